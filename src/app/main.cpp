@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app/game_app.h"
+#include "window/fonts.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bramblecap"));
+    // The windows end the program themselves (the title's close control, its
+    // Quit, the main window's quit prompt); handing over between them leaves
+    // moments with no window open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(bramble::GameFont(8));
+    bramble::GameApp game;
+    game.start();
+    return QApplication::exec();
+}

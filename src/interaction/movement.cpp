@@ -1,0 +1,77 @@
+#include "interaction/movement.h"
+
+#include "core/game_state.h"
+#include "core/stage.h"
+
+namespace bramble {
+
+int ExitTarget(const GameState& g, int room, int direction)
+{
+    // Columns: up-left, down-left, up-right, down-right.
+    static constexpr int table[17][4] = {
+        {-1, -1, -1, -1},  // 0: left only through the toilet
+        {-1, -1, 2, -1},   {-1, 1, 3, -1},  {11, 2, 4, 8},    {12, 3, 5, 9},
+        {13, 4, 6, 10},    {7, 5, -1, -1},  {-1, -1, -1, 6},  {3, -1, 9, -1},
+        {4, 8, 10, -1},    {5, 9, 16, -1},  {-1, -1, 12, 3},  {14, 11, 13, 4},
+        {-1, 12, -1, 5},   {-1, -1, -1, 12}, {-1, 6, -1, -1}, {10, -1, -1, -1},
+    };
+    if (room < 0 || room > 16 || direction < 0 || direction > 3)
+        return -1;
+    if (room == 9 && direction == kDownLeft && g.SaunaLit == 1)
+        return -1;
+    if (room == 12 && direction == kUpLeft && g.Progress[9] != 2)
+        return -1;
+    return table[room][direction];
+}
+
+namespace {
+
+void moveBy(Context& ctx, int direction)
+{
+    const int to = ExitTarget(ctx.state, ctx.state.CurrentRoom, direction);
+    if (to >= 0)
+        ctx.state.CurrentRoom = to;
+}
+
+}  // namespace
+
+void MoveUpLeft(Context& ctx) { moveBy(ctx, kUpLeft); }
+void MoveDownLeft(Context& ctx) { moveBy(ctx, kDownLeft); }
+void MoveUpRight(Context& ctx) { moveBy(ctx, kUpRight); }
+
+void MoveDownRight(Context& ctx)
+{
+    GameState& g = ctx.state;
+    if (g.CurrentRoom == 14 && g.Progress[6] == 0 && g.ScarecrowTorn == 1) {
+        NarratorLine(ctx.stage, QStringLiteral("Shouldn't you try to help Scarecrow?"));
+        return;
+    }
+    moveBy(ctx, kDownRight);
+}
+
+bool OnOuterHalf(int arrow, double x, double y, double w)
+{
+    switch (arrow) {
+    case 0: return w - x > y;
+    case 1: return x < y;
+    case 2: return x > y;
+    case 3: return w - x < y;
+    default: return false;
+    }
+}
+
+bool ClickArrow(Context& ctx, int arrow, double x, double y, double width)
+{
+    if (!ctx.state.ContinueFlag || !OnOuterHalf(arrow, x, y, width))
+        return false;
+    switch (arrow) {
+    case 0: MoveUpLeft(ctx); break;
+    case 1: MoveDownLeft(ctx); break;
+    case 2: MoveUpRight(ctx); break;
+    case 3: MoveDownRight(ctx); break;
+    }
+    LoadRoom(ctx, ctx.state.CurrentRoom);
+    return true;
+}
+
+}  // namespace bramble

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/new_game.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace bramble {
+
+// NewGame: asks the player's name and gender, teases a little, and accepts
+// once both are given.
+class NewGameDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewGameDialog(QWidget* parent = nullptr);
+
+    const NewGameAnswer& answer() const { return answer_; }
+    QLineEdit* nameBox() const { return name_; }
+    QRadioButton* male() const { return male_; }
+    QRadioButton* female() const { return female_; }
+    QPushButton* goButton() const { return go_; }
+    QPushButton* scaredButton() const { return scared_; }
+
+private:
+    void go();
+
+    QLineEdit* name_ = nullptr;
+    QRadioButton* male_ = nullptr;
+    QRadioButton* female_ = nullptr;
+    QPushButton* go_ = nullptr;
+    QPushButton* scared_ = nullptr;
+    NewGameAnswer answer_;
+};
+
+}  // namespace bramble

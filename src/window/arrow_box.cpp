@@ -1,0 +1,79 @@
+#include "window/arrow_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "window/fonts.h"
+#include "window/picture_store.h"
+#include "window/talk_box.h"
+#include "world/floor.h"
+
+namespace bramble {
+
+namespace {
+constexpr int kPlaces[4][2] = {{120, 120}, {120, 600}, {600, 120}, {600, 600}};
+}
+
+ArrowButton::ArrowButton(int index, QWidget* parent) : QWidget(parent), index_(index)
+{
+    setMouseTracking(true);
+}
+
+void ArrowButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), PictureStore::instance().arrow(index_, devicePixelRatioF()));
+}
+
+void ArrowButton::track(QPointF pos)
+{
+    x_ = pos.x() * kTwipsPerPixel;
+    y_ = static_cast<int>(std::lround(pos.y() * kTwipsPerPixel));
+}
+
+void ArrowButton::mouseMoveEvent(QMouseEvent* event) { track(event->position()); }
+
+void ArrowButton::mousePressEvent(QMouseEvent* event)
+{
+    track(event->position());
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked(index_, x_, y_);
+}
+
+ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    resize(ToPixels(1275), ToPixels(1275));
+    for (int i = 0; i < 4; ++i) {
+        const QRect place = TwipsRect(kPlaces[i][0], kPlaces[i][1], 480, 480);
+        auto* blocked = new ClickImage(this);
+        blocked->setImage(PictureStore::instance().blocked(i, devicePixelRatioF()));
+        blocked->setGeometry(place);
+        blocked_[i] = blocked;
+        auto* arrow = new ArrowButton(i, this);
+        arrow->setGeometry(place);
+        arrows_[i] = arrow;
+        connect(arrow, &ArrowButton::clicked, this, &ArrowBox::arrowClicked);
+    }
+}
+
+void ArrowBox::setVisibleArrows(const std::array<bool, 4>& visible)
+{
+    for (int i = 0; i < 4; ++i) {
+        arrows_[i]->setVisible(visible[i]);
+        arrows_[i]->raise();
+    }
+}
+
+}  // namespace bramble

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+namespace bramble {
+
+class ClickImage;
+
+// One exit arrow: it remembers where the mouse last moved over it (in twips,
+// MButtonX and MButtonY) and reports clicks with that place.
+class ArrowButton : public QWidget {
+    Q_OBJECT
+public:
+    ArrowButton(int index, QWidget* parent);
+    int index() const { return index_; }
+signals:
+    void clicked(int index, double x, double y);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    void track(QPointF pos);
+    int index_;
+    bool pressed_ = false;
+    double x_ = 0;  // MButtonX
+    int y_ = 0;     // MButtonY, rounded
+};
+
+// The box of four exit arrows above the talk box; under each arrow lies its
+// blocked-way picture, uncovered when the arrow is hidden.
+class ArrowBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ArrowBox(QWidget* parent = nullptr);
+    void setVisibleArrows(const std::array<bool, 4>& visible);
+    ArrowButton* arrow(int index) const { return arrows_[index & 3]; }
+    QWidget* blocked(int index) const { return blocked_[index & 3]; }
+signals:
+    void arrowClicked(int index, double x, double y);
+private:
+    std::array<ArrowButton*, 4> arrows_{};
+    std::array<QWidget*, 4> blocked_{};
+};
+
+}  // namespace bramble

@@ -1,0 +1,173 @@
+#include "window/floor_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "window/picture_store.h"
+#include "world/maps.h"
+
+namespace bramble {
+
+namespace {
+
+// The composed picture reaches from the floor's left corner to its right
+// corner, and from a prop's height above the top row to below the bottom
+// corner with room 0's lowered props.
+constexpr int kPictureLeft = -432, kPictureTop = -96, kPictureWidth = 960, kPictureHeight = 720;
+
+bool isWater(int code) { return code == 15; }
+bool isShore(int code) { return code == 9 || code == 14 || code == 19; }
+
+}  // namespace
+
+FloorView::FloorView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rebuildPicture();
+}
+
+QPoint FloorView::originPixels() const { return QPoint(ToPixels(origin_.x), ToPixels(origin_.y)); }
+
+QRect FloorView::leftTileRect(int cell) const
+{
+    const QPoint o = originPixels();
+    const int r = cell / 10, c = cell % 10;
+    return QRect(o.x() + 48 * (r - c), o.y() + 24 * (r + c), 48, 48);
+}
+
+QRect FloorView::rightTileRect(int cell) const { return leftTileRect(cell).translated(48, 0); }
+
+QRect FloorView::propRect(int image) const
+{
+    if (image < 0 || image >= room_.propCount)
+        return {};
+    const QPoint o = originPixels();
+    return QRect(o.x() + ToPixels(offsets_[static_cast<std::size_t>(image)]),
+                 o.y() + ToPixels(offsets_[static_cast<std::size_t>(image + kPropImages)]), 96, 96);
+}
+
+void FloorView::showRoom(const RoomView& view, const std::array<int, 22>& offsets)
+{
+    room_ = view;
+    offsets_ = offsets;
+    rebuildPicture();
+    update();
+}
+
+void FloorView::positionFloorTiles(int x, int y)
+{
+    if (origin_ == Point{x, y})
+        return;
+    origin_ = {x, y};
+    update();
+}
+
+void FloorView::rebuildPicture()
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pic(qCeil(kPictureWidth * dpr), qCeil(kPictureHeight * dpr));
+    pic.setDevicePixelRatio(dpr);
+    pic.fill(Qt::black);
+    QPainter p(&pic);
+    p.translate(-kPictureLeft, -kPictureTop);
+    PictureStore& store = PictureStore::instance();
+    auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
+    for (int i = 0; i < kCells; ++i) {
+        const QPoint at = cellLeft(i);
+        p.drawImage(at, store.tileHalf(room_.tileCode(i, 0), 0, dpr));
+        p.drawImage(at + QPoint(48, 0), store.tileHalf(room_.tileCode(i, 1), 1, dpr));
+    }
+
+    // Where water meets grass a light line of foam marks the shore, along the
+    // shared edge of the two halves.
+    QPainterPath shore;
+    auto edge = [&](int cellA, int halfA, int cellB, int halfB, QPointF from, QPointF to) {
+        if (cellB < 0 || cellB >= kCells)
+            return;
+        const int a = room_.tileCode(cellA, halfA), b = room_.tileCode(cellB, halfB);
+        if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b))) {
+            shore.moveTo(from);
+            shore.lineTo(to);
+        }
+    };
+    for (int i = 0; i < kCells; ++i) {
+        const int r = i / 10, c = i % 10;
+        const QPointF top = QPointF(cellLeft(i)) + QPointF(48, 0);
+        const QPointF bottom = top + QPointF(0, 48), left = top + QPointF(-48, 24);
+        edge(i, 0, i, 1, top, bottom);                              // the cell's centre line
+        if (r > 0) edge(i, 0, i - 10, 1, left, top);                // upper-left edge
+        if (c < 9) edge(i, 0, i + 1, 1, left, bottom);              // lower-left edge
+    }
+    if (!shore.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(shore, QPen(QColor(240, 220, 160, 150), 3.0, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(shore, QPen(QColor(225, 240, 255, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+    }
+
+    // Props in cell order: a later cell stands in front.
+    for (int n = 0; n < room_.propCount; ++n) {
+        const QPoint at(ToPixels(offsets_[static_cast<std::size_t>(n)]),
+                        ToPixels(offsets_[static_cast<std::size_t>(n + kPropImages)]));
+        p.drawImage(at, store.prop(room_.kindOf(n), dpr));
+    }
+    p.end();
+    picture_ = pic;
+}
+
+void FloorView::paintEvent(QPaintEvent* event)
+{
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        rebuildPicture();  // moved to a screen of another density
+    QPainter p(this);
+    p.fillRect(event->rect(), Qt::black);
+    p.drawPixmap(originPixels() + QPoint(kPictureLeft, kPictureTop), picture_);
+}
+
+FloorView::Target FloorView::targetAt(QPointF pixel) const
+{
+    Target t;
+    PictureStore& store = PictureStore::instance();
+    for (int n = room_.propCount - 1; n >= 0; --n) {
+        const QRect r = propRect(n);
+        if (!r.contains(pixel.toPoint()))
+            continue;
+        const QImage image = store.prop(room_.kindOf(n), 1);
+        const QPoint at = pixel.toPoint() - r.topLeft();
+        if (image.valid(at) && qAlpha(image.pixel(at)) >= 128) {
+            t.prop = n;
+            return t;
+        }
+    }
+    const QPoint o = originPixels();
+    // Half-tiles are cut at pixel centres; test the centre of the pixel clicked.
+    const double x = (std::floor(pixel.x()) + 0.5 - o.x()) * kTwipsPerPixel;
+    const double y = (std::floor(pixel.y()) + 0.5 - o.y()) * kTwipsPerPixel;
+    t.half = HalfAt(x, y, Point{0, 0});
+    return t;
+}
+
+void FloorView::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? targetAt(event->position()) : Target{};
+}
+
+void FloorView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A click is a press and a release on the same thing.
+    const Target released = targetAt(event->position());
+    const Target pressed = pressed_;
+    pressed_ = Target{};
+    if (released.prop >= 0) {
+        if (released.prop == pressed.prop)
+            emit propClicked(released.prop, room_.kindOf(released.prop));
+        return;
+    }
+    if (released.half && pressed.prop < 0 && pressed.half == released.half)
+        emit tileClicked(released.half->cell, released.half->half,
+                         room_.tileCode(released.half->cell, released.half->half));
+}
+
+}  // namespace bramble

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "world/floor.h"
+#include "world/room_view.h"
+
+namespace bramble {
+
+// The floor of the current room and its standing props, painted as one
+// picture under the side bar, the arrow box and the talk box. Clicks reach a
+// floor half inside its own triangle and a prop on its drawn pixels only;
+// a click on a prop's transparent surroundings goes to what lies beneath.
+class FloorView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FloorView(QWidget* parent = nullptr);
+
+    // Shows a room worked out by the logic; offsets are PropOffset(0..21).
+    void showRoom(const RoomView& view, const std::array<int, 22>& offsets);
+    // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
+    void positionFloorTiles(int x, int y);
+
+    Point origin() const { return origin_; }
+    const RoomView& room() const { return room_; }
+
+    // Where things are, in this widget's pixels (for the window and tests).
+    QRect leftTileRect(int cell) const;
+    QRect rightTileRect(int cell) const;
+    QRect propRect(int image) const;
+
+    // What a click at this pixel reaches: a prop image (front first) or else
+    // a floor half.
+    struct Target {
+        int prop = -1;  // prop image index, or -1
+        std::optional<HalfHit> half;
+    };
+    Target targetAt(QPointF pixel) const;
+
+signals:
+    void tileClicked(int cell, int half, int shownCode);
+    void propClicked(int image, int kind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void rebuildPicture();
+    QPoint originPixels() const;
+
+    RoomView room_;
+    std::array<int, 22> offsets_{};
+    Point origin_;
+    QPixmap picture_;  // floor and props, drawn once per room
+    Target pressed_;
+};
+
+}  // namespace bramble

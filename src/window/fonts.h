@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include "core/game_state.h"
+
+namespace bramble {
+
+// The game's face: a free sans-serif standing in for the old system face.
+QFont GameFont(double points, bool bold = false, bool italic = false);
+
+// 0x00BBGGRR as the tables write colours.
+inline QColor FromBgr(Bgr bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// A rectangle given in twips, in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
+
+}  // namespace bramble

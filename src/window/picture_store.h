@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCursor>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace bramble {
+
+// Every picture of the game, rendered from its SVG once per size and device
+// pixel ratio and kept for the rest of the run. Half-tiles and arrows are cut
+// to their triangles with a hard pixel mask, so neighbours share no pixel.
+class PictureStore {
+public:
+    static PictureStore& instance();
+
+    enum class Cut { None, LeftHalf, RightHalf, Arrow0, Arrow1, Arrow2, Arrow3 };
+
+    // Store lookups; a null image means the picture does not exist (item 13)
+    // or is missing from the build, which the tests catch.
+    QImage tileHalf(int code, int half, qreal dpr = 1);
+    QImage prop(int kind, qreal dpr = 1);
+    QImage item(int index, qreal dpr = 1);
+    QImage pointer(int index, qreal dpr = 1);   // 0..3
+    QImage panPointer(qreal dpr = 1);
+    QImage noPointer(qreal dpr = 1);            // fully transparent
+    QImage arrow(int index, qreal dpr = 1);
+    QImage blocked(int index, qreal dpr = 1);
+    QImage continueMarker(qreal dpr = 1);
+    QImage splash(int index, qreal dpr = 1);
+    QImage icon(const QString& name, qreal dpr = 1);
+
+    // Cursors with their hot spots: 0..3, or an item picture.
+    QCursor pointerCursor(int index);
+    QCursor itemCursor(int index);
+    QCursor panCursor();
+    QCursor noCursor();
+    QIcon windowIcon(const QString& name);
+
+    // Renders one SVG resource at a logical size; the cache key includes the
+    // size, the ratio and the cut.
+    QImage render(const QString& resource, QSize logical, qreal dpr, Cut cut = Cut::None);
+
+    // Pixel size of every store picture, by resource name.
+    static QSize splashSize(int index);
+
+private:
+    PictureStore() = default;
+    QHash<QString, QImage> cache_;
+};
+
+}  // namespace bramble

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace bramble {
+
+struct GameState;
+class Random;
+
+constexpr int kPropImages = 11;  // Prop(0..10)
+
+// What one room shows, worked out by the logic; the window only paints it.
+struct RoomView {
+    int room = 0;
+    std::array<std::uint8_t, 200> halves{};  // tile code per half, 2i left, 2i + 1 right
+    int propCount = 0;
+    std::array<int, kPropImages> propKind{};  // kind shown by Prop(n), 0 = none
+    std::array<int, kPropImages> propCell{};
+    std::array<bool, 4> arrows{};  // Button_Move(0..3) visible
+
+    int tileCode(int cell, int half) const
+    {
+        const int e = 2 * cell + (half ? 1 : 0);
+        return e >= 0 && e < 200 ? halves[static_cast<std::size_t>(e)] : 0;
+    }
+    int kindOf(int n) const
+    {
+        return n >= 0 && n < kPropImages ? propKind[static_cast<std::size_t>(n)] : 0;
+    }
+};
+
+// The arrows that lead somewhere from a room in the current state.
+std::array<bool, 4> VisibleArrows(const GameState& g, int room);
+
+// Works out a room from the maps the last build left and records the prop
+// offsets in g.Offsets (PropOffset). Rooms outside 0..16 show as black.
+RoomView ComputeRoomView(GameState& g, int room);
+
+}  // namespace bramble

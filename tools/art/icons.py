@@ -1,0 +1,216 @@
+"""Small pictures, 32 x 32: the creature (in colour and as a black silhouette)
+and the three window icons (title menu, new game, game window).
+
+The window icons are also shown at 16 px by the desktop, so they stay to a
+few bold shapes with the house outline.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from style import INK, LETTER, STROKE, STROKE_FINE, Svg, hi, lo, mid, outlined  # noqa: E402
+
+SIZE = 32
+
+
+def ol(fill, width=STROKE):
+    return 'fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (fill, INK, width)
+
+
+def rope(d, width, color, outline=STROKE, cap="round", extra=""):
+    """A thick line with the house outline on both sides."""
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="%s" stroke-linejoin="round" %s/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="%s" stroke-linejoin="round" %s/>'
+            % (d, INK, width + 2 * outline, cap, extra, d, color, width, cap, extra))
+
+
+# ---------------------------------------------------------------------------
+# The creature: a round cyan bird with one big eye, a green crest, green feet
+# and a long yellow tail that curls up behind it.
+
+def creature(shadow):
+    s = Svg(SIZE, SIZE)
+    if shadow:
+        body = head = crest = feet = tail = beak = "#000"
+    else:
+        body = s.glow("creature", 0.35, 0.3, 0.85)
+        head = s.glow("creature", 0.35, 0.3, 0.8)
+        crest = s.lit("green", 0, 0, 1, 1)
+        feet = mid("green")
+        tail = mid("yellow")
+        beak = s.lit("yellow", 0, 0, 1, 1)
+
+    def shape(tag, attrs, fill):
+        if shadow:
+            s.add('<%s %s fill="#000" stroke="#000" stroke-width="%g" stroke-linejoin="round"/>' % (tag, attrs, STROKE))
+        else:
+            s.add('<%s %s %s/>' % (tag, attrs, outlined(fill)))
+
+    # Tail, behind everything: out to the left, up, and rolled into a curl.
+    t = "M11,22 C6,24 2.5,20.5 3,15.5 C3.4,10.5 8.6,9.5 9.6,13 C10.4,15.8 7.2,17 6.4,14.8"
+    if shadow:
+        s.add('<path d="%s" fill="none" stroke="#000" stroke-width="5" stroke-linecap="round"/>' % t)
+    else:
+        s.add(rope(t, 2.4, tail))
+        s.add('<path d="M4.6,15 C4.9,12 7,11.2 8,12" fill="none" stroke="%s" stroke-width="0.8" '
+              'stroke-linecap="round" opacity="0.9"/>' % hi("yellow"))
+    # Feet.
+    for x in (14, 19.5):
+        d = "M%g,25.5 L%g,28.6 L%g,29.6 L%g,29.6 L%g,28.6 L%g,29.6 L%g,29.6 L%g,28.4 L%g,25.5 Z" % (
+            x - 1, x - 1.2, x - 3.2, x - 1.4, x, x + 1.4, x + 2.6, x + 0.9, x + 1)
+        shape("path", 'd="%s"' % d, feet)
+    # Body and head.
+    shape("ellipse", 'cx="15.5" cy="20.5" rx="7.6" ry="6.4"', body)
+    # Crest: three green plumes on top of the head.
+    for d in ("M17,7 C15.6,3.6 16.4,1.6 18.2,1.2 C18.4,3.4 18.8,5 19.4,6.4 Z",
+              "M19.4,6.4 C19.4,2.8 21,1.4 23,1.8 C22.2,3.6 21.8,5.2 21.8,6.8 Z",
+              "M15,8.4 C12.6,6.2 12.6,4 14,3 C14.8,4.8 16,6.2 17.2,7.2 Z"):
+        shape("path", 'd="%s"' % d, crest)
+    shape("circle", 'cx="19.5" cy="12.4" r="6.4"', head)
+    # Beak.
+    shape("path", 'd="M25.4,12.4 L29.6,14 L25.4,15.6 Z"', beak)
+    if not shadow:
+        s.add('<path d="M10,25 C13,26.6 18,26.6 21.5,24.6" fill="none" stroke="%s" stroke-width="%g" '
+              'stroke-linecap="round" opacity="0.8"/>' % (lo("creature"), STROKE_FINE))
+        s.add('<ellipse cx="15" cy="9" rx="2.4" ry="1.2" fill="#fff" opacity="0.55" transform="rotate(-30 15 9)"/>')
+    # One big eye.
+    s.add('<circle cx="20.6" cy="11.6" r="3.7" fill="#fff" stroke="%s" stroke-width="%g"/>'
+          % ("#000" if shadow else INK, STROKE_FINE if not shadow else 0.01))
+    s.add('<circle cx="21.6" cy="11.8" r="1.8" fill="%s"/>' % ("#000" if shadow else INK))
+    if not shadow:
+        s.add('<circle cx="21" cy="11" r="0.7" fill="#fff"/>')
+    return s
+
+
+# ---------------------------------------------------------------------------
+# The copper knot shared by the window icons: a trefoil of copper wire with
+# proper over-and-under crossings.
+
+def trefoil(cx, cy, r, n=240):
+    pts = []
+    for i in range(n + 1):
+        t = 2 * math.pi * i / n
+        x = math.sin(t) + 2 * math.sin(2 * t)
+        y = math.cos(t) - 2 * math.cos(2 * t)
+        pts.append((cx + x * r / 3, cy - y * r / 3))
+    return pts
+
+
+def crossings(pts):
+    """Parameter positions (as point indices, fractional) of the self-crossings."""
+    found = []
+    n = len(pts) - 1
+    for i in range(n):
+        (ax, ay), (bx, by) = pts[i], pts[i + 1]
+        for j in range(i + 2, n):
+            if i == 0 and j == n - 1:
+                continue
+            (px, py), (qx, qy) = pts[j], pts[j + 1]
+            den = (bx - ax) * (qy - py) - (by - ay) * (qx - px)
+            if abs(den) < 1e-12:
+                continue
+            u = ((px - ax) * (qy - py) - (py - ay) * (qx - px)) / den
+            v = ((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / den
+            if 0 <= u < 1 and 0 <= v < 1:
+                found.append((i + u, j + v))
+    return found
+
+
+def polyline(pts):
+    return "M" + " L".join("%.2f,%.2f" % p for p in pts)
+
+
+def knot(s, cx, cy, r, width=2.6):
+    pts = trefoil(cx, cy, r)
+    n = len(pts) - 1
+    visits = sorted([(a, k, 0) for k, (a, b) in enumerate(crossings(pts))] +
+                    [(b, k, 1) for k, (a, b) in enumerate(crossings(pts))])
+    # Along an alternating knot every other visit passes over.
+    over = [pos for m, (pos, _, _) in enumerate(visits) if m % 2 == 0]
+    copper = mid("copper")
+    s.add(rope(polyline(pts), width, copper))
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" '
+          'stroke-linejoin="round" opacity="0.9" transform="translate(-0.4 -0.4)"/>'
+          % (polyline(pts), hi("copper"), width * 0.35))
+    span = n / 14
+    for pos in over:
+        seg = [pts[int(i) % n] for i in range(int(pos - span), int(pos + span) + 1)]
+        s.add(rope(polyline(seg), width, copper, cap="butt"))
+        s.add('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="butt" '
+              'opacity="0.9" transform="translate(-0.4 -0.4)"/>' % (polyline(seg[1:-1]), hi("copper"), width * 0.35))
+
+
+# ---------------------------------------------------------------------------
+
+def title_icon():
+    s = Svg(SIZE, SIZE)
+    vine = s.lit(LETTER, 0, 0, 1, 1)
+    # A bramble stem curling in from the lower left, with thorns and a leaf.
+    d = "M3,29 C3,20 6,12 13,7.5 C20,3 28.5,5.5 29,12.5 C29.5,19 22,21 19,17 C17,14.2 19.5,11.2 22,12.6"
+    s.add(rope(d, 3.2, LETTER[1]))
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.9" '
+          'transform="translate(-0.6 -0.6)"/>' % (d, LETTER[0]))
+    for tx, ty, ang in ((4.8, 19, 200), (9.5, 10.5, 240), (20, 4.8, 290), (28.6, 16.5, 30)):
+        a = math.radians(ang)
+        bx, by = tx + 3.4 * math.cos(a), ty + 3.4 * math.sin(a)
+        px, py = -math.sin(a) * 1.3, math.cos(a) * 1.3
+        s.add('<path d="M%g,%g L%g,%g L%g,%g Z" %s/>' % (tx + px, ty + py, bx, by, tx - px, ty - py,
+                                                           ol(vine, 0.9)))
+    s.add('<path d="M9,24 C11,19.5 16,19 18.5,20.5 C16.5,24.5 12,26 9,24 Z" %s/>' % ol(s.lit("green", 0, 0, 1, 1), 1.1))
+    s.add('<path d="M9.6,23.6 C12.4,22.4 15,21.6 18,20.8" fill="none" stroke="%s" stroke-width="0.6"/>' % lo("green"))
+    knot(s, 21.5, 24, 7.2, 2.2)
+    return s
+
+
+def newgame_icon():
+    s = Svg(SIZE, SIZE)
+    paper = s.lit("sand", 0, 0, 1, 1)
+    # A blank sheet unrolled between two rolls.
+    s.add('<path d="M6,7 L22,7 L22,26 L6,26 Z" %s/>' % outlined(s.lit(("#fff8df", "#f3e2b0", "#d8c086"), 0, 0, 1, 1)))
+    for y in (11.5, 15, 18.5):
+        s.add('<line x1="9" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.7" opacity="0.5"/>'
+              % (y, 19, y, lo("sand")))
+    for y in (6, 26.5):
+        s.add('<rect x="3.5" y="%g" width="21" height="4.4" rx="2.2" %s/>' % (y - 2.2, outlined(paper)))
+        s.add('<ellipse cx="3.9" cy="%g" rx="1.3" ry="2.2" %s/>' % (y, ol(lo("sand"), 1)))
+        s.add('<line x1="6" y1="%g" x2="23" y2="%g" stroke="#fff" stroke-width="0.8" opacity="0.7"/>' % (y - 1, y - 1))
+    # A quill laid across, nib down at the lower right.
+    feather = ("M30.5,1.5 C25,2.5 19.5,7.5 17.6,14 C17,16.4 17.4,17.6 18.4,17.8 "
+               "C20.5,18.2 24.5,15 27,11 C29.2,7.6 30.6,4.2 30.5,1.5 Z")
+    s.add('<path d="%s" %s/>' % (feather, outlined(s.lit(("#ffffff", "#dfe6f5", "#9fb0d0"), 0, 0, 1, 1))))
+    s.add('<path d="M29.4,3 C25,8 20.5,14 15.2,23.4" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round"/>'
+          % (INK, STROKE))
+    for t in (0.3, 0.5, 0.7):
+        x, y = 29.4 - 11 * t, 3 + 12 * t
+        s.add('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="0.6"/>' % (x, y, x + 2.4, y + 0.4, lo("cloth_blue")))
+    s.add('<path d="M17,20.4 L14.2,25.6 L18.4,21.6 Z" %s/>' % ol(mid("tin"), 1))
+    return s
+
+
+def main_icon():
+    s = Svg(SIZE, SIZE)
+    # A single grass tile with its earth edge, the knot lying on it.
+    s.add('<path d="M2,16 L16,23 L16,28 L2,21 Z" %s/>' % outlined(s.lit("wood_brown", 0, 0, 1, 1)))
+    s.add('<path d="M16,23 L30,16 L30,21 L16,28 Z" %s/>' % outlined(s.lit(("#8a5a32", "#6e4a28", "#50341b"), 0, 0, 1, 1)))
+    s.add('<path d="M16,9 L30,16 L16,23 L2,16 Z" %s/>' % outlined(s.lit("grass", 0, 0, 1, 1)))
+    for x, y in ((7, 16), (10, 18.5), (24, 14.5), (22, 19), (13, 12.5)):
+        s.add('<path d="M%g,%g l0.8,-1.8 l0.6,1.8" fill="none" stroke="%s" stroke-width="0.7" stroke-linejoin="round"/>'
+              % (x, y, lo("grass")))
+    s.add('<ellipse cx="16.5" cy="17" rx="7.5" ry="3.2" fill="#000" opacity="0.25"/>')
+    knot(s, 16, 11.8, 8, 2.3)
+    return s
+
+
+def main():
+    creature(False).save("icons/creature.svg")
+    creature(True).save("icons/creature_shadow.svg")
+    title_icon().save("icons/title.svg")
+    newgame_icon().save("icons/newgame.svg")
+    main_icon().save("icons/main.svg")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Props: the scarecrow, the tin man, the nest box and its sitters, the
+mirror and its lead, the glass tank, the sauna oven, the first-aid box, the
+monkey on its bike, the hose and the pump.
+
+    python3 tools/art/props_two.py
+
+Writes assets/props/prop_NN.svg (96 x 96 each).  Props that show the same
+thing in another state (the scarecrow whole or torn apart, the nest box with
+different sitters, the oven with or without the funnel) draw it from the
+shared pieces in props_two_parts.py, so they always match.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from style import INK, PALETTE, PROP_SIZE, STROKE, STROKE_FINE, Svg, ground_shadow  # noqa: E402
+from props_two_parts import (  # noqa: E402
+    arc_c, bike_crank, bike_frame, bike_pt, bike_seat, capsule_d, circle, cylinder_d, dot,
+    egg, ellipse, ellipse_d, end, face_pt, face_quad, flat, floppy_hat, group, iso, iso_box,
+    line, mix, n, nest_box_back, nest_box_front, patch_square, path, poly_d, pt, sack_head,
+    sauna_oven, sleeve, smooth_d, tank_back, tank_front, tin_man, tube, tuft)
+
+
+def new():
+    return Svg(PROP_SIZE, PROP_SIZE)
+
+
+# ---------------------------------------------------------------- scarecrow
+
+def scarecrow_legs(svg):
+    # straw feet poking out of the trouser cuffs
+    tuft(svg, 42.5, 70.5, 100, 6.5, 80, 3, 3.2, 1)
+    tuft(svg, 53.8, 70.5, 80, 6.5, 80, 3, 3.2, 2)
+    brown = "wood_brown"
+    path(svg, smooth_d([(38.6, 50), (47.2, 50), (46.6, 71.2), (38.4, 71.2)], k=0.3), svg.lit(brown))
+    path(svg, smooth_d([(49, 50), (57.8, 50), (58.4, 71.2), (50, 71.2)], k=0.3), svg.lit(brown, 0, 0, 1, 0.5))
+    # cuffs and a knee patch
+    line(svg, "M39,68.6 L46.6,68.6 M50,68.6 L58.2,68.6", STROKE_FINE, INK, 0.7)
+    patch_square(svg, [(51, 58), (56, 57.5), (56.4, 62.5), (51.3, 63)], "wood_yellow")
+
+
+def scarecrow_body(svg):
+    # arms stretched out, straw for hands
+    tuft(svg, 16.5, 38, 185, 8, 80, 4, 3.6, 3)
+    tuft(svg, 79.5, 38, -5, 8, 80, 4, 3.6, 4)
+    sleeve(svg, (38, 30.2), (38, 41.5), (17, 33.2), (17.6, 42.6))
+    sleeve(svg, (58, 30.2), (58, 41.5), (79, 33.2), (78.4, 42.6))
+    # cuffs
+    line(svg, "M20.2,33.7 L20.6,42.4 M75.8,33.7 L75.4,42.4", STROKE_FINE, INK, 0.8)
+    # straw poking out under the ragged hem
+    tuft(svg, 38.5, 54, 110, 5.5, 60, 3, 2.5, 5)
+    tuft(svg, 57.5, 54, 70, 5.5, 60, 3, 2.5, 6)
+    shirt = poly_d([(35.5, 29.5), (48, 28), (60.5, 29.5), (61.5, 42), (62.5, 55.5), (59.5, 53.5),
+                    (56.5, 56.5), (53, 54), (49.5, 57), (46, 54.2), (42.5, 57), (39.5, 54), (36.5, 56.5),
+                    (33.5, 55.5), (34.5, 42)])
+    path(svg, shirt, svg.lit("cloth_blue"))
+    # placket and buttons, a fold in shade
+    line(svg, "M48,30 L48,54.5", STROKE_FINE)
+    for y in (36, 42):
+        dot(svg, 49.6, y, 0.9, PALETTE["white"][1])
+    line(svg, "M58.5,33 Q60,43 59.6,52", STROKE_FINE, PALETTE["cloth_blue"][2])
+    patch_square(svg, [(37.5, 35), (44, 34.5), (44.4, 41.2), (37.8, 41.6)], "red")
+    patch_square(svg, [(51.5, 44.8), (57, 44.3), (57.4, 49.4), (51.8, 49.8)], "wood_yellow")
+    patch_square(svg, [(24, 35.4), (29, 35), (29.2, 40), (24.2, 40.4)], "swamp")
+    # rope belt with a knot
+    tube(svg, "M34.5,50.2 Q48,52.2 61.8,50.2", 1.5, PALETTE["straw"][1])
+    circle(svg, 45, 51.3, 1.5, PALETTE["straw"][1], STROKE_FINE * 1.2)
+    line(svg, "M44.6,52.6 L43.5,56.5 M45.6,52.6 L46.8,56", 1.6, INK)
+    line(svg, "M44.6,52.6 L43.5,56.5 M45.6,52.6 L46.8,56", 0.8, PALETTE["straw"][0])
+
+
+def scarecrow_standing(svg):
+    ground_shadow(svg, 48, 74.5, 19, 5.5)
+    scarecrow_legs(svg)
+    scarecrow_body(svg)
+    sack_head(svg, 48, 19.5, 1.0, 0, hat=True)
+
+
+def scarecrow_pieces(svg, head):
+    """The scarecrow torn apart: shirt, trouser legs, hat, straw - and the
+    head, if it is still there."""
+    # faint shadows under the flat pieces
+    for cx, cy, rx, ry in ((50, 75, 20, 7), (74, 78, 9, 4), (26, 80, 9, 4), (66, 63, 11, 4)):
+        svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#000" opacity="0.3"/>' % (cx, cy, rx, ry))
+    if head:
+        svg.add('<ellipse cx="30" cy="69" rx="11" ry="4.5" fill="#000" opacity="0.33"/>')
+    # loose straw everywhere
+    for x, y, a, ln, s in ((58, 88, 60, 6, 1), (38, 87, 120, 6, 2), (80, 70, -20, 6, 3),
+                           (16, 74, 200, 5.5, 4), (70, 86, 30, 5, 5), (44, 62, -100, 5, 6)):
+        tuft(svg, x, y, a, ln, 90, 3, 1.2, s)
+    # one trouser leg with straw spilling from both ends
+    tuft(svg, 80.5, 73.4, -30, 6, 70, 3, 2.5, 7)
+    tuft(svg, 67, 80.5, 150, 5.5, 70, 3, 2.5, 8)
+    path(svg, poly_d([(67.5, 76.5), (79, 70.8), (81.5, 76.2), (70, 82.2)]), svg.lit("wood_brown"))
+    line(svg, "M77.3,71.7 L79.8,77", STROKE_FINE, INK, 0.7)
+    # the other leg
+    tuft(svg, 19.5, 78.5, 200, 6, 70, 3, 2.5, 9)
+    tuft(svg, 33.5, 84.5, 40, 5, 70, 3, 2.5, 10)
+    path(svg, poly_d([(20.5, 76), (33, 80.6), (31.5, 86), (19.5, 81.6)]), svg.lit("wood_brown", 0, 0, 1, 0.6))
+    patch_square(svg, [(24.5, 78.6), (28.5, 80), (27.8, 83.4), (23.9, 82)], "wood_yellow")
+    # the shirt lying flat, sleeves flung out, straw hands
+    tuft(svg, 27, 67.4, 200, 6, 80, 3, 2.8, 11)
+    tuft(svg, 75.5, 82, 20, 6, 80, 3, 2.8, 12)
+    path(svg, poly_d([(42, 68.5), (29, 65.4), (28, 70.3), (41, 74.5)]), svg.lit("cloth_blue"))
+    path(svg, poly_d([(58.5, 74), (74, 79.8), (72.4, 84.6), (57.5, 80.2)]), svg.lit("cloth_blue", 0, 0, 1, 0.6))
+    shirt = poly_d([(40.5, 67), (50, 65.5), (59.5, 70), (60.5, 78), (57, 78.6), (55, 82), (51.5, 80.2),
+                    (48, 83.5), (45, 80.6), (41.5, 82.5), (40, 77)])
+    path(svg, shirt, svg.lit("cloth_blue"))
+    line(svg, "M49.6,66.4 L48.2,81", STROKE_FINE)
+    patch_square(svg, [(42.5, 70), (47, 69.5), (47.3, 74.2), (42.7, 74.6)], "red")
+    patch_square(svg, [(52.5, 74), (57, 74.2), (56.6, 78.2), (52.2, 78)], "wood_yellow")
+    tube(svg, "M42,76.6 Q50,79.6 59.4,75.6", 1.3, PALETTE["straw"][1])
+    # the hat, fallen off
+    floppy_hat(svg, 66, 62.5, 0.72, STROKE, -8)
+    if head:
+        sack_head(svg, 30, 64.5, 0.82, -72, hat=False)
+
+
+# ---------------------------------------------------------------- nest box
+
+def hen(svg):
+    # an old red hen, feathers faded, sitting deep in the straw
+    hen_t = tuple(mix(c, g, 0.22) for c, g in zip(PALETTE["brick_red"], PALETTE["floor_grey"]))
+    # tail feathers
+    for (x0, y0, x1, y1, w) in ((58, 44, 66, 30, 3.2), (60, 45, 70.5, 35, 3), (57, 45, 61.5, 30.5, 2.8)):
+        path(svg, capsule_d((x0, y0), (x1, y1), w, 1.2), svg.lit((hen_t[1], hen_t[2], mix(hen_t[2], "#000", 0.3))))
+    body = smooth_d([(31, 56), (32.5, 47), (39, 41.5), (50, 40.5), (59, 41), (66, 46), (66.5, 53),
+                     (60, 58.5), (47, 60), (36, 59.5)], k=0.9)
+    path(svg, body, svg.glow(hen_t, 0.32, 0.25, 0.9))
+    # wing with scalloped feather tips
+    wing = smooth_d([(42, 47), (52, 44), (62, 46.5), (64, 51.5), (56, 55.5), (46, 55)], k=0.8)
+    path(svg, wing, svg.lit((hen_t[0], hen_t[1], hen_t[2])), STROKE_FINE * 1.4)
+    line(svg, "M47,54.6 q2,-2.6 4,0 q2,-2.6 4,0 q2,-2.6 4,0", STROKE_FINE, INK, 0.8)
+    line(svg, "M48.5,50 q2,-2.4 4,0 q2,-2.4 4,0", STROKE_FINE, INK, 0.6)
+    # neck and head
+    path(svg, smooth_d([(31, 47), (31.5, 38), (36.5, 32), (42.5, 34), (43, 42), (39, 47)], k=0.8),
+         svg.glow(hen_t, 0.3, 0.25, 0.9))
+    comb = smooth_d([(32, 30.5), (32.2, 27.2), (34.6, 28.6), (35.6, 25.6), (37.8, 28.2), (39.6, 26.2),
+                     (40.6, 29.4), (40, 31.6), (35.5, 31.8)], k=0.6)
+    path(svg, comb, svg.lit("red"), STROKE * 0.9)
+    head = ellipse_d(36.2, 34.2, 5.6, 5)
+    path(svg, head, svg.glow(hen_t, 0.32, 0.28, 0.9))
+    # beak and wattle
+    path(svg, poly_d([(31.2, 33), (26.6, 35.2), (31, 36.8)]), svg.lit("yellow"), STROKE * 0.85)
+    path(svg, smooth_d([(31.4, 37), (33.2, 37.2), (33, 41.2), (31, 41)], k=0.8), svg.lit("red"), STROKE * 0.85)
+    # a tired old eye: heavy lid half closed
+    ellipse(svg, 35, 33.3, 1.9, 1.8, "#ffffff", STROKE_FINE * 1.2)
+    dot(svg, 34.6, 33.9, 0.95, "#2a2233")
+    path(svg, "M33.1,33.2 Q35,30.8 36.9,33.2 Q35,33.7 33.1,33.2Z", hen_t[1], STROKE_FINE * 1.1)
+    line(svg, "M33.2,31 Q35,30 37,30.9", STROKE_FINE, INK, 0.8)
+
+
+def goose(svg):
+    white = "white"
+    orange = tuple(mix(a, b, 0.45) for a, b in zip(PALETTE["road"], PALETTE["red"]))
+    # tail
+    path(svg, smooth_d([(58, 45), (67, 38), (69.5, 41), (65, 49)], k=0.7), svg.lit(white, 0, 0, 1, 1))
+    body = smooth_d([(30, 55), (33, 47), (41, 42.5), (53, 42), (63, 44.5), (68, 50), (64, 57.5),
+                     (48, 60.5), (35, 59.5)], k=0.9)
+    path(svg, body, svg.glow(white, 0.3, 0.25, 0.95))
+    wing = smooth_d([(43, 48), (53, 45.5), (63, 47.5), (65.5, 52), (58, 55.6), (47, 55)], k=0.8)
+    path(svg, wing, svg.lit(("#ffffff", "#e9e9ee", "#c6c6d0")), STROKE_FINE * 1.4)
+    line(svg, "M50,54.8 l3,-2.4 M55,55 l3,-2.6 M60,54 l2.6,-2.4", STROKE_FINE, INK, 0.55)
+    # long neck curving up to the head
+    neck = "M34.5,50 C33,42 30,36 31.5,28 C32.5,22.5 36.5,18 41,19 C44.5,19.8 44.5,24 42.4,26.5 " \
+           "C40,30 39.8,36 41.5,44 Z"
+    path(svg, neck, svg.lit(white, 0, 0, 1, 0.4))
+    # head and beak
+    path(svg, ellipse_d(38.6, 22.6, 5.5, 4.6), svg.glow(white, 0.3, 0.25, 0.9))
+    path(svg, smooth_d([(33.6, 21.4), (28.5, 23), (26.5, 25), (30, 25.4), (34, 25)], k=0.6), svg.lit(orange))
+    line(svg, "M27.5,24.4 L33.5,23.6", STROKE_FINE, INK, 0.8)
+    path(svg, smooth_d([(33.8, 20.6), (35.2, 19.8), (35.6, 22.2), (34, 23)], k=0.6), "#2a2233", STROKE_FINE)
+    dot(svg, 38, 21.4, 1.1, "#2a2233")
+    dot(svg, 37.7, 21, 0.4, "#ffffff")
+
+
+def nest(svg, sitter=None):
+    ground_shadow(svg, 48, 80, 27, 9)
+    c = nest_box_back(svg)
+    if sitter == "hen":
+        hen(svg)
+    elif sitter == "goose":
+        goose(svg)
+    elif sitter == "white_egg":
+        egg(svg, c[0] + 1, c[1] - 3, 5.2, 6.6, "white", -8)
+    elif sitter == "grey_egg":
+        egg(svg, c[0] + 1, c[1] - 3, 5.2, 6.6, "brick_grey", -8, speckles="gold")
+    nest_box_front(svg)
+
+
+def lone_egg(svg):
+    ground_shadow(svg, 49, 74.5, 8.5, 3.2)
+    egg(svg, 48, 70, 5.6, 7.4, "brick_grey", 72, speckles="gold")
+
+
+# ---------------------------------------------------------------- mirror
+
+def cable_out(svg, d, shadow=True):
+    """The grey lead, the same for the mirror's lead and the extension."""
+    if shadow:
+        svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="3.6" stroke-linecap="round" '
+                'opacity="0.25" transform="translate(0.8,1.4)"/>' % d)
+    tube(svg, d, 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+
+
+def mirror(svg):
+    ground_shadow(svg, 48, 73.5, 22, 6.5)
+    frame = "yellow"
+    # back legs and the feet, iso bars across the floor
+    for x in (29, 67):
+        path(svg, capsule_d((x - 5, 70.5), (x + 5, 73.5), 2.0), svg.lit("wood_yellow"))
+    for x in (29, 67):
+        path(svg, poly_d([(x - 1.8, 34), (x + 1.8, 34), (x + 1.8, 72), (x - 1.8, 72)]),
+             svg.lit(frame, 0, 0, 1, 0))
+        circle(svg, x, 33.5, 2.3, svg.glow(frame))
+    # lead from the bottom of the frame across the floor to the next cell
+    cable_out(svg, "M49,58 C50,66 46,72 42,75 C37,78.5 31,80.5 24,84")
+    # the mirror: a tall oval in a thick yellow frame
+    cx, cy, rx, ry = 48, 36, 16, 23
+    path(svg, ellipse_d(cx, cy, rx, ry), svg.lit(frame))
+    path(svg, ellipse_d(cx, cy, rx - 3.6, ry - 3.6), svg.lit(("#f2fbff", "#bfdcec", "#7fa6c2"), 0, 0, 1, 1),
+         STROKE_FINE * 1.4)
+    # a dim, cool reflection and two bright streaks
+    flat(svg, "M40,46 Q48,40 58,44 L57,52 Q48,57 41,52Z", "#9fbfd6", 0.45)
+    flat(svg, poly_d([(39, 30), (46, 18), (49, 18), (41.5, 33)]), "#ffffff", 0.85)
+    flat(svg, poly_d([(42.5, 36), (50.5, 22), (52, 22), (44, 37.2)]), "#ffffff", 0.6)
+    # frame bevel, pins and a little bulb on top
+    line(svg, "M36,22 Q39,15.5 46,13.6", 1.0, PALETTE[frame][0], 0.9)
+    line(svg, "M61,45 Q59,55 50,58", 0.9, PALETTE[frame][2], 0.9)
+    circle(svg, 48, 11.5, 2.8, svg.glow(("#ffffff", "#fff6b0", "#e8c94a")), STROKE)
+    path(svg, poly_d([(46.2, 12.8), (49.8, 12.8), (49.4, 14.5), (46.6, 14.5)]), svg.lit("metal"), STROKE_FINE)
+
+
+# ---------------------------------------------------------------- cable
+
+def extension_cable(svg):
+    ground_shadow(svg, 44, 77, 17, 6, 0.25)
+    loops = [(44, 77.5, 14, 6.6), (45.5, 75.5, 13, 6.2), (43, 76.5, 12.5, 5.8)]
+    for cx, cy, rx, ry in loops:
+        d = ellipse_d(cx, cy, rx, ry)
+        tube(svg, d, 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0])
+    # run off to the mirror on the up-right cell
+    cable_out(svg, "M57,74 C62,70 66,63 72,60", shadow=False)
+    # and the plug on the floor at the other end
+    tube(svg, "M31.5,78 C28,80.5 26,82 23.5,82.5", 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0])
+    for dy in (-1.4, 1.6):
+        line(svg, "M16.5,%s l-4,1.6" % n(84 + dy), 1.9, INK)
+        line(svg, "M16.5,%s l-4,1.6" % n(84 + dy), 0.9, PALETTE["silver"][0])
+    path(svg, poly_d([(24.5, 80.3), (18.5, 81.6), (15.4, 84.2), (16.4, 87), (22.4, 86.2), (25.3, 83.4)]),
+         svg.lit("plastic_grey"))
+    line(svg, "M22.5,81 L23.8,85.5", STROKE_FINE, INK, 0.6)
+
+
+# ---------------------------------------------------------------- hose
+
+def hose_d():
+    """Loose loops from the upper-left edge to the upper-right edge; each end
+    leaves its edge at the edge's middle, heading straight across it."""
+    return ("M24,60 C30,63 38,66 42,72 C46,78 42,85 35,84 C28,83 27,75 34,72 "
+            "C42,68.5 56,68 63,73 C69,77.5 66,86 58,86 C50,86 49,78 54,73 C59,68 66,63 72,60")
+
+
+def hose(svg):
+    d = hose_d()
+    svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="5.5" stroke-linecap="round" '
+            'opacity="0.25" transform="translate(1,1.6)"/>' % d)
+    tube(svg, d, 3.8, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+
+
+def hose_stub(svg, d):
+    tube(svg, d, 3.8, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+
+
+# ---------------------------------------------------------------- pump
+
+def pump(svg):
+    # standing in water: a dark ring of ripples round its foot
+    svg.add('<ellipse cx="48" cy="72" rx="30" ry="13" fill="none" stroke="%s" stroke-width="1.2" '
+            'opacity="0.7"/>' % PALETTE["foam"][0])
+    svg.add('<ellipse cx="48" cy="71" rx="23" ry="10" fill="none" stroke="%s" stroke-width="1.4" '
+            'opacity="0.85"/>' % PALETTE["foam"][0])
+    svg.add('<ellipse cx="48" cy="70.5" rx="19.5" ry="8.5" fill="#000" opacity="0.3"/>')
+    # hose coupling leaving towards the lower right
+    hose_stub(svg, "M59,69 C63,73 67,80 72,84")
+    # flange in the water
+    path(svg, cylinder_d(48, 65, 69, 17.5, 8.5), svg.lit("metal", 0, 0, 1, 0))
+    ellipse(svg, 48, 65, 17.5, 8.5, svg.lit("metal"))
+    for a in range(25, 160, 26):
+        r = math.radians(a)
+        dot(svg, 48 + 15.6 * math.cos(r), 65 + 7.5 * math.sin(r), 0.8, PALETTE["metal"][2])
+    # the grey dome
+    dome = "M63,64 C63,48 56,39 48,39 C40,39 33,48 33,64 " + arc_c(48, 64, 15, 7.5)
+    path(svg, dome + "Z", svg.glow("plastic_grey", 0.35, 0.25, 0.85))
+    line(svg, "M36.5,57 Q36,47 43,42", 1.4, PALETTE["plastic_grey"][0], 0.9)
+    # spout on the right
+    path(svg, capsule_d((58, 52), (70.5, 55), 2.6), svg.lit("metal", 0, 0, 0, 1))
+    path(svg, capsule_d((70.5, 55), (71.5, 62.5), 2.6, 2.2), svg.lit("metal", 0, 0, 1, 0))
+    ellipse(svg, 71.5, 63.2, 2.6, 1.2, "#33363d", STROKE * 0.8)
+    dot(svg, 71.3, 65.8, 0.9, PALETTE["foam"][0])
+    dot(svg, 71.5, 68.4, 0.7, PALETTE["foam"][0])
+    # valve on top: stem and a red hand wheel
+    path(svg, cylinder_d(48, 32, 40, 2.5, 1.1), svg.lit("metal", 0, 0, 1, 0))
+    ellipse(svg, 48, 31, 7.5, 3, "none", STROKE * 2.4)
+    svg.add('<ellipse cx="48" cy="31" rx="7.5" ry="3" fill="none" stroke="%s" stroke-width="1.4"/>'
+            % PALETTE["red"][1])
+    line(svg, "M41,31 L55,31 M48,28 L48,34", 1.2, INK)
+    circle(svg, 48, 31, 1.6, svg.glow("red"), STROKE_FINE * 1.2)
+
+
+# ---------------------------------------------------------------- first aid
+
+def first_aid(svg):
+    ground_shadow(svg, 48, 76, 24, 8)
+    u, v, z = 15, 10, 17
+    top, left, right = iso_box(svg, -u, u, -v, v, 0, z, "white")
+    # lid seam and clasp
+    line(svg, poly_d([face_pt(left, 0, 0.26), face_pt(left, 1, 0.26), face_pt(right, 1, 0.26)], False),
+         STROKE_FINE)
+    c = face_quad(left, 0.44, 0.56, 0.16, 0.4)
+    path(svg, poly_d(c), svg.lit("metal"), STROKE_FINE * 1.3)
+
+    def cross(P, sz):
+        a, b = sz * 0.33, sz
+        shape = [(-a, -b), (a, -b), (a, -a), (b, -a), (b, a), (a, a), (a, b), (-a, b), (-a, a),
+                 (-b, a), (-b, -a), (-a, -a)]
+        return poly_d([P(x, y) for x, y in shape])
+    # big cross on the long front face
+    fc = lambda x, y: iso(x, v, 9.5 - y)  # noqa: E731
+    path(svg, cross(fc, 6.2), svg.lit("red"), STROKE)
+    # and on the lid
+    tc = lambda x, y: iso(x, y * 0.9, z)  # noqa: E731
+    path(svg, cross(tc, 6.5), svg.lit("red"), STROKE)
+    # a carrying handle on the lid
+    h0, h1 = iso(-5, -6, z), iso(5, -6, z)
+    line(svg, "M%s C%s %s %s" % (pt(h0), pt((h0[0], h0[1] - 5)), pt((h1[0], h1[1] - 5)), pt(h1)), 3.2, INK)
+    line(svg, "M%s C%s %s %s" % (pt(h0), pt((h0[0], h0[1] - 5)), pt((h1[0], h1[1] - 5)), pt(h1)), 1.6,
+         PALETTE["plastic_grey"][1])
+
+
+# ---------------------------------------------------------------- monkey
+
+MONKEY = PALETTE["monkey"]
+MFACE = PALETTE["monkey_face"]
+FAR = tuple(mix(c, "#000000", 0.28) for c in MONKEY)
+
+
+def limb(svg, a, b, c, r, tones_):
+    path(svg, capsule_d(a, b, r, r * 0.9), svg.lit(tones_, 0, 0, 1, 1))
+    path(svg, capsule_d(b, c, r * 0.9, r * 0.8), svg.lit(tones_, 0, 0, 1, 1))
+
+
+def hand(svg, p, r=2.2, tones_=MFACE):
+    path(svg, ellipse_d(p[0], p[1], r, r * 0.85), svg.glow(tones_))
+
+
+def monkey_head(svg, cx, cy, cheer=False):
+    # ears, head, face mask
+    circle(svg, cx + 7.4, cy - 0.2, 2.8, svg.glow(MONKEY))
+    dot(svg, cx + 7.4, cy - 0.2, 1.4, MFACE[2])
+    circle(svg, cx - 7, cy - 1.2, 2.2, svg.glow(MONKEY))
+    path(svg, ellipse_d(cx, cy, 7.6, 7.2), svg.glow(MONKEY, 0.35, 0.28, 0.9))
+    mask = smooth_d([(cx - 5.8, cy - 1.5), (cx - 3.6, cy - 5), (cx - 0.5, cy - 3.4), (cx + 2.6, cy - 5),
+                     (cx + 4.4, cy - 1.2), (cx + 3.4, cy + 2.8), (cx + 0.5, cy + 6.2), (cx - 4.4, cy + 5.8),
+                     (cx - 6.4, cy + 2.6)], k=0.9)
+    path(svg, mask, svg.glow(MFACE, 0.35, 0.3, 0.9), STROKE_FINE * 1.3)
+    for ex in (cx - 3.3, cx + 1.2):
+        ellipse(svg, ex, cy - 1.6, 1.2, 1.5, "#2a2233", 0)
+        dot(svg, ex - 0.35, cy - 2.1, 0.45, "#ffffff")
+    line(svg, "M%s q2,-1.4 3.6,0 M%s q1.6,-1.4 3.4,0" % (pt((cx - 5, cy - 3.6)), pt((cx - 0.5, cy - 3.6))),
+         STROKE_FINE, INK, 0.8)
+    dot(svg, cx - 2, cy + 1.4, 0.45, INK)
+    dot(svg, cx - 0.6, cy + 1.4, 0.45, INK)
+    if cheer:
+        path(svg, ellipse_d(cx - 1.3, cy + 3.9, 1.8, 1.6), "#7a2a2a", STROKE_FINE * 1.3)
+    else:
+        line(svg, "M%s q2.2,1.8 4.4,0" % pt((cx - 3.6, cy + 3.4)), STROKE_FINE * 1.4)
+
+
+def monkey_bike(svg, pose):
+    ground_shadow(svg, 46, 75, 28, 8)
+    # hose coupled to the bike, going off towards the lower-left cell
+    hose_stub(svg, "M24,84 C29,81.5 33,79.5 37,75")
+    crank_angle = 60 if pose == 0 else 150
+    tail = "M61,38 C71,41 75,31 70,25 C67,21.5 62,24 65,28"
+    tube(svg, tail, 2.2, MONKEY[1], MONKEY[0])
+    if pose == 0:
+        # pedalling hard, leaning on the handlebars
+        hip, sh, head = (57, 36), (46, 24), (40, 15.5)
+        far_arm = ((44, 25), (34, 33), (24.5, 41))
+        near_arm = ((47, 25), (38, 35), (27.5, 44.5))
+    else:
+        # sitting up, arms thrown in the air
+        hip, sh, head = (57, 36), (53, 22), (51, 13.5)
+        far_arm = ((50.5, 23), (42, 15), (37, 5.5))
+        near_arm = ((55.5, 23), (62, 14.5), (66, 5.5))
+    # the far side limbs behind the bike
+    p_near, p_far = bike_crank(svg, crank_angle + 180)
+    del p_near
+    limb(svg, hip, ((hip[0] + p_far[0]) / 2 - 5, (hip[1] + p_far[1]) / 2 - 2), p_far, 2.9, FAR)
+    hand(svg, (p_far[0] - 1.2, p_far[1] - 0.3), 2.4, tuple(mix(c, "#000", 0.25) for c in MFACE))
+    limb(svg, *far_arm, r=2.4, tones_=FAR)
+    hand(svg, far_arm[2], 2.2, tuple(mix(c, "#000", 0.25) for c in MFACE))
+    bike_frame(svg)
+    p1, _ = bike_crank(svg, crank_angle)
+    bike_seat(svg)
+    # body
+    lean = (sh[0] - hip[0], sh[1] - hip[1])
+    body = smooth_d([(hip[0] + 5, hip[1] + 1), (hip[0] + 4.5, hip[1] - 6), (sh[0] + 5.5, sh[1] + 1),
+                     (sh[0] + 1, sh[1] - 3.5), (sh[0] - 4.5, sh[1] + 0.5), (hip[0] - 6 + lean[0] * 0.2,
+                                                                           hip[1] - 4), (hip[0] - 3, hip[1] + 3.5)],
+                    k=0.9)
+    path(svg, body, svg.glow(MONKEY, 0.35, 0.3, 0.95))
+    belly = smooth_d([(hip[0] - 4.5, hip[1] + 1.5), (hip[0] - 4.5 + lean[0] * 0.45, hip[1] - 4 + lean[1] * 0.4),
+                      (hip[0] - 1 + lean[0] * 0.35, hip[1] - 2 + lean[1] * 0.35), (hip[0], hip[1] + 1)], k=0.8)
+    path(svg, belly, svg.glow(MFACE), STROKE_FINE * 1.2)
+    # near leg to the near pedal
+    knee = ((hip[0] + p1[0]) / 2 - 6, (hip[1] + p1[1]) / 2 - 3)
+    limb(svg, (hip[0] - 1, hip[1] + 1), knee, p1, 3.1, MONKEY)
+    hand(svg, (p1[0] - 1.5, p1[1] - 0.2), 2.5)
+    # near arm
+    limb(svg, *near_arm, r=2.5, tones_=MONKEY)
+    hand(svg, near_arm[2], 2.3)
+    monkey_head(svg, head[0], head[1], cheer=(pose == 1))
+
+
+# ---------------------------------------------------------------- tank
+
+def tank(svg, head):
+    ground_shadow(svg, 48, 73, 24, 8)
+    tank_back(svg)
+    if head:
+        sack_head(svg, 47, 39, 0.95, 14, hat=False)
+        # the liquid in front of the head tints it
+        flat(svg, "M34,22 L62,22 L62,60 Q48,68 34,60Z", "#6fd6c4", 0.22)
+    tank_front(svg)
+
+
+# ---------------------------------------------------------------- main
+
+def build():
+    out = {}
+
+    def make(num, draw, *args):
+        svg = new()
+        draw(svg, *args)
+        out[num] = svg.save("props/prop_%02d.svg" % num)
+
+    make(10, lambda s: scarecrow_standing(s))
+    make(26, scarecrow_pieces, True)
+    make(30, scarecrow_pieces, False)
+    make(11, lambda s: (ground_shadow(s, 48, 74.5, 18, 5.5), tin_man(s, True)))
+    make(31, lambda s: (ground_shadow(s, 48, 74.5, 18, 5.5), tin_man(s, False)))
+    make(18, nest, "hen")
+    make(19, nest, "white_egg")
+    make(20, nest, None)
+    make(21, nest, "grey_egg")
+    make(22, nest, "goose")
+    make(34, lone_egg)
+    make(23, mirror)
+    make(24, tank, False)
+    make(25, tank, True)
+    make(27, extension_cable)
+    make(32, lambda s: (ground_shadow(s, 48, 80, 30, 9), sauna_oven(s, False)))
+    make(33, lambda s: (ground_shadow(s, 48, 80, 30, 9), sauna_oven(s, True)))
+    make(38, first_aid)
+    make(40, monkey_bike, 0)
+    make(42, monkey_bike, 1)
+    make(41, hose)
+    make(43, pump)
+    return out
+
+
+if __name__ == "__main__":
+    for num, p in sorted(build().items()):
+        print(p)

@@ -1,0 +1,282 @@
+"""Title lettering: assets/splash/vibe_00.svg .. vibe_15.svg.
+
+The opening splash flies sixteen pieces of lettering together into
+
+        Pelwin Maskel's
+          Bramblecap
+         Episode  I:
+       Copper
+              knot
+
+Each piece is shown stretched to a fixed size at a fixed place on the 640 x 480
+screen (PIECES below), so each SVG is drawn at exactly that size, on black.
+The letters come from a small stroke font of our own: every glyph is a few
+centre-line strokes, laid out in screen pixels for the whole title and then
+cut into the pieces, so neighbouring pieces share one baseline and one letter
+height and the assembled title reads as a single line of hand lettering.
+"""
+
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from style import LETTER, Svg  # noqa: E402
+
+EDGE = "#3a2c8c"      # the thin darker rim around every letter
+GLOW = LETTER[2]
+
+
+def ellipse(cx, cy, rx, ry):
+    """A closed ellipse as four cubic arcs, so it can be transformed point by point."""
+    k = 0.5523
+    return ("M%g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g"
+            % (cx - rx, cy,
+               cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry,
+               cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy,
+               cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry,
+               cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy))
+
+
+def dot(x, y):
+    # A stroke too short to see: its round caps make the dot.
+    return "M%g,%g L%g,%g" % (x, y, x, y + 0.05)
+
+
+# Font units: baseline at y = 0, x-height 5, capitals 7, ascenders 7.5,
+# descenders 2.4 below.  Strokes are centre lines; the pen is round.
+BOWL = ellipse(2.4, -2.5, 2.4, 2.5)
+GLYPHS = {
+    "B": ["M0,0 L0,-7",
+          "M-0.2,-7 L2.2,-7 C3.7,-7 4.3,-6.2 4.3,-5.3 C4.3,-4.3 3.5,-3.7 2.2,-3.7 L0,-3.7",
+          "M2.2,-3.7 C4,-3.7 4.8,-2.8 4.8,-1.8 C4.8,-0.6 3.9,0 2.3,0 L-0.2,0"],
+    # The title's capital B, with a curl leading into its top.
+    "B*": ["M0,0 L0,-7",
+           "M-0.2,-7 L2.2,-7 C3.7,-7 4.3,-6.2 4.3,-5.3 C4.3,-4.3 3.5,-3.7 2.2,-3.7 L0,-3.7",
+           "M2.2,-3.7 C4,-3.7 4.8,-2.8 4.8,-1.8 C4.8,-0.6 3.9,0 2.3,0 L-0.2,0",
+           "M0,-7 C-1.4,-7.3 -2.9,-6.9 -3.1,-5.8 C-3.3,-4.8 -2.5,-4.3 -1.7,-4.6"],
+    "P": ["M0,0 L0,-7",
+          "M-0.2,-7 L2.4,-7 C3.9,-7 4.6,-6.1 4.6,-5.1 C4.6,-4 3.9,-3.2 2.4,-3.2 L0,-3.2"],
+    "M": ["M0,0 L0.3,-7 L2.5,-2.6 L4.7,-7 L5,0"],
+    "E": ["M4,-7 L0,-7 L0,0 L4.1,0", "M0,-3.6 L3,-3.6"],
+    "I": ["M1,-7 L1,0", "M0,-7 L2,-7", "M0,0 L2,0"],
+    "C": ["M4.9,-6 C4.3,-6.8 3.5,-7.1 2.7,-7.1 C1,-7.1 0,-5.5 0,-3.5 "
+          "C0,-1.4 1.1,0.1 2.8,0.1 C3.7,0.1 4.4,-0.3 5,-1"],
+    "a": [ellipse(2.2, -2.5, 2.2, 2.5), "M4.4,-5 L4.4,-1 C4.4,-0.2 4.8,0.1 5.3,-0.2"],
+    "b": ["M0,-7.5 L0,0", BOWL],
+    "c": ["M4.3,-4.1 C3.9,-4.7 3.2,-5 2.4,-5 C1,-5 0,-3.8 0,-2.5 C0,-1 1,0 2.4,0 "
+          "C3.2,0 3.9,-0.3 4.4,-0.9"],
+    "d": [ellipse(2.3, -2.5, 2.3, 2.5), "M4.6,-7.5 L4.6,0"],
+    "e": ["M0.2,-2.6 L4.5,-2.6 C4.6,-4.1 3.6,-5 2.3,-5 C0.9,-5 0,-3.8 0,-2.5 "
+          "C0,-1 1,0 2.4,0 C3.3,0 4,-0.3 4.5,-0.9"],
+    "i": ["M0,-5 L0,0", dot(0, -6.9)],
+    "k": ["M0,-7.5 L0,0", "M3.4,-5 L0.2,-2", "M1.3,-3 L3.6,0"],
+    "l": ["M0,-7.5 L0,-1.2 C0,-0.3 0.5,0.1 1.4,-0.2"],
+    # The title's looped l, with a lead-in and a tail.
+    "l*": ["M-5.6,-0.4 C-3,-0.6 2.8,-4.4 2.8,-6.8 C2.8,-7.9 2.1,-8.3 1.4,-8.3 "
+           "C0.6,-8.3 0.1,-7.6 0.1,-6.2 L0.1,-1.4 C0.1,-0.2 0.9,0.2 2,-0.1 C3.2,-0.5 4.4,-1.4 5.4,-2.6"],
+    "m": ["M0,-5 L0,0", "M0,-3.6 C0.3,-4.6 0.9,-5 1.6,-5 C2.5,-5 3,-4.4 3,-3.4 L3,0",
+          "M3,-3.6 C3.3,-4.6 3.9,-5 4.6,-5 C5.5,-5 6,-4.4 6,-3.4 L6,0"],
+    "n": ["M0,-5 L0,0", "M0,-3.6 C0.4,-4.6 1.2,-5 2.1,-5 C3.4,-5 4.2,-4.3 4.2,-3.2 L4.2,0"],
+    "o": [BOWL],
+    "p": ["M0,-5 L0,2.4", BOWL],
+    # The title's p, with a short tail so it fits its piece.
+    "p*": ["M0,-5 L0,1.8", BOWL],
+    "r": ["M0,-5 L0,0", "M0,-3.2 C0.6,-4.5 1.8,-5.1 3.4,-4.8"],
+    "s": ["M3.8,-4.4 C3.4,-4.9 2.7,-5 2,-5 C1,-5 0.3,-4.4 0.3,-3.7 C0.3,-2.9 1.1,-2.6 2,-2.4 "
+          "C3,-2.2 3.9,-1.9 3.9,-1.2 C3.9,-0.4 3.1,0 2,0 C1.1,0 0.4,-0.2 0,-0.7"],
+    "t": ["M1.1,-6.8 L1.1,-1.2 C1.1,-0.2 1.7,0.1 2.7,-0.2", "M0,-5 L2.6,-5"],
+    "w": ["M0,-5 L1.2,0 L2.6,-3.6 L4,0 L5.2,-5"],
+    "'": ["M0.4,-7.5 L0.1,-5.4"],
+    ":": [dot(0, -4.2), dot(0, -0.3)],
+}
+
+TOKEN = re.compile(r"[MLC]|-?\d*\.?\d+")
+
+
+def parse(d):
+    """Split path data into (command, [(x, y), ...]) pairs; only absolute M, L, C."""
+    out, cmd, nums = [], None, []
+    for tok in TOKEN.findall(d):
+        if tok in "MLC":
+            if cmd:
+                out.append((cmd, nums))
+            cmd, nums = tok, []
+        else:
+            nums.append(float(tok))
+    out.append((cmd, nums))
+    return [(c, list(zip(n[0::2], n[1::2]))) for c, n in out]
+
+
+def glyph_extent(ch):
+    xs = [x for d in GLYPHS[ch] for _, pts in parse(d) for x, _ in pts]
+    return min(xs), max(xs)
+
+
+class Placed:
+    """One glyph put on the screen: font units map to pixels by
+    x = left + (u - umin) * sx, y = base + v * sy, then a small tilt about
+    the glyph's middle for the hand-made wobble."""
+
+    def __init__(self, ch, left, base, sx, sy, tilt=0.0):
+        self.ch, self.left, self.base, self.sx, self.sy, self.tilt = ch, left, base, sx, sy, tilt
+        self.umin, self.umax = glyph_extent(ch)
+
+    @property
+    def width(self):
+        return (self.umax - self.umin) * self.sx
+
+    def point(self, u, v):
+        x = self.left + (u - self.umin) * self.sx
+        y = self.base + v * self.sy
+        cx, cy = self.left + self.width / 2, self.base - 2.5 * self.sy
+        a = math.radians(self.tilt)
+        dx, dy = x - cx, y - cy
+        return cx + dx * math.cos(a) - dy * math.sin(a), cy + dx * math.sin(a) + dy * math.cos(a)
+
+    def paths(self, ox, oy):
+        for d in GLYPHS[self.ch]:
+            parts = []
+            for cmd, pts in parse(d):
+                coords = " ".join("%.2f,%.2f" % (x - ox, y - oy)
+                                  for x, y in (self.point(u, v) for u, v in pts))
+                parts.append(cmd + coords)
+            yield " ".join(parts)
+
+    def bounds(self):
+        pts = [self.point(u, v) for d in GLYPHS[self.ch] for _, ps in parse(d) for u, v in ps]
+        return (min(p[0] for p in pts), min(p[1] for p in pts),
+                max(p[0] for p in pts), max(p[1] for p in pts))
+
+
+# Piece number: (screen x, screen y, width, height).
+PIECES = {
+    0: (48, 144, 92, 58), 1: (144, 144, 34, 57), 2: (192, 128, 30, 85), 3: (232, 144, 37, 57),
+    4: (280, 128, 43, 78), 5: (344, 136, 76, 83), 6: (424, 136, 46, 71), 7: (472, 144, 84, 57),
+    8: (560, 144, 34, 59),
+    9: (168, 40, 142, 65), 10: (312, 40, 111, 55), 11: (424, 43, 37, 49),
+    12: (104, 254, 325, 45), 13: (464, 256, 65, 40),
+    14: (112, 312, 303, 50), 15: (264, 360, 259, 49),
+}
+
+
+def spread(text, x0, x1, base, sx, sy, pen, tilts=None, bounce=None):
+    """Lay a word out between x0 and x1 with equal gaps between the letters."""
+    glyphs = [Placed(ch, 0, base, sx, sy) for ch in text]
+    inner = sum(g.width + pen for g in glyphs)
+    gap = (x1 - x0 - inner) / max(1, len(glyphs) - 1)
+    x = x0 + pen / 2
+    for n, g in enumerate(glyphs):
+        g.left = x
+        if tilts:
+            g.tilt = tilts[n % len(tilts)]
+        if bounce:
+            g.base += bounce[n % len(bounce)]
+        x += g.width + pen + gap
+    return glyphs, gap
+
+
+def centred(text, box, base, sx, sy, pen, gap, tilts=None, bounce=None):
+    """Lay a word out with a given gap, centred in its piece."""
+    x, _, w, _ = box
+    glyphs = [Placed(ch, 0, base, sx, sy) for ch in text]
+    inner = sum(g.width + pen for g in glyphs) + gap * (len(glyphs) - 1)
+    left = x + (w - inner) / 2
+    return spread(text, left, left + inner, base, sx, sy, pen, tilts, bounce)[0]
+
+
+def layout():
+    """Every piece's glyphs and pen width, in screen pixels."""
+    L = {}
+    # Top line: "Pelwin Maskel's", one baseline, one letter height.
+    base, sy, pen = 87, 5.45, 5.6
+    x, y, w, h = PIECES[9]
+    L[9] = (spread("Pelwin", x + 4, x + w - 10, base, 3.5, sy, pen, [-3, 2, -1, 3, -2, 1], [0, 1, -1, 0, 1, 0])[0], pen)
+    x, y, w, h = PIECES[10]
+    L[10] = (spread("Maskel", x + 6, x + w - 1, base, 2.3, sy, pen, [2, -2, 3, -1, 2, -3], [1, 0, -1, 1, 0, 0])[0], pen)
+    L[11] = (centred("'s", PIECES[11], base, 3.0, sy, pen, 3, [0, -3], [2.5, 0]), pen)
+
+    # The big word.  One piece carries "ca"; the pieces are uneven, so the
+    # capital and the looped l are drawn wide to take up the room.
+    base, sy, pen, sx = 193, 6.1, 8.4, 4.1
+    big = [("B*", 0, 6.4, -2, 1.5), ("r", 1, sx, 4, 1), ("a", 2, sx * 0.88, -3, -2), ("m", 3, sx * 0.95, 2, 1),
+           ("b", 4, sx * 1.3, -3, 0), ("l*", 5, 5.3, 2, -1), ("e", 6, sx * 1.25, -2, 1),
+           ("c", 7, sx, 3, -1), ("a", 7, sx, -2, 1), ("p*", 8, sx, 4, -6)]
+    for n in range(9):
+        parts = [b for b in big if b[1] == n]
+        x, y, w, h = PIECES[n]
+        glyphs = []
+        if len(parts) == 1:
+            ch, _, gsx, tilt, dy = parts[0]
+            g = Placed(ch, 0, base + dy, gsx, sy, tilt)
+            g.left = x + (w - g.width) / 2 + (4 if n == 0 else 0)
+            glyphs.append(g)
+        else:
+            gap = 12
+            ws = [Placed(ch, 0, 0, gsx, sy).width + pen for ch, _, gsx, _, _ in parts]
+            left = x + (w - sum(ws) - gap * (len(ws) - 1)) / 2 + pen / 2
+            for (ch, _, gsx, tilt, dy), gw in zip(parts, ws):
+                glyphs.append(Placed(ch, left, base + dy, gsx, sy, tilt))
+                left += gw + gap
+        L[n] = (glyphs, pen)
+
+    # "Episode I:", letter-spaced.
+    base, sy, pen, sx = 284, 3.45, 4.6, 2.7
+    x, y, w, h = PIECES[12]
+    glyphs, gap = spread("Episode", x + 3, x + w - 3, base, sx, sy, pen, [-2, 3, 0, -3, 2, -2, 3])
+    L[12] = (glyphs, pen)
+    L[13] = (centred("I:", PIECES[13], base, sx, sy, pen, min(gap, 22), [2, 0]), pen)
+
+    # The subtitle on two lines, the same spacing as "Episode".
+    sy, pen, sx = 3.9, 4.8, 2.9
+    x, y, w, h = PIECES[14]
+    glyphs, gap = spread("Copper", x + 4, x + w - 4, y + 4 + pen / 2 + 7.1 * sy, sx, sy, pen, [-3, 2, -2, 3, -1, 2])
+    L[14] = (glyphs, pen)
+    x, y, w, h = PIECES[15]
+    L[15] = (centred("knot", PIECES[15], y + 7 + pen / 2 + 7.5 * sy, sx, sy, pen, gap, [3, -2, 2, -3]), pen)
+    return L
+
+
+def draw(n, glyphs, pen):
+    x0, y0, w, h = PIECES[n]
+    s = Svg(w, h)
+    s.add('<rect x="0" y="0" width="%g" height="%g" fill="#000"/>' % (w, h))
+    d = " ".join(p for g in glyphs for p in g.paths(x0, y0))
+    top = min(g.bounds()[1] for g in glyphs) - y0 - pen / 2
+    bot = max(g.base for g in glyphs) - y0 + pen / 2
+    s.define('<linearGradient id="ink" gradientUnits="userSpaceOnUse" x1="0" y1="%.2f" x2="%.2f" y2="%.2f">'
+             '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/>'
+             '<stop offset="1" stop-color="%s"/></linearGradient>'
+             % (top, (bot - top) * 0.35, bot, LETTER[0], LETTER[1], LETTER[2]))
+    common = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
+    # Soft glow, then the dark rim, the lettering, and a glint toward the light.
+    s.add('<path d="%s" %s stroke="%s" stroke-width="%.2f" opacity="0.16"/>' % (d, common, GLOW, pen + 6))
+    s.add('<path d="%s" %s stroke="%s" stroke-width="%.2f" opacity="0.3"/>' % (d, common, GLOW, pen + 3.2))
+    s.add('<path d="%s" %s stroke="%s" stroke-width="%.2f"/>' % (d, common, EDGE, pen + 1.8))
+    s.add('<path d="%s" %s stroke="url(#ink)" stroke-width="%.2f"/>' % (d, common, pen))
+    off = pen * 0.15
+    s.add('<path d="%s" %s stroke="#ffffff" stroke-width="%.2f" opacity="0.5" transform="translate(%.2f %.2f)"/>'
+          % (d, common, pen * 0.28, -off, -off))
+    return s
+
+
+def check(n, glyphs, pen):
+    """Warn when a letter (with its pen and glow) spills out of its piece."""
+    x0, y0, w, h = PIECES[n]
+    m = pen / 2 + 1
+    for g in glyphs:
+        a, b, c, d = g.bounds()
+        if a - m < x0 or b - m < y0 or c + m > x0 + w or d + m > y0 + h:
+            print("vibe_%02d: %r spills: %.1f %.1f %.1f %.1f in %s" % (n, g.ch, a - m, b - m, c + m, d + m, PIECES[n]))
+
+
+def main():
+    for n, (glyphs, pen) in sorted(layout().items()):
+        check(n, glyphs, pen)
+        draw(n, glyphs, pen).save("splash/vibe_%02d.svg" % n)
+
+
+if __name__ == "__main__":
+    main()

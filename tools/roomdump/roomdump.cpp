@@ -1,0 +1,126 @@
+// roomdump: builds the world for a game state given on the command line and
+// prints every room as the grid notation of the room data, with its props.
+//
+//   roomdump [P<i>=<v>] [SaunaLit=<v>] [ScarecrowTorn=<v>] [LeprechaunCaught=<v>]
+//            [seed=<n>] [--png DIR]
+//
+// With --png it also renders each room (floor and props, real pictures,
+// centred floor on black) to DIR/room<n>.png.
+
+#include <QDir>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "world/builder.h"
+#include "world/catalogue.h"
+#include "world/room_view.h"
+#include "window/floor_view.h"
+
+using namespace bramble;
+
+namespace {
+
+int usage(const char* why)
+{
+    std::fprintf(stderr,
+                 "roomdump: %s\nusage: roomdump [P<i>=<v>] [SaunaLit=<v>] [ScarecrowTorn=<v>] "
+                 "[LeprechaunCaught=<v>] [seed=<n>] [--png DIR]\n",
+                 why);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    GameState g;
+    double seed = 0;
+    QString pngDir;
+    static const QRegularExpression arg(QStringLiteral("^(P(\\d+)|SaunaLit|ScarecrowTorn|LeprechaunCaught|seed)=(-?\\d+)$"));
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--png")) {
+            if (++i >= argc)
+                return usage("--png needs a folder");
+            pngDir = QString::fromLocal8Bit(argv[i]);
+            continue;
+        }
+        const auto m = arg.match(a);
+        if (!m.hasMatch())
+            return usage("unknown argument");
+        const int v = m.captured(3).toInt();
+        const QString name = m.captured(1);
+        if (name.startsWith(QLatin1Char('P'))) {
+            const int k = m.captured(2).toInt();
+            if (k > 15 || v < 0 || v > 255)
+                return usage("Progress index is 0..15 and values 0..255");
+            g.Progress[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
+        } else if (name == QLatin1String("seed")) {
+            seed = v;
+        } else {
+            if (v < 0 || v > 255)
+                return usage("state values are 0..255");
+            auto byte = static_cast<std::uint8_t>(v);
+            if (name == QLatin1String("SaunaLit"))
+                g.SaunaLit = byte;
+            else if (name == QLatin1String("ScarecrowTorn"))
+                g.ScarecrowTorn = byte;
+            else
+                g.LeprechaunCaught = byte;
+        }
+    }
+
+    Random random(seed);
+    BuildWorld(g, random);
+    for (int room = 0; room < kRooms; ++room) {
+        std::printf("room %d\n", room);
+        for (int row = 0; row < 10; ++row) {
+            QString line;
+            for (int col = 0; col < 10; ++col) {
+                const int cell = 10 * row + col;
+                if (col)
+                    line += QLatin1Char(' ');
+                line += LabelOfCode(g.Tiles.at(room, 0, 2 * cell));
+                line += LabelOfCode(g.Tiles.at(room, 0, 2 * cell + 1));
+            }
+            std::printf("%s\n", qPrintable(line));
+        }
+        QString props;
+        for (int cell = 0; cell < kCells; ++cell)
+            if (const int k = g.Props.at(room, cell))
+                props += QStringLiteral(" %1:%2").arg(cell).arg(k);
+        std::printf("props%s\n", props.isEmpty() ? " -" : qPrintable(props));
+    }
+
+    if (pngDir.isEmpty())
+        return 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!QDir().mkpath(pngDir))
+        return usage("cannot create the --png folder");
+    for (int room = 0; room < kRooms; ++room) {
+        GameState copy = g;
+        const RoomView view = ComputeRoomView(copy, room);
+        std::array<int, 22> offsets{};
+        for (int i = 0; i < 22; ++i)
+            offsets[static_cast<std::size_t>(i)] = copy.Offsets.at(i);
+        // A floor centred in a picture a little larger than the diamond.
+        FloorView floor;
+        floor.resize(1040, 640);
+        floor.showRoom(view, offsets);
+        floor.positionFloorTiles(ToTwips((1040 - 48) / 2.0), ToTwips(72));
+        QImage image(floor.size(), QImage::Format_RGB32);
+        floor.render(&image);
+        const QString path = QDir(pngDir).filePath(QStringLiteral("room%1.png").arg(room));
+        if (!image.save(path)) {
+            std::fprintf(stderr, "roomdump: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
