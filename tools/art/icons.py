@@ -50,12 +50,12 @@ def creature(shadow):
             s.add('<%s %s %s/>' % (tag, attrs, outlined(fill)))
 
     # Tail, behind everything: out to the left, up, and rolled into a curl.
-    t = "M11,22 C6,24 2.5,20.5 3,15.5 C3.4,10.5 8.6,9.5 9.6,13 C10.4,15.8 7.2,17 6.4,14.8"
+    t = "M10.5,22.5 C5.5,24 2,20 2.2,14 C2.4,8 7,4.6 10.4,6.8 C13.2,8.8 11.6,12.6 8.8,11.6 C7.2,11 7.6,8.8 9.2,9"
     if shadow:
         s.add('<path d="%s" fill="none" stroke="#000" stroke-width="5" stroke-linecap="round"/>' % t)
     else:
         s.add(rope(t, 2.4, tail))
-        s.add('<path d="M4.6,15 C4.9,12 7,11.2 8,12" fill="none" stroke="%s" stroke-width="0.8" '
+        s.add('<path d="M3.6,16 C3.4,11 5.8,7.6 8.6,7.4" fill="none" stroke="%s" stroke-width="0.8" '
               'stroke-linecap="round" opacity="0.9"/>' % hi("yellow"))
     # Feet.
     for x in (14, 19.5):
@@ -193,14 +193,14 @@ def newgame_icon():
 def main_icon():
     s = Svg(SIZE, SIZE)
     # A single grass tile with its earth edge, the knot lying on it.
-    s.add('<path d="M2,16 L16,23 L16,28 L2,21 Z" %s/>' % outlined(s.lit("wood_brown", 0, 0, 1, 1)))
-    s.add('<path d="M16,23 L30,16 L30,21 L16,28 Z" %s/>' % outlined(s.lit(("#8a5a32", "#6e4a28", "#50341b"), 0, 0, 1, 1)))
-    s.add('<path d="M16,9 L30,16 L16,23 L2,16 Z" %s/>' % outlined(s.lit("grass", 0, 0, 1, 1)))
-    for x, y in ((7, 16), (10, 18.5), (24, 14.5), (22, 19), (13, 12.5)):
+    s.add('<path d="M1,17 L16,24.5 L16,30 L1,22.5 Z" %s/>' % outlined(s.lit("wood_brown", 0, 0, 1, 1)))
+    s.add('<path d="M16,24.5 L31,17 L31,22.5 L16,30 Z" %s/>' % outlined(s.lit(("#8a5a32", "#6e4a28", "#50341b"), 0, 0, 1, 1)))
+    s.add('<path d="M16,9.5 L31,17 L16,24.5 L1,17 Z" %s/>' % outlined(s.lit("grass", 0, 0, 1, 1)))
+    for x, y in ((5, 17.5), (9, 20), (26, 15.5), (23, 20.5), (10, 13.6)):
         s.add('<path d="M%g,%g l0.8,-1.8 l0.6,1.8" fill="none" stroke="%s" stroke-width="0.7" stroke-linejoin="round"/>'
               % (x, y, lo("grass")))
-    s.add('<ellipse cx="16.5" cy="17" rx="7.5" ry="3.2" fill="#000" opacity="0.25"/>')
-    knot(s, 16, 11.8, 8, 2.3)
+    s.add('<ellipse cx="16.5" cy="18.6" rx="7" ry="3" fill="#000" opacity="0.3"/>')
+    knot(s, 16, 12.6, 6.6, 2.2)
     return s
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from style import INK, STROKE, STROKE_FINE, PALETTE, Svg, hi, lo, mid, outlined  # noqa: E402
+from style import INK, STROKE, STROKE_FINE, Svg, hi, lo, mid, outlined  # noqa: E402
 
 SIZE = 48
 
@@ -67,7 +67,7 @@ def needle():
     g = ['<g transform="rotate(-45 24 24)">']
     body = ("M-4.5,24 C8,23.2 26,21.2 41,20.6 C48.5,20.3 52,21.6 52,24 "
             "C52,26.4 48.5,27.7 41,27.4 C26,26.8 8,24.8 -4.5,24 Z "
-            "M42.2,24 C42.2,22.6 49.2,22.6 49.2,24 C49.2,25.4 42.2,25.4 42.2,24 Z")
+            "M41.6,24 C41.6,22.3 49.6,22.3 49.6,24 C49.6,25.7 41.6,25.7 41.6,24 Z")
     g.append('<path d="%s" fill-rule="evenodd" %s/>'
              % (body, outlined(s.lit("silver", 0, 0, 0, 1))))
     g.append('<path d="M4,23.6 C16,22.8 28,21.9 39.5,21.7" %s/>' % fine("#fff", 1.1, 'opacity="0.95"'))
@@ -75,9 +75,9 @@ def needle():
     g.append('</g>')
     s.add("".join(g))
     # A bit of red thread through the eye, so it reads as a needle at a glance.
-    thread = "M33.5,4.2 C36.5,5 38,7 39.6,9.2 C41.6,12 44.5,12.5 44.5,16 C44.5,19.5 40.5,20 41.5,24"
-    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (thread, INK))
-    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>' % (thread, mid("red")))
+    thread = "M34,3.6 C36.4,4.6 38.2,6.6 39.4,8.6 C41,11.6 44.6,12.4 44.6,16 C44.6,19.6 40.6,20 41.6,24"
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round"/>' % (thread, INK))
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.2" stroke-linecap="round"/>' % (thread, mid("red")))
     sparkle(s, 12, 28, 3.6)
     return s
 
@@ -350,28 +350,33 @@ def golden_egg():
 def cloak():
     s = Svg(SIZE, SIZE)
     p = "purple"
-    s.add('<ellipse cx="24" cy="41" rx="20" ry="3" fill="#000" opacity="0.3"/>')
-    # A folded stack seen slightly from above: three layers, the top one with
-    # a loose corner flipped over.
-    s.add('<path d="M5,30 C5,27 8,26 11,26 L38,26 C41,26 43,27.5 43,30 L43,36 C43,39 41,40 38,40 '
-          'L10,40 C7,40 5,39 5,36 Z" %s/>' % outlined(s.lit(p, 0, 0, 1, 1)))
-    s.add('<path d="M5,33 C15,34.6 32,34.6 43,33" %s/>' % fine(lo(p), 1))
-    s.add('<path d="M7,19 C7,16 10,15 13,15 L36,15 C39,15 41,16.5 41,19 L41,27 C41,30 39,31 36,31 '
-          'L12,31 C9,31 7,30 7,27 Z" %s/>' % outlined(s.lit(p, 0, 0, 1, 1)))
-    s.add('<path d="M7,23 C16,24.6 31,24.6 41,23" %s/>' % fine(lo(p), 1))
-    # Top fold: the hem of the cloak with a clasp.
-    s.add('<path d="M9,11 C9,8.6 11,8 14,8 L34,8 C37,8 39,9 39,11 L39,17 C39,19.6 37,20.4 34,20.4 '
-          'L14,20.4 C11,20.4 9,19.6 9,17 Z" %s/>' % outlined(s.lit(p, 0, 0, 1, 1)))
-    s.add('<path d="M25,8 L39,8 L39,17 C39,19.6 37,20.4 34,20.4 L31,20.4 Z" fill="%s" opacity="0.5"/>' % lo(p))
-    s.add('<path d="M25,8 L31,20.4" %s/>' % fine(INK, 0.9))
-    s.add('<circle cx="31" cy="14" r="2.2" %s/>' % ol(s.glow("gold"), 0.9))
+    cloth = s.lit(p, 0, 0, 1, 1)
+    s.add('<ellipse cx="24" cy="42" rx="20" ry="3" fill="#000" opacity="0.3"/>')
+    # Folded in three, the folds bulging softly; the hem with its clasp hangs
+    # loose over the front.
+    s.add('<path d="M4,33 C4,28.5 7,26.5 11,26.5 C19,27.5 29,27 37,26 C41.5,25.6 44,28 44,32 '
+          'C44,36.5 42,39.5 37,40 C29,41 19,41 11,40 C6.5,39.5 4,37 4,33 Z" %s/>' % outlined(cloth))
+    s.add('<path d="M6,34.5 C14,36.6 32,36.4 42,34" %s/>' % fine(lo(p), 0.9))
+    s.add('<path d="M6.5,21 C6.5,17 9.5,15 13.5,15 C20,16 28,15.6 34.5,14.6 C39,14 41.5,16.6 41.5,20.6 '
+          'C41.5,25.4 39.4,28.4 34.5,28.6 C27,29 20,29.2 13,28.6 C9,28.2 6.5,25.4 6.5,21 Z" %s/>' % outlined(cloth))
+    s.add('<path d="M8.5,22.6 C16,24.6 30,24.4 39.5,22" %s/>' % fine(lo(p), 0.9))
+    # The top fold and the hanging hem (a soft point with a tassel).
+    s.add('<path d="M9,11 C9,7.6 12,6 16,6 C22,6.8 28,6.6 33,5.8 C37,5.2 39.5,7.4 39.5,10.6 '
+          'C39.5,14.4 37,16.8 33,17 C27,17.4 21,17.4 15.5,17 C11.5,16.8 9,14.6 9,11 Z" %s/>' % outlined(cloth))
+    s.add('<path d="M21,6.4 C25,8 31,8.4 37.4,6.6 C38,13 36.5,22 33,31.5 C31.8,34.6 30.4,34.6 29.6,31.6 '
+          'C27.6,23.6 24.6,13.6 21,6.4 Z" %s/>' % outlined(s.lit(("#a878f0", "#7440cc", "#4c2690"), 0, 0, 1, 1)))
+    s.add('<path d="M24,9 C27.6,16 30,24 31.2,31" %s/>' % fine(lo(p), 0.9))
+    s.add('<circle cx="31.4" cy="36.2" r="2" %s/>' % ol(s.glow("gold"), 0.9))
+    s.add('<line x1="31.3" y1="33" x2="31.4" y2="34.4" stroke="%s" stroke-width="0.9"/>' % INK)
+    s.add('<circle cx="29.4" cy="9.6" r="2.6" %s/>' % ol(s.glow("gold"), 0.9))
     # The shimmer: pale streaks running across all the folds.
-    for x0, y0, x1, y1 in ((12, 10, 19, 38), (17, 10, 23, 24), (33, 28, 36, 38)):
-        s.add('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#f4e8ff" stroke-width="2" '
-              'stroke-linecap="round" opacity="0.45"/>' % (x0, y0, x1, y1))
-    sparkle(s, 15, 12.5, 3.4, "#fff", 0.95)
-    sparkle(s, 36, 29.5, 2.6, "#f4e8ff", 0.85)
-    sparkle(s, 40.5, 6, 2.2, "#f4e8ff", 0.8)
+    for x0, y0, x1, y1, w in ((11, 9.5, 18, 37.5, 2.4), (16, 8.5, 19.5, 16, 1.4), (37, 27.5, 39.5, 38, 1.6)):
+        s.add('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#f4e8ff" stroke-width="%g" '
+              'stroke-linecap="round" opacity="0.4"/>' % (x0, y0, x1, y1, w))
+    sparkle(s, 14, 11, 3.6, "#fff", 0.95)
+    sparkle(s, 38.5, 31.5, 2.8, "#f4e8ff", 0.9)
+    sparkle(s, 42, 4.5, 2.4, "#f4e8ff", 0.85)
+    sparkle(s, 7, 28, 1.8, "#f4e8ff", 0.7)
     return s
 
 

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from style import INK, PROP_SIZE, STROKE, STROKE_FINE, Svg, ground_shadow, hi, lo, mid  # noqa: E402
-from props_one_parts import (P, Pen, Scene, circle, clip_half, ellipse, faces, hull,  # noqa: E402
+from props_one_parts import (P, Pen, Scene, circle, ellipse, faces, hull,  # noqa: E402
                              iso_box, iso_ellipse, mix, path, polygon, polyline,
                              ring_pts)
 
@@ -47,7 +47,7 @@ def toilet(magic):
     polyline(svg, [(a, b), (a - 5, b + 2.5)], hi("silver"), 1.6)
     # bowl: a tapered pedestal under an oval rim
     body = (ring_pts(0, 1, 0, 6.5, 8.5) + ring_pts(0, 3, 12, 9, 12)
-            + ring_pts(0, 4, 24, 11.5, 15))
+            + ring_pts(0, 4, 24, 11.5, 15) + ring_pts(0, -8, 0, 5.5, 3) + ring_pts(0, -10, 25, 9.5, 2))
     polygon(svg, hull(body), svg.lit("porcelain", 0, 0, 1, 0.6))
     # rim of the seat and the opening
     iso_ellipse(svg, 0, 4, 26, 12, 15.5, svg.lit("porcelain", 0, 0, 0.8, 1))
@@ -80,8 +80,7 @@ def toilet(magic):
         cx, cy = P(-2, 5, 26)
         ellipse(svg, cx, cy, 2.5, 1.0, "#ffffff", False, extra='opacity="0.8"')
     # shine on the cistern
-    a, b = P(-11, -11, 44)
-    polyline(svg, [(a + 2, b), (a + 2, b - 14)], "#ffffff", 1.6, 'opacity="0.8"')
+    polyline(svg, [P(-4, -11, 29), P(-4, -11, 37)], "#ffffff", 1.4, 'opacity="0.8"')
     return svg
 
 
@@ -124,8 +123,9 @@ def haystack():
 
 def gnome(hat):
     svg = new()
-    ground_shadow(svg, 48, 73, 15, 5)
-    pen = Pen(svg)
+    ground_shadow(svg, 48, 73, 13, 4.5)
+    # a garden gnome is knee-high: draw him at four fifths of the hand-made size
+    pen = Pen(svg, oy=73.5, s=0.8)
     boot = ("#8a5a32", "#5f3c1f", "#3e2714")
     pen.path("M 37,73 C 36,68 39,66 44,66 L 47,66 L 47,73 Z", svg.lit(boot))
     pen.path("M 59,73 C 60,68 57,66 52,66 L 49,66 L 49,73 Z", svg.lit(boot))
@@ -153,10 +153,10 @@ def gnome(hat):
              width=1.0)
     pen.circle(48, 43.8, 2.6, svg.glow(("#ffc8a8", "#f09a80", "#c86e5a")), width=1.0)
     # the hat: tall, wide and leaning, in the clue colour
-    pen.path("M 35,39 C 37,28 44,16 58,8 C 56,16 57,28 61,39 Q 48,43 35,39 Z", svg.lit(hat, 0, 0, 1, 0.7))
-    pen.path("M 41,34 C 43,26 47,19 53,14", "none", width=2.0, color=hi(hat),
+    pen.path("M 35,35 C 37,24 44,12 58,3 C 56,12 57,24 61,35 Q 48,39 35,35 Z", svg.lit(hat, 0, 0, 1, 0.7))
+    pen.path("M 41,30 C 43,22 47,15 53,10", "none", width=2.0, color=hi(hat),
              extra='stroke-opacity="0.8"')
-    pen.path("M 35,39 Q 48,43 61,39", "none", width=STROKE_FINE, color=lo(hat))
+    pen.path("M 35.5,35 Q 48,39 60.5,35", "none", width=STROKE_FINE, color=lo(hat))
     return svg
 
 
@@ -273,29 +273,36 @@ def fridge():
 def fridge_light():
     svg = new()
     # a pool of light on the ice below
-    svg.define('<radialGradient id="pool" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff6b8" stop-opacity="0.6"/>'
-               '<stop offset="1" stop-color="#fff6b8" stop-opacity="0"/></radialGradient>')
-    ellipse(svg, 48, 72, 30, 14, "url(#pool)", False)
-    # the cord it hangs from
-    polyline(svg, [(48, 0), (48, 30)], INK, 1.6)
-    # the glow around the panel
-    svg.define('<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fffbe6" stop-opacity="0.95"/>'
-               '<stop offset="0.5" stop-color="#fff3a6" stop-opacity="0.45"/>'
+    svg.define('<radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0" stop-color="#fff3a6" stop-opacity="0.7"/>'
                '<stop offset="1" stop-color="#fff3a6" stop-opacity="0"/></radialGradient>')
-    ellipse(svg, 48, 42, 26, 22, "url(#lamp)", False)
-    # a metal cap and the glowing panel under it
-    iso_box(svg, -3, 3, -3, 3, 38 + 24 - 24, 44, "metal", 48, 72 - 0)
-    cap = [P(-9, -9, 36), P(9, -9, 36), P(9, 9, 36), P(-9, 9, 36)]
-    iso_box(svg, -10, 10, -10, 10, 32, 36, "tin")
-    polygon(svg, [P(-8, -8, 32), P(8, -8, 32), P(8, 8, 32), P(-8, 8, 32)], "#ffffff")
-    # the panel seen from below is hidden: show its glowing front edges
-    polygon(svg, [P(-9, 10, 26), P(10, 10, 26), P(10, 10, 32), P(-9, 10, 32)],
-            svg.lit(("#ffffff", "#fffde8", "#fff2b0")))
-    polygon(svg, [P(10, -9, 26), P(10, 10, 26), P(10, 10, 32), P(10, -9, 32)],
-            svg.lit(("#ffffff", "#fffae0", "#f6e8a0")))
-    del cap
-    sparkle(svg, 36, 52, 3.5, "#fffbe0")
-    sparkle(svg, 62, 48, 2.5, "#fffbe0")
+    ellipse(svg, 48, 73, 26, 11, "url(#pool)", False)
+    # the cord it hangs from
+    polyline(svg, [(48, 0), (48, 27)], INK, 1.8)
+    polyline(svg, [(48, 0), (48, 27)], mid("plastic_grey"), 0.6)
+    # halo and rays
+    cx, cy = 48, 41
+    svg.define('<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0" stop-color="#fffbe6" stop-opacity="0.95"/>'
+               '<stop offset="0.45" stop-color="#fff3a6" stop-opacity="0.5"/>'
+               '<stop offset="1" stop-color="#fff3a6" stop-opacity="0"/></radialGradient>')
+    circle(svg, cx, cy, 24, "url(#lamp)", False)
+    for k in range(8):
+        ang = math.radians(k * 45 + 22.5)
+        if math.sin(ang) < -0.5:
+            continue  # the cap is in the way above
+        x0, y0 = cx + 12 * math.cos(ang), cy + 12 * math.sin(ang)
+        x1, y1 = cx + 18 * math.cos(ang), cy + 18 * math.sin(ang)
+        polyline(svg, [(x0, y0), (x1, y1)], INK, 3.2)
+        polyline(svg, [(x0, y0), (x1, y1)], hi("banana"), 1.6)
+    # socket cap
+    path(svg, "M 43,27 L 53,27 L 54,33 L 42,33 Z", svg.lit("metal"))
+    path(svg, "M 42.5,30 L 53.5,30", "none", True, STROKE_FINE)
+    # the glowing bulb
+    path(svg, "M 43.5,33 C 43.5,36 38,38 38,44 C 38,50 43,53 48,53 C 53,53 58,50 58,44 "
+         "C 58,38 52.5,36 52.5,33 Z", svg.glow(("#ffffff", "#fffbe0", "#f4e08a"), 0.4, 0.35, 0.75))
+    path(svg, "M 45,44 Q 46.5,40 48,44 Q 49.5,40 51,44", "none", True, 1.0, color="#e0a020")
+    path(svg, "M 42,41 Q 42.5,38 45,36.5", "none", True, 1.4, color="#ffffff")
     return svg
 
 
@@ -368,10 +375,6 @@ def chanting_frog(svg, mirror=False):
     for x in (39, 54):
         pen.circle(x, 39, 5.2, svg.glow(body))
         pen.path("M %g,%g Q %g,%g %g,%g" % (x - 3.2, 39.5, x, 42, x + 3.2, 39.5), "none", width=1.2)
-    # the chant itself: little rings of sound
-    pen.path("M 62,53 Q 66,50 65,46 M 66,56 Q 71,51 69,44", "none", width=1.0, color="#fff7c8",
-             extra='opacity="0.9"')
-    pen.path("M 62,53 Q 66,50 65,46 M 66,56 Q 71,51 69,44", "none", width=STROKE_FINE)
 
 
 def frog_prop(variant, mirror):
@@ -408,11 +411,11 @@ def idol(with_frog):
         x, y = P(0, 0, 24)
         svg.define('<radialGradient id="shine" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3a6" stop-opacity="0.5"/>'
                    '<stop offset="1" stop-color="#fff3a6" stop-opacity="0"/></radialGradient>')
-        ellipse(svg, x, y - 8, 20, 16, "url(#shine)", False)
-        frog(svg, False, x, y + 0.5, 0.55, "gold", ("#fff8c8", "#f7d94a", "#c99a22"), 1.0)
-        sparkle(svg, x - 13, y - 16, 3.2)
-        sparkle(svg, x + 12, y - 10, 2.4)
-        sparkle(svg, x + 4, y - 22, 1.8)
+        ellipse(svg, x, y - 10, 24, 19, "url(#shine)", False)
+        frog(svg, False, x, y + 0.5, 0.7, "gold", ("#fff8c8", "#f7d94a", "#c99a22"), 1.0)
+        sparkle(svg, x - 15, y - 19, 3.4)
+        sparkle(svg, x + 15, y - 12, 2.6)
+        sparkle(svg, x + 6, y - 26, 2.0)
     else:
         iso_ellipse(svg, 0, 0, 24, 8, 8, "none", True, STROKE_FINE, extra='opacity="0.35"')
     return svg
@@ -434,6 +437,26 @@ def scene_box(sc, a0, a1, b0, b1, h0, h1, mat, stroke=True, which="tlr"):
         sc.poly([P(a0, b0, h1), P(a1, b0, h1), P(a1, b1, h1), P(a0, b1, h1)], top, stroke=stroke)
 
 
+def rrect(a0, a1, b0, b1, h, r, n=5):
+    """A rounded rectangle on the horizontal plane at height h."""
+    out = []
+    for ca, cb, t0 in ((a1 - r, b0 + r, -math.pi / 2), (a1 - r, b1 - r, 0),
+                       (a0 + r, b1 - r, math.pi / 2), (a0 + r, b0 + r, math.pi)):
+        for i in range(n + 1):
+            t = t0 + (math.pi / 2) * i / n
+            out.append(P(ca + r * math.cos(t), cb + r * math.sin(t), h))
+    return out
+
+
+def slab(sc, a0, a1, b0, b1, h0, h1, mat, r=2.5, top_mat=None):
+    """A soft, rounded block: sides as the hull of its bottom and top
+    outlines, then its lit top."""
+    top, left, right = faces(mat)
+    sc.poly(hull(rrect(a0, a1, b0, b1, h0, r) + rrect(a0, a1, b0, b1, h1, r)),
+            (left[0], left[2], right[1]))
+    sc.poly(rrect(a0, a1, b0, b1, h1, r), top_mat or top)
+
+
 def monster_scene():
     sc = Scene()
     # the table's shadow
@@ -442,65 +465,72 @@ def monster_scene():
     table = "wood_brown"
     for a, b in ((-11, -19), (11, -19), (-11, 67), (11, 67)):
         scene_box(sc, a - 1.5, a + 1.5, b - 1.5, b + 1.5, 0, 22, table)
-    # a stretcher between the legs along each long side
+    # a stretcher between the legs along the near side
     scene_box(sc, 9.8, 11.2, -17.5, 65.5, 6, 8.5, table)
     scene_box(sc, -14, 14, -22, 70, 22, 26, table)
-    # wood grain on the top
     for a in (-7, 0, 7):
         sc.line([P(a, -21, 26), P(a, 69, 26)], mix(mid(table), INK, 0.35), STROKE_FINE)
     # a sheet under the sleeper
-    sc.poly([P(-12, -21, 26.2), P(12, -21, 26.2), P(12, 62, 26.2), P(-12, 62, 26.2)],
+    sc.poly([P(-12, -21, 26.2), P(12, -21, 26.2), P(12, 63, 26.2), P(-12, 63, 26.2)],
             ("#ffffff", "#e8eef5", "#c9d3de"), stroke=True, width=1.0)
     sk = "skin_green"
-    # head (lying face up, flat-topped skull towards the far end)
-    scene_box(sc, -7, 7, -20, -7, 26, 38, sk)
-    # hair: a dark flat block over the crown
-    scene_box(sc, -7.6, 7.6, -21, -15.5, 26.5, 39.5, ("#4a4458", "#2b2838", "#1d1a2b"))
-    # face: brows, shut eyes, nose, mouth and a stitched scar
-    for a in (-3.5, 3.5):
-        sc.line([P(a - 2.4, -14.2, 38), P(a + 2.4, -14.2, 38)], INK, 1.6)
-        sc.line([P(a - 1.8, -12.4, 38), P(a + 1.8, -12.4, 38)], INK, 1.0)
-    sc.poly([P(-1.2, -12, 38), P(1.2, -12, 38), P(1.2, -9.5, 40), P(-1.2, -9.5, 40)],
-            sk, stroke=True, width=1.0)
-    sc.line([P(-3.5, -8.3, 38), P(3.5, -8.3, 38)], INK, 1.1)
-    sc.line([P(4.5, -15, 38), P(6, -10, 38)], INK, STROKE_FINE)
-    for t in (0.25, 0.55, 0.85):
-        a, b = 4.5 + 1.5 * t, -15 + 5 * t
-        sc.line([P(a - 1, b, 38), P(a + 1, b, 38)], INK, STROKE_FINE)
-    # neck and bolts
-    scene_box(sc, -4, 4, -7, -4, 26, 33, sk)
-    scene_box(sc, -10.5, -4, -6.5, -4.5, 29, 31, "silver", which="tl")
-    sc.poly(ring_pts(-10.5, -5.5, 30, 0.1, 1.6, 16)[:1] + [P(-10.5, -7.2, 31.6), P(-10.5, -3.8, 31.6),
-            P(-10.5, -3.8, 28.4), P(-10.5, -7.2, 28.4)], "silver", width=1.0)
-    scene_box(sc, 4, 10.5, -6.5, -4.5, 29, 31, "silver", which="tr")
-    sc.poly([P(10.5, -7.2, 31.6), P(10.5, -3.8, 31.6), P(10.5, -3.8, 28.4), P(10.5, -7.2, 28.4)],
+    hair = ("#4a4458", "#2b2838", "#1d1a2b")
+    # the far arm, lying along the body
+    slab(sc, -15, -9, -1, 23, 26, 32, SUIT, 2.5)
+    sc.poly(hull(ring_pts(-12, 25.5, 27, 2.6, 3.4, 16) + ring_pts(-12, 25.5, 31, 2.6, 3.4, 16)), sk,
+            width=1.2)
+    # a pillow, then the head face up: a flat-topped block, hair at the crown
+    slab(sc, -11.5, 11.5, -22, -8, 26, 29, ("#ffffff", "#e8eef5", "#c9d3de"), 3)
+    A0, A1, B0, B1, HT = -8.5, 8.5, -21.5, -6, 41
+    scene_box(sc, A0, A1, B0, B1, 28, HT, sk)
+    sc.poly([P(A1, B0, 28), P(A1, -15, 28), P(A1, -15, HT), P(A1, B0, HT)], faces(hair)[2])
+    fringe = [P(A0, B0, HT), P(A1, B0, HT), P(A1, -15, HT)]
+    for i, a in enumerate((6, 3.5, 1, -1.5, -4, -6.5)):
+        fringe.append(P(a, -13.5 if i % 2 == 0 else -15.5, HT))
+    fringe.append(P(A0, -15, HT))
+    sc.poly(fringe, faces(hair)[0])
+    # ear on the near side
+    sc.poly(hull(ring_pts(A1, -11.5, 34, 0.1, 2.2, 12) + ring_pts(A1 + 1.3, -11.5, 34, 0.1, 2.2, 12)),
+            sk, width=1.0)
+    # face: staring eyes under heavy brows, a grim mouth and a stitched scar
+    for a in (-3.8, 3.8):
+        sc.poly([P(a - 3, -13.2, HT), P(a + 3, -13.2, HT), P(a + 3, -11.8, HT), P(a - 3, -11.8, HT)],
+                hair, stroke=False)
+        sc.poly(ring_pts(a, -10.2, HT, 2.2, 1.5, 14), "#ffffff", width=0.8)
+        sc.poly(ring_pts(a + 0.3, -10.2, HT, 0.9, 0.9, 10), INK, stroke=False)
+    sc.line([P(-3.5, -7.3, HT), P(3.5, -7.3, HT)], INK, 1.2)
+    sc.line([P(-7.2, -12.5, HT), P(-6.2, -7.5, HT)], INK, STROKE_FINE)
+    for t in (0.25, 0.75):
+        a, b = -7.2 + 1.0 * t, -12.5 + 5 * t
+        sc.line([P(a - 1, b, HT), P(a + 1, b, HT)], INK, STROKE_FINE)
+    # neck and its bolts
+    scene_box(sc, -4.5, 4.5, -6, -2, 26, 33, sk)
+    scene_box(sc, -11.5, -4.5, -5, -3, 29, 31, "silver", which="tl")
+    sc.poly([P(-11.5, -5.8, 31.8), P(-11.5, -2.2, 31.8), P(-11.5, -2.2, 28.2), P(-11.5, -5.8, 28.2)],
             "silver", width=1.0)
-    # arms along the sides (the far one first), torso, then the near arm
-    scene_box(sc, -13, -9, -3, 22, 26, 32, SUIT)
-    sc.poly(hull(ring_pts(-11, 25, 28, 2.4, 3.2, 16) + ring_pts(-11, 25, 32, 2.4, 3.2, 16)), sk,
-            stroke=True, width=1.2)
-    scene_box(sc, -9, 9, -4, 25, 26, 35, SUIT)
-    # shirt, tie and lapels on the chest
-    sc.poly([P(-4, -4, 35.1), P(4, -4, 35.1), P(0, 6, 35.1)], "white", width=1.0)
-    sc.poly([P(-1.2, -3.5, 35.2), P(1.2, -3.5, 35.2), P(0.8, 4, 35.2), P(0, 5.5, 35.2), P(-0.8, 4, 35.2)],
+    # torso in the dark suit, with shirt, tie and buttons
+    slab(sc, -9.5, 9.5, -3, 25, 26, 34, SUIT, 3)
+    sc.poly([P(-4.5, -2.5, 34.1), P(4.5, -2.5, 34.1), P(0, 8, 34.1)], "white", width=1.0)
+    sc.poly([P(-1.3, -2, 34.2), P(1.3, -2, 34.2), P(0.9, 5, 34.2), P(0, 6.8, 34.2), P(-0.9, 5, 34.2)],
             ("#5a5a66", "#2b2838", "#1d1a2b"), stroke=False)
-    sc.line([P(-5, -4, 35.1), P(0, 8, 35.1), P(5, -4, 35.1)], INK, 1.0)
-    for b in (11, 16):
-        sc.poly(ring_pts(0, b, 35.1, 0.8, 0.8, 10), "gold", stroke=False)
-    sc.line([P(-9, 19, 35), P(9, 19, 35)], mix(SUIT[2], INK, 0.4), STROKE_FINE)
-    # hands folded on the belly? no: laid at the sides, like a good patient
-    scene_box(sc, 9, 13, -3, 22, 26, 32, SUIT)
-    sc.poly(hull(ring_pts(11, 25, 28, 2.4, 3.2, 16) + ring_pts(11, 25, 32, 2.4, 3.2, 16)), sk,
-            stroke=True, width=1.2)
+    sc.line([P(-6.5, -2.5, 34.1), P(0, 10, 34.1), P(6.5, -2.5, 34.1)], INK, 1.0)
+    for b in (13, 18):
+        sc.poly(ring_pts(0, b, 34.1, 0.9, 0.9, 10), "gold", stroke=False)
+    scene_box(sc, 4.5, 11.5, -5, -3, 29, 31, "silver", which="tr")
+    sc.poly([P(11.5, -5.8, 31.8), P(11.5, -2.2, 31.8), P(11.5, -2.2, 28.2), P(11.5, -5.8, 28.2)],
+            "silver", width=1.0)
+    # the near arm
+    slab(sc, 9, 15, -1, 23, 26, 32, SUIT, 2.5)
+    sc.poly(hull(ring_pts(12, 25.5, 27, 2.6, 3.4, 16) + ring_pts(12, 25.5, 31, 2.6, 3.4, 16)), sk,
+            width=1.2)
     # legs, then the big boots standing up at the end
-    scene_box(sc, -8, -0.5, 25, 56, 26, 33, SUIT)
-    scene_box(sc, 0.5, 8, 25, 56, 26, 33, SUIT)
-    boot = ("#4a4458", "#2b2838", "#1d1a2b")
-    scene_box(sc, -8, -0.5, 55, 61, 26, 42, boot)
-    scene_box(sc, 0.5, 8, 55, 61, 26, 42, boot)
-    for a0 in (-8, 0.5):
-        sc.poly([P(a0 + 0.6, 61, 27), P(a0 + 6.9, 61, 27), P(a0 + 6.9, 61, 29.5), P(a0 + 0.6, 61, 29.5)],
-                ("#6e6a7c", "#55516a", "#3b3848"), stroke=False)
+    slab(sc, -8.5, -0.5, 24, 56, 26, 33, SUIT, 2.5)
+    slab(sc, 0.5, 8.5, 24, 56, 26, 33, SUIT, 2.5)
+    boot = ("#5a5468", "#2b2838", "#1d1a2b")
+    for a0 in (-8.5, 0.5):
+        slab(sc, a0, a0 + 8, 54, 61, 26, 43, boot, 2.5)
+        sc.poly([P(a0 + 1, 61.05, 28), P(a0 + 7, 61.05, 28), P(a0 + 7, 61.05, 41), P(a0 + 1, 61.05, 41)],
+                ("#6e6a7c", "#55516a", "#3b3848"), stroke=True, width=1.0)
     return sc
 
 
@@ -557,14 +587,16 @@ def beanstalk():
             x + 4, 34 + k, x + 10, 33 + k, x + 14, 38 + k, x + 12, 41 + k,
             x + 10, 43 + k, x + 7, 41 + k, x + 9, 39 + k), "none", True, 1.3, color=mid("green"))
     w = 5.5
-    ys = [i * 0.5 for i in range(0, 191)]
+    ys = [i * 0.5 for i in range(0, 189)]
     left = [(stalk_x(y) - w, y) for y in ys]
     right = [(stalk_x(y) + w, y) for y in ys]
     polygon(svg, left + right[::-1], svg.lit(("#7be36a", "#3fa845", "#22803a"), 0, 0, 1, 0), False)
-    polyline(svg, [(stalk_x(y) - 2.2, y) for y in ys], hi("green"), 1.6, 'opacity="0.7"')
-    polyline(svg, [(stalk_x(y) + 2.5, y) for y in ys], lo("green"), STROKE_FINE, 'opacity="0.7"')
-    polyline(svg, left)
-    polyline(svg, right)
+    polyline(svg, [(stalk_x(y) - 2.2, y) for y in ys], hi("green"), 1.6,
+             'opacity="0.7" stroke-linecap="butt"')
+    polyline(svg, [(stalk_x(y) + 2.5, y) for y in ys], lo("green"), STROKE_FINE,
+             'opacity="0.7" stroke-linecap="butt"')
+    polyline(svg, left, extra='stroke-linecap="butt"')
+    polyline(svg, right, extra='stroke-linecap="butt"')
     return svg
 
 
@@ -582,7 +614,7 @@ def leprechaun():
     # shoes with buckles
     pen.path("M 37,73 C 37,69.5 40,68.5 46,69 L 47,73 Z", svg.lit(dark))
     pen.path("M 59,73 C 59,69.5 56,68.5 50,69 L 49,73 Z", svg.lit(dark))
-    pen.path("M 42,69.6 L 45,69.6 L 45,72 L 42,72 Z", "gold" and svg.lit("gold"), width=0.8)
+    pen.path("M 42,69.6 L 45,69.6 L 45,72 L 42,72 Z", svg.lit("gold"), width=0.8)
     pen.path("M 51,69.6 L 54,69.6 L 54,72 L 51,72 Z", svg.lit("gold"), width=0.8)
     # stockings and breeches
     pen.path("M 42.5,69 L 42.5,64 L 46.5,64 L 46.5,69 Z", svg.lit("white"), width=1.0)
@@ -608,14 +640,14 @@ def leprechaun():
     pen.circle(48, 43, 1.6, svg.glow(("#ffc8a8", "#f09a80", "#c86e5a")), width=0.8)
     pen.circle(43.8, 43.3, 1.4, "#f07a6a", False, extra='opacity="0.7"')
     pen.circle(52.2, 43.3, 1.4, "#f07a6a", False, extra='opacity="0.7"')
-    pen.path("M 36.5,37 Q 48,33 59.5,37 Q 48,40.5 36.5,37 Z", svg.lit(coat))
-    pen.path("M 41.5,36 L 42.5,25.5 Q 48,24 53.5,25.5 L 54.5,36 Q 48,37.5 41.5,36 Z", svg.lit(coat))
-    pen.path("M 41.9,32 Q 48,33.5 54.1,32 L 54.4,35.4 Q 48,37 41.6,35.4 Z", svg.lit(dark), width=1.0)
-    pen.path("M 45.8,32.3 L 50.2,32.3 L 50.2,36.5 L 45.8,36.5 Z", svg.lit("gold"), width=0.9)
-    pen.path("M 47,33.5 L 49,33.5 L 49,35.3 L 47,35.3 Z", svg.lit(dark), False)
+    pen.path("M 36.5,34.5 Q 48,30.5 59.5,34.5 Q 48,38 36.5,34.5 Z", svg.lit(coat))
+    pen.path("M 41.5,33.5 L 42.5,23 Q 48,21.5 53.5,23 L 54.5,33.5 Q 48,35 41.5,33.5 Z", svg.lit(coat))
+    pen.path("M 41.9,29.5 Q 48,31 54.1,29.5 L 54.4,32.9 Q 48,34.5 41.6,32.9 Z", svg.lit(dark), width=1.0)
+    pen.path("M 45.8,29.8 L 50.2,29.8 L 50.2,34 L 45.8,34 Z", svg.lit("gold"), width=0.9)
+    pen.path("M 47,31 L 49,31 L 49,32.8 L 47,32.8 Z", svg.lit(dark), False)
     # a shamrock in the band
     for dx, dy in ((-1.3, -0.6), (1.3, -0.6), (0, -2)):
-        pen.circle(43.5 + dx, 31 + dy, 1.3, hi("green"), width=0.6)
+        pen.circle(43.5 + dx, 28.5 + dy, 1.3, hi("green"), width=0.6)
     return svg
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from style import INK, PALETTE, STROKE, STROKE_FINE  # noqa: E402
+from style import INK, PALETTE, STROKE  # noqa: E402
 
 
 def P(a, b, h=0.0, ox=48.0, oy=72.0):
@@ -40,8 +40,10 @@ def polygon(svg, points, fill, stroke=True, width=STROKE, extra=""):
 
 
 def polyline(svg, points, color=INK, width=STROKE, extra=""):
-    svg.add('<polyline points="%s" fill="none" %s %s/>'
-            % (pts(points), stroke_attrs(width, color), extra))
+    attrs = stroke_attrs(width, color)
+    if "stroke-linecap" in extra:
+        attrs = attrs.replace(' stroke-linecap="round"', "")
+    svg.add('<polyline points="%s" fill="none" %s %s/>' % (pts(points), attrs, extra))
 
 
 def path(svg, d, fill="none", stroke=True, width=STROKE, color=INK, extra=""):
@@ -239,6 +241,36 @@ def user_gradient(svg, mat, x1, y1, x2, y2, radial=False, cx=0.35, cy=0.3, r=0.8
     return "url(#%s)" % svg._ids[key]
 
 
+def _ccw(poly):
+    area = sum(poly[i - 1][0] * poly[i][1] - poly[i][0] * poly[i - 1][1] for i in range(len(poly)))
+    return poly if area > 0 else poly[::-1]
+
+
+def stroke_cut(svg, line, width, color, x_cut, keep_right, extra=""):
+    """A stroke that meets the cut, drawn as filled pieces cut exactly at the
+    line, so the two halves' strokes neither overlap nor leave a notch."""
+    r = width / 2.0
+    shapes = []
+    for i in range(1, len(line)):
+        (x0, y0), (x1, y1) = line[i - 1], line[i]
+        ln = math.hypot(x1 - x0, y1 - y0)
+        if ln < 1e-6:
+            continue
+        nx, ny = -(y1 - y0) / ln * r, (x1 - x0) / ln * r
+        shapes.append([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
+    for x, y in line:
+        shapes.append([(x + r * math.cos(t * math.pi / 6), y + r * math.sin(t * math.pi / 6))
+                       for t in range(12)])
+    d = []
+    for sh in shapes:
+        c = clip_half(sh, x_cut, keep_right)
+        if len(c) >= 3:
+            c = _ccw(c)
+            d.append("M " + " L ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in c) + " Z")
+    if d:
+        svg.add('<path d="%s" fill="%s" %s/>' % (" ".join(d), color, extra))
+
+
 class Scene:
     """A picture kept as plain polygons and polylines, so it can be cut along
     a vertical line and shared by two neighbouring props without a seam."""
@@ -248,6 +280,8 @@ class Scene:
 
     def poly(self, points, mat=None, color=None, stroke=True, width=STROKE, opacity=1.0,
              radial=False):
+        if isinstance(mat, str) and mat.startswith("#"):
+            mat, color = None, mat
         self.items.append(("poly", list(points), mat, color, stroke, width, opacity, radial))
 
     def line(self, points, color=INK, width=STROKE, opacity=1.0):
@@ -258,9 +292,13 @@ class Scene:
             moved = [(x + dx, y + dy) for x, y in points]
             cut = x_cut + dx
             op = ' opacity="%g"' % opacity if opacity < 1 else ""
+            def inside(p):
+                return p[0] >= cut if keep_right else p[0] < cut
             if kind == "line":
-                for piece in clip_line(moved, cut, keep_right):
-                    polyline(svg, piece, color, width, op)
+                if all(inside(p) for p in moved):
+                    polyline(svg, moved, color, width, op)
+                    continue
+                stroke_cut(svg, moved, width, color, cut, keep_right, op)
                 continue
             part = clip_half(moved, cut, keep_right)
             if len(part) < 3:
@@ -271,11 +309,12 @@ class Scene:
                 fill = user_gradient(svg, mat, min(xs), min(ys), max(xs), max(ys), radial)
             else:
                 fill = color
-            polygon(svg, part, fill, False, extra=op)
-            if stroke:
-                ring = moved + [moved[0]]
-                for piece in clip_line(ring, cut, keep_right):
-                    polyline(svg, piece, INK, width, op)
+            whole = all(inside(p) for p in moved)
+            polygon(svg, part, fill, stroke and whole, width, op)
+            if stroke and not whole:
+                # start the outline outside the kept side, so the only loose
+                # ends sit on the cut, and end them square there
+                stroke_cut(svg, moved + [moved[0]], width, INK, cut, keep_right, op)
 
 
 class Pen:

@@ -19,10 +19,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from style import INK, PALETTE, PROP_SIZE, STROKE, STROKE_FINE, Svg, ground_shadow  # noqa: E402
 from props_two_parts import (  # noqa: E402
-    arc_c, bike_crank, bike_frame, bike_pt, bike_seat, capsule_d, circle, cylinder_d, dot,
-    egg, ellipse, ellipse_d, end, face_pt, face_quad, flat, floppy_hat, group, iso, iso_box,
-    line, mix, n, nest_box_back, nest_box_front, patch_square, path, poly_d, pt, sack_head,
-    sauna_oven, sleeve, smooth_d, tank_back, tank_front, tin_man, tube, tuft)
+    arc_c, bike_crank, bike_frame, bike_seat, capsule_d, circle, cylinder_d, dot, egg, ellipse,
+    ellipse_d, face_pt, face_quad, flat, floppy_hat, iso, iso_box, line, mix, n, nest_box_back,
+    nest_box_front, patch_square, path, poly_d, pt, sack_head, sauna_oven, sleeve, smooth_d,
+    smooth_ends_d, tank_back, tank_front, tin_man, tube, tuft)
 
 
 def new():
@@ -31,15 +31,19 @@ def new():
 
 # ---------------------------------------------------------------- scarecrow
 
+TROUSERS = "monkey"
+
+
 def scarecrow_legs(svg):
     # straw feet poking out of the trouser cuffs
     tuft(svg, 42.5, 70.5, 100, 6.5, 80, 3, 3.2, 1)
     tuft(svg, 53.8, 70.5, 80, 6.5, 80, 3, 3.2, 2)
-    brown = "wood_brown"
+    brown = TROUSERS
     path(svg, smooth_d([(38.6, 50), (47.2, 50), (46.6, 71.2), (38.4, 71.2)], k=0.3), svg.lit(brown))
     path(svg, smooth_d([(49, 50), (57.8, 50), (58.4, 71.2), (50, 71.2)], k=0.3), svg.lit(brown, 0, 0, 1, 0.5))
     # cuffs and a knee patch
     line(svg, "M39,68.6 L46.6,68.6 M50,68.6 L58.2,68.6", STROKE_FINE, INK, 0.7)
+    line(svg, "M44.5,56 Q45.2,61 44.2,66 M52,52 Q53,55 52.6,57", STROKE_FINE, INK, 0.45)
     patch_square(svg, [(51, 58), (56, 57.5), (56.4, 62.5), (51.3, 63)], "wood_yellow")
 
 
@@ -77,47 +81,85 @@ def scarecrow_standing(svg):
     ground_shadow(svg, 48, 74.5, 19, 5.5)
     scarecrow_legs(svg)
     scarecrow_body(svg)
-    sack_head(svg, 48, 19.5, 1.0, 0, hat=True)
+    sack_head(svg, 48, 21, 1.0, 0, hat=True)
+
+
+def fl(u, v):
+    """A point on the prop's own floor."""
+    return iso(u, v, 0.4)
+
+
+def flat_piece(svg, quad_uv, fill, sw=STROKE):
+    path(svg, poly_d([fl(u, v) for u, v in quad_uv]), fill, sw)
+
+
+def trouser_leg(svg, a, b, w0, w1, seed, patch=False):
+    """A trouser leg lying on the floor from a (waist) to b (cuff), in floor
+    coordinates, straw spilling from the cuff."""
+    du, dv = b[0] - a[0], b[1] - a[1]
+    ln = math.hypot(du, dv)
+    nu, nv = -dv / ln, du / ln
+    cuff = fl(*b)
+    tip = fl(b[0] + du / ln * 5, b[1] + dv / ln * 5)
+    ang = math.degrees(math.atan2(tip[1] - cuff[1], tip[0] - cuff[0]))
+    tuft(svg, cuff[0], cuff[1], ang, 6.5, 80, 3, 2.8, seed)
+    quad = [(a[0] + nu * w0, a[1] + nv * w0), (b[0] + nu * w1, b[1] + nv * w1),
+            (b[0] - nu * w1, b[1] - nv * w1), (a[0] - nu * w0, a[1] - nv * w0)]
+    flat_piece(svg, quad, svg.lit(TROUSERS))
+    # a crease down the leg
+    line(svg, "M%s L%s" % (pt(fl(a[0] + du * 0.15, a[1] + dv * 0.15)), pt(fl(a[0] + du * 0.75, a[1] + dv * 0.75))),
+         STROKE_FINE, INK, 0.45)
+    c0 = (b[0] - du / ln * 2.5, b[1] - dv / ln * 2.5)
+    line(svg, "M%s L%s" % (pt(fl(c0[0] + nu * w1, c0[1] + nv * w1)), pt(fl(c0[0] - nu * w1, c0[1] - nv * w1))),
+         STROKE_FINE, INK, 0.7)
+    if patch:
+        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        q = [(m[0] + nu * w1 * 0.6 - du / ln * 2, m[1] + nv * w1 * 0.6 - dv / ln * 2),
+             (m[0] + nu * w1 * 0.6 + du / ln * 2.5, m[1] + nv * w1 * 0.6 + dv / ln * 2.5),
+             (m[0] - nu * w1 * 0.5 + du / ln * 2.5, m[1] - nv * w1 * 0.5 + dv / ln * 2.5),
+             (m[0] - nu * w1 * 0.5 - du / ln * 2, m[1] - nv * w1 * 0.5 - dv / ln * 2)]
+        patch_square(svg, [fl(*p) for p in q], "wood_yellow")
 
 
 def scarecrow_pieces(svg, head):
-    """The scarecrow torn apart: shirt, trouser legs, hat, straw - and the
-    head, if it is still there."""
-    # faint shadows under the flat pieces
-    for cx, cy, rx, ry in ((50, 75, 20, 7), (74, 78, 9, 4), (26, 80, 9, 4), (66, 63, 11, 4)):
-        svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#000" opacity="0.3"/>' % (cx, cy, rx, ry))
-    if head:
-        svg.add('<ellipse cx="30" cy="69" rx="11" ry="4.5" fill="#000" opacity="0.33"/>')
+    """The scarecrow torn apart and flung about the floor: shirt, trouser
+    legs, hat and straw - and the head, while it is still there."""
+    sh = lambda d, o=0.3: svg.add('<path d="%s" fill="#000" opacity="%s" transform="translate(1,1.5)"/>' % (d, o))  # noqa: E731
     # loose straw everywhere
-    for x, y, a, ln, s in ((58, 88, 60, 6, 1), (38, 87, 120, 6, 2), (80, 70, -20, 6, 3),
-                           (16, 74, 200, 5.5, 4), (70, 86, 30, 5, 5), (44, 62, -100, 5, 6)):
-        tuft(svg, x, y, a, ln, 90, 3, 1.2, s)
-    # one trouser leg with straw spilling from both ends
-    tuft(svg, 80.5, 73.4, -30, 6, 70, 3, 2.5, 7)
-    tuft(svg, 67, 80.5, 150, 5.5, 70, 3, 2.5, 8)
-    path(svg, poly_d([(67.5, 76.5), (79, 70.8), (81.5, 76.2), (70, 82.2)]), svg.lit("wood_brown"))
-    line(svg, "M77.3,71.7 L79.8,77", STROKE_FINE, INK, 0.7)
-    # the other leg
-    tuft(svg, 19.5, 78.5, 200, 6, 70, 3, 2.5, 9)
-    tuft(svg, 33.5, 84.5, 40, 5, 70, 3, 2.5, 10)
-    path(svg, poly_d([(20.5, 76), (33, 80.6), (31.5, 86), (19.5, 81.6)]), svg.lit("wood_brown", 0, 0, 1, 0.6))
-    patch_square(svg, [(24.5, 78.6), (28.5, 80), (27.8, 83.4), (23.9, 82)], "wood_yellow")
-    # the shirt lying flat, sleeves flung out, straw hands
-    tuft(svg, 27, 67.4, 200, 6, 80, 3, 2.8, 11)
-    tuft(svg, 75.5, 82, 20, 6, 80, 3, 2.8, 12)
-    path(svg, poly_d([(42, 68.5), (29, 65.4), (28, 70.3), (41, 74.5)]), svg.lit("cloth_blue"))
-    path(svg, poly_d([(58.5, 74), (74, 79.8), (72.4, 84.6), (57.5, 80.2)]), svg.lit("cloth_blue", 0, 0, 1, 0.6))
-    shirt = poly_d([(40.5, 67), (50, 65.5), (59.5, 70), (60.5, 78), (57, 78.6), (55, 82), (51.5, 80.2),
-                    (48, 83.5), (45, 80.6), (41.5, 82.5), (40, 77)])
-    path(svg, shirt, svg.lit("cloth_blue"))
-    line(svg, "M49.6,66.4 L48.2,81", STROKE_FINE)
-    patch_square(svg, [(42.5, 70), (47, 69.5), (47.3, 74.2), (42.7, 74.6)], "red")
-    patch_square(svg, [(52.5, 74), (57, 74.2), (56.6, 78.2), (52.2, 78)], "wood_yellow")
-    tube(svg, "M42,76.6 Q50,79.6 59.4,75.6", 1.3, PALETTE["straw"][1])
-    # the hat, fallen off
-    floppy_hat(svg, 66, 62.5, 0.72, STROKE, -8)
+    for u, v, a, ln, sd in ((20, 2, 40, 6, 1), (-10, 12, 200, 6, 2), (4, -20, -60, 5.5, 3),
+                            (-2, 20, 120, 5.5, 4), (-22, -14, 220, 5, 5), (18, 14, 60, 5, 6)):
+        x, y = fl(u, v)
+        tuft(svg, x, y, a, ln, 90, 3, 1.4, sd)
+    # the hat, fallen off to one side
+    hx, hy = fl(-19, -3)
+    svg.add('<ellipse cx="%s" cy="%s" rx="11" ry="3.6" fill="#000" opacity="0.3"/>' % (n(hx + 1), n(hy + 2.5)))
+    floppy_hat(svg, hx, hy, 0.7, STROKE, -10)
+    # one trouser leg torn off to the left
+    trouser_leg(svg, (-9, 6), (-16, 21), 4.2, 3.4, 8, patch=True)
+    # the shirt on its back, sleeves flung wide
+    body = [(-12, -14), (2, -14), (2, 0), (-12, 0)]
+    sleeve_r = [(-12, -14), (-6, -14), (-5, -21), (-11, -22)]
+    sleeve_l = [(-12, 0), (-6, 0), (-4, 11), (-10, 12)]
+    for quad in (body, sleeve_l, sleeve_r):
+        sh(poly_d([fl(u, v) for u, v in quad]), 0.25)
+    tuft(svg, *fl(-8, -22), -70, 6.5, 80, 4, 3, 11)
+    tuft(svg, *fl(-7, 11.8), 150, 6.5, 80, 4, 3, 12)
+    flat_piece(svg, sleeve_r, svg.lit("cloth_blue"))
+    flat_piece(svg, sleeve_l, svg.lit("cloth_blue", 0, 0, 1, 0.6))
+    hem = [(2, 0), (0.5, -2.5), (2.5, -5), (0.5, -7.5), (2.5, -10), (0.5, -12), (2, -14)]
+    tuft(svg, *fl(2.5, -4), 30, 5.5, 80, 3, 2, 13)
+    path(svg, poly_d([fl(-12, -14), fl(-12.5, -7), fl(-12, 0)] + [fl(u, v) for u, v in hem]),
+         svg.lit("cloth_blue"))
+    line(svg, "M%s L%s" % (pt(fl(-12, -7)), pt(fl(1, -7))), STROKE_FINE)
+    patch_square(svg, [fl(-10, -12.5), fl(-6, -12.5), fl(-6, -9), fl(-10, -9)], "red")
+    patch_square(svg, [fl(-5, -4.5), fl(-1, -4.5), fl(-1, -1), fl(-5, -1)], "wood_yellow")
+    tube(svg, "M%s L%s" % (pt(fl(-1.5, -14)), pt(fl(-1.5, 0))), 1.3, PALETTE["straw"][1])
+    # the other trouser leg, off to the right
+    trouser_leg(svg, (5, -13), (21, -8), 4.2, 3.4, 7)
     if head:
-        sack_head(svg, 30, 64.5, 0.82, -72, hat=False)
+        x, y = fl(12, 5)
+        svg.add('<ellipse cx="%s" cy="%s" rx="11" ry="4.5" fill="#000" opacity="0.35"/>' % (n(x + 1), n(y + 6)))
+        sack_head(svg, x, y - 3, 0.9, -20, hat=False)
 
 
 # ---------------------------------------------------------------- nest box
@@ -139,13 +181,13 @@ def hen(svg):
     # neck and head
     path(svg, smooth_d([(31, 47), (31.5, 38), (36.5, 32), (42.5, 34), (43, 42), (39, 47)], k=0.8),
          svg.glow(hen_t, 0.3, 0.25, 0.9))
-    comb = smooth_d([(32, 30.5), (32.2, 27.2), (34.6, 28.6), (35.6, 25.6), (37.8, 28.2), (39.6, 26.2),
-                     (40.6, 29.4), (40, 31.6), (35.5, 31.8)], k=0.6)
+    comb = smooth_d([(31.6, 30.8), (31, 26.6), (33.8, 28.2), (35, 24.4), (37.6, 27.6), (40, 25.4),
+                     (41.2, 29.4), (40.4, 31.8), (35.5, 32)], k=0.6)
     path(svg, comb, svg.lit("red"), STROKE * 0.9)
     head = ellipse_d(36.2, 34.2, 5.6, 5)
     path(svg, head, svg.glow(hen_t, 0.32, 0.28, 0.9))
     # beak and wattle
-    path(svg, poly_d([(31.2, 33), (26.6, 35.2), (31, 36.8)]), svg.lit("yellow"), STROKE * 0.85)
+    path(svg, poly_d([(31.4, 32.6), (25.8, 35.2), (31.2, 37.2)]), svg.lit("yellow"), STROKE * 0.85)
     path(svg, smooth_d([(31.4, 37), (33.2, 37.2), (33, 41.2), (31, 41)], k=0.8), svg.lit("red"), STROKE * 0.85)
     # a tired old eye: heavy lid half closed
     ellipse(svg, 35, 33.3, 1.9, 1.8, "#ffffff", STROKE_FINE * 1.2)
@@ -165,17 +207,18 @@ def goose(svg):
     wing = smooth_d([(43, 48), (53, 45.5), (63, 47.5), (65.5, 52), (58, 55.6), (47, 55)], k=0.8)
     path(svg, wing, svg.lit(("#ffffff", "#e9e9ee", "#c6c6d0")), STROKE_FINE * 1.4)
     line(svg, "M50,54.8 l3,-2.4 M55,55 l3,-2.6 M60,54 l2.6,-2.4", STROKE_FINE, INK, 0.55)
-    # long neck curving up to the head
-    neck = "M34.5,50 C33,42 30,36 31.5,28 C32.5,22.5 36.5,18 41,19 C44.5,19.8 44.5,24 42.4,26.5 " \
-           "C40,30 39.8,36 41.5,44 Z"
+    # a thick goose neck, stretched forward
+    neck = "M35,52 C32.5,45 31,39 32.5,33 C34,28 38.5,25 42,27.5 C44,29 43.5,32 42,34 " \
+           "C40,37 40.5,43 43,49 Z"
     path(svg, neck, svg.lit(white, 0, 0, 1, 0.4))
-    # head and beak
-    path(svg, ellipse_d(38.6, 22.6, 5.5, 4.6), svg.glow(white, 0.3, 0.25, 0.9))
-    path(svg, smooth_d([(33.6, 21.4), (28.5, 23), (26.5, 25), (30, 25.4), (34, 25)], k=0.6), svg.lit(orange))
-    line(svg, "M27.5,24.4 L33.5,23.6", STROKE_FINE, INK, 0.8)
-    path(svg, smooth_d([(33.8, 20.6), (35.2, 19.8), (35.6, 22.2), (34, 23)], k=0.6), "#2a2233", STROKE_FINE)
-    dot(svg, 38, 21.4, 1.1, "#2a2233")
-    dot(svg, 37.7, 21, 0.4, "#ffffff")
+    line(svg, "M35.5,40 q1.5,1 3,0.2 M36,44 q1.5,1 3,0.2", STROKE_FINE, INK, 0.35)
+    # head and beak with its knob
+    path(svg, ellipse_d(38, 30, 5.6, 4.5), svg.glow(white, 0.3, 0.25, 0.9))
+    path(svg, smooth_d([(33.6, 28.4), (28, 30.6), (26.4, 32.6), (29.6, 33.2), (34, 32.6)], k=0.6), svg.lit(orange))
+    path(svg, ellipse_d(33.8, 28.4, 1.8, 1.6), svg.glow(orange), STROKE_FINE * 1.2)
+    line(svg, "M27.4,32.2 L33.4,31.2", STROKE_FINE, INK, 0.8)
+    dot(svg, 37.4, 28.8, 1.15, "#2a2233")
+    dot(svg, 37.1, 28.4, 0.4, "#ffffff")
 
 
 def nest(svg, sitter=None):
@@ -186,15 +229,15 @@ def nest(svg, sitter=None):
     elif sitter == "goose":
         goose(svg)
     elif sitter == "white_egg":
-        egg(svg, c[0] + 1, c[1] - 3, 5.2, 6.6, "white", -8)
+        egg(svg, c[0] + 1, c[1] - 4, 6.2, 7.9, "white", -8)
     elif sitter == "grey_egg":
-        egg(svg, c[0] + 1, c[1] - 3, 5.2, 6.6, "brick_grey", -8, speckles="gold")
+        egg(svg, c[0] + 1, c[1] - 4, 6.2, 7.9, "brick_grey", -8, speckles="gold")
     nest_box_front(svg)
 
 
 def lone_egg(svg):
-    ground_shadow(svg, 49, 74.5, 8.5, 3.2)
-    egg(svg, 48, 70, 5.6, 7.4, "brick_grey", 72, speckles="gold")
+    ground_shadow(svg, 49, 74.5, 9.5, 3.4)
+    egg(svg, 48, 70, 6.2, 8.2, "brick_grey", 72, speckles="gold")
 
 
 # ---------------------------------------------------------------- mirror
@@ -239,7 +282,7 @@ def mirror(svg):
 
 def extension_cable(svg):
     ground_shadow(svg, 44, 77, 17, 6, 0.25)
-    loops = [(44, 77.5, 14, 6.6), (45.5, 75.5, 13, 6.2), (43, 76.5, 12.5, 5.8)]
+    loops = [(45, 78, 14.5, 6.8), (42.5, 75.8, 12, 5.6), (47, 75, 10.5, 5)]
     for cx, cy, rx, ry in loops:
         d = ellipse_d(cx, cy, rx, ry)
         tube(svg, d, 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0])
@@ -260,8 +303,9 @@ def extension_cable(svg):
 def hose_d():
     """Loose loops from the upper-left edge to the upper-right edge; each end
     leaves its edge at the edge's middle, heading straight across it."""
-    return ("M24,60 C30,63 38,66 42,72 C46,78 42,85 35,84 C28,83 27,75 34,72 "
-            "C42,68.5 56,68 63,73 C69,77.5 66,86 58,86 C50,86 49,78 54,73 C59,68 66,63 72,60")
+    return smooth_ends_d([(24, 60), (38, 66), (48, 75), (42, 84.5), (29, 83), (26, 75.5), (35, 70.5),
+                          (50, 69), (62, 72.5), (70.5, 78), (65, 83), (58, 79), (59, 70), (72, 60)],
+                         (4, 2), (4, -2))
 
 
 def hose(svg):
@@ -381,44 +425,48 @@ def monkey_head(svg, cx, cy, cheer=False):
 
 
 def monkey_bike(svg, pose):
-    ground_shadow(svg, 46, 75, 28, 8)
-    # hose coupled to the bike, going off towards the lower-left cell
-    hose_stub(svg, "M24,84 C29,81.5 33,79.5 37,75")
-    crank_angle = 60 if pose == 0 else 150
-    tail = "M61,38 C71,41 75,31 70,25 C67,21.5 62,24 65,28"
-    tube(svg, tail, 2.2, MONKEY[1], MONKEY[0])
+    ground_shadow(svg, 47, 75, 27, 8)
+    crank_angle = 70 if pose == 0 else 160
     if pose == 0:
         # pedalling hard, leaning on the handlebars
-        hip, sh, head = (57, 36), (46, 24), (40, 15.5)
-        far_arm = ((44, 25), (34, 33), (24.5, 41))
-        near_arm = ((47, 25), (38, 35), (27.5, 44.5))
+        hip, sh, head = (58, 36.5), (47.5, 24), (41, 15.5)
+        far_arm = ((45.5, 25), (36, 33), (25.5, 40.5))
+        near_arm = ((48.5, 26), (39, 36), (28.5, 44))
+        tail = "M62,38 C72,41 76,31 71,25 C68,21.5 63,24 66,28"
     else:
         # sitting up, arms thrown in the air
-        hip, sh, head = (57, 36), (53, 22), (51, 13.5)
-        far_arm = ((50.5, 23), (42, 15), (37, 5.5))
-        near_arm = ((55.5, 23), (62, 14.5), (66, 5.5))
+        hip, sh, head = (58, 36.5), (55, 22.5), (53.5, 14)
+        far_arm = ((52, 23), (44, 15), (39.5, 5.5))
+        near_arm = ((57.5, 23.5), (63.5, 14.5), (67, 5.5))
+        tail = "M62,39 C73,43 79,35 75,28 C72,23 67,26 70,30"
+    tube(svg, tail, 2.2, MONKEY[1], MONKEY[0])
     # the far side limbs behind the bike
-    p_near, p_far = bike_crank(svg, crank_angle + 180)
-    del p_near
-    limb(svg, hip, ((hip[0] + p_far[0]) / 2 - 5, (hip[1] + p_far[1]) / 2 - 2), p_far, 2.9, FAR)
-    hand(svg, (p_far[0] - 1.2, p_far[1] - 0.3), 2.4, tuple(mix(c, "#000", 0.25) for c in MFACE))
+    _, p_far = bike_crank(svg, crank_angle + 180)
+    far_face = tuple(mix(c, "#000", 0.25) for c in MFACE)
+    limb(svg, (hip[0] - 2, hip[1]), (hip[0] - 12, hip[1] + 3.5), p_far, 2.9, FAR)
+    hand(svg, (p_far[0] - 1.2, p_far[1] - 0.3), 2.4, far_face)
     limb(svg, *far_arm, r=2.4, tones_=FAR)
-    hand(svg, far_arm[2], 2.2, tuple(mix(c, "#000", 0.25) for c in MFACE))
+    hand(svg, far_arm[2], 2.2, far_face)
     bike_frame(svg)
+    # hose coupled to the flywheel guard, going off to the lower-left cell
+    hose_stub(svg, "M24,84 C28,82 31,80 32,76")
+    ellipse(svg, 32.2, 75.6, 2.6, 1.3, svg.lit("metal"), STROKE_FINE * 1.3)
     p1, _ = bike_crank(svg, crank_angle)
     bike_seat(svg)
-    # body
-    lean = (sh[0] - hip[0], sh[1] - hip[1])
-    body = smooth_d([(hip[0] + 5, hip[1] + 1), (hip[0] + 4.5, hip[1] - 6), (sh[0] + 5.5, sh[1] + 1),
-                     (sh[0] + 1, sh[1] - 3.5), (sh[0] - 4.5, sh[1] + 0.5), (hip[0] - 6 + lean[0] * 0.2,
-                                                                           hip[1] - 4), (hip[0] - 3, hip[1] + 3.5)],
-                    k=0.9)
-    path(svg, body, svg.glow(MONKEY, 0.35, 0.3, 0.95))
-    belly = smooth_d([(hip[0] - 4.5, hip[1] + 1.5), (hip[0] - 4.5 + lean[0] * 0.45, hip[1] - 4 + lean[1] * 0.4),
-                      (hip[0] - 1 + lean[0] * 0.35, hip[1] - 2 + lean[1] * 0.35), (hip[0], hip[1] + 1)], k=0.8)
-    path(svg, belly, svg.glow(MFACE), STROKE_FINE * 1.2)
-    # near leg to the near pedal
-    knee = ((hip[0] + p1[0]) / 2 - 6, (hip[1] + p1[1]) / 2 - 3)
+    # body: a pear from the hips up to the shoulders, a pale belly
+    path(svg, capsule_d(hip, sh, 6.8, 5.6), svg.glow(MONKEY, 0.35, 0.3, 0.95))
+    dx, dy = sh[0] - hip[0], sh[1] - hip[1]
+    ln = math.hypot(dx, dy)
+    nx, ny = dy / ln, -dx / ln   # towards the front
+    if nx > 0:
+        nx, ny = -nx, -ny
+    bc = (hip[0] + dx * 0.45 + nx * 2.6, hip[1] + dy * 0.45 + ny * 2.6)
+    ang = math.degrees(math.atan2(dy, dx))
+    svg.add('<ellipse cx="%s" cy="%s" rx="5.5" ry="3.4" transform="rotate(%s %s %s)" %s/>' % (
+        n(bc[0]), n(bc[1]), n(ang), n(bc[0]), n(bc[1]),
+        'fill="%s" stroke="%s" stroke-width="%s"' % (svg.glow(MFACE), INK, n(STROKE_FINE * 1.2))))
+    # near leg: thigh forward, shin down to the near pedal
+    knee = (hip[0] - 13, hip[1] + 4.5)
     limb(svg, (hip[0] - 1, hip[1] + 1), knee, p1, 3.1, MONKEY)
     hand(svg, (p1[0] - 1.5, p1[1] - 0.2), 2.5)
     # near arm
@@ -433,9 +481,9 @@ def tank(svg, head):
     ground_shadow(svg, 48, 73, 24, 8)
     tank_back(svg)
     if head:
-        sack_head(svg, 47, 39, 0.95, 14, hat=False)
-        # the liquid in front of the head tints it
-        flat(svg, "M34,22 L62,22 L62,60 Q48,68 34,60Z", "#6fd6c4", 0.22)
+        sack_head(svg, 47.5, 38, 1.1, 10, hat=False, ruff=True)
+        # the liquid in front of the head tints it a little
+        flat(svg, "M34,22 L62,22 L62,60 Q48,68 34,60Z", "#6fd6c4", 0.1)
     tank_front(svg)
 
 

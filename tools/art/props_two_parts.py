@@ -55,6 +55,22 @@ def smooth_d(points, closed=True, k=1.0):
     return d + ("Z" if closed else "")
 
 
+def smooth_ends_d(points, t0, t1, k=1.0):
+    """A smooth open path through the points that leaves the first point
+    along t0 and reaches the last one along t1 (so pieces drawn on
+    neighbouring cells meet edge to edge without a kink)."""
+    first = (points[0][0] - t0[0], points[0][1] - t0[1])
+    last = (points[-1][0] + t1[0], points[-1][1] + t1[1])
+    full = [first] + list(points) + [last]
+    d = "M" + pt(points[0])
+    for i in range(1, len(full) - 2):
+        p0, p1, p2, p3 = full[i - 1], full[i], full[i + 1], full[i + 2]
+        c1 = (p1[0] + (p2[0] - p0[0]) * k / 6, p1[1] + (p2[1] - p0[1]) * k / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) * k / 6, p2[1] - (p3[1] - p1[1]) * k / 6)
+        d += " C%s %s %s" % (pt(c1), pt(c2), pt(p2))
+    return d
+
+
 def ellipse_d(cx, cy, rx, ry):
     """An ellipse as a path (for shapes that continue into other lines)."""
     c = 0.5523
@@ -254,14 +270,14 @@ def face_quad(face, a0, a1, b0, b1):
 
 # ---------------------------------------------------------------- scarecrow
 
-def sack_head(svg, cx, cy, s=1.0, rot=0.0, hat=True, tie=True):
+def sack_head(svg, cx, cy, s=1.0, rot=0.0, hat=True, tie=True, ruff=True):
     """The scarecrow's sack-cloth head (centre of the face at cx, cy): button
     eyes, a stitched smile, a string tie at the neck and optionally his floppy
     hat.  Drawn at scale s and turned by rot degrees."""
     k = 1.0 / s
     sw, fw = STROKE * k, STROKE_FINE * k
     group(svg, "translate(%s,%s) rotate(%s) scale(%s)" % (n(cx), n(cy), n(rot), n(s)))
-    if tie:
+    if tie and ruff:
         # straw ruff where the sack is tied off
         tuft(svg, -4, 10, 120, 7, 60, 3, 2, 1, sw)
         tuft(svg, 4, 10, 60, 7, 60, 3, 2, 2, sw)
@@ -280,18 +296,21 @@ def sack_head(svg, cx, cy, s=1.0, rot=0.0, hat=True, tie=True):
              svg.lit("sand"), sw)
         line(svg, "M%s Q%s %s" % (pt((-4, 9.6)), pt((0, 11.2)), pt((4, 9.6))), sw * 0.8,
              PALETTE["wood_brown"][2])
-    # button eyes
+    # rosy cheeks
+    for ex in (-6.4, 6.6):
+        dot(svg, ex, 2.4, 1.7, PALETTE["red"][0], 0.35)
+    # sewn-on button eyes, each with its two thread holes
     for ex in (-4.2, 4.4):
-        circle(svg, ex, -2.5, 2.0, "#2a2233", fw * 1.2)
-        dot(svg, ex - 0.6, -3.2, 0.6, "#ffffff", 0.85)
-    # nose: a little triangular patch
-    path(svg, poly_d([(0, 0), (-1.6, 2.6), (1.6, 2.6)]), PALETTE["sand"][2], fw)
-    # stitched smile
-    line(svg, "M%s Q%s %s" % (pt((-5.5, 3.6)), pt((0, 8.6)), pt((5.5, 3.6))), sw * 0.95)
-    for t in (0.15, 0.38, 0.62, 0.85):
-        x = -5.5 + 11 * t
-        y = 3.6 + 5 * (1 - (2 * t - 1) ** 2) * 0.98
-        line(svg, "M%s L%s" % (pt((x - 0.9, y - 1.4)), pt((x + 0.9, y + 1.4))), fw * 1.1)
+        circle(svg, ex, -2.5, 2.1, svg.glow(("#5a6fb0", "#2e3d78", "#1c2450")), fw * 1.3)
+        dot(svg, ex - 0.6, -2.5, 0.42, "#c9d4f5")
+        dot(svg, ex + 0.6, -2.5, 0.42, "#c9d4f5")
+    # a little round nose patch
+    path(svg, ellipse_d(0.2, 1.2, 1.5, 1.2), PALETTE["sand"][2], fw)
+    # stitched smile: a running stitch, curled up at the ends
+    smile = "M%s Q%s %s" % (pt((-5.8, 3.6)), pt((0, 9.2)), pt((5.8, 3.6)))
+    line(svg, smile, fw * 1.6, INK, extra='stroke-dasharray="%s,%s"' % (n(1.7), n(0.9)))
+    line(svg, "M%s l%s,%s M%s l%s,%s" % (pt((-6.6, 2.6)), n(1.3), n(1.8), pt((6.6, 2.6)), n(-1.3), n(1.8)),
+         fw * 1.3)
     if hat:
         floppy_hat(svg, 0, -8, 1.0, sw)
     end(svg)
@@ -433,9 +452,9 @@ def tin_man(svg, hat):
     path(svg, head, cyl)
     ellipse(svg, 48, 15, 7.5, 2.2, svg.lit(T), STROKE)
     # face: eyes, a cone nose, the jaw hinge
-    for ex in (44.6, 51.4):
-        ellipse(svg, ex, 18.8, 1.35, 1.7, "#2a2233", 0)
-        dot(svg, ex - 0.35, 18.2, 0.45, "#ffffff")
+    for ex in (44.5, 51.5):
+        ellipse(svg, ex, 19, 1.6, 2.0, "#2a2233", 0)
+        dot(svg, ex - 0.45, 18.3, 0.55, "#ffffff")
     line(svg, "M43.3,16.4 L45.8,16.8 M50.2,16.8 L52.7,16.4", STROKE_FINE)
     path(svg, poly_d([(48, 19.2), (46.6, 22.8), (49.2, 22.6)]), svg.lit(T), STROKE_FINE * 1.2)
     line(svg, "M44.5,24.7 Q48,26 51.5,24.7", STROKE_FINE * 1.3)
@@ -443,14 +462,21 @@ def tin_man(svg, hat):
     dot(svg, 54.1, 24, 0.75, l)
     flat(svg, "M41.8,16.6 L42.9,16.6 L42.9,22.5 L41.8,22.5Z", h, 0.9)
     if hat:
-        funnel(svg, 48, 15.5, 6.2, 10.5, 1.8, 4.6, wide_up=False)
+        funnel(svg, 48, 15.5, 7.2, 10.5, 1.8, 4.4, wide_up=False)
     else:
-        hair = smooth_d([(39, 16), (37.2, 12.5), (38.6, 9.2), (41.2, 7.6), (42.6, 5.2), (46, 4.8),
-                         (48.5, 3.6), (51.6, 4.8), (54.6, 5.4), (56.2, 8), (58.6, 10), (58.3, 13.6),
-                         (56.8, 16.6), (55.5, 14), (52, 13.2), (48, 13.8), (44, 13.2), (40.5, 14.3)], k=1.1)
-        path(svg, hair, svg.glow(("#7a5434", "#4a3120", "#2b1c12")))
-        for c in ((41.5, 10), (45.5, 8), (50, 7.5), (54, 9), (47.5, 11), (43, 12.6), (53, 12.2)):
-            line(svg, "M%s q1.2,-1.6 2.4,0 q0.6,1.4 -0.9,1.6" % pt(c), 0.7, "#9a7250")
+        # a wild frizzy mop, wider than the tin head under it
+        cx0, cy0 = 48, 10.8
+        bumps = []
+        for i in range(16):
+            a = math.pi * (0.95 + 1.1 * i / 15.0)
+            r = 1.0 if i % 2 == 0 else 0.8
+            bumps.append((cx0 + math.cos(a) * 13.5 * r, cy0 + math.sin(a) * 8.6 * r))
+        bumps += [(57.5, 15.5), (55.5, 13), (52, 12.4), (48, 13), (44, 12.4), (40.5, 13), (38.5, 15.5)]
+        hair = smooth_d(bumps, k=1.0)
+        path(svg, hair, svg.glow(("#8a5e3a", "#523622", "#2e1e12"), 0.35, 0.25, 0.9))
+        for c in ((38.5, 10), (43, 6.5), (48, 5.2), (53, 6.8), (57, 10.5), (45.5, 10), (50.8, 10.4), (41.5, 12.8),
+                  (55, 13.4)):
+            line(svg, "M%s q1.2,-1.6 2.4,0 q0.6,1.4 -0.9,1.6" % pt(c), 0.75, "#a77d55")
 
 
 # ---------------------------------------------------------------- nest box
@@ -526,19 +552,20 @@ def egg(svg, cx, cy, rx, ry, material, rot=0.0, speckles=None):
     path(svg, d, svg.glow(material, 0.35, 0.3, 0.85))
     if speckles:
         sh, sm, sl = PALETTE[speckles]
-        spots = ((-0.45, -0.35, 0.13), (0.3, -0.55, 0.1), (0.45, 0.05, 0.14), (-0.2, 0.2, 0.12),
-                 (0.1, 0.58, 0.13), (-0.55, 0.45, 0.09), (0.05, -0.15, 0.08), (0.55, 0.5, 0.08))
+        spots = ((-0.42, -0.3, 0.16), (0.32, -0.52, 0.13), (0.45, 0.1, 0.17), (-0.22, 0.28, 0.15),
+                 (0.12, 0.62, 0.14), (-0.55, 0.5, 0.11), (0.0, -0.05, 0.1))
         for sx, sy, sr in spots:
-            r = max(0.55, sr * rx)
-            dot(svg, sx * rx, sy * ry, r, sm)
-            dot(svg, sx * rx - r * 0.3, sy * ry - r * 0.3, r * 0.45, sh)
+            r = max(0.75, sr * rx)
+            dot(svg, sx * rx, sy * ry, r, sl)
+            dot(svg, sx * rx - r * 0.15, sy * ry - r * 0.15, r * 0.68, sm)
+            dot(svg, sx * rx - r * 0.35, sy * ry - r * 0.35, r * 0.3, sh)
     flat(svg, ellipse_d(-rx * 0.35, -ry * 0.4, rx * 0.22, ry * 0.26), "#ffffff", 0.75)
     end(svg)
 
 
 # ---------------------------------------------------------------- glass tank
 
-TANK = dict(cx=48, base_top=61, base_h=9, base_rx=19, rx=15, top=12, liquid=21)
+TANK = dict(cx=48, base_top=61, base_h=9, base_rx=19, rx=15, top=13.5, liquid=22)
 
 
 def tank_back(svg):
@@ -585,7 +612,7 @@ def tank_front(svg, bubbles=True):
         pt((cx + rx, top)),
         pt((cx + rx, top + ry * 0.55)), pt((cx + rx * 0.55, top + ry)), pt((cx, top + ry)),
         pt((cx - rx * 0.55, top + ry)), pt((cx - rx, top + ry * 0.55)), pt((cx - rx, top)))
-    svg.add('<path d="%s" fill="%s" opacity="0.28"/>' % (wall, svg.lit("glass", 0, 0, 1, 0)))
+    svg.add('<path d="%s" fill="%s" opacity="0.16"/>' % (wall, svg.lit("glass", 0, 0, 1, 0)))
     flat(svg, "M%s L%s L%s L%sZ" % (pt((cx - rx + 2.5, top + 6)), pt((cx - rx + 5, top + 7)),
                                     pt((cx - rx + 5, bt + 4.5)), pt((cx - rx + 2.5, bt + 3))), "#ffffff", 0.7)
     flat(svg, "M%s L%s L%s L%sZ" % (pt((cx - rx + 6.5, top + 7.5)), pt((cx - rx + 7.5, top + 7.8)),
@@ -597,56 +624,58 @@ def tank_front(svg, bubbles=True):
     line(svg, half_ellipse_d(cx, bt, rx, ry), STROKE)
     # metal lid
     lid_h = 3.0
-    d = "M%s L%s %s L%sZ" % (pt((cx - rx - 1, top)), pt((cx - rx - 1, top - lid_h)),
-                             "", pt((cx + rx + 1, top - lid_h)))
     lid = "M%s L%s C%s %s %s C%s %s %s L%sZ" % (
         pt((cx - rx - 1, top - lid_h)), pt((cx - rx - 1, top)),
         pt((cx - rx - 1, top + ry * 0.6)), pt((cx - (rx + 1) * 0.55, top + ry + 0.5)), pt((cx, top + ry + 0.5)),
         pt((cx + (rx + 1) * 0.55, top + ry + 0.5)), pt((cx + rx + 1, top + ry * 0.6)), pt((cx + rx + 1, top)),
         pt((cx + rx + 1, top - lid_h)))
-    del d
     path(svg, lid, svg.lit("metal", 0, 0, 1, 0))
     ellipse(svg, cx, top - lid_h, rx + 1, (rx + 1) / 2, svg.lit("metal"))
     # a knob and a wire on the lid
     ellipse(svg, cx, top - lid_h - 0.5, 3, 1.5, svg.lit("metal"), STROKE_FINE * 1.3)
-    line(svg, "M%s Q%s %s" % (pt((cx + 3, top - lid_h - 0.8)), pt((cx + 9, top - lid_h - 9)),
-                               pt((cx + 13, top - lid_h - 3))), 1.4, INK)
-    line(svg, "M%s Q%s %s" % (pt((cx + 3, top - lid_h - 0.8)), pt((cx + 9, top - lid_h - 9)),
-                               pt((cx + 13, top - lid_h - 3))), 0.6, PALETTE["red"][1])
+    wire = "M%s Q%s %s" % (pt((cx + 3, top - lid_h - 0.8)), pt((cx + 9, top - lid_h - 7)),
+                            pt((cx + 13, top - lid_h - 2)))
+    line(svg, wire, 1.6, INK)
+    line(svg, wire, 0.7, PALETTE["red"][1])
 
 
 # ---------------------------------------------------------------- oven
 
-OVEN = dict(u=17, v=15, z=24)
+OVEN = dict(u=17, v=15, z=26)
+STONES = ("brick_grey", "roof_grey", "floor_grey")
 
 
 def sauna_oven(svg, funnel_in=False):
     o = OVEN
-    top, left, right = iso_box(svg, -o["u"], o["u"], -o["v"], o["v"], 0, o["z"], "wood_olive")
-    # little feet
-    # door with a warm glow slit on the lit face
-    door = face_quad(left, 0.28, 0.72, 0.35, 0.85)
-    path(svg, poly_d(door), svg.lit(("#6a6a30", "#55541f", "#3e3d16"), 0, 0, 1, 1), STROKE)
-    slit = face_quad(left, 0.36, 0.64, 0.52, 0.66)
-    path(svg, poly_d(slit), svg.lit(("#ffd36a", "#ff8a3a", "#d0461f"), 0, 0, 1, 1), STROKE_FINE)
-    hnd = face_pt(left, 0.66, 0.45)
-    circle(svg, hnd[0], hnd[1], 1.2, svg.glow("metal"), STROKE_FINE)
-    # vents on the shaded face
-    for a in (0.3, 0.45, 0.6, 0.75):
-        p0, p1 = face_pt(right, a, 0.3), face_pt(right, a, 0.7)
-        line(svg, "M%s L%s" % (pt(p0), pt(p1)), 1.6, PALETTE["wood_olive"][2])
-        line(svg, "M%s L%s" % (pt(p0), pt(p1)), 0.6, INK, 0.7)
+    z0 = 3
+    # stubby feet under the three corners we can see
+    for fu, fv in ((-o["u"] + 3, o["v"] - 3), (o["u"] - 3, o["v"] - 3), (o["u"] - 3, -o["v"] + 3)):
+        iso_box(svg, fu - 2.2, fu + 2.2, fv - 2.2, fv + 2.2, 0, z0 + 0.5, ("#5a5d66", "#3d3f46", "#2a2b30"))
+    top, left, right = iso_box(svg, -o["u"], o["u"], -o["v"], o["v"], z0, o["z"], "wood_olive")
+    # fire door with a glowing window on the lit face
+    door = face_quad(left, 0.26, 0.74, 0.28, 0.86)
+    path(svg, poly_d(door), svg.lit(("#6f6e34", "#5a5922", "#403f17"), 0, 0, 1, 1), STROKE)
+    win = face_quad(left, 0.34, 0.66, 0.4, 0.72)
+    path(svg, poly_d(win), svg.lit(("#ffe27a", "#ff9a3c", "#d0461f"), 0, 0, 0, 1), STROKE_FINE * 1.4)
+    for a in (0.445, 0.555):
+        line(svg, "M%s L%s" % (pt(face_pt(left, a, 0.41)), pt(face_pt(left, a, 0.71))), 1.0, INK, 0.85)
+    hnd = face_pt(left, 0.7, 0.55)
+    path(svg, capsule_d((hnd[0], hnd[1] - 2), (hnd[0], hnd[1] + 2), 0.9), svg.lit("metal"), STROKE_FINE * 1.2)
+    # a heat dial on the shaded face
+    dc = face_pt(right, 0.5, 0.5)
+    ellipse(svg, dc[0], dc[1], 3.4, 4.0, svg.glow("porcelain"), STROKE_FINE * 1.5)
+    line(svg, "M%s l2,-2.4" % pt(dc), 0.9, PALETTE["red"][1])
     # a rim round the top
-    line(svg, poly_d([face_pt(left, 0, 0.12), face_pt(left, 1, 0.12)], False), STROKE_FINE, INK, 0.6)
-    line(svg, poly_d([face_pt(right, 0, 0.12), face_pt(right, 1, 0.12)], False), STROKE_FINE, INK, 0.6)
+    line(svg, poly_d([face_pt(left, 0, 0.13), face_pt(left, 1, 0.13), face_pt(right, 1, 0.13)], False),
+         STROKE_FINE, INK, 0.6)
     # the hole, ringed with stones
     hx, hy = iso(-2, -1, o["z"])
-    stones_back = [(-10, -3.5, 3.6), (-4.5, -6.3, 3.4), (2, -6.8, 3.5), (8, -4.8, 3.3), (11.5, -1, 3.0)]
-    stones_front = [(-11.5, 1.5, 3.2), (-6.5, 4.6, 3.6), (0, 5.6, 3.7), (6.5, 4.4, 3.5), (11, 2, 3.1)]
+    stones_back = [(-11, -2.5, 3.4), (-6.5, -6, 3.8), (-0.5, -7.6, 3.2), (5.5, -6.4, 3.9), (10.5, -3, 3.2)]
+    stones_front = [(-12, 2, 3.0), (-7.5, 5.2, 3.9), (-1, 6.4, 3.4), (5.5, 5.4, 4.0), (10.8, 2.2, 3.3)]
     for sx, sy, r in stones_back:
         path(svg, smooth_d([(hx + sx - r, hy + sy + 0.5), (hx + sx - r * 0.4, hy + sy - r * 0.7),
                             (hx + sx + r * 0.6, hy + sy - r * 0.6), (hx + sx + r, hy + sy + 0.4),
-                            (hx + sx, hy + sy + r * 0.65)]), svg.glow("brick_grey"), STROKE)
+                            (hx + sx, hy + sy + r * 0.65)]), svg.glow(STONES[int(r * 10) % 3]), STROKE)
     ellipse(svg, hx, hy, 8, 3.8, "#24202c", STROKE)
     ellipse(svg, hx + 1, hy + 0.8, 5.5, 2.3, "#7a2a18", 0)
     ellipse(svg, hx + 1.5, hy + 1.2, 3, 1.2, "#c2461f", 0)
@@ -655,7 +684,7 @@ def sauna_oven(svg, funnel_in=False):
     for sx, sy, r in stones_front:
         path(svg, smooth_d([(hx + sx - r, hy + sy + 0.5), (hx + sx - r * 0.4, hy + sy - r * 0.7),
                             (hx + sx + r * 0.6, hy + sy - r * 0.6), (hx + sx + r, hy + sy + 0.4),
-                            (hx + sx, hy + sy + r * 0.65)]), svg.glow("brick_grey"), STROKE)
+                            (hx + sx, hy + sy + r * 0.65)]), svg.glow(STONES[int(r * 10) % 3]), STROKE)
     # glass of water near the back-right corner
     gx, gy = iso(6, -13, o["z"])
     gx += 1.5
@@ -692,10 +721,13 @@ def bike_frame(svg):
     k = 1.0  # shear keeps widths near enough
     g = "plastic_grey"
     group(svg, BIKE_SHEAR)
-    # rails with rubber feet at both ends
-    path(svg, capsule_d((-24, -2.4), (20, -2.4), 2.2), svg.lit(g, 0, 0, 0, 1), STROKE * k)
-    for x in (-24, 20):
-        path(svg, capsule_d((x - 3.5, -1.6), (x + 3.5, -1.6), 1.8), "#3d3f46", STROKE * k)
+    end(svg)
+    # rubber feet: bars across the bike, along the other floor diagonal
+    for x in (-20, 15):
+        c = bike_pt(x, -1)
+        path(svg, capsule_d((c[0] - 6, c[1] - 3), (c[0] + 6, c[1] + 3), 2.0), svg.lit(("#5a5d66", "#3d3f46", "#2a2b30")))
+    group(svg, BIKE_SHEAR)
+    path(svg, capsule_d((-20, -3.6), (15, -3.6), 2.4), svg.lit(g, 0, 0, 0, 1), STROKE * k)
     # flywheel with its guard
     path(svg, ellipse_d(-16, -14, 11, 11), svg.glow("metal", 0.35, 0.3, 0.9), STROKE * k)
     path(svg, ellipse_d(-16, -14, 7.2, 7.2), svg.lit(g), STROKE_FINE * 1.3)

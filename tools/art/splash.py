@@ -204,6 +204,8 @@ def layout():
     big = [("B*", 0, 6.4, -2, 1.5), ("r", 1, sx, 4, 1), ("a", 2, sx * 0.88, -3, -2), ("m", 3, sx * 0.95, 2, 1),
            ("b", 4, sx * 1.3, -3, 0), ("l*", 5, 5.3, 2, -1), ("e", 6, sx * 1.25, -2, 1),
            ("c", 7, sx, 3, -1), ("a", 7, sx, -2, 1), ("p*", 8, sx, 4, -6)]
+    # Pull the letters around the wide l piece together a little.
+    NUDGE = {0: 4, 4: 3, 5: -3, 6: -4}
     for n in range(9):
         parts = [b for b in big if b[1] == n]
         x, y, w, h = PIECES[n]
@@ -211,7 +213,7 @@ def layout():
         if len(parts) == 1:
             ch, _, gsx, tilt, dy = parts[0]
             g = Placed(ch, 0, base + dy, gsx, sy, tilt)
-            g.left = x + (w - g.width) / 2 + (4 if n == 0 else 0)
+            g.left = x + (w - g.width) / 2 + NUDGE.get(n, 0)
             glyphs.append(g)
         else:
             gap = 12

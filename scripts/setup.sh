@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs what Bramblecap needs to build, run and test on Debian 12:
+# apt-get when run as root, otherwise the exact line to run.
+set -e
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+else
+    echo "Bramblecap needs these packages first:"
+    echo "    sudo apt-get install -y$missing"
+    exit 1
+fi

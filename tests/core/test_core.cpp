@@ -1,0 +1,78 @@
+#include <QtTest>
+
+#include "core/clock.h"
+#include "core/pause.h"
+#include "core/random.h"
+
+using namespace bramble;
+
+namespace {
+
+// A clock that only moves when someone sleeps on it; its wall clock wraps at
+// midnight like the real one.
+class FakeClock : public Clock {
+public:
+    double startOfDay = 0;
+    std::int64_t now = 0;
+    int sleeps = 0;
+    double SecondsSinceMidnight() override
+    {
+        const double s = startOfDay + now / 1000.0;
+        return s - 86400.0 * static_cast<int>(s / 86400.0);
+    }
+    std::int64_t MonotonicMs() override { return now; }
+    void SleepMs(int ms) override
+    {
+        ++sleeps;
+        now += ms;
+    }
+};
+
+}  // namespace
+
+class TestCore : public QObject {
+    Q_OBJECT
+private slots:
+    void pause_data()
+    {
+        QTest::addColumn<double>("startOfDay");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("elapsedMs");
+        QTest::newRow("half a second") << 1000.0 << 0.5 << 500;
+        QTest::newRow("three seconds") << 1000.0 << 3.0 << 3000;
+        QTest::newRow("a second before midnight") << 86399.0 << 3.0 << 3000;
+        QTest::newRow("zero") << 1000.0 << 0.0 << 0;
+        QTest::newRow("negative") << 1000.0 << -2.0 << 0;
+    }
+    void pause()
+    {
+        QFETCH(double, startOfDay);
+        QFETCH(double, seconds);
+        QFETCH(int, elapsedMs);
+        FakeClock clock;
+        clock.startOfDay = startOfDay;
+        Pause(clock, seconds);
+        QCOMPARE(clock.now, std::int64_t(elapsedMs));
+        // It sleeps rather than spins: a handful of naps, not thousands of reads.
+        QVERIFY(clock.sleeps <= elapsedMs / 50 + 1);
+    }
+
+    void randomIsRepeatableAndInRange()
+    {
+        Random a(12.5), b(12.5), c(12.75);
+        bool differs = false;
+        for (int i = 0; i < 1000; ++i) {
+            const double x = a.Next();
+            QVERIFY(x >= 0 && x < 1);
+            QCOMPARE(b.Next(), x);
+            differs |= c.Next() != x;
+        }
+        QVERIFY(differs);
+        a.Reseed(3);
+        b.Reseed(3);
+        QCOMPARE(a.Next(), b.Next());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "test_core.moc"

@@ -1,0 +1,266 @@
+#include <QtTest>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "interaction/actions.h"
+#include "interaction/movement.h"
+#include "interaction/tile_looks.h"
+#include "support/fake_stage.h"
+
+using namespace bramble;
+
+namespace {
+
+struct Game {
+    GameState state;
+    FakeStage stage;
+    Random random{0};
+    Context ctx{state, stage, random};
+    Game() { state.ContinueFlag = 1; }
+};
+
+}  // namespace
+
+class TestDispatch : public QObject {
+    Q_OBJECT
+private slots:
+    void refusalsOnTheFloor_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("take") << int(kTake) << "You can't take that.";
+        QTest::newRow("interact") << int(kInteract) << "You can't interact with that.";
+        QTest::newRow("use") << int(kUse) << "You can't use those together.";
+    }
+    void refusalsOnTheFloor()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, answer);
+        for (int half = 0; half < 2; ++half) {
+            Game game;
+            game.stage.lines[0] = {QStringLiteral("stale"), QStringLiteral("Someone"), 1};
+            game.state.CurrentAction = static_cast<std::uint8_t>(action);
+            ClickTile(game.ctx, 12, half, 9);
+            QCOMPARE(game.stage.lines[0].text, QString());
+            QCOMPARE(game.stage.lines[0].name, QString());
+            QCOMPARE(game.stage.lines[1].text, answer);
+            QCOMPARE(game.stage.lines[1].name, QStringLiteral("Pelwin"));
+            QCOMPARE(game.stage.lines[1].colour, Bgr(0x00FFFFFF));
+        }
+    }
+
+    void lookAtTile_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("lower");  // "-" = line left as it was
+        QTest::newRow("door") << 1 << "The bathroom door.";
+        QTest::newRow("tiles 2") << 2 << "Tiles.";
+        QTest::newRow("tiles 3") << 3 << "Tiles.";
+        QTest::newRow("bath wall 4") << 4 << "The bathroom wall.";
+        QTest::newRow("bath wall 5") << 5 << "The bathroom wall.";
+        QTest::newRow("grey wall 6") << 6 << "Grey brick wall.";
+        QTest::newRow("grey wall 7") << 7 << "Grey brick wall.";
+        QTest::newRow("tiles 8") << 8 << "Tiles.";
+        QTest::newRow("grass") << 9 << "That's meant to be grass.";
+        QTest::newRow("grey floor") << 10 << "Tiles.";
+        QTest::newRow("red wall C") << 12 << "Red brick wall.";
+        QTest::newRow("red wall D") << 13 << "Red brick wall.";
+        QTest::newRow("hay") << 14 << "Grass with hay.";
+        QTest::newRow("water") << 15 << "That's meant to be water.";
+        QTest::newRow("roof") << 16 << "I don't remember what that's meant to be.";
+        QTest::newRow("rainbow") << 17 << "It's a rainbow.   I'm sorry it's flat.";
+        QTest::newRow("wood") << 18 << "Wooden wall.";
+        for (int code = 20; code <= 24; ++code)
+            QTest::addRow("silent %d", code) << code << "-";
+    }
+    void lookAtTile()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, lower);
+        Game game;
+        game.stage.lines[0] = {QStringLiteral("upper"), QStringLiteral("You"), 7};
+        game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Goose"), 8};
+        game.state.CurrentAction = kLook;
+        ClickTile(game.ctx, 3, 1, code);
+        QCOMPARE(game.stage.lines[0].text, QStringLiteral("upper"));  // never touched
+        if (lower == QLatin1String("-")) {
+            QCOMPARE(game.stage.lines[1].text, QStringLiteral("lower"));
+            QCOMPARE(game.stage.lines[1].name, QStringLiteral("Goose"));
+        } else {
+            QCOMPARE(game.stage.lines[1].text, lower);
+            QCOMPARE(game.stage.lines[1].name, QStringLiteral("Pelwin"));
+            QCOMPARE(game.stage.lines[1].colour, Bgr(0x00FFFFFF));
+        }
+    }
+
+    void lookAtNarrativeTiles()
+    {
+        // The road and the swamp have longer lines of their own; they keep
+        // the house spacing: three blanks after a sentence, two after a comma.
+        const QString road = TileLookText(11), swamp = TileLookText(19);
+        QVERIFY(road.contains(QStringLiteral("It's yellow,  it's brick,  it's a road...")));
+        QVERIFY(swamp.startsWith(QStringLiteral("Swamp?   Bog?   Deadly Desert?")));
+        for (const QString& line : {road, swamp}) {
+            QVERIFY(!line.contains(QRegularExpression(QStringLiteral("[.?!] {1,2}[^ .]"))));
+            QVERIFY(!line.contains(QRegularExpression(QStringLiteral(", [^ ]"))));
+        }
+    }
+
+    void lookAtBlackClearsBothLines()
+    {
+        Game game;
+        game.stage.lines[0] = {QStringLiteral("upper"), QStringLiteral("You"), 7};
+        game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Pelwin"), 8};
+        game.state.CurrentAction = kLook;
+        ClickTile(game.ctx, 50, 0, 0);
+        QCOMPARE(game.stage.lines[0].text + game.stage.lines[0].name, QString());
+        QCOMPARE(game.stage.lines[1].text + game.stage.lines[1].name, QString());
+    }
+
+    void nothingBeforeAnActionOrDuringAWait_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("continueFlag");
+        QTest::newRow("no action yet") << int(kNoAction) << 1;
+        QTest::newRow("look while waiting") << int(kLook) << 0;
+        QTest::newRow("take while waiting") << int(kTake) << 0;
+        QTest::newRow("use while waiting") << int(kUse) << 0;
+        QTest::newRow("unknown action") << 9 << 1;
+    }
+    void nothingBeforeAnActionOrDuringAWait()
+    {
+        QFETCH(int, action);
+        QFETCH(int, continueFlag);
+        Game game;
+        game.state.CurrentAction = static_cast<std::uint8_t>(action);
+        game.state.ContinueFlag = continueFlag;
+        ClickTile(game.ctx, 12, 0, 9);
+        ClickProp(game.ctx, 0, 2);
+        if (continueFlag == 0) {
+            // The arrows need no action, but they too wait for the conversation.
+            game.state.CurrentRoom = 3;
+            QVERIFY(!ClickArrow(game.ctx, 2, 470, 10));
+            QCOMPARE(game.state.CurrentRoom, 3);
+        }
+        QCOMPARE(game.stage.log, QStringList());
+    }
+
+    void actionButtonsSetActionAndPointer_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("usePointer");
+        QTest::newRow("no current object") << -1 << int(kPointerArrow);
+        QTest::newRow("the banana") << 3 << int(kPointerItem) + 3;
+        QTest::newRow("index 13 is no item") << 13 << int(kPointerArrow);
+    }
+    void actionButtonsSetActionAndPointer()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, usePointer);
+        Game game;
+        game.state.SelectedItem = static_cast<std::int16_t>(selected);
+        for (int i = 0; i < 3; ++i) {
+            ChooseAction(game.ctx, i);
+            QCOMPARE(int(game.state.CurrentAction), i + 1);
+            QCOMPARE(game.stage.pointer, i + 1);
+        }
+        ChooseUse(game.ctx);
+        QCOMPARE(int(game.state.CurrentAction), int(kUse));
+        QCOMPARE(game.stage.pointer, usePointer);
+    }
+
+    // The move table, with its conditional rows; -1 = the room stays.
+    void moves_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<int>>("to");  // up-left, down-left, up-right, down-right
+        using L = QList<int>;
+        QTest::newRow("0") << "" << 0 << L{0, 0, 0, 0};
+        QTest::newRow("1") << "" << 1 << L{1, 1, 2, 1};
+        QTest::newRow("2") << "" << 2 << L{2, 1, 3, 2};
+        QTest::newRow("3") << "" << 3 << L{11, 2, 4, 8};
+        QTest::newRow("4") << "" << 4 << L{12, 3, 5, 9};
+        QTest::newRow("5") << "" << 5 << L{13, 4, 6, 10};
+        QTest::newRow("6") << "" << 6 << L{7, 5, 6, 6};
+        QTest::newRow("7") << "" << 7 << L{7, 7, 7, 6};
+        QTest::newRow("8") << "" << 8 << L{3, 8, 9, 8};
+        QTest::newRow("9 cold") << "" << 9 << L{4, 8, 10, 9};
+        QTest::newRow("9 lit") << "lit" << 9 << L{4, 9, 10, 9};
+        QTest::newRow("10") << "lit" << 10 << L{5, 9, 16, 10};
+        QTest::newRow("11") << "" << 11 << L{11, 11, 12, 3};
+        QTest::newRow("12 swamp") << "" << 12 << L{12, 11, 13, 4};
+        QTest::newRow("12 rainbow") << "chain" << 12 << L{14, 11, 13, 4};
+        QTest::newRow("13") << "" << 13 << L{13, 12, 13, 5};
+        QTest::newRow("14") << "" << 14 << L{14, 14, 14, 12};
+        QTest::newRow("14 torn, head taken") << "torn head" << 14 << L{14, 14, 14, 12};
+        QTest::newRow("15") << "" << 15 << L{15, 6, 15, 15};
+        QTest::newRow("16") << "" << 16 << L{10, 16, 16, 16};
+        QTest::newRow("out of the world") << "" << 40 << L{40, 40, 40, 40};
+    }
+    void moves()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, from);
+        QFETCH(QList<int>, to);
+        // A click on each arrow's outer half, just inside its corner.
+        const double corner[4][2] = {{20, 20}, {20, 460}, {460, 20}, {460, 460}};
+        for (int arrow = 0; arrow < 4; ++arrow) {
+            Game game;
+            game.state.SaunaLit = state.contains(QLatin1String("lit"));
+            game.state.Progress[9] = state.contains(QLatin1String("chain")) ? 2 : 1;
+            game.state.ScarecrowTorn = state.contains(QLatin1String("torn"));
+            game.state.Progress[6] = state.contains(QLatin1String("head")) ? 1 : 0;
+            game.state.CurrentRoom = from;
+            QVERIFY(ClickArrow(game.ctx, arrow, corner[arrow][0], corner[arrow][1]));
+            QCOMPARE(game.state.CurrentRoom, to[arrow]);
+            // The room is drawn again after every accepted click, moved or not.
+            QCOMPARE(game.stage.roomsShown, 1);
+            QCOMPARE(game.stage.shown.room, to[arrow]);
+        }
+    }
+
+    void leavingTheTornScarecrowWarns()
+    {
+        Game game;
+        game.state.CurrentRoom = 14;
+        game.state.ScarecrowTorn = 1;
+        QVERIFY(ClickArrow(game.ctx, 3, 400, 400));
+        QCOMPARE(game.state.CurrentRoom, 14);
+        QCOMPARE(game.stage.log, (QStringList{QStringLiteral("say 0 [] "),
+                                              QStringLiteral("say 1 [Pelwin] Shouldn't you try to help Scarecrow?"),
+                                              QStringLiteral("room 14")}));
+    }
+
+    void onlyTheOuterHalfReacts_data()
+    {
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("outer");
+        QTest::newRow("0 outer") << 0 << 100.0 << 100.0 << true;
+        QTest::newRow("0 inner") << 0 << 300.0 << 300.0 << false;
+        QTest::newRow("0 on the diagonal") << 0 << 240.0 << 240.0 << false;
+        QTest::newRow("1 outer") << 1 << 100.0 << 400.0 << true;
+        QTest::newRow("1 inner") << 1 << 400.0 << 100.0 << false;
+        QTest::newRow("2 outer") << 2 << 400.0 << 100.0 << true;
+        QTest::newRow("2 inner") << 2 << 100.0 << 400.0 << false;
+        QTest::newRow("3 outer") << 3 << 400.0 << 400.0 << true;
+        QTest::newRow("3 inner") << 3 << 100.0 << 100.0 << false;
+    }
+    void onlyTheOuterHalfReacts()
+    {
+        QFETCH(int, arrow);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, outer);
+        Game game;
+        game.state.CurrentRoom = 4;
+        QCOMPARE(ClickArrow(game.ctx, arrow, x, y), outer);
+        QCOMPARE(game.stage.roomsShown, outer ? 1 : 0);
+        QCOMPARE(game.state.CurrentRoom != 4, outer);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDispatch)
+#include "test_dispatch.moc"

@@ -1,0 +1,129 @@
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/game_state.h"
+#include "menus/new_game_dialog.h"
+
+using namespace bramble;
+
+namespace {
+
+// Answers every message box that opens while `run` runs, noting its title
+// and text.
+QStringList answeringBoxes(const std::function<void()>& run)
+{
+    QStringList seen;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    timer.start();
+    run();
+    return seen;
+}
+
+}  // namespace
+
+class TestNewGame : public QObject {
+    Q_OBJECT
+private slots:
+    void validation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("gender");  // -1 none, 0 female, 1 male
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("name");  // empty: the dialog stays open
+        const QString noName = QStringLiteral("No Name?: Surely you have a name.");
+        const QString mine = QStringLiteral("That's Mine!: What a coincidence,  that's my name.");
+        const QString gender = QStringLiteral("Not Pleased: Tell me your gender, precious.");
+        QTest::newRow("blank") << "" << 1 << QStringList{noName} << "";
+        QTest::newRow("blanks only") << "    " << 0 << QStringList{noName} << "";
+        QTest::newRow("blank and no gender") << "" << -1 << QStringList{noName} << "";
+        QTest::newRow("pelwin in mixed case with blanks") << "  pElWiN " << 1 << QStringList{mine} << "pElWiN";
+        QTest::newRow("no gender") << "Ada" << -1 << QStringList{gender} << "";
+        QTest::newRow("pelwin and no gender: both boxes in order") << "Pelwin" << -1 << QStringList{mine, gender} << "";
+        QTest::newRow("any name at all") << " ../\\*?<>|\t名前 " << 0 << QStringList{} << "../\\*?<>|\t名前";
+    }
+    void validation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, gender);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, name);
+        NewGameDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.male()->isChecked() && !dialog.female()->isChecked());
+        dialog.nameBox()->setText(typed);
+        if (gender == 1)
+            dialog.male()->click();
+        if (gender == 0)
+            dialog.female()->click();
+        const QStringList seen = answeringBoxes([&] { dialog.goButton()->click(); });
+        QCOMPARE(seen, boxes);
+        QCOMPARE(dialog.result() == QDialog::Accepted, !name.isEmpty());
+        QCOMPARE(dialog.isVisible(), name.isEmpty());
+        if (!name.isEmpty()) {
+            GameState g;
+            StartNewGame(g, dialog.answer());
+            QCOMPARE(g.PlayerName, name);
+            QCOMPARE(int(g.PlayerGender), gender);
+            QCOMPARE(g.CurrentRoom, 0);
+            QCOMPARE(int(g.CurrentAction), 0);
+        }
+    }
+
+    void enterPressesGo()
+    {
+        NewGameDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.nameBox()->setText(QStringLiteral("Ada"));
+        dialog.female()->click();
+        dialog.nameBox()->setFocus();
+        QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.answer().name, QStringLiteral("Ada"));
+        QCOMPARE(dialog.answer().gender, 0);
+    }
+
+    void scaredLeavesWithoutAGame()
+    {
+        NewGameDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.nameBox()->setText(QStringLiteral("Ada"));
+        dialog.male()->click();
+        dialog.scaredButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.answer().accepted, false);
+    }
+
+    void dialogLooksAsDesigned()
+    {
+        NewGameDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("New Game"));
+        QCOMPARE(dialog.goButton()->text(), QStringLiteral("Just get on with it,  Freak!"));
+        QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("It's too scary mummy."));
+        QVERIFY(dialog.goButton()->isDefault());
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QStringList texts;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral("What is your name,  unfortunate one?")));
+        QVERIFY(texts.contains(QStringLiteral("...and what is your gender?   I can't tell by your face.")));
+        QVERIFY(texts.contains(QStringLiteral("Are you sure you want to do this?")));
+    }
+};
+
+QTEST_MAIN(TestNewGame)
+#include "test_new_game.moc"

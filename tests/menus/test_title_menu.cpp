@@ -1,0 +1,152 @@
+#include <QtTest>
+
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "menus/title_menu.h"
+#include "world/floor.h"
+
+using namespace bramble;
+
+namespace {
+
+class FixedClock : public Clock {
+public:
+    double seconds = 4321.25;
+    double SecondsSinceMidnight() override { return seconds; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void SleepMs(int) override {}
+};
+
+// A plain mouse move over a widget, as the window system delivers it.
+void moveOver(QWidget* widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class TestTitleMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void leftFormula_data()
+    {
+        QTest::addColumn<bool>("hover");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("left");
+        // Form 3930 twips wide, a label 1500 wide: centred at 1215.
+        QTest::newRow("idle, low") << false << 0.0 << 1215 - 25;
+        QTest::newRow("idle, high") << false << 0.999 << 1215 + 25;
+        QTest::newRow("hover, low") << true << 0.0 << 1215 - 25;
+        QTest::newRow("hover, high") << true << 0.999 << 1215 + 75;
+    }
+    void leftFormula()
+    {
+        QFETCH(bool, hover);
+        QFETCH(double, r);
+        QFETCH(int, left);
+        QCOMPARE(TitleLeft(3930, 1500, hover, r), left);
+    }
+
+    void colourFormula_data()
+    {
+        QTest::addColumn<bool>("hover");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("idle, darkest") << false << 0.0 << 0.999 << QColor(6, 6, 64);
+        QTest::newRow("idle, greyest") << false << 0.999 << 0.0 << QColor(128, 128, 128);
+        QTest::newRow("hover, brightest") << true << 0.999 << 0.0 << QColor(255, 255, 255);
+        QTest::newRow("hover, blue") << true << 0.5 << 0.5 << QColor(37, 37, 224);
+    }
+    void colourFormula()
+    {
+        QFETCH(bool, hover);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
+        QFETCH(QColor, colour);
+        int red = 0, green = 0, blue = 0;
+        TitleColour(hover, r1, r2, &red, &green, &blue);
+        QCOMPARE(QColor(red, green, blue), colour);
+    }
+
+    // With the clock and the generator fixed, a tick is exactly the formulas:
+    // the generator is reseeded from the clock before each label.
+    void aTickFollowsTheFormulas()
+    {
+        GameState g;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        g.TitleHover = {0, 1, 0};
+        menu.tick();
+        Random same;
+        same.Reseed(clock.seconds);
+        const double jitter = same.Next();
+        const double r1 = same.Next(), r2 = r1;  // reseeded: a fresh draw repeats
+        Q_UNUSED(r2);
+        Random colours;
+        colours.Reseed(clock.seconds);
+        const double c1 = colours.Next(), c2 = colours.Next();
+        for (int k = 0; k < 3; ++k) {
+            QLabel* label = menu.label(k);
+            const bool hover = k == 1;
+            QCOMPARE(label->font().pointSizeF(), hover ? 24.0 : 18.0);
+            QVERIFY(label->font().bold() && label->font().italic());
+            QCOMPARE(label->size(), label->sizeHint());
+            const int left = TitleLeft(ToTwips(menu.frameGeometry().width()), ToTwips(label->width()), hover, jitter);
+            QCOMPARE(label->x(), ToPixels(left));
+            QCOMPARE(label->y(), ToPixels(240 + 720 * k));
+            int red = 0, green = 0, blue = 0;
+            TitleColour(hover, c1, c2, &red, &green, &blue);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(red, green, blue));
+        }
+    }
+
+    void firstTickRunsBeforeShowing()
+    {
+        GameState g;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(menu.label(0)->text(), QStringLiteral("New Game"));
+        QCOMPARE(menu.label(1)->text(), QStringLiteral("Load Game"));
+        QCOMPARE(menu.label(2)->text(), QStringLiteral("Quit"));
+        for (int k = 0; k < 3; ++k) {
+            // Already centred (within the jitter) and coloured in blue.
+            const int centre = menu.label(k)->x() + menu.label(k)->width() / 2;
+            QVERIFY(std::abs(centre - menu.width() / 2) <= 5);
+            const QColor c = menu.label(k)->palette().color(QPalette::WindowText);
+            QVERIFY(c.blue() >= 64 && c.red() <= c.blue() && c.red() == c.green());
+        }
+        QCOMPARE(menu.timer()->interval(), kFastTickMs);
+        QVERIFY(menu.timer()->isActive());
+    }
+
+    void hoverFollowsTheMouse()
+    {
+        GameState g;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        moveOver(menu.label(1), menu.label(1)->rect().center());
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 1, 0}));
+        menu.tick();
+        QCOMPARE(menu.label(1)->font().pointSizeF(), 24.0);
+        // Straight off the label and the window: it stays large.
+        moveOver(menu.label(2), menu.label(2)->rect().center());
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 1}));
+        // Over the bare window: nothing is hovered.
+        moveOver(&menu, QPoint(3, 3));
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 0}));
+        menu.tick();
+        QCOMPARE(menu.label(1)->font().pointSizeF(), 18.0);
+    }
+};
+
+QTEST_MAIN(TestTitleMenu)
+#include "test_title_menu.moc"

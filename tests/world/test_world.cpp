@@ -1,0 +1,335 @@
+#include <QtTest>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "world/builder.h"
+#include "world/catalogue.h"
+#include "world/room_view.h"
+
+using namespace bramble;
+
+namespace {
+
+// A state written the way the room dump takes it: "P15=2 SaunaLit=1".
+GameState stateOf(const QString& text)
+{
+    GameState g;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList kv = word.split(QLatin1Char('='));
+        const auto v = static_cast<std::uint8_t>(kv.value(1).toInt());
+        if (kv[0].startsWith(QLatin1Char('P')))
+            g.Progress[static_cast<std::size_t>(kv[0].mid(1).toInt())] = v;
+        else if (kv[0] == QLatin1String("SaunaLit"))
+            g.SaunaLit = v;
+        else if (kv[0] == QLatin1String("ScarecrowTorn"))
+            g.ScarecrowTorn = v;
+        else if (kv[0] == QLatin1String("NestStage"))
+            g.NestStage = v;
+    }
+    return g;
+}
+
+// The props of a room as "cell:kind cell:kind", in cell order.
+QString propsOf(const GameState& g, int room)
+{
+    QStringList out;
+    for (int cell = 0; cell < kCells; ++cell)
+        if (const int k = g.Props.at(room, cell))
+            out << QStringLiteral("%1:%2").arg(cell).arg(k);
+    return out.join(QLatin1Char(' '));
+}
+
+QString cellOf(const GameState& g, int room, int cell)
+{
+    return QString(LabelOfCode(g.Tiles.at(room, 0, 2 * cell))) + LabelOfCode(g.Tiles.at(room, 0, 2 * cell + 1));
+}
+
+}  // namespace
+
+class TestWorld : public QObject {
+    Q_OBJECT
+private slots:
+    // Every state that changes a room's props, and the props it leaves.
+    void propVariants_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("props");
+        QTest::newRow("0 toilet") << "" << 0 << "20:1";
+        QTest::newRow("0 porthole") << "P15=2" << 0 << "20:39";
+        QTest::newRow("1 haystack") << "P15=1" << 1 << "44:2";
+        QTest::newRow("1 beanstalk") << "P15=2" << 1 << "0:36 11:36 22:36 33:36 44:36";
+        QTest::newRow("2 gnomes") << "" << 2 << "24:4 32:5 36:3 62:6 66:8 74:7";
+        QTest::newRow("4 idol") << "" << 4 << "35:15 53:13 55:28 57:15 75:13";
+        QTest::newRow("4 idol taken") << "P5=1" << 4 << "35:15 53:13 55:29 57:15 75:13";
+        QTest::newRow("4 idol given away") << "P5=2" << 4 << "35:15 53:13 55:28 57:15 75:13";
+        QTest::newRow("5 none") << "P15=2 SaunaLit=1" << 5 << "";
+        QTest::newRow("6 monster and fridge") << "" << 6 << "22:16 23:17 41:9";
+        QTest::newRow("7 tank") << "" << 7 << "41:23 61:24";
+        QTest::newRow("7 head in tank") << "P6=2" << 7 << "41:23 61:25";
+        QTest::newRow("7 cord plugged") << "P8=2" << 7 << "41:23 51:27 61:24";
+        QTest::newRow("8 first aid") << "" << 8 << "56:38";
+        QTest::newRow("9 hen") << "" << 9 << "44:18";
+        QTest::newRow("9 plain egg afloat") << "SaunaLit=1" << 9 << "44:19";
+        QTest::newRow("9 empty basket") << "P11=1" << 9 << "44:20";
+        QTest::newRow("9 empty basket afloat") << "P11=1 P10=1 SaunaLit=1" << 9 << "44:20";
+        QTest::newRow("9 goose") << "P11=1 P10=2" << 9 << "44:22";
+        QTest::newRow("9 speckled egg afloat") << "P11=1 P10=2 SaunaLit=1" << 9 << "44:21";
+        QTest::newRow("9 stage from the flags, not the saved byte") << "NestStage=2" << 9 << "44:18";
+        QTest::newRow("10 none") << "SaunaLit=1" << 10 << "";
+        QTest::newRow("11 pump monkey") << "" << 11 << "16:43 25:42 26:41";
+        QTest::newRow("11 chain given") << "P9=2" << 11 << "16:43 25:40 26:41";
+        QTest::newRow("14 whole scarecrow") << "P6=1" << 14 << "37:10 42:11";
+        QTest::newRow("14 torn") << "ScarecrowTorn=1" << 14 << "37:26 42:11";
+        QTest::newRow("14 torn, head taken") << "ScarecrowTorn=1 P6=2" << 14 << "37:30 42:11";
+        QTest::newRow("14 tinman bareheaded") << "P7=1" << 14 << "37:10 42:31";
+        QTest::newRow("14 funnel in the oven") << "P7=2" << 14 << "37:10 42:11";
+        QTest::newRow("15 egg") << "" << 15 << "13:35 57:40 58:41 86:34";
+        QTest::newRow("15 egg taken") << "P10=1" << 15 << "13:35 57:40 58:41";
+        QTest::newRow("15 egg placed") << "P10=2" << 15 << "13:35 57:40 58:41";
+        QTest::newRow("16 oven") << "P7=1" << 16 << "31:32";
+        QTest::newRow("16 oven with funnel") << "P7=2" << 16 << "31:33";
+    }
+    void propVariants()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, room);
+        QFETCH(QString, props);
+        GameState g = stateOf(state);
+        Random random(1);
+        BuildWorld(g, random);
+        QCOMPARE(propsOf(g, room), props);
+    }
+
+    // Floors, checked against the rooms' descriptions rather than their grids:
+    // a slip in the data shows here.
+    void floorCells_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("cells");  // cell=LR ...
+        QTest::newRow("0 door and corners") << "" << 0 << "1=15 2=51 0=54 54=45 4=04 50=50 22=33 5=00";
+        QTest::newRow("1 hay patch") << "" << 1 << "33=EE 55=EE 35=9E 53=E9 18=F9 9=FF 99=FF 66=99";
+        QTest::newRow("2 shores") << "" << 2 << "0=F9 80=FF 81=9F 69=FF 59=99 99=FF";
+        QTest::newRow("3 pool") << "" << 3 << "87=FF 96=FF 86=99 95=99";
+        QTest::newRow("5 door and walls") << "" << 5 << "61=A6 62=6A 53=77 60=6F 81=9F 44=66 5=77";
+        QTest::newRow("6 kitchen") << "" << 6 << "1=6A 61=A6 62=6A 60=60 55=00 22=AA";
+        QTest::newRow("7 black where unpainted") << "P6=2" << 7 << "0=00 19=00 25=07 26=00 20=67 95=77 94=AA";
+        QTest::newRow("8 notch") << "" << 8 << "87=99 86=9F 70=9F 16=F9 28=F9 78=FF";
+        QTest::newRow("9 dry") << "" << 9 << "44=EE 35=9E 53=E9 80=9F 77=FF 76=99";
+        QTest::newRow("9 flooded") << "SaunaLit=1" << 9 << "44=99 25=F9 36=F9 63=9F 33=99 0=FF";
+        QTest::newRow("10 low water") << "" << 10 << "2=9F 12=FK 32=KA 42=AK 80=FF 82=99 13=99";
+        QTest::newRow("10 high water") << "SaunaLit=1" << 10 << "32=KA 42=AK 12=FK 13=FF 17=F9 28=F9 69=FF 76=FF";
+        QTest::newRow("11 swamp") << "" << 11 << "3=9J 24=JJ 27=F9 99=F9 16=FF";
+        QTest::newRow("11 swamp drowned") << "P9=2" << 11 << "3=9F 24=FF 0=FF";
+        QTest::newRow("12 swamp") << "" << 12 << "4=JJ 3=JJ 2=FF 34=BB 84=99";
+        QTest::newRow("12 rainbow") << "P9=2" << 12 << "4=HH 14=HH 24=HH 3=FF 74=BB";
+        QTest::newRow("13 house back") << "" << 13 << "25=F7 35=77 20=GG 36=99 0=FF";
+        QTest::newRow("14 road's end") << "" << 14 << "94=HH 84=BB 87=99 22=F9 23=9F 71=9F 82=9F";
+        QTest::newRow("15 fridge") << "" << 15 << "0=ON 5=0O 50=N0 94=N0 55=MM 44=ON 49=0O";
+        QTest::newRow("16 sauna") << "" << 16 << "2=9K 3=K9 6=0L 60=L0 31=AA 66=LL";
+    }
+    void floorCells()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, room);
+        QFETCH(QString, cells);
+        GameState g = stateOf(state);
+        Random random(1);
+        BuildWorld(g, random);
+        for (const QString& pair : cells.split(QLatin1Char(' '))) {
+            const QStringList kv = pair.split(QLatin1Char('='));
+            QCOMPARE(cellOf(g, room, kv[0].toInt()) + QLatin1Char('@') + kv[0], kv[1] + QLatin1Char('@') + kv[0]);
+        }
+    }
+
+    // The same rules hold in every state the story can reach and beyond.
+    void invariantsOverStates()
+    {
+        Random random(7);
+        for (int s = 0; s < 3000; ++s) {
+            GameState g;
+            for (auto& p : g.Progress)
+                p = static_cast<std::uint8_t>(random.Next() * 3);
+            g.SaunaLit = random.Next() < 0.5;
+            g.ScarecrowTorn = random.Next() < 0.5;
+            g.NestStage = static_cast<std::uint8_t>(random.Next() * 3);
+            BuildWorld(g, random);
+            for (int room = 0; room < kRoomSlots; ++room) {
+                int props = 0;
+                for (int e = 0; e < kTileEntries; ++e) {
+                    const int code = g.Tiles.at(room, 0, e);
+                    QVERIFY(code < kTileCodes);
+                    QCOMPARE(int(g.Tiles.at(room, 1, e)) + g.Tiles.at(room, 2, e), 0);
+                    if (room >= kRooms)
+                        QCOMPARE(code, 0);
+                }
+                for (int cell = 0; cell < kPropEntries; ++cell) {
+                    const int k = g.Props.at(room, cell);
+                    QVERIFY(k < kPropKinds);
+                    props += k > 0;
+                    if (room >= kRooms || cell == 100)
+                        QCOMPARE(k, 0);
+                    if (room == 3 && k == 37) {
+                        QVERIFY(cell / 10 >= 1 && cell / 10 <= 5);
+                        QVERIFY(cell % 10 >= 2 && cell % 10 <= 7);
+                    }
+                }
+                QVERIFY(props <= 6);
+                QCOMPARE(g.PropBase.at(room), room == 0 ? 720 : 0);
+            }
+            QCOMPARE(propsOf(g, 3).count(QStringLiteral(":37")), 1);
+        }
+    }
+
+    void buildDrawsTwiceAndRepeats()
+    {
+        GameState a, b;
+        Random ra(42), rb(42);
+        BuildWorld(a, ra);
+        BuildWorld(b, rb);
+        QVERIFY(a.Tiles == b.Tiles && a.Props == b.Props);
+        Random reference(42);
+        reference.Next();
+        reference.Next();
+        QCOMPARE(ra.Next(), reference.Next());  // exactly two draws per build
+    }
+
+    void room7WritesOnlyItsHalves()
+    {
+        GameState g;
+        for (int e = 0; e < kTileEntries; ++e) {
+            g.Tiles.set(7, 0, e, 99);
+            g.Tiles.set(13, 0, e, 99);
+        }
+        Random random(0);
+        BuildWorld(g, random);
+        int untouched = 0;
+        for (int e = 0; e < 200; ++e)
+            untouched += g.Tiles.at(7, 0, e) == 99;
+        QCOMPARE(untouched, 200 - 95);
+        QCOMPARE(int(g.Tiles.at(7, 0, 200)), 99);   // no base fill
+        QCOMPARE(int(g.Tiles.at(13, 0, 200)), 99);
+        QCOMPARE(int(g.Tiles.at(9, 0, 200)), 9);
+    }
+
+    void aPropGoneIsGoneAfterTheNextBuild()
+    {
+        GameState g;
+        Random random(0);
+        BuildWorld(g, random);
+        QCOMPARE(int(g.Props.at(15, 86)), 34);
+        g.Progress[10] = 1;
+        BuildWorld(g, random);
+        QCOMPARE(int(g.Props.at(15, 86)), 0);
+    }
+
+    void nestStage_data()
+    {
+        QTest::addColumn<int>("p10");
+        QTest::addColumn<int>("p11");
+        QTest::addColumn<int>("stage");
+        QTest::newRow("no plain egg") << 2 << 0 << 0;
+        QTest::newRow("plain egg, speckled not placed") << 1 << 1 << 1;
+        QTest::newRow("plain egg, speckled untouched") << 0 << 2 << 1;
+        QTest::newRow("speckled egg placed") << 2 << 1 << 2;
+    }
+    void nestStage()
+    {
+        QFETCH(int, p10);
+        QFETCH(int, p11);
+        QFETCH(int, stage);
+        GameState g;
+        g.NestStage = 1;
+        g.Progress[10] = static_cast<std::uint8_t>(p10);
+        g.Progress[11] = static_cast<std::uint8_t>(p11);
+        Random random(0);
+        BuildWorld(g, random);
+        QCOMPARE(int(g.NestStage), stage);
+    }
+
+    void arrows_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("visible");  // indices of visible arrows
+        QTest::newRow("0") << "" << 0 << "";
+        QTest::newRow("1") << "" << 1 << "2";
+        QTest::newRow("2") << "" << 2 << "12";
+        QTest::newRow("4") << "" << 4 << "0123";
+        QTest::newRow("6") << "" << 6 << "01";
+        QTest::newRow("7") << "" << 7 << "3";
+        QTest::newRow("8") << "" << 8 << "02";
+        QTest::newRow("9 cold") << "" << 9 << "012";
+        QTest::newRow("9 lit") << "SaunaLit=1" << 9 << "2";
+        QTest::newRow("10 cold") << "" << 10 << "012";
+        QTest::newRow("10 lit") << "SaunaLit=1" << 10 << "12";
+        QTest::newRow("11") << "" << 11 << "23";
+        QTest::newRow("12 swamp") << "P9=1" << 12 << "123";
+        QTest::newRow("12 rainbow") << "P9=2" << 12 << "0123";
+        QTest::newRow("13") << "" << 13 << "13";
+        QTest::newRow("14") << "" << 14 << "3";
+        QTest::newRow("15") << "" << 15 << "1";
+        QTest::newRow("16") << "" << 16 << "0";
+    }
+    void arrows()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, room);
+        QFETCH(QString, visible);
+        const auto shown = VisibleArrows(stateOf(state), room);
+        QString got;
+        for (int i = 0; i < 4; ++i)
+            if (shown[static_cast<std::size_t>(i)])
+                got += QString::number(i);
+        QCOMPARE(got, visible);
+    }
+
+    void roomViewNumbersPropsInCellOrder()
+    {
+        GameState g;
+        Random random(0);
+        BuildWorld(g, random);
+        const RoomView v = ComputeRoomView(g, 0);
+        QCOMPARE(v.propCount, 1);
+        QCOMPARE(v.kindOf(0), 1);
+        // Cell 20 is row 2, column 0; room 0's props stand 720 twips lower.
+        QCOMPARE(int(g.Offsets.at(0)), 720 * 2);
+        QCOMPARE(int(g.Offsets.at(11)), 360 * 2 - 720 + 720);
+        const RoomView w = ComputeRoomView(g, 6);
+        QCOMPARE(w.propCount, 3);
+        QCOMPARE(w.kindOf(0), 16);
+        QCOMPARE(w.kindOf(2), 9);
+        QCOMPARE(int(g.Offsets.at(1)), 720 * (2 - 3));
+        QCOMPARE(int(g.Offsets.at(12)), 360 * 5 - 720);
+        QCOMPARE(w.tileCode(1, 1), 10);  // the far wall's floor half
+    }
+
+    void catalogueRejectsBrokenData_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        const QString row = QStringLiteral("99 99 99 99 99 99 99 99 99 99\n");
+        QTest::newRow("short row") << "room 0\ngrid\n99 99\n" + row.repeated(9) << "line 3: a grid row needs 10 cells";
+        QTest::newRow("bad label") << "room 0\ngrid\n" + row.repeated(9) + "99 99 99 99 99 99 99 99 99 9Z\n"
+                                   << "line 12: unknown tile label";
+        QTest::newRow("grid cut short") << "room 0\ngrid\n" + row.repeated(4) << "line 7: a grid row needs 10 cells";
+        QTest::newRow("prop kind out of range") << "room 0\nprop 20 44\n" << "line 2: bad prop kind";
+        QTest::newRow("prop cell out of range") << "room 0\nprop 100 1\n" << "line 2: bad cell";
+        QTest::newRow("progress index out of range") << "room 0\nprop 20 1 if P16=2\n" << "line 2: bad condition";
+        QTest::newRow("room out of range") << "room 17\n" << "line 1: bad room number";
+        QTest::newRow("missing rooms") << "room 0\ngrid\n" + row.repeated(10) << "line 13: room 1 has no grid";
+    }
+    void catalogueRejectsBrokenData()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        Catalogue c;
+        QString why;
+        QVERIFY(!ParseCatalogue(text, &c, &why));
+        QCOMPARE(why, error);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorld)
+#include "test_world.moc"
