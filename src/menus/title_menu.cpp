@@ -47,7 +47,7 @@ TitleLabel::TitleLabel(int index, const QString& text, QWidget* parent) : QLabel
 void TitleLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit hovered(index_);
-    QLabel::mouseMoveEvent(event);
+    event->accept();  // the bare window beneath must not take it for its own
 }
 
 void TitleLabel::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
