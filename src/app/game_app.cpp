@@ -6,6 +6,7 @@
 
 #include "menus/title_menu.h"
 #include "window/main_window.h"
+#include "window/fonts.h"
 #include "window/message_box.h"
 
 namespace bramble {
@@ -33,6 +34,7 @@ void GameApp::start()
                    AppTitle(), Buttons::Ok);
     }
     state_.CurrentPart = 0;
+    CentreOnScreen(title_);
     title_->show();
 }
 
@@ -43,6 +45,7 @@ void GameApp::openMainWindow()
         title_->deleteLater();
     }
     main_ = new MainWindow(state_, random_, clock_);
+    CentreOnScreen(main_);  // where it goes when the player restores it
     main_->showMaximized();
 }
 

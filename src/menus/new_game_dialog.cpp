@@ -58,6 +58,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
 
     QPalette optionPal = pal;
     optionPal.setColor(QPalette::WindowText, light);
+    optionPal.setColor(QPalette::Base, QColor(224, 224, 240));  // the round indicator stays visible on black
     male_ = new QRadioButton(QStringLiteral("Male"), this);
     female_ = new QRadioButton(QStringLiteral("Female"), this);
     for (QRadioButton* option : {male_, female_}) {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRect>
 
+class QWidget;
+
 #include "core/game_state.h"
 
 namespace bramble {
@@ -17,6 +19,10 @@ inline QColor FromBgr(Bgr bgr)
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
+
+// Places a top-level window in the middle of its screen (window managers
+// that place windows themselves may still move it).
+void CentreOnScreen(QWidget* window);
 
 // A rectangle given in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);

@@ -45,7 +45,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
     setAutoFillBackground(true);
     setPalette(blackPalette());
-    resize(ToPixels(8880), ToPixels(6795) - 30);
+    resize(ToPixels(8880), ToPixels(6795));
 
     floor_ = new FloorView(this);
     buildSideBar();
