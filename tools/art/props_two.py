@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from style import INK, PALETTE, PROP_SIZE, STROKE, STROKE_FINE, Svg, ground_shadow  # noqa: E402
 from props_two_parts import (  # noqa: E402
-    arc_c, bike_crank, bike_frame, bike_seat, capsule_d, circle, cylinder_d, dot, egg, ellipse,
+    arc_c, bike_crank, end, group, bike_frame, bike_seat, capsule_d, circle, cylinder_d, dot, egg, ellipse,
     ellipse_d, face_pt, face_quad, flat, floppy_hat, iso, iso_box, line, mix, n, nest_box_back,
     nest_box_front, patch_square, path, poly_d, pt, sack_head, sauna_oven, sleeve, smooth_d,
     smooth_ends_d, tank_back, tank_front, tin_man, tube, tuft)
@@ -236,8 +236,24 @@ def nest(svg, sitter=None):
 
 
 def lone_egg(svg):
-    ground_shadow(svg, 49, 74.5, 9.5, 3.4)
-    egg(svg, 48, 70, 6.2, 8.2, "brick_grey", 72, speckles="gold")
+    """The grey egg alone on the fridge's white floor: standing up, big and
+    dark enough to find at a glance, with bold gold speckles."""
+    ground_shadow(svg, 50, 74, 11, 3.6, 0.4)
+    group(svg, "translate(48,61.5) rotate(-12)")
+    rx, ry = 9.0, 12.8
+    d = smooth_d([(0, -ry), (rx * 0.8, -ry * 0.55), (rx, ry * 0.2), (rx * 0.7, ry * 0.8),
+                  (0, ry), (-rx * 0.7, ry * 0.8), (-rx, ry * 0.2), (-rx * 0.8, -ry * 0.55)])
+    path(svg, d, svg.glow(("#b4b4bb", "#83838b", "#55555d"), 0.35, 0.3, 0.85), STROKE * 1.25)
+    gh, gm, gl = PALETTE["gold"]
+    for sx, sy, r in ((-0.4, -0.35, 1.7), (0.35, -0.55, 1.3), (0.45, 0.05, 1.9), (-0.3, 0.3, 1.8),
+                      (0.15, 0.62, 1.5), (-0.62, 0.55 - 0.6, 1.2), (0.02, -0.05, 1.3), (0.62, 0.45, 1.1),
+                      (-0.05, -0.78, 1.0)):
+        x, y = sx * rx, sy * ry
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="0.6"/>'
+                % (n(x), n(y), n(r), gm, gl))
+        dot(svg, x - r * 0.3, y - r * 0.3, r * 0.4, gh)
+    flat(svg, ellipse_d(-rx * 0.38, -ry * 0.42, rx * 0.2, ry * 0.24), "#ffffff", 0.7)
+    end(svg)
 
 
 # ---------------------------------------------------------------- mirror

@@ -1,0 +1,87 @@
+#include <QtTest>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/game_app.h"
+#include "menus/new_game_dialog.h"
+#include "window/talk_box.h"
+
+using namespace bramble;
+
+namespace {
+
+// Runs `answer` on the next modal window of type T that opens.
+template <typename T>
+void whenModal(std::function<void(T*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(w);
+        }
+    });
+    timer->start();
+}
+
+void answerBox(QMessageBox::StandardButton button)
+{
+    whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
+}
+
+}  // namespace
+
+// The real application's windows, from the title menu into the game.
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void fromTheTitleIntoTheGame()
+    {
+        GameApp app;
+        app.start();
+        QPointer<TitleMenu> title = app.titleMenu();
+        QVERIFY(title && title->isVisible());
+
+        // "Quit" asks first; No keeps the menu.
+        answerBox(QMessageBox::No);
+        QTest::mouseClick(title->label(2), Qt::LeftButton);
+        QVERIFY(title->isVisible());
+
+        // Scared once: back at the animated menu.
+        whenModal<NewGameDialog>([](NewGameDialog* d) { d->scaredButton()->click(); });
+        QTest::mouseClick(title->label(0), Qt::LeftButton);
+        QVERIFY(title->isVisible());
+        QVERIFY(title->timer()->isActive());
+        QVERIFY(!app.mainWindow());
+
+        whenModal<NewGameDialog>([](NewGameDialog* d) {
+            d->nameBox()->setText(QStringLiteral("  Ada "));
+            d->female()->click();
+            d->goButton()->click();
+        });
+        QTest::mouseClick(title->label(0), Qt::LeftButton);
+        QVERIFY(app.mainWindow());
+        QCOMPARE(app.state().PlayerName, QStringLiteral("Ada"));
+        QCOMPARE(int(app.state().PlayerGender), 0);
+        QVERIFY(app.mainWindow()->isVisible());
+        QVERIFY(app.mainWindow()->windowState() & Qt::WindowMaximized);
+        QTRY_VERIFY(!title);  // the title menu is gone for good
+        QCOMPARE(app.mainWindow()->talkBox()->speechLabel(1)->text(),
+                 QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
+
+        // Closing the game asks; No keeps playing.
+        answerBox(QMessageBox::No);
+        app.mainWindow()->close();
+        QVERIFY(app.mainWindow()->isVisible());
+        answerBox(QMessageBox::Yes);
+        app.mainWindow()->close();
+        QVERIFY(!app.mainWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"
