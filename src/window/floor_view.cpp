@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QtMath>
 
 #include "window/picture_store.h"
 #include "world/maps.h"
@@ -17,6 +17,36 @@ namespace {
 constexpr int kPictureLeft = -432, kPictureTop = -96, kPictureWidth = 960, kPictureHeight = 720;
 
 bool isWater(int code) { return code == 15; }
+
+// The three edges a left half shares with its neighbours, as foam strokes
+// drawn once and stamped wherever water meets land.
+enum ShoreEdge { kCentreLine, kUpperLeft, kLowerLeft };
+constexpr int kShoreMargin = 3;
+
+const QImage& shoreSprite(int kind, qreal dpr)
+{
+    static QImage sprites[3];
+    static qreal spritesDpr = 0;
+    if (spritesDpr != dpr) {
+        spritesDpr = dpr;
+        const QLineF lines[3] = {{48, 0, 48, 48}, {0, 24, 48, 0}, {0, 24, 48, 48}};
+        for (int k = 0; k < 3; ++k) {
+            const int side = 48 + 2 * kShoreMargin;
+            QImage image(qCeil(side * dpr), qCeil(side * dpr), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(kShoreMargin, kShoreMargin);
+            p.setPen(QPen(QColor(240, 220, 160, 150), 3.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(lines[k]);
+            p.setPen(QPen(QColor(225, 240, 255, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(lines[k]);
+            sprites[k] = image;
+        }
+    }
+    return sprites[kind];
+}
 bool isShore(int code) { return code == 9 || code == 14 || code == 19; }
 
 }  // namespace
@@ -81,28 +111,19 @@ void FloorView::rebuildPicture()
 
     // Where water meets grass a light line of foam marks the shore, along the
     // shared edge of the two halves.
-    QPainterPath shore;
-    auto edge = [&](int cellA, int halfA, int cellB, int halfB, QPointF from, QPointF to) {
-        if (cellB < 0 || cellB >= kCells)
-            return;
+    auto edge = [&](int cellA, int halfA, int cellB, int halfB, int kind, QPoint at) {
         const int a = room_.tileCode(cellA, halfA), b = room_.tileCode(cellB, halfB);
-        if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b))) {
-            shore.moveTo(from);
-            shore.lineTo(to);
-        }
+        if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b)))
+            p.drawImage(at - QPoint(kShoreMargin, kShoreMargin), shoreSprite(kind, dpr));
     };
     for (int i = 0; i < kCells; ++i) {
         const int r = i / 10, c = i % 10;
-        const QPointF top = QPointF(cellLeft(i)) + QPointF(48, 0);
-        const QPointF bottom = top + QPointF(0, 48), left = top + QPointF(-48, 24);
-        edge(i, 0, i, 1, top, bottom);                              // the cell's centre line
-        if (r > 0) edge(i, 0, i - 10, 1, left, top);                // upper-left edge
-        if (c < 9) edge(i, 0, i + 1, 1, left, bottom);              // lower-left edge
-    }
-    if (!shore.isEmpty()) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(shore, QPen(QColor(240, 220, 160, 150), 3.0, Qt::SolidLine, Qt::RoundCap));
-        p.strokePath(shore, QPen(QColor(225, 240, 255, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+        const QPoint at = cellLeft(i);
+        edge(i, 0, i, 1, kCentreLine, at);
+        if (r > 0)
+            edge(i, 0, i - 10, 1, kUpperLeft, at);
+        if (c < 9)
+            edge(i, 0, i + 1, 1, kLowerLeft, at);
     }
 
     // Props in cell order: a later cell stands in front.

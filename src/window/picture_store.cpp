@@ -88,18 +88,35 @@ QImage PictureStore::render(const QString& resource, QSize logical, qreal dpr, C
     return image;
 }
 
+void PictureStore::useRatio(qreal dpr)
+{
+    if (fastDpr_ == dpr)
+        return;
+    fastDpr_ = dpr;
+    tiles_.fill(QImage());
+    props_.fill(QImage());
+}
+
 QImage PictureStore::tileHalf(int code, int half, qreal dpr)
 {
     if (code < 0 || code > 24)
         return {};
-    return render(numbered("tiles", "tile", code, 2), QSize(48, 48), dpr, half ? Cut::RightHalf : Cut::LeftHalf);
+    useRatio(dpr);
+    QImage& fast = tiles_[static_cast<std::size_t>(2 * code + (half ? 1 : 0))];
+    if (fast.isNull())
+        fast = render(numbered("tiles", "tile", code, 2), QSize(48, 48), dpr, half ? Cut::RightHalf : Cut::LeftHalf);
+    return fast;
 }
 
 QImage PictureStore::prop(int kind, qreal dpr)
 {
     if (kind < 1 || kind > 43)
         return {};
-    return render(numbered("props", "prop", kind, 2), QSize(96, 96), dpr);
+    useRatio(dpr);
+    QImage& fast = props_[static_cast<std::size_t>(kind)];
+    if (fast.isNull())
+        fast = render(numbered("props", "prop", kind, 2), QSize(96, 96), dpr);
+    return fast;
 }
 
 QImage PictureStore::item(int index, qreal dpr)

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <array>
 
 namespace bramble {
 
@@ -50,6 +51,12 @@ public:
 private:
     PictureStore() = default;
     QHash<QString, QImage> cache_;
+    // Tiles and props are asked for hundreds of times per room: they also sit
+    // in plain arrays for the ratio in use.
+    std::array<QImage, 50> tiles_;
+    std::array<QImage, 44> props_;
+    qreal fastDpr_ = 0;
+    void useRatio(qreal dpr);
 };
 
 }  // namespace bramble

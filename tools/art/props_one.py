@@ -479,35 +479,58 @@ def monster_scene():
     slab(sc, -15, -9, -1, 23, 26, 32, SUIT, 2.5)
     sc.poly(hull(ring_pts(-12, 25.5, 27, 2.6, 3.4, 16) + ring_pts(-12, 25.5, 31, 2.6, 3.4, 16)), sk,
             width=1.2)
-    # a pillow, then the head face up: a flat-topped block, hair at the crown
-    slab(sc, -11.5, 11.5, -22, -8, 26, 29, ("#ffffff", "#e8eef5", "#c9d3de"), 3)
-    A0, A1, B0, B1, HT = -8.5, 8.5, -21.5, -6, 41
-    scene_box(sc, A0, A1, B0, B1, 28, HT, sk)
-    sc.poly([P(A1, B0, 28), P(A1, -15, 28), P(A1, -15, HT), P(A1, B0, HT)], faces(hair)[2])
-    fringe = [P(A0, B0, HT), P(A1, B0, HT), P(A1, -15, HT)]
-    for i, a in enumerate((6, 3.5, 1, -1.5, -4, -6.5)):
-        fringe.append(P(a, -13.5 if i % 2 == 0 else -15.5, HT))
-    fringe.append(P(A0, -15, HT))
-    sc.poly(fringe, faces(hair)[0])
-    # ear on the near side
-    sc.poly(hull(ring_pts(A1, -11.5, 34, 0.1, 2.2, 12) + ring_pts(A1 + 1.3, -11.5, 34, 0.1, 2.2, 12)),
+    # a thick pillow props the head up, so the big square face tilts towards
+    # the player and reads at a glance instead of lying flat on the table
+    slab(sc, -13, 13, -25, -5, 26, 31, ("#ffffff", "#e8eef5", "#c9d3de"), 3)
+    A0, A1 = -11, 11          # across the head
+    BK, BC, BJ = -23, -15, -4  # back of the skull, crown edge, jaw
+    H0, HC, HJ = 30, 50, 33    # underside, crown, jaw line
+
+    def F(u, v):
+        """A point on the tilted face: u across, v from the hairline (0)
+        down to the jaw (1)."""
+        return P(u, BC + (BJ - BC) * v, HC + (HJ - HC) * v)
+
+    def face_ring(u, v, ru, rv, k=14):
+        return [F(u + ru * math.cos(2 * math.pi * i / k), v + rv * math.sin(2 * math.pi * i / k))
+                for i in range(k)]
+    bolt = ("#f4f6f8", "#b9c2cc", "#6f7a86")
+    # the far neck bolt pokes out past the cheek
+    scene_box(sc, A0 - 6, A0, -10, -6.5, 32, 35.5, bolt, which="tr")
+    sc.poly([P(A0 - 7.5, -10.8, 36.3), P(A0 - 7.5, -5.7, 36.3), P(A0 - 7.5, -5.7, 31.2),
+             P(A0 - 7.5, -10.8, 31.2)], bolt, width=1.2)
+    # jaw underside, the near cheek, the hair on the crown, then the face
+    sc.poly([P(A0, BJ, H0), P(A1, BJ, H0), P(A1, BJ, HJ), P(A0, BJ, HJ)], faces(sk)[1])
+    sc.poly([P(A1, BK, H0), P(A1, BJ, H0), P(A1, BJ, HJ), P(A1, BC, HC), P(A1, BK, HC)], faces(sk)[2])
+    sc.poly([P(A1, BK, H0 + 6), P(A1, -19, 41), P(A1, -16, 46), P(A1, BC, HC), P(A1, BK, HC)],
+            faces(hair)[2], width=1.0)
+    sc.poly([P(A0, BK, HC), P(A1, BK, HC), P(A1, BC, HC), P(A0, BC, HC)], faces(hair)[0])
+    sc.poly([F(A0, 0), F(A1, 0), F(A1, 1), F(A0, 1)], sk)
+    # a ragged black fringe over the forehead
+    fringe = [F(A0, 0), F(A1, 0), F(A1, 0.2)]
+    for i, u in enumerate((8.5, 6, 3.5, 1, -1.5, -4, -6.5, -9)):
+        fringe.append(F(u, 0.13 if i % 2 else 0.25))
+    fringe.append(F(A0, 0.18))
+    sc.poly(fringe, faces(hair)[0], width=1.0)
+    # the ear on the near cheek
+    sc.poly(hull(ring_pts(A1, -14, 40, 0.1, 2.6, 12) + ring_pts(A1 + 1.6, -14, 40, 0.1, 2.6, 12)),
             sk, width=1.0)
-    # face: staring eyes under heavy brows, a grim mouth and a stitched scar
-    for a in (-3.8, 3.8):
-        sc.poly([P(a - 3, -13.2, HT), P(a + 3, -13.2, HT), P(a + 3, -11.8, HT), P(a - 3, -11.8, HT)],
-                hair, stroke=False)
-        sc.poly(ring_pts(a, -10.2, HT, 2.2, 1.5, 14), "#ffffff", width=0.8)
-        sc.poly(ring_pts(a + 0.3, -10.2, HT, 0.9, 0.9, 10), INK, stroke=False)
-    sc.line([P(-3.5, -7.3, HT), P(3.5, -7.3, HT)], INK, 1.2)
-    sc.line([P(-7.2, -12.5, HT), P(-6.2, -7.5, HT)], INK, STROKE_FINE)
-    for t in (0.25, 0.75):
-        a, b = -7.2 + 1.0 * t, -12.5 + 5 * t
-        sc.line([P(a - 1, b, HT), P(a + 1, b, HT)], INK, STROKE_FINE)
-    # neck and its bolts
-    scene_box(sc, -4.5, 4.5, -6, -2, 26, 33, sk)
-    scene_box(sc, -11.5, -4.5, -5, -3, 29, 31, "silver", which="tl")
-    sc.poly([P(-11.5, -5.8, 31.8), P(-11.5, -2.2, 31.8), P(-11.5, -2.2, 28.2), P(-11.5, -5.8, 28.2)],
-            "silver", width=1.0)
+    # one heavy brow, staring eyes, a flat nose and a grim stitched mouth
+    sc.poly([F(-9, 0.3), F(9, 0.3), F(9, 0.42), F(-9, 0.42)], hair, width=0.8)
+    for u in (-4.3, 4.3):
+        sc.poly(face_ring(u, 0.53, 3.0, 0.1), "#ffffff", width=1.0)
+        sc.poly(face_ring(u + 0.4, 0.54, 1.3, 0.06, 10), INK, stroke=False)
+    sc.poly([F(-1.6, 0.56), F(1.6, 0.56), F(2.2, 0.72), F(-2.2, 0.72)], faces(sk)[2], width=0.8)
+    sc.line([F(-5, 0.85), F(5, 0.85)], INK, 1.4)
+    for u in (-3, 0, 3):
+        sc.line([F(u, 0.8), F(u, 0.9)], INK, STROKE_FINE)
+    # a stitched scar across the forehead
+    sc.line([F(-8, 0.24), F(-2, 0.29)], INK, STROKE_FINE)
+    # the neck and the near bolt
+    scene_box(sc, -5, 5, -4.5, -1, 26, 32, sk)
+    scene_box(sc, A1, A1 + 6, -10, -6.5, 32, 35.5, bolt, which="tl")
+    sc.poly([P(A1 + 7.5, -10.8, 36.3), P(A1 + 7.5, -5.7, 36.3), P(A1 + 7.5, -5.7, 31.2),
+             P(A1 + 7.5, -10.8, 31.2)], bolt, width=1.2)
     # torso in the dark suit, with shirt, tie and buttons
     slab(sc, -9.5, 9.5, -3, 25, 26, 34, SUIT, 3)
     sc.poly([P(-4.5, -2.5, 34.1), P(4.5, -2.5, 34.1), P(0, 8, 34.1)], "white", width=1.0)
@@ -516,9 +539,6 @@ def monster_scene():
     sc.line([P(-6.5, -2.5, 34.1), P(0, 10, 34.1), P(6.5, -2.5, 34.1)], INK, 1.0)
     for b in (13, 18):
         sc.poly(ring_pts(0, b, 34.1, 0.9, 0.9, 10), "gold", stroke=False)
-    scene_box(sc, 4.5, 11.5, -5, -3, 29, 31, "silver", which="tr")
-    sc.poly([P(11.5, -5.8, 31.8), P(11.5, -2.2, 31.8), P(11.5, -2.2, 28.2), P(11.5, -5.8, 28.2)],
-            "silver", width=1.0)
     # the near arm
     slab(sc, 9, 15, -1, 23, 26, 32, SUIT, 2.5)
     sc.poly(hull(ring_pts(12, 25.5, 27, 2.6, 3.4, 16) + ring_pts(12, 25.5, 31, 2.6, 3.4, 16)), sk,

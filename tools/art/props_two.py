@@ -258,12 +258,18 @@ def lone_egg(svg):
 
 # ---------------------------------------------------------------- mirror
 
+# Thick enough to read and to click at 1x; every piece of lead or hose that
+# crosses into a neighbouring cell uses the same width, so the joins match.
+CORD_W = 3.4
+HOSE_W = 4.6
+
+
 def cable_out(svg, d, shadow=True):
     """The grey lead, the same for the mirror's lead and the extension."""
     if shadow:
-        svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="3.6" stroke-linecap="round" '
-                'opacity="0.25" transform="translate(0.8,1.4)"/>' % d)
-    tube(svg, d, 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+        svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="%s" stroke-linecap="round" '
+                'opacity="0.25" transform="translate(0.8,1.4)"/>' % (d, n(CORD_W + 2.2)))
+    tube(svg, d, CORD_W, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
 
 
 def mirror(svg):
@@ -297,15 +303,15 @@ def mirror(svg):
 # ---------------------------------------------------------------- cable
 
 def extension_cable(svg):
-    ground_shadow(svg, 44, 77, 17, 6, 0.25)
-    loops = [(45, 78, 14.5, 6.8), (42.5, 75.8, 12, 5.6), (47, 75, 10.5, 5)]
+    ground_shadow(svg, 45, 77.5, 20, 7, 0.25)
+    grey = PALETTE["plastic_grey"]
+    loops = [(45, 78.5, 16, 7.4), (42.5, 75.8, 13.2, 6.2), (47.5, 75, 11.5, 5.4)]
     for cx, cy, rx, ry in loops:
-        d = ellipse_d(cx, cy, rx, ry)
-        tube(svg, d, 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0])
+        tube(svg, ellipse_d(cx, cy, rx, ry), CORD_W, grey[1], grey[0])
     # run off to the mirror on the up-right cell
     cable_out(svg, "M57,74 C62,70 66,63 72,60", shadow=False)
     # and the plug on the floor at the other end
-    tube(svg, "M31.5,78 C28,80.5 26,82 23.5,82.5", 2.4, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0])
+    tube(svg, "M30,79.5 C27.5,81 26,82 23.5,82.8", CORD_W, grey[1], grey[0])
     for dy in (-1.4, 1.6):
         line(svg, "M16.5,%s l-4,1.6" % n(84 + dy), 1.9, INK)
         line(svg, "M16.5,%s l-4,1.6" % n(84 + dy), 0.9, PALETTE["silver"][0])
@@ -326,13 +332,13 @@ def hose_d():
 
 def hose(svg):
     d = hose_d()
-    svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="5.5" stroke-linecap="round" '
-            'opacity="0.25" transform="translate(1,1.6)"/>' % d)
-    tube(svg, d, 3.8, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+    svg.add('<path d="%s" fill="none" stroke="#000" stroke-width="%s" stroke-linecap="round" '
+            'opacity="0.25" transform="translate(1,1.6)"/>' % (d, n(HOSE_W + 2.2)))
+    tube(svg, d, HOSE_W, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
 
 
 def hose_stub(svg, d):
-    tube(svg, d, 3.8, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
+    tube(svg, d, HOSE_W, PALETTE["plastic_grey"][1], PALETTE["plastic_grey"][0], cap="butt")
 
 
 # ---------------------------------------------------------------- pump
