@@ -494,7 +494,7 @@ def monster_scene():
     def face_ring(u, v, ru, rv, k=14):
         return [F(u + ru * math.cos(2 * math.pi * i / k), v + rv * math.sin(2 * math.pi * i / k))
                 for i in range(k)]
-    bolt = ("#f4f6f8", "#b9c2cc", "#6f7a86")
+    bolt = ("#c9ced4", "#8f969e", "#565d66")
     # the far neck bolt pokes out past the cheek
     scene_box(sc, A0 - 6, A0, -10, -6.5, 32, 35.5, bolt, which="tr")
     sc.poly([P(A0 - 7.5, -10.8, 36.3), P(A0 - 7.5, -5.7, 36.3), P(A0 - 7.5, -5.7, 31.2),

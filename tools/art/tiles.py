@@ -355,34 +355,40 @@ def straw(rng, x, y, ln, a):
 
 
 def tile_hay():
+    """Hay strewn on grass: long, bold stalks with a dark edge, so they read
+    as straw at 1x.  They all lie wholly inside the diamond, so unlike the
+    grass under them they need no copies on the neighbouring cells."""
     svg = new_tile()
-    grass_field(svg, 14, tufts=4, blades=22)
+    grass_field(svg, 14, tufts=3, blades=20)
     rng = random.Random(1400)
     s_hi, s_mid, s_lo = PALETTE["straw"]
-    shadow = PALETTE["grass_dark"][2]
+    edge = mix(PALETTE["hay"][2], PALETTE["grass_dark"][2], 0.5)
     marks = []
-    # a few drifts of straw lying thick, then loose stalks everywhere
     drifts = scatter(rng, 3, margin=0.3, split=7, spacing=22)
     for x, y in drifts:
-        marks.append(blob(svg, x + 0.6, y + 1.2, 9, 3.6, shadow, 0.45))
-        marks.append(blob(svg, x, y, 8, 3.2, s_mid, 0.55))
+        marks.append(blob(svg, x + 0.6, y + 1.2, 10, 4, PALETTE["grass_dark"][2], 0.5))
+        marks.append(blob(svg, x, y, 9, 3.6, s_mid, 0.7))
     stalks = []
     for x, y in drifts:
-        for _ in range(14):
-            stalks.append((x + rng.gauss(0, 3.2), y + rng.gauss(0, 1.4), rng.uniform(3.5, 7)))
-    for x, y in scatter(rng, 34, margin=0.1, split=1.5, spacing=4.5):
-        stalks.append((x, y, rng.uniform(4.5, 8.5)))
-    for x, y, ln in stalks:
-        if not inside(x, y, 0.08):
+        base = rng.uniform(0, math.pi)
+        for _ in range(7):
+            stalks.append((x + rng.gauss(0, 3.6), y + rng.gauss(0, 1.6), rng.uniform(8, 12),
+                           base + rng.uniform(-0.45, 0.45)))
+    for x, y in scatter(rng, 24, margin=0.06, split=1.5, spacing=8):
+        stalks.append((x, y, rng.uniform(8, 14), rng.uniform(0, math.pi)))
+    shadows, bodies = [], []
+    for x, y, ln, a in stalks:
+        dx, dy = math.cos(a) * ln / 2, math.sin(a) * ln / 4
+        if not (inside(x - dx, y - dy, 0.03) and inside(x + dx, y + dy, 0.03)):
             continue
-        a = rng.uniform(0, math.pi)
         d = straw(rng, x, y, ln, a)
-        col = rng.choice([s_hi, s_hi, mix(s_hi, "#fff6c8", 0.5), s_mid, mix(s_hi, "#fff6c8", 0.2)])
-        marks.append('<path d="%s" stroke="%s" stroke-opacity="0.3" stroke-width="1.2" fill="none" '
-                     'stroke-linecap="round" transform="translate(0.3 0.9)"/>' % (d, shadow))
-        marks.append('<path d="%s" stroke="%s" stroke-width="0.85" fill="none" stroke-linecap="round"/>'
-                     % (d, col))
-    screen_space(svg, "".join(marks))
+        col = rng.choice([s_hi, s_hi, mix(s_hi, "#fff6c8", 0.5), s_mid])
+        shadows.append(d)
+        bodies.append('<path d="%s" stroke="%s"/>' % (d, col))
+    marks.append('<path d="%s" stroke="%s" stroke-width="2.3" stroke-opacity="0.8" fill="none" '
+                 'stroke-linecap="round"/>' % ("".join(shadows), edge))
+    marks.append('<g stroke-width="1.3" fill="none" stroke-linecap="round">%s</g>' % "".join(bodies))
+    svg.add("".join(marks))
     return svg
 
 
@@ -414,40 +420,62 @@ def tile_water():
 
 
 def tile_swamp():
+    """Mud with a few puddles.  Swamp comes in big fields, so nothing here may
+    line up into a grid: the mud is a spread of soft, irregular patches, and
+    the puddles differ in size and sit at odd places, some of them straddling
+    the cell's edges (every mark is repeated on the whole lattice, so it
+    stays seamless)."""
     svg = new_tile()
-    ground(svg, "swamp", 0.2)
-    rng = random.Random(19)
+    ground(svg, "swamp", 0.12)
+    rng = random.Random(1919)
     s_hi, s_mid, s_lo = PALETTE["swamp"]
+    wet = "#3f3a17"
     marks = []
-    for u, v in wrap_scatter(rng, 10, spacing=11):
+    # irregular mud: lighter crusts and darker wet hollows of many sizes
+    for u, v in wrap_scatter(rng, 16, spacing=8):
         x, y = to_screen(u, v)
-        marks.append(blob(svg, x, y, rng.uniform(8, 13), rng.uniform(4, 6),
-                          s_hi if rng.random() < 0.5 else s_lo, 0.5))
-    for u, v in wrap_scatter(rng, 26, spacing=4):
+        col = rng.choice([mix(s_mid, s_hi, 0.7), mix(s_mid, s_lo, 0.6), wet])
+        op = 0.25 if col == wet else 0.35
+        marks.append('<path d="%s" fill="%s" opacity="%s"/>'
+                     % (wobbly(rng, x, y, rng.uniform(4, 11), rng.uniform(2, 4.5), 9, 0.3), col, f(op)))
+    for u, v in wrap_scatter(rng, 8, spacing=12):
         x, y = to_screen(u, v)
-        marks.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.6"/>'
-                     % (f(x), f(y), f(rng.uniform(0.4, 0.8)), rng.choice([s_hi, s_lo, "#3a3414"])))
-    pud = scatter(rng, 2, margin=0.32, split=8, spacing=30)
-    for n, (x, y) in enumerate(pud):
-        rx = (8.0, 4.8)[n] + rng.uniform(-0.5, 0.5)
-        ry = rx * 0.48
-        shape = wobbly(rng, x, y, rx, ry)
-        # a wet, slightly lighter lip, then the dark water and its sheen
-        marks.append('<path d="%s" fill="%s" opacity="0.7" transform="translate(0.6 0.7)"/>'
-                     % (wobbly(random.Random(n), x, y, rx + 1.2, ry + 0.9), mix(s_hi, s_mid, 0.4)))
-        marks.append('<path d="%s" fill="%s" stroke="%s" stroke-width="0.6" stroke-opacity="0.6"/>'
-                     % (shape, svg.lit(("#1f2410", "#2a3114", "#3d4a22"), 0, 0, 1, 1), "#20200c"))
-        marks.append('<path d="M%s %sq%s %s %s %s" stroke="#d8e0a0" stroke-opacity="0.45" stroke-width="0.7" '
-                     'fill="none" stroke-linecap="round"/>'
-                     % (f(x + rx * 0.05), f(y + ry * 0.5), f(rx * 0.3), f(ry * 0.05), f(rx * 0.55), f(-ry * 0.35)))
-    # a few tiny reeds of olive green
-    for x, y in scatter(rng, 4, margin=0.2, split=4, spacing=14):
-        if any(math.hypot(x - px, 2 * (y - py)) < 14 for px, py in pud):
+        marks.append(blob(svg, x, y, rng.uniform(8, 14), rng.uniform(3.5, 6), s_lo, 0.35))
+    for u, v in wrap_scatter(rng, 22, spacing=4):
+        x, y = to_screen(u, v)
+        marks.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.45"/>'
+                     % (f(x), f(y), f(rng.uniform(0.4, 0.8)), rng.choice([s_hi, s_lo, wet])))
+    # puddles of three sizes, in low contrast so the field stays calm
+    pud = []
+    for size, (u, v) in zip((5.0, 4.2, 3.2, 2.3), ((9, 29), (33, 9), (38, 37), (17, 6))):
+        x, y = to_screen(u, v)
+        rx = size + rng.uniform(-0.4, 0.4)
+        ry = rx * rng.uniform(0.42, 0.52)
+        pud.append((x, y))
+        marks.append('<path d="%s" fill="%s" opacity="0.55" transform="translate(0.5 0.6)"/>'
+                     % (wobbly(rng, x, y, rx + 1.1, ry + 0.8, 10, 0.2), mix(s_hi, s_mid, 0.5)))
+        marks.append('<path d="%s" fill="%s" opacity="0.92"/>'
+                     % (wobbly(rng, x, y, rx, ry, 10, 0.22),
+                        svg.lit(("#3a4020", "#434a25", "#57613a"), 0, 0, 1, 1)))
+        marks.append('<path d="M%s %sq%s %s %s %s" stroke="#d8e0a0" stroke-opacity="0.35" stroke-width="0.6" '
+                      'fill="none" stroke-linecap="round"/>'
+                      % (f(x - rx * 0.1), f(y + ry * 0.45), f(rx * 0.3), f(ry * 0.05), f(rx * 0.55), f(-ry * 0.35)))
+    # a few tiny reeds of olive green, clear of the puddles
+    for u, v in wrap_scatter(rng, 6, spacing=14):
+        x, y = to_screen(u, v)
+        if any(math.hypot(x - px, 2 * (y - py)) < 12 for px, py in pud):
             continue
-        for b in range(3):
-            marks.append('<path d="%s" fill="%s"/>' % (blade(x + (b - 1) * 1.6, y, 3.6 + b % 2, (b - 1) * 1.0, 0.55),
-                                                       mix(s_hi, "#a8b050", 0.5)))
-    screen_space(svg, "".join(marks))
+        k = rng.randint(2, 3)
+        for b in range(k):
+            marks.append('<path d="%s" fill="%s" opacity="0.85"/>'
+                         % (blade(x + (b - 1) * 1.5, y, rng.uniform(2.8, 4.4), (b - 1) * 1.0, 0.5),
+                            mix(s_hi, "#a8b050", 0.5)))
+    body = "".join(marks)
+    out = []
+    # the whole lattice round the cell, corners included, as marks may cross any edge
+    for dx, dy in ((0, 0), (48, 24), (-48, 24), (48, -24), (-48, -24), (96, 0), (-96, 0), (0, 48), (0, -48)):
+        out.append(body if (dx, dy) == (0, 0) else '<g transform="translate(%d %d)">%s</g>' % (dx, dy, body))
+    svg.add("".join(out))
     return svg
 
 
@@ -570,13 +598,12 @@ def tile_ice(seam=False, cool=False):
                      % (f(x), f(y), PALETTE["ice"][2] if not cool else "#8fa6bb"))
     screen_space(svg, "".join(frost))
     if seam:
-        s_hi, s_mid, s_lo = PALETTE["ice_seam"]
-        if cool:
-            s_mid, s_lo = mix(s_mid, "#6f87a0", 0.3), mix(s_lo, "#54697f", 0.3)
-        body = ('<rect x="-1" y="22.6" width="50" height="2.8" fill="%s"/>'
-                '<path d="M-1 22.7H49" stroke="%s" stroke-width="0.6"/>'
-                '<path d="M-1 25.8H49" stroke="#ffffff" stroke-width="0.9" stroke-opacity="0.9"/>'
-                % (s_mid, s_lo))
+        # a faint join between the fridge's panels: over a whole room a dark
+        # seam turns into stripes, so keep it a soft light line
+        line = mix(PALETTE["ice_seam"][0], mat[1], 0.35 if not cool else 0.15)
+        body = ('<path d="M-1 23.6H49" stroke="%s" stroke-width="0.7" stroke-opacity="0.75"/>'
+                '<path d="M-1 24.4H49" stroke="#ffffff" stroke-width="0.6" stroke-opacity="0.8"/>'
+                % line)
         cell_space(svg, body)
     return svg
 

@@ -6,12 +6,9 @@ set -e
 top=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-15}
 cmake --build "$top/build" --target startup_probe bare_label >/dev/null
-probe() {
-    start=$(date +%s%N)
-    set -- $("$1")
-    echo "$(( ($1 - start) / 1000 )) $2"   # microseconds, kB
-}
-export -f probe 2>/dev/null || true
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Each probe prints when its first paint happened and its peak memory; the
+# time is counted from just before the process is started.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     probe() { start=$(date +%s%N); set -- $("$1"); echo "$(( ($1 - start) / 1000 )) $2"; }
     for i in $(seq '"$runs"'); do
