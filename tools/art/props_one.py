@@ -274,17 +274,19 @@ def fridge_light():
     svg = new()
     # a pool of light on the ice below
     svg.define('<radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">'
-               '<stop offset="0" stop-color="#fff3a6" stop-opacity="0.7"/>'
+               '<stop offset="0" stop-color="#fff3a6" stop-opacity="0.85"/>'
                '<stop offset="1" stop-color="#fff3a6" stop-opacity="0"/></radialGradient>')
-    ellipse(svg, 48, 73, 26, 11, "url(#pool)", False)
+    ellipse(svg, 48, 73, 30, 12.5, "url(#pool)", False)
     # the cord it hangs from
     polyline(svg, [(48, 0), (48, 27)], INK, 1.8)
     polyline(svg, [(48, 0), (48, 27)], mid("plastic_grey"), 0.6)
+    # the lamp a size up from the cord's end, so it reads and clicks easily
+    svg.add('<g transform="translate(48 27) scale(1.2) translate(-48 -27)">')
     # halo and rays
     cx, cy = 48, 41
     svg.define('<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5">'
-               '<stop offset="0" stop-color="#fffbe6" stop-opacity="0.95"/>'
-               '<stop offset="0.45" stop-color="#fff3a6" stop-opacity="0.5"/>'
+               '<stop offset="0" stop-color="#fffef4" stop-opacity="1"/>'
+               '<stop offset="0.45" stop-color="#fff3a6" stop-opacity="0.65"/>'
                '<stop offset="1" stop-color="#fff3a6" stop-opacity="0"/></radialGradient>')
     circle(svg, cx, cy, 24, "url(#lamp)", False)
     for k in range(8):
@@ -303,6 +305,7 @@ def fridge_light():
          "C 58,38 52.5,36 52.5,33 Z", svg.glow(("#ffffff", "#fffbe0", "#f4e08a"), 0.4, 0.35, 0.75))
     path(svg, "M 45,44 Q 46.5,40 48,44 Q 49.5,40 51,44", "none", True, 1.0, color="#e0a020")
     path(svg, "M 42,41 Q 42.5,38 45,36.5", "none", True, 1.4, color="#ffffff")
+    svg.add('</g>')
     return svg
 
 

@@ -125,10 +125,24 @@ def blocked(i):
 
 # ---------------------------------------------------------------- pointers
 
+# A thin light rim under every pointer's dark outline, so the pointer still
+# reads where it passes over black or a dark floor.
+HALO = "#eef0ff"
+HALO_W = 2.0   # px added to the outline's width: 1 px on each side
+
+
+def halo(svg, d, ink_width, tf="", cap="round"):
+    svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" '
+            'stroke-linecap="%s" opacity="0.9"%s/>'
+            % (d, HALO, HALO, ink_width + HALO_W, cap, ' transform="%s"' % tf if tf else ""))
+
+
 def outline_then_fill(svg, shapes):
     """Shapes as one silhouette: every part is first drawn as a fat ink
     outline, then every fill goes on top, so inner joins show no lines."""
     shapes = [s if len(s) == 3 else (s[0], s[1], "") for s in shapes]
+    for d, fill, tf in shapes:
+        halo(svg, d, STROKE * 2, tf)
     for d, fill, tf in shapes:
         svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"%s/>'
                 % (d, INK, INK, STROKE * 2, ' transform="%s"' % tf if tf else ""))
@@ -153,6 +167,7 @@ def pointer_arrow():
     svg = Svg(32, 32)
     shape = [(2, 2), (2, 24.5), (7.6, 19.4), (11.6, 28.4), (15.4, 26.7), (11.5, 18), (19, 17.6)]
     svg.add('<path d="%s" fill="#000000" opacity="0.35" transform="translate(1.2 1.5)"/>' % poly_path(shape))
+    halo(svg, poly_path(shape), STROKE)
     svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
             % (poly_path(shape), svg.lit("ui_blue", 0, 0, 1, 1), INK, STROKE))
     svg.add('<path d="M3.6 5.6V19.4L7 16.3" fill="none" stroke="#ffffff" stroke-opacity="0.75" '
@@ -163,6 +178,10 @@ def pointer_arrow():
 def pointer_eye():
     svg = Svg(32, 32)
     almond = "M2.5 16Q16 3.5 29.5 16Q16 28.5 2.5 16Z"
+    lashes = ((8.5, 9.9, 7.2, 7.6), (13, 7.7, 12.4, 5.0), (19, 7.7, 19.6, 5.0), (23.5, 9.9, 24.8, 7.6))
+    for x0, y0, x1, y1 in lashes:
+        halo(svg, "M%s %sL%s %s" % (f(x0), f(y0), f(x1), f(y1)), 1.3)
+    halo(svg, almond, STROKE)
     svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
             % (almond, svg.glow("porcelain", 0.4, 0.35, 0.7), INK, STROKE))
     svg.add('<circle cx="16" cy="16" r="6.2" fill="%s" stroke="%s" stroke-width="%g"/>'
@@ -173,7 +192,7 @@ def pointer_eye():
     # upper lid: a heavier line and a few lashes
     svg.add('<path d="M3.5 15.4Q16 4.6 28.5 15.4" fill="none" stroke="%s" stroke-width="2.2" '
             'stroke-linecap="round"/>' % INK)
-    for x0, y0, x1, y1 in ((8.5, 9.9, 7.2, 7.6), (13, 7.7, 12.4, 5.0), (19, 7.7, 19.6, 5.0), (23.5, 9.9, 24.8, 7.6)):
+    for x0, y0, x1, y1 in lashes:
         svg.add('<path d="M%s %sL%s %s" stroke="%s" stroke-width="1.3" stroke-linecap="round"/>'
                 % (f(x0), f(y0), f(x1), f(y1), INK))
     return svg
@@ -239,6 +258,7 @@ def pointer_pan():
     shape = [(1.5, 16), (9.5, 8.5), (9.5, 12.8), (22.5, 12.8), (22.5, 8.5), (30.5, 16),
              (22.5, 23.5), (22.5, 19.2), (9.5, 19.2), (9.5, 23.5)]
     svg.add('<path d="%s" fill="#000000" opacity="0.35" transform="translate(1 1.4)"/>' % poly_path(shape))
+    halo(svg, poly_path(shape), STROKE)
     svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
             % (poly_path(shape), svg.lit("ui_blue", 0, 0, 0.4, 1), INK, STROKE))
     svg.add('<path d="M4.2 15.2L9.6 10.2M10.8 14.3H21.2M23.6 10.9L27.4 14.6" fill="none" stroke="#ffffff" '
