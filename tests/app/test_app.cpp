@@ -77,9 +77,18 @@ private slots:
         answerBox(QMessageBox::No);
         app.mainWindow()->close();
         QVERIFY(app.mainWindow()->isVisible());
-        answerBox(QMessageBox::Yes);
-        app.mainWindow()->close();
-        QVERIFY(!app.mainWindow()->isVisible());
+        // Quitting in the middle of a conversation ends the wait cleanly: the
+        // script is told to stop, nothing runs on against a closed window.
+        MainWindow* window = app.mainWindow();
+        QTimer::singleShot(0, window, [window] {
+            answerBox(QMessageBox::Yes);
+            window->close();
+        });
+        const int saved = window->BeginWait();
+        QVERIFY(!window->WaitForContinue());
+        window->EndWait(saved);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 
