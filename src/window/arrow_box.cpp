@@ -57,8 +57,7 @@ ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
     resize(ToPixels(1275), ToPixels(1275));
     for (int i = 0; i < 4; ++i) {
         const QRect place = TwipsRect(kPlaces[i][0], kPlaces[i][1], 480, 480);
-        auto* blocked = new ClickImage(this);
-        blocked->setImage(PictureStore::instance().blocked(i, devicePixelRatioF()));
+        auto* blocked = new ClickImage([i](qreal dpr) { return PictureStore::instance().blocked(i, dpr); }, this);
         blocked->setGeometry(place);
         blocked_[i] = blocked;
         auto* arrow = new ArrowButton(i, this);

@@ -20,11 +20,12 @@ constexpr int kLineTop[2] = {120, 720};
 
 void ClickImage::paintEvent(QPaintEvent*)
 {
-    if (image_.isNull())
+    const QImage image = picture_ ? picture_(devicePixelRatioF()) : QImage();
+    if (image.isNull())
         return;
     QPainter p(this);
-    const QSizeF size = image_.deviceIndependentSize();
-    p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), image_);
+    const QSizeF size = image.deviceIndependentSize();
+    p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), image);
 }
 
 void ClickImage::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
@@ -57,8 +58,7 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
         speech->setGeometry(0, ToPixels(kLineTop[slot]), 0, ToPixels(kSpeechHeight));
         speech_[slot] = speech;
     }
-    marker_ = new ClickImage(this);
-    marker_->setImage(PictureStore::instance().continueMarker(devicePixelRatioF()));
+    marker_ = new ClickImage([](qreal dpr) { return PictureStore::instance().continueMarker(dpr); }, this);
     marker_->setGeometry(0, ToPixels(840), ToPixels(kMarkerSize), ToPixels(kMarkerSize));
     marker_->setCursor(Qt::PointingHandCursor);
     marker_->hide();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "core/game_state.h"
 
@@ -12,8 +13,10 @@ namespace bramble {
 class ClickImage : public QWidget {
     Q_OBJECT
 public:
-    explicit ClickImage(QWidget* parent = nullptr) : QWidget(parent) {}
-    void setImage(const QImage& image) { image_ = image; update(); }
+    // The picture is asked for at the widget's own pixel ratio at every
+    // paint (the store caches it), so it stays sharp on any screen.
+    using Picture = std::function<QImage(qreal dpr)>;
+    explicit ClickImage(Picture picture, QWidget* parent = nullptr) : QWidget(parent), picture_(std::move(picture)) {}
 signals:
     void clicked();
 protected:
@@ -21,7 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 private:
-    QImage image_;
+    Picture picture_;
     bool pressed_ = false;
 };
 

@@ -3,24 +3,11 @@
 // the game's start-up.
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
+
+#include "first_paint.h"
 
 namespace {
-
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 class Label : public QLabel {
 public:
@@ -32,13 +19,7 @@ protected:
         if (done_)
             return;
         done_ = true;
-        QTimer::singleShot(0, [] {
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, peakKb());
-            std::fflush(stdout);
-            QApplication::exit(0);
-        });
+        ReportFirstPaintAndQuit();
     }
 private:
     bool done_ = false;

@@ -3,26 +3,13 @@
 // tools/bench/startup.sh compares it with bare_label.
 
 #include <QApplication>
-#include <QFile>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
 
 #include "app/game_app.h"
 #include "window/fonts.h"
 
-namespace {
+#include "first_paint.h"
 
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+namespace {
 
 class FirstPaint : public QObject {
 public:
@@ -30,13 +17,7 @@ public:
     {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, peakKb());
-                std::fflush(stdout);
-                QApplication::exit(0);
-            });
+            ReportFirstPaintAndQuit();
         }
         return false;
     }
