@@ -45,11 +45,14 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     for (int slot = 0; slot < 2; ++slot) {
+        // A player's name is shown as typed, never read as markup.
         auto* name = new QLabel(this);
+        name->setTextFormat(Qt::PlainText);
         name->setFont(GameFont(13.5));
         name->move(ToPixels(kNameLeft), ToPixels(kLineTop[slot]));
         names_[slot] = name;
         auto* speech = new QLabel(this);
+        speech->setTextFormat(Qt::PlainText);
         speech->setWordWrap(true);
         speech->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         speech->setFont(GameFont(8));

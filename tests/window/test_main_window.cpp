@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("player") << "Alexandra";
         QTest::newRow("no name") << "";
         QTest::newRow("a very long name") << QString(QStringLiteral("Bartholomew ")).repeated(12);
+        QTest::newRow("a name that looks like markup") << "<b>Bold</b> & <i>sly</i>";
     }
     void sayLaysOutTheLine()
     {
@@ -117,6 +118,10 @@ private slots:
         if (name.isEmpty())
             QCOMPARE(speech->x(), ToPixels(375));
         QCOMPARE(speech->palette().color(QPalette::WindowText), QColor(192, 192, 255));
+        QCOMPARE(nameLabel->text(), name);
+        QCOMPARE(nameLabel->textFormat(), Qt::PlainText);  // shown as typed
+        if (!name.isEmpty())
+            QVERIFY(nameLabel->width() >= nameLabel->fontMetrics().horizontalAdvance(name));
         QCOMPARE(nameLabel->palette().color(QPalette::WindowText), QColor(192, 192, 255));
     }
 
