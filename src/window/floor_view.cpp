@@ -17,6 +17,7 @@ namespace {
 constexpr int kPictureLeft = -432, kPictureTop = -96, kPictureWidth = 960, kPictureHeight = 720;
 
 bool isWater(int code) { return code == 15; }
+bool isShore(int code) { return code == 9 || code == 14 || code == 19; }  // grass, hay, swamp
 
 // The three edges a left half shares with its neighbours, as foam strokes
 // drawn once and stamped wherever water meets land.
@@ -47,7 +48,6 @@ const QImage& shoreSprite(int kind, qreal dpr)
     }
     return sprites[kind];
 }
-bool isShore(int code) { return code == 9 || code == 14 || code == 19; }
 
 }  // namespace
 
@@ -141,8 +141,10 @@ void FloorView::paintEvent(QPaintEvent* event)
     if (picture_.devicePixelRatio() != devicePixelRatioF())
         rebuildPicture();  // moved to a screen of another density
     QPainter p(this);
-    p.fillRect(event->rect(), Qt::black);
-    p.drawPixmap(originPixels() + QPoint(kPictureLeft, kPictureTop), picture_);
+    const QRect picture(originPixels() + QPoint(kPictureLeft, kPictureTop), QSize(kPictureWidth, kPictureHeight));
+    for (const QRect& bare : QRegion(event->rect()).subtracted(picture))
+        p.fillRect(bare, Qt::black);
+    p.drawPixmap(picture.topLeft(), picture_);
 }
 
 FloorView::Target FloorView::targetAt(QPointF pixel) const
@@ -153,8 +155,10 @@ FloorView::Target FloorView::targetAt(QPointF pixel) const
         const QRect r = propRect(n);
         if (!r.contains(pixel.toPoint()))
             continue;
-        const QImage image = store.prop(room_.kindOf(n), 1);
-        const QPoint at = pixel.toPoint() - r.topLeft();
+        // The picture as painted, at the screen's density.
+        const qreal dpr = devicePixelRatioF();
+        const QImage image = store.prop(room_.kindOf(n), dpr);
+        const QPoint at = ((pixel - QPointF(r.topLeft())) * dpr).toPoint();
         if (image.valid(at) && qAlpha(image.pixel(at)) >= 128) {
             t.prop = n;
             return t;

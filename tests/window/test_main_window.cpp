@@ -149,10 +149,17 @@ private slots:
         QCOMPARE(w.lower(), QStringLiteral("The bathroom door."));
         w.clickAt(w.halfCentre(1, 1));
         QCOMPARE(w.lower(), QStringLiteral("The bathroom wall."));
-        // A click on the toilet's transparent surroundings reaches the floor.
+        // A click on the toilet's transparent surroundings reaches the floor;
+        // one on the toilet itself reaches the toilet.
+        QSignalSpy props(w.window.floor(), &FloorView::propClicked);
         const QRect toilet = w.window.floor()->propRect(0);
         w.clickAt(toilet.topLeft() + QPoint(4, 60));
         QCOMPARE(w.lower(), QStringLiteral("Tiles."));
+        QCOMPARE(props.count(), 0);
+        w.clickAt(toilet.topLeft() + QPoint(40, 50));
+        QCOMPARE(props.count(), 1);
+        QCOMPARE(props[0][1].toInt(), 1);
+        QCOMPARE(w.lower(), QStringLiteral("Tiles."));  // the toilet has nothing to say yet
         w.window.actionButton(1)->click();  // Take
         w.clickAt(w.halfCentre(22, 1));
         QCOMPARE(w.lower(), QStringLiteral("You can't take that."));
