@@ -44,7 +44,7 @@ void GameApp::openMainWindow()
         title_->hide();
         title_->deleteLater();
     }
-    main_ = new MainWindow(state_, random_, clock_);
+    main_ = new MainWindow(state_, random_);
     CentreOnScreen(main_);  // where it goes when the player restores it
     main_->showMaximized();
 }

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/clock.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
 #include "window/arrow_box.h"
@@ -38,8 +37,8 @@ QPalette blackPalette(QColor text = Qt::white)
 
 }  // namespace
 
-MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
-    : QWidget(parent), state_(state), random_(random), clock_(clock), ctx_{state, *this, random}
+MainWindow::MainWindow(GameState& state, Random& random, QWidget* parent)
+    : QWidget(parent), state_(state), random_(random), ctx_{state, *this, random}
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));

@@ -17,7 +17,6 @@ class QScrollBar;
 namespace bramble {
 
 class ArrowBox;
-class Clock;
 class FloorView;
 class TalkBox;
 
@@ -27,7 +26,7 @@ class TalkBox;
 class MainWindow : public QWidget, public Stage {
     Q_OBJECT
 public:
-    MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent = nullptr);
+    MainWindow(GameState& state, Random& random, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Stage
@@ -63,7 +62,6 @@ private:
 
     GameState& state_;
     Random& random_;
-    Clock& clock_;
     Context ctx_;
     FloorView* floor_ = nullptr;
     QWidget* sideBar_ = nullptr;

@@ -6,7 +6,6 @@
 namespace bramble {
 
 struct GameState;
-class Random;
 
 constexpr int kPropImages = 11;  // Prop(0..10)
 

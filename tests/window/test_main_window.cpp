@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/clock.h"
 #include "core/random.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
@@ -17,8 +16,7 @@ namespace {
 struct Window {
     GameState state;
     Random random{0};
-    SystemClock clock;
-    MainWindow window{state, random, clock};
+    MainWindow window{state, random};
     Window(QSize size = QSize(1000, 700))
     {
         window.resize(size);

@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include "core/clock.h"
 #include "core/random.h"
 #include "interaction/context.h"
 #include "window/main_window.h"
@@ -31,8 +30,7 @@ private slots:
     {
         GameState g;
         Random random(1);
-        SystemClock clock;
-        MainWindow window(g, random, clock);
+            MainWindow window(g, random);
         window.resize(1280, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
