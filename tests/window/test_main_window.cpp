@@ -8,6 +8,7 @@
 #include "window/floor_view.h"
 #include "window/main_window.h"
 #include "window/talk_box.h"
+#include "world/builder.h"
 
 using namespace bramble;
 
@@ -218,6 +219,63 @@ private slots:
         // Room 12 before the rainbow: the up-left way is blocked.
         QVERIFY(!upLeft->isVisible());
         QVERIFY(w.window.arrowBox()->blocked(0)->isVisible());
+    }
+
+    // Look answers for the picture a half shows, even when the state has
+    // moved on and the next build would paint something else there.
+    void lookAnswersForThePictureShown()
+    {
+        Window w;
+        w.state.CurrentRoom = 11;
+        LoadRoomForTest(w);
+        w.window.actionButton(0)->click();
+        w.state.Progress[9] = 2;  // the swamp drowns at the next build...
+        BuildWorld(w.state, w.random);
+        QCOMPARE(int(w.state.Tiles.at(11, 0, 2 * 24)), 15);
+        w.clickAt(w.halfCentre(24, 0));  // ...but the half still shows swamp
+        QVERIFY(w.lower().startsWith(QStringLiteral("Swamp?")));
+        LoadRoomForTest(w);
+        w.clickAt(w.halfCentre(24, 0));
+        QCOMPARE(w.lower(), QStringLiteral("That's meant to be water."));
+    }
+
+    // A player who clicks everywhere, in every room they can reach, with
+    // every action: nothing breaks and the state stays in bounds.
+    void clickingEverywhere()
+    {
+        Window w(QSize(900, 650));
+        w.state.CurrentRoom = 4;
+        LoadRoomForTest(w);
+        Random dice(99);
+        QList<QWidget*> buttons;
+        for (int i = 0; i < 3; ++i)
+            buttons << w.window.actionButton(i);
+        buttons << w.window.useButton() << w.window.saveButton();
+        for (int i = 0; i < 4; ++i)
+            buttons << w.window.arrowBox()->arrow(i);
+        QSet<int> visited;
+        for (int step = 0; step < 1500; ++step) {
+            const double roll = dice.Next();
+            if (roll < 0.15) {
+                QWidget* b = buttons[static_cast<int>(dice.Next() * buttons.size())];
+                if (b->isVisible()) {
+                    const QPoint at(static_cast<int>(dice.Next() * b->width()), static_cast<int>(dice.Next() * b->height()));
+                    QTest::mouseMove(b, at);
+                    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+                }
+            } else if (roll < 0.18) {
+                w.window.panBar()->setValue(static_cast<int>(dice.Next() * 3) - 1);
+            } else {
+                w.clickAt(QPoint(static_cast<int>(dice.Next() * w.window.width()),
+                                 static_cast<int>(dice.Next() * w.window.height())));
+            }
+            QVERIFY(w.state.CurrentRoom >= 0 && w.state.CurrentRoom <= 16);
+            QVERIFY(w.state.CurrentAction <= 4);
+            QCOMPARE(w.state.ContinueFlag, 1);
+            QCOMPARE(w.window.floor()->room().room, w.state.CurrentRoom);
+            visited << w.state.CurrentRoom;
+        }
+        QVERIFY2(visited.size() >= 6, "the walk should get around the world");
     }
 
 private:
