@@ -63,7 +63,9 @@ MainWindow::MainWindow(GameState& state, Random& random, QWidget* parent)
 
     // The window's start, in order.
     state_.ContinueFlag = 1;
-    SetPointer(kPointerArrow);
+    // The plain system arrow until an action button gives the window a
+    // picture of its own.
+    setCursor(Qt::ArrowCursor);
     Say(0, QString(), QString(), 0);
     Say(1, QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."), kNarrator,
         kNarratorColour);
