@@ -148,20 +148,21 @@ def knot(s, cx, cy, r, width=2.6):
 def title_icon():
     s = Svg(SIZE, SIZE)
     vine = s.lit(LETTER, 0, 0, 1, 1)
-    # A bramble stem curling in from the lower left, with thorns and a leaf.
-    d = "M3,29 C3,20 6,12 13,7.5 C20,3 28.5,5.5 29,12.5 C29.5,19 22,21 19,17 C17,14.2 19.5,11.2 22,12.6"
-    s.add(rope(d, 3.2, LETTER[1]))
-    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1" stroke-linecap="round" opacity="0.9" '
-          'transform="translate(-0.6 -0.6)"/>' % (d, LETTER[0]))
-    for tx, ty, ang in ((4.8, 19, 200), (9.5, 10.5, 240), (20, 4.8, 290), (28.6, 16.5, 30)):
+    # A bramble stem curling in from the lower left, three big thorns and one
+    # leaf: few and bold enough to read at 16 px.
+    d = "M4.5,29 C4,20 7,11.5 14,7.5 C21,3.5 28.5,6.5 28.5,13.5 C28.5,19.5 21.5,21.5 18.5,17.5 C16.8,15 18.6,12.4 21,13"
+    for tx, ty, ang in ((5.6, 18, 200), (13.5, 6.4, 260), (27.4, 19.5, 40)):
         a = math.radians(ang)
-        bx, by = tx + 3.4 * math.cos(a), ty + 3.4 * math.sin(a)
-        px, py = -math.sin(a) * 1.3, math.cos(a) * 1.3
+        bx, by = tx + 5 * math.cos(a), ty + 5 * math.sin(a)
+        px, py = -math.sin(a) * 2.2, math.cos(a) * 2.2
         s.add('<path d="M%g,%g L%g,%g L%g,%g Z" %s/>' % (tx + px, ty + py, bx, by, tx - px, ty - py,
-                                                           ol(vine, 0.9)))
-    s.add('<path d="M9,24 C11,19.5 16,19 18.5,20.5 C16.5,24.5 12,26 9,24 Z" %s/>' % ol(s.lit("green", 0, 0, 1, 1), 1.1))
-    s.add('<path d="M9.6,23.6 C12.4,22.4 15,21.6 18,20.8" fill="none" stroke="%s" stroke-width="0.6"/>' % lo("green"))
-    knot(s, 21.5, 24, 7.2, 2.2)
+                                                           ol(vine, 1.2)))
+    s.add(rope(d, 4.6, LETTER[1]))
+    s.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round" opacity="0.9" '
+          'transform="translate(-0.7 -0.7)"/>' % (d, LETTER[0]))
+    s.add('<path d="M7.5,25.5 C10,18.5 17.5,17 22,19.5 C19.5,26 12.5,28.5 7.5,25.5 Z" %s/>'
+          % ol(s.lit("green", 0, 0, 1, 1), STROKE))
+    s.add('<path d="M8.5,25 C12.5,23 16.5,21.3 21,19.8" fill="none" stroke="%s" stroke-width="1"/>' % lo("green"))
     return s
 
 
@@ -192,15 +193,14 @@ def newgame_icon():
 
 def main_icon():
     s = Svg(SIZE, SIZE)
-    # A single grass tile with its earth edge, the knot lying on it.
-    s.add('<path d="M1,17 L16,24.5 L16,30 L1,22.5 Z" %s/>' % outlined(s.lit("wood_brown", 0, 0, 1, 1)))
-    s.add('<path d="M16,24.5 L31,17 L31,22.5 L16,30 Z" %s/>' % outlined(s.lit(("#8a5a32", "#6e4a28", "#50341b"), 0, 0, 1, 1)))
-    s.add('<path d="M16,9.5 L31,17 L16,24.5 L1,17 Z" %s/>' % outlined(s.lit("grass", 0, 0, 1, 1)))
-    for x, y in ((5, 17.5), (9, 20), (26, 15.5), (23, 20.5), (10, 13.6)):
-        s.add('<path d="M%g,%g l0.8,-1.8 l0.6,1.8" fill="none" stroke="%s" stroke-width="0.7" stroke-linejoin="round"/>'
-              % (x, y, lo("grass")))
-    s.add('<ellipse cx="16.5" cy="18.6" rx="7" ry="3" fill="#000" opacity="0.3"/>')
-    knot(s, 16, 12.6, 6.6, 2.2)
+    # One grass tile with a thick earth edge and a big copper knot on it; no
+    # grass blades or other fine detail, so it still reads at 16 px.
+    s.add('<path d="M0.8,18 L16,25.6 L31.2,18 L31.2,23.4 L16,31 L0.8,23.4 Z" %s/>'
+          % outlined(s.lit("wood_brown", 0, 0, 1, 1)))
+    s.add('<path d="M16,25.6 L31.2,18 L31.2,23.4 L16,31 Z" fill="#000" opacity="0.25"/>')
+    s.add('<path d="M16,10.4 L31.2,18 L16,25.6 L0.8,18 Z" %s/>' % outlined(s.lit("grass", 0, 0, 1, 1)))
+    s.add('<ellipse cx="16.5" cy="20" rx="9" ry="3.6" fill="#000" opacity="0.3"/>')
+    knot(s, 16, 12.8, 8.8, 3.6)
     return s
 
 

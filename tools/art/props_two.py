@@ -35,16 +35,36 @@ TROUSERS = "monkey"
 
 
 def scarecrow_legs(svg):
-    # straw feet poking out of the trouser cuffs
-    tuft(svg, 42.5, 70.5, 100, 6.5, 80, 3, 3.2, 1)
-    tuft(svg, 53.8, 70.5, 80, 6.5, 80, 3, 3.2, 2)
-    brown = TROUSERS
-    path(svg, smooth_d([(38.6, 50), (47.2, 50), (46.6, 71.2), (38.4, 71.2)], k=0.3), svg.lit(brown))
-    path(svg, smooth_d([(49, 50), (57.8, 50), (58.4, 71.2), (50, 71.2)], k=0.3), svg.lit(brown, 0, 0, 1, 0.5))
-    # cuffs and a knee patch
-    line(svg, "M39,68.6 L46.6,68.6 M50,68.6 L58.2,68.6", STROKE_FINE, INK, 0.7)
-    line(svg, "M44.5,56 Q45.2,61 44.2,66 M52,52 Q53,55 52.6,57", STROKE_FINE, INK, 0.45)
-    patch_square(svg, [(51, 58), (56, 57.5), (56.4, 62.5), (51.3, 63)], "wood_yellow")
+    # two baggy legs with ragged cuffs; the seat is drawn over their tops
+    # with the shirt, so the shirt looks tucked in
+    left = [(37, 48), (47.6, 48), (47.9, 69.3), (45.7, 70.7), (43.7, 69.5), (41.4, 70.9),
+            (39.1, 69.6), (36.4, 70.6), (36.1, 59)]
+    right = [(48.4, 48), (59, 48), (59.9, 59), (60, 70.6), (57.5, 69.6), (55.3, 70.9),
+             (53, 69.5), (50.8, 70.7), (48.3, 69.4)]
+    path(svg, poly_d(left), svg.lit(TROUSERS))
+    path(svg, poly_d(right), svg.lit(TROUSERS, 0, 0, 1, 0.5))
+    # straw bursting out of the cuffs
+    tuft(svg, 42, 69.4, 100, 7.5, 120, 4, 4.8, 1, 1.0)
+    tuft(svg, 54.2, 69.4, 80, 7.5, 120, 4, 4.8, 2, 1.0)
+    # folds and the turned-up cuffs
+    line(svg, "M37.2,67.4 Q42,66.6 47.4,67.4 M48.8,67.4 Q54,66.6 59.6,67.4", STROKE_FINE, INK, 0.6)
+    line(svg, "M45.3,55 Q46.1,60 45.4,65 M57.2,61 Q58,63.5 57.5,66", STROKE_FINE, INK, 0.45)
+    # sewn-on patches, bright enough to read from across the field
+    patch_square(svg, [(37.8, 58.2), (44, 57.6), (44.4, 64.2), (38.2, 64.6)], "wood_yellow")
+    patch_square(svg, [(51.3, 53.2), (56.8, 53.6), (56.5, 58.8), (51, 58.4)], "red")
+
+
+def scarecrow_seat(svg):
+    """The top of the trousers over the tucked-in shirt, with the rope belt."""
+    path(svg, poly_d([(36.6, 46.2), (59.4, 46.2), (59.3, 53.6), (48.6, 53.6), (48, 51.8),
+                      (47.4, 53.6), (36.8, 53.6)]), svg.lit(TROUSERS, 0, 0, 1, 0.5))
+    # rope belt: a twisted cord with a knot and two frayed ends
+    belt = "M35.9,48.9 Q48,50.6 60.1,48.7"
+    tube(svg, belt, 2.2, PALETTE["straw"][1])
+    line(svg, belt, 0.6, PALETTE["straw"][2], extra='stroke-dasharray="1.1,1.3"')
+    line(svg, "M42.7,50.4 L41.3,56.4 M43.9,50.6 L44.8,56", 3.3, INK)
+    line(svg, "M42.7,50.4 L41.3,56.4 M43.9,50.6 L44.8,56", 1.8, PALETTE["straw"][1])
+    circle(svg, 43.3, 50, 1.9, svg.lit("straw"), STROKE_FINE * 1.3)
 
 
 def scarecrow_body(svg):
@@ -55,26 +75,17 @@ def scarecrow_body(svg):
     sleeve(svg, (58, 30.2), (58, 41.5), (79, 33.2), (78.4, 42.6))
     # cuffs
     line(svg, "M20.2,33.7 L20.6,42.4 M75.8,33.7 L75.4,42.4", STROKE_FINE, INK, 0.8)
-    # straw poking out under the ragged hem
-    tuft(svg, 38.5, 54, 110, 5.5, 60, 3, 2.5, 5)
-    tuft(svg, 57.5, 54, 70, 5.5, 60, 3, 2.5, 6)
-    shirt = poly_d([(35.5, 29.5), (48, 28), (60.5, 29.5), (61.5, 42), (62.5, 55.5), (59.5, 53.5),
-                    (56.5, 56.5), (53, 54), (49.5, 57), (46, 54.2), (42.5, 57), (39.5, 54), (36.5, 56.5),
-                    (33.5, 55.5), (34.5, 42)])
+    shirt = poly_d([(35.5, 29.5), (48, 28), (60.5, 29.5), (61.2, 40), (60.6, 49.5),
+                    (35.4, 49.5), (34.8, 40)])
     path(svg, shirt, svg.lit("cloth_blue"))
     # placket and buttons, a fold in shade
-    line(svg, "M48,30 L48,54.5", STROKE_FINE)
-    for y in (36, 42):
+    line(svg, "M48,30 L48,48", STROKE_FINE)
+    for y in (35, 41):
         dot(svg, 49.6, y, 0.9, PALETTE["white"][1])
-    line(svg, "M58.5,33 Q60,43 59.6,52", STROKE_FINE, PALETTE["cloth_blue"][2])
+    line(svg, "M58.5,33 Q59.8,40 59.3,46", STROKE_FINE, PALETTE["cloth_blue"][2])
     patch_square(svg, [(37.5, 35), (44, 34.5), (44.4, 41.2), (37.8, 41.6)], "red")
-    patch_square(svg, [(51.5, 44.8), (57, 44.3), (57.4, 49.4), (51.8, 49.8)], "wood_yellow")
     patch_square(svg, [(24, 35.4), (29, 35), (29.2, 40), (24.2, 40.4)], "swamp")
-    # rope belt with a knot
-    tube(svg, "M34.5,50.2 Q48,52.2 61.8,50.2", 1.5, PALETTE["straw"][1])
-    circle(svg, 45, 51.3, 1.5, PALETTE["straw"][1], STROKE_FINE * 1.2)
-    line(svg, "M44.6,52.6 L43.5,56.5 M45.6,52.6 L46.8,56", 1.6, INK)
-    line(svg, "M44.6,52.6 L43.5,56.5 M45.6,52.6 L46.8,56", 0.8, PALETTE["straw"][0])
+    scarecrow_seat(svg)
 
 
 def scarecrow_standing(svg):
@@ -93,32 +104,20 @@ def flat_piece(svg, quad_uv, fill, sw=STROKE):
     path(svg, poly_d([fl(u, v) for u, v in quad_uv]), fill, sw)
 
 
-def trouser_leg(svg, a, b, w0, w1, seed, patch=False):
-    """A trouser leg lying on the floor from a (waist) to b (cuff), in floor
-    coordinates, straw spilling from the cuff."""
-    du, dv = b[0] - a[0], b[1] - a[1]
-    ln = math.hypot(du, dv)
-    nu, nv = -dv / ln, du / ln
-    cuff = fl(*b)
-    tip = fl(b[0] + du / ln * 5, b[1] + dv / ln * 5)
-    ang = math.degrees(math.atan2(tip[1] - cuff[1], tip[0] - cuff[0]))
-    tuft(svg, cuff[0], cuff[1], ang, 6.5, 80, 3, 2.8, seed)
-    quad = [(a[0] + nu * w0, a[1] + nv * w0), (b[0] + nu * w1, b[1] + nv * w1),
-            (b[0] - nu * w1, b[1] - nv * w1), (a[0] - nu * w0, a[1] - nv * w0)]
-    flat_piece(svg, quad, svg.lit(TROUSERS))
-    # a crease down the leg
-    line(svg, "M%s L%s" % (pt(fl(a[0] + du * 0.15, a[1] + dv * 0.15)), pt(fl(a[0] + du * 0.75, a[1] + dv * 0.75))),
-         STROKE_FINE, INK, 0.45)
-    c0 = (b[0] - du / ln * 2.5, b[1] - dv / ln * 2.5)
-    line(svg, "M%s L%s" % (pt(fl(c0[0] + nu * w1, c0[1] + nv * w1)), pt(fl(c0[0] - nu * w1, c0[1] - nv * w1))),
-         STROKE_FINE, INK, 0.7)
-    if patch:
-        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-        q = [(m[0] + nu * w1 * 0.6 - du / ln * 2, m[1] + nv * w1 * 0.6 - dv / ln * 2),
-             (m[0] + nu * w1 * 0.6 + du / ln * 2.5, m[1] + nv * w1 * 0.6 + dv / ln * 2.5),
-             (m[0] - nu * w1 * 0.5 + du / ln * 2.5, m[1] - nv * w1 * 0.5 + dv / ln * 2.5),
-             (m[0] - nu * w1 * 0.5 - du / ln * 2, m[1] - nv * w1 * 0.5 - dv / ln * 2)]
-        patch_square(svg, [fl(*p) for p in q], "wood_yellow")
+def trouser_leg(svg, x, y, rot, seed, patch):
+    """A trouser leg torn off the scarecrow, lying crumpled with its torn top
+    at (x, y) and turned by rot degrees (0 = cuff down): the same cloth,
+    ragged cuff, patch and straw as on the standing scarecrow."""
+    group(svg, "translate(%s,%s) rotate(%s)" % (n(x), n(y), n(rot)))
+    tuft(svg, 0, -0.3, -90, 5, 100, 3, 3.4, seed + 3, 1.1)
+    leg = [(-5, 0), (-2.5, -1.3), (0, 0.2), (2.5, -1.3), (5, 0), (5.5, 10), (5.9, 19.6),
+           (3.5, 20.9), (1.2, 19.7), (-1.2, 21), (-3.5, 19.7), (-5.8, 20.7), (-5.3, 10)]
+    path(svg, poly_d(leg), svg.lit(TROUSERS))
+    tuft(svg, 0, 20.2, 90, 7, 120, 4, 4.8, seed, 1.0)
+    line(svg, "M-5.4,17.6 Q0,16.8 5.7,17.6", STROKE_FINE, INK, 0.6)
+    line(svg, "M-4.6,5 Q0,6.6 4.8,4.6", STROKE_FINE, INK, 0.45)
+    patch_square(svg, [(-3.8, 8), (2.4, 7.6), (2.7, 13.6), (-3.5, 14)], patch)
+    end(svg)
 
 
 def scarecrow_pieces(svg, head):
@@ -129,33 +128,31 @@ def scarecrow_pieces(svg, head):
     for u, v, a, ln, sd in ((20, 2, 40, 6, 1), (-10, 12, 200, 6, 2), (4, -20, -60, 5.5, 3),
                             (-2, 20, 120, 5.5, 4), (-22, -14, 220, 5, 5), (18, 14, 60, 5, 6)):
         x, y = fl(u, v)
-        tuft(svg, x, y, a, ln, 90, 3, 1.4, sd)
+        tuft(svg, x, y, a, ln, 90, 3, 1.4, sd, 1.1)
     # the hat, fallen off to one side
     hx, hy = fl(-19, -3)
     svg.add('<ellipse cx="%s" cy="%s" rx="11" ry="3.6" fill="#000" opacity="0.3"/>' % (n(hx + 1), n(hy + 2.5)))
     floppy_hat(svg, hx, hy, 0.7, STROKE, -10)
-    # one trouser leg torn off to the left
-    trouser_leg(svg, (-9, 6), (-16, 21), 4.2, 3.4, 8, patch=True)
-    # the shirt on its back, sleeves flung wide
-    body = [(-12, -14), (2, -14), (2, 0), (-12, 0)]
-    sleeve_r = [(-12, -14), (-6, -14), (-5, -21), (-11, -22)]
-    sleeve_l = [(-12, 0), (-6, 0), (-4, 11), (-10, 12)]
-    for quad in (body, sleeve_l, sleeve_r):
-        sh(poly_d([fl(u, v) for u, v in quad]), 0.25)
-    tuft(svg, *fl(-8, -22), -70, 6.5, 80, 4, 3, 11)
-    tuft(svg, *fl(-7, 11.8), 150, 6.5, 80, 4, 3, 12)
-    flat_piece(svg, sleeve_r, svg.lit("cloth_blue"))
-    flat_piece(svg, sleeve_l, svg.lit("cloth_blue", 0, 0, 1, 0.6))
-    hem = [(2, 0), (0.5, -2.5), (2.5, -5), (0.5, -7.5), (2.5, -10), (0.5, -12), (2, -14)]
-    tuft(svg, *fl(2.5, -4), 30, 5.5, 80, 3, 2, 13)
-    path(svg, poly_d([fl(-12, -14), fl(-12.5, -7), fl(-12, 0)] + [fl(u, v) for u, v in hem]),
-         svg.lit("cloth_blue"))
-    line(svg, "M%s L%s" % (pt(fl(-12, -7)), pt(fl(1, -7))), STROKE_FINE)
-    patch_square(svg, [fl(-10, -12.5), fl(-6, -12.5), fl(-6, -9), fl(-10, -9)], "red")
-    patch_square(svg, [fl(-5, -4.5), fl(-1, -4.5), fl(-1, -1), fl(-5, -1)], "wood_yellow")
-    tube(svg, "M%s L%s" % (pt(fl(-1.5, -14)), pt(fl(-1.5, 0))), 1.3, PALETTE["straw"][1])
+    # one trouser leg torn off to the left, with its patch
+    trouser_leg(svg, 29, 76, 70, 8, "wood_yellow")
+    # the shirt on its back, sleeves flung wide: one piece of cloth
+    shirt = [(-12, -7), (-12.6, -14.5), (-11.8, -22.5), (-8.5, -22), (-5.2, -21.4), (-5.8, -14.2),
+             (2, -14.6), (0.6, -11.8), (2.6, -9.2), (0.8, -6.6), (2.6, -3.8), (0.6, -1.6), (2.2, 0.4),
+             (-5.6, 0.2), (-4, 11.6), (-7, 12.1), (-10.2, 12.6), (-12.6, 0.4)]
+    sh(poly_d([fl(u, v) for u, v in shirt]), 0.25)
+    tuft(svg, *fl(-8.5, -22.6), -80, 6.5, 90, 4, 3.2, 11, 1.1)
+    tuft(svg, *fl(-7, 12.4), 150, 6.5, 90, 4, 3.2, 12, 1.1)
+    tuft(svg, *fl(-12.4, -7), 215, 5, 90, 3, 2.4, 13, 1.1)
+    path(svg, poly_d([fl(u, v) for u, v in shirt]), svg.lit("cloth_blue"))
+    # the sleeve seams, the placket and one patch - no more, it is only a rag now
+    line(svg, "M%s L%s M%s L%s" % (pt(fl(-12, -14.2)), pt(fl(-5.8, -14.2)),
+                                  pt(fl(-12.2, 0.2)), pt(fl(-5.6, 0.2))), STROKE_FINE, INK, 0.6)
+    line(svg, "M%s L%s" % (pt(fl(-11.6, -7)), pt(fl(1, -7))), STROKE_FINE)
+    dot(svg, *fl(-8, -6.2), 0.8, PALETTE["white"][1])
+    dot(svg, *fl(-3, -6.2), 0.8, PALETTE["white"][1])
+    patch_square(svg, [fl(-10, -12.5), fl(-5.5, -12.5), fl(-5.5, -9), fl(-10, -9)], "red")
     # the other trouser leg, off to the right
-    trouser_leg(svg, (5, -13), (21, -8), 4.2, 3.4, 7)
+    trouser_leg(svg, 63, 63, -68, 7, "red")
     if head:
         x, y = fl(12, 5)
         svg.add('<ellipse cx="%s" cy="%s" rx="11" ry="4.5" fill="#000" opacity="0.35"/>' % (n(x + 1), n(y + 6)))

@@ -56,7 +56,7 @@ GLYPHS = {
     "B*": ["M0,0 L0,-7",
            "M-0.2,-7 L2.2,-7 C3.7,-7 4.3,-6.2 4.3,-5.3 C4.3,-4.3 3.5,-3.7 2.2,-3.7 L0,-3.7",
            "M2.2,-3.7 C4,-3.7 4.8,-2.8 4.8,-1.8 C4.8,-0.6 3.9,0 2.3,0 L-0.2,0",
-           "M0,-7 C-1.4,-7.3 -2.9,-6.9 -3.1,-5.8 C-3.3,-4.8 -2.5,-4.3 -1.7,-4.6"],
+           "M0,-7 C-1.8,-7.4 -4.4,-7.1 -5.1,-5.9 C-5.7,-4.8 -4.9,-4.1 -3.9,-4.5"],
     "P": ["M0,0 L0,-7",
           "M-0.2,-7 L2.4,-7 C3.9,-7 4.6,-6.1 4.6,-5.1 C4.6,-4 3.9,-3.2 2.4,-3.2 L0,-3.2"],
     "M": ["M0,0 L0.3,-7 L2.5,-2.6 L4.7,-7 L5,0"],
@@ -75,8 +75,8 @@ GLYPHS = {
     "k": ["M0,-7.5 L0,0", "M3.4,-5 L0.2,-2", "M1.3,-3 L3.6,0"],
     "l": ["M0,-7.5 L0,-1.2 C0,-0.3 0.5,0.1 1.4,-0.2"],
     # The title's looped l, with a lead-in and a tail.
-    "l*": ["M-5.6,-0.4 C-3,-0.6 2.8,-4.4 2.8,-6.8 C2.8,-7.9 2.1,-8.3 1.4,-8.3 "
-           "C0.6,-8.3 0.1,-7.6 0.1,-6.2 L0.1,-1.4 C0.1,-0.2 0.9,0.2 2,-0.1 C3.2,-0.5 4.4,-1.4 5.4,-2.6"],
+    "l*": ["M-2,-0.6 C0.4,-1.2 3.4,-4.4 3.4,-6.8 C3.4,-7.9 2.5,-8.4 1.6,-8.4 "
+           "C0.6,-8.4 0.1,-7.6 0.1,-6.2 L0.1,-1.4 C0.1,-0.2 0.9,0.2 2.1,-0.1 C4.2,-0.6 6.2,-1.9 7.6,-3.1"],
     "m": ["M0,-5 L0,0", "M0,-3.6 C0.3,-4.6 0.9,-5 1.6,-5 C2.5,-5 3,-4.4 3,-3.4 L3,0",
           "M3,-3.6 C3.3,-4.6 3.9,-5 4.6,-5 C5.5,-5 6,-4.4 6,-3.4 L6,0"],
     "n": ["M0,-5 L0,0", "M0,-3.6 C0.4,-4.6 1.2,-5 2.1,-5 C3.4,-5 4.2,-4.3 4.2,-3.2 L4.2,0"],
@@ -195,34 +195,23 @@ def layout():
     x, y, w, h = PIECES[9]
     L[9] = (spread("Pelwin", x + 4, x + w - 10, base, 3.5, sy, pen, [-3, 2, -1, 3, -2, 1], [0, 1, -1, 0, 1, 0])[0], pen)
     x, y, w, h = PIECES[10]
-    L[10] = (spread("Maskel", x + 6, x + w - 1, base, 2.3, sy, pen, [2, -2, 3, -1, 2, -3], [1, 0, -1, 1, 0, 0])[0], pen)
+    L[10] = (spread("Maskel", x + 6, x + w - 2, base, 2.3, sy, pen, [2, -2, 3, -1, 2, -3], [1, 0, -1, 1, 0, 0])[0], pen)
     L[11] = (centred("'s", PIECES[11], base, 3.0, sy, pen, 3, [0, -3], [2.5, 0]), pen)
 
-    # The big word.  One piece carries "ca"; the pieces are uneven, so the
-    # capital and the looped l are drawn wide to take up the room.
-    base, sy, pen, sx = 193, 6.1, 8.4, 4.1
-    big = [("B*", 0, 6.4, -2, 1.5), ("r", 1, sx, 4, 1), ("a", 2, sx * 0.88, -3, -2), ("m", 3, sx * 0.95, 2, 1),
-           ("b", 4, sx * 1.3, -3, 0), ("l*", 5, 5.3, 2, -1), ("e", 6, sx * 1.25, -2, 1),
-           ("c", 7, sx, 3, -1), ("a", 7, sx, -2, 1), ("p*", 8, sx, 4, -6)]
-    # Pull the letters around the wide l piece together a little.
-    NUDGE = {0: 4, 4: 3, 5: -3, 6: -4}
+    # The big word.  The pieces are uneven and fixed (the gap between the b
+    # and l pieces is the widest), so every letter gets its own left edge and
+    # width here, chosen so the gaps between letters come out nearly equal
+    # and the word sits centred on the screen; the capital's swash and the
+    # looped l's lead-in and tail take up the room the pieces leave over.
+    base, sy, pen = 193, 6.1, 8.4
+    big = [  # glyph, piece, x scale, tilt, baseline shift, left edge on screen
+        ("B*", 0, 6.9, -2, 1.5, 57), ("r", 1, 4.1, 4, 1, 157.5), ("a", 2, 3.45, -3, -2, 197.7),
+        ("m", 3, 3.85, 2, 1, 240.1), ("b", 4, 5.3, -3, 0, 291.6), ("l*", 5, 6.0, 2, 0, 350),
+        ("e", 6, 5.0, -2, 1, 434), ("c", 7, 4.1, 3, -1, 480.5), ("a", 7, 4.1, -2, 1, 521.5),
+        ("p*", 8, 4.3, 4, -6, 567.4)]
     for n in range(9):
-        parts = [b for b in big if b[1] == n]
-        x, y, w, h = PIECES[n]
-        glyphs = []
-        if len(parts) == 1:
-            ch, _, gsx, tilt, dy = parts[0]
-            g = Placed(ch, 0, base + dy, gsx, sy, tilt)
-            g.left = x + (w - g.width) / 2 + NUDGE.get(n, 0)
-            glyphs.append(g)
-        else:
-            gap = 12
-            ws = [Placed(ch, 0, 0, gsx, sy).width + pen for ch, _, gsx, _, _ in parts]
-            left = x + (w - sum(ws) - gap * (len(ws) - 1)) / 2 + pen / 2
-            for (ch, _, gsx, tilt, dy), gw in zip(parts, ws):
-                glyphs.append(Placed(ch, left, base + dy, gsx, sy, tilt))
-                left += gw + gap
-        L[n] = (glyphs, pen)
+        L[n] = ([Placed(ch, left, base + dy, gsx, sy, tilt)
+                 for ch, piece, gsx, tilt, dy, left in big if piece == n], pen)
 
     # "Episode I:", letter-spaced.
     base, sy, pen, sx = 284, 3.45, 4.6, 2.7
