@@ -73,14 +73,13 @@ QRect FloorView::propRect(int image) const
     if (image < 0 || image >= room_.propCount)
         return {};
     const QPoint o = originPixels();
-    return QRect(o.x() + ToPixels(offsets_[static_cast<std::size_t>(image)]),
-                 o.y() + ToPixels(offsets_[static_cast<std::size_t>(image + kPropImages)]), 96, 96);
+    const auto n = static_cast<std::size_t>(image);
+    return QRect(o.x() + ToPixels(room_.propLeft[n]), o.y() + ToPixels(room_.propTop[n]), 96, 96);
 }
 
-void FloorView::showRoom(const RoomView& view, const std::array<int, 22>& offsets)
+void FloorView::showRoom(const RoomView& view)
 {
     room_ = view;
-    offsets_ = offsets;
     rebuildPicture();
     update();
 }
@@ -128,8 +127,8 @@ void FloorView::rebuildPicture()
 
     // Props in cell order: a later cell stands in front.
     for (int n = 0; n < room_.propCount; ++n) {
-        const QPoint at(ToPixels(offsets_[static_cast<std::size_t>(n)]),
-                        ToPixels(offsets_[static_cast<std::size_t>(n + kPropImages)]));
+        const auto i = static_cast<std::size_t>(n);
+        const QPoint at(ToPixels(room_.propLeft[i]), ToPixels(room_.propTop[i]));
         p.drawImage(at, store.prop(room_.kindOf(n), dpr));
     }
     p.end();

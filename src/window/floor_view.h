@@ -19,8 +19,8 @@ class FloorView : public QWidget {
 public:
     explicit FloorView(QWidget* parent = nullptr);
 
-    // Shows a room worked out by the logic; offsets are PropOffset(0..21).
-    void showRoom(const RoomView& view, const std::array<int, 22>& offsets);
+    // Shows a room worked out by the logic.
+    void showRoom(const RoomView& view);
     // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
     void positionFloorTiles(int x, int y);
 
@@ -54,7 +54,6 @@ private:
     QPoint originPixels() const;
 
     RoomView room_;
-    std::array<int, 22> offsets_{};
     Point origin_;
     QPixmap picture_;  // floor and props, drawn once per room
     Target pressed_;

@@ -221,10 +221,7 @@ void MainWindow::continueClicked()
 
 void MainWindow::ShowRoom(const RoomView& view)
 {
-    std::array<int, 22> offsets{};
-    for (int i = 0; i < 22; ++i)
-        offsets[static_cast<std::size_t>(i)] = state_.Offsets.at(i);
-    floor_->showRoom(view, offsets);
+    floor_->showRoom(view);
     arrows_->setVisibleArrows(view.arrows);
 }
 

@@ -50,6 +50,8 @@ RoomView ComputeRoomView(GameState& g, int room)
         g.Offsets.set(n, static_cast<std::int16_t>(cell.x));
         g.Offsets.set(n + kPropImages,
                       static_cast<std::int16_t>(cell.y - kHalfTileTwips + g.PropBase.at(room)));
+        v.propLeft[static_cast<std::size_t>(n)] = g.Offsets.at(n);
+        v.propTop[static_cast<std::size_t>(n)] = g.Offsets.at(n + kPropImages);
     }
     v.arrows = VisibleArrows(g, room);
     return v;

@@ -16,6 +16,10 @@ struct RoomView {
     int propCount = 0;
     std::array<int, kPropImages> propKind{};  // kind shown by Prop(n), 0 = none
     std::array<int, kPropImages> propCell{};
+    // Place of Prop(n) from the floor origin, in twips: PropOffset(n) and
+    // PropOffset(n + 11) as this display left them.
+    std::array<int, kPropImages> propLeft{};
+    std::array<int, kPropImages> propTop{};
     std::array<bool, 4> arrows{};  // Button_Move(0..3) visible
 
     int tileCode(int cell, int half) const
@@ -33,7 +37,8 @@ struct RoomView {
 std::array<bool, 4> VisibleArrows(const GameState& g, int room);
 
 // Works out a room from the maps the last build left and records the prop
-// offsets in g.Offsets (PropOffset). Rooms outside 0..16 show as black.
+// offsets in g.Offsets (PropOffset) as well as in the view. Rooms outside
+// 0..16 show as black.
 RoomView ComputeRoomView(GameState& g, int room);
 
 }  // namespace bramble

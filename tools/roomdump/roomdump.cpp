@@ -106,13 +106,10 @@ int main(int argc, char* argv[])
     for (int room = 0; room < kRooms; ++room) {
         GameState copy = g;
         const RoomView view = ComputeRoomView(copy, room);
-        std::array<int, 22> offsets{};
-        for (int i = 0; i < 22; ++i)
-            offsets[static_cast<std::size_t>(i)] = copy.Offsets.at(i);
         // A floor centred in a picture a little larger than the diamond.
         FloorView floor;
         floor.resize(1040, 640);
-        floor.showRoom(view, offsets);
+        floor.showRoom(view);
         floor.positionFloorTiles(ToTwips((1040 - 48) / 2.0), ToTwips(72));
         QImage image(floor.size(), QImage::Format_RGB32);
         floor.render(&image);
