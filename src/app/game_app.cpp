@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "menus/title_menu.h"
+#include "scenes/startup_scene.h"
 #include "window/main_window.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
@@ -13,7 +14,7 @@ namespace bramble {
 
 bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 800 || heightPixels < 600; }
 
-GameApp::GameApp() : random_(0) {}
+GameApp::GameApp(Clock& clock) : clock_(clock), random_(0) {}
 
 GameApp::~GameApp()
 {
@@ -24,7 +25,9 @@ GameApp::~GameApp()
 void GameApp::start()
 {
     title_ = new TitleMenu(state_, clock_, random_);
-    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::openMainWindow);
+    // Queued: the game opens on its chapter card, a loop of its own, which
+    // must not run while the title menu that asked is still on the stack.
+    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::openMainWindow, Qt::QueuedConnection);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->size();
         if (ScreenTooSmall(size.width(), size.height()))
@@ -33,7 +36,11 @@ void GameApp::start()
                                   "It was made for 800x600 or greater."),
                    AppTitle(), Buttons::Ok);
     }
-    state_.CurrentPart = 0;
+    state_.CurrentPart = kSplash;
+    {
+        StartupScene splash(clock_, random_);
+        splash.play(kSplash);
+    }
     CentreOnScreen(title_);
     title_->show();
 }
@@ -44,9 +51,10 @@ void GameApp::openMainWindow()
         title_->hide();
         title_->deleteLater();
     }
-    main_ = new MainWindow(state_, random_);
+    main_ = new MainWindow(state_, random_, clock_);
     CentreOnScreen(main_);  // where it goes when the player restores it
-    main_->showMaximized();
+    if (main_->open())
+        main_->showMaximized();
 }
 
 }  // namespace bramble

@@ -11,12 +11,12 @@
 
 namespace bramble {
 
-// Owns the one game of this run and walks it through its windows: the title
-// menu, the new-game dialog, the main window.
+// Owns the one game of this run and walks it through its windows: the
+// opening splash, the title menu, the new-game dialog, the main window.
 class GameApp : public QObject {
     Q_OBJECT
 public:
-    GameApp();
+    explicit GameApp(Clock& clock);
     ~GameApp() override;
 
     void start();
@@ -29,7 +29,7 @@ private:
     void openMainWindow();
 
     GameState state_;
-    SystemClock clock_;
+    Clock& clock_;
     Random random_;
     QPointer<TitleMenu> title_;
     QPointer<MainWindow> main_;

@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     // moments with no window open.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));
-    bramble::GameApp game;
+    bramble::SystemClock clock;
+    bramble::GameApp game(clock);
     game.start();
     return QApplication::exec();
 }

@@ -4,35 +4,48 @@
 #include <array>
 #include <cstdint>
 
+#include "core/names.h"
 #include "world/maps.h"
 
 namespace bramble {
 
-// Everything the game knows about one running game. The application creates
-// one and hands it around by reference; tests can hold several at once.
-struct GameState {
+// What a save holds: the story so far. Nothing else needs keeping, because
+// everything below is rebuilt from it.
+struct StoryState {
     QString PlayerName;
     std::uint8_t PlayerGender = 0;  // 1 male, 0 female
-    TileMap Tiles;                  // TileMap(room, layer, entry)
-    PropMap Props;                  // PropMap(room, cell)
     std::array<std::uint8_t, 16> Progress{};
     int CurrentRoom = 0;
     QString GnomeCode;
     QString GnomeEntry;
     std::int16_t SelectedItem = 0;  // -1 none; the main window sets -1 when it opens
     std::uint8_t CurrentAction = 0; // 0 none, 1 Look, 2 Take, 3 Interact, 4 Use
-    PropOffset Offsets;             // PropOffset(0..21)
-    int ContinueFlag = 0;           // 1 while no conversation waits
-    RoomPropBase PropBase;          // RoomPropBase(room)
     std::uint8_t SaunaLit = 0;
-    std::uint8_t NestStage = 0;
+    std::uint8_t NestStage = 0;     // saved, but every world build recomputes it
     std::uint8_t ScarecrowTorn = 0;
     std::uint8_t LeprechaunCaught = 0;
     std::uint8_t CurrentPart = 0;
-    std::array<int, 3> TitleHover{};
 
     // Progress(k) for any k: out-of-range indices read as 0.
     int progress(int k) const { return k >= 0 && k < 16 ? Progress[static_cast<std::size_t>(k)] : 0; }
+    std::uint8_t& operator[](Item item) { return Progress[static_cast<std::size_t>(Index(item))]; }
+    std::uint8_t operator[](Item item) const { return Progress[static_cast<std::size_t>(Index(item))]; }
+    bool carries(Item item) const { return (*this)[item] == kCarried; }
+};
+
+// The world as the last build left it: derived from the story, never saved.
+struct WorldMaps {
+    TileMap Tiles;          // TileMap(room, layer, entry)
+    PropMap Props;          // PropMap(room, cell)
+    PropOffset Offsets;     // PropOffset(0..21), written by the room display
+    RoomPropBase PropBase;  // RoomPropBase(room)
+};
+
+// One running game: the story, its world, and the two values that belong to
+// the windows on screen (never saved either).
+struct GameState : StoryState, WorldMaps {
+    int ContinueFlag = 0;           // 1 while no conversation waits
+    std::array<int, 3> TitleHover{};
 };
 
 // Actions of the side bar.
@@ -40,8 +53,5 @@ enum Action : std::uint8_t { kNoAction = 0, kLook = 1, kTake = 2, kInteract = 3,
 
 // Colours are kept as the game's tables write them: 0x00BBGGRR.
 using Bgr = std::uint32_t;
-constexpr Bgr kPlayerColour = 0x00FFC0C0;
-constexpr Bgr kNarratorColour = 0x00FFFFFF;
-inline const QString kNarrator = QStringLiteral("Pelwin");
 
 }  // namespace bramble

@@ -1,36 +1,79 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "core/game_state.h"
-#include "world/room_view.h"
+#include "core/speakers.h"
 
 namespace bramble {
 
-// Pointer kinds of the main window: 0..3 are the pointer pictures (arrow,
-// eye, open hand, pointing hand); kPointerItem + k shows item k's picture.
-enum : int { kPointerArrow = 0, kPointerEye = 1, kPointerOpenHand = 2, kPointerPointingHand = 3,
-             kPointerItem = 100 };
+struct RoomView;
+struct InventoryView;
+
+// The picture of the main window's pointer.
+struct Pointer {
+    enum Picture {
+        System,        // the window system's own arrow: nothing chosen yet
+        Arrow,         // the game's blue arrow
+        Eye,           // Look
+        OpenHand,      // Take
+        PointingHand,  // Interact
+        Item,          // Use, with the current object's picture
+    };
+    Picture picture = System;
+    int item = -1;  // for Item
+
+    static Pointer ForItem(int index) { return {Item, index}; }
+    bool operator==(const Pointer&) const = default;
+};
+
+// Whether the main window shows its own pointer picture or the plain one. A
+// wait keeps this, not the picture: an action chosen during a conversation
+// shows its pointer as soon as the conversation ends.
+enum class PointerStyle { Plain, Custom };
+
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
 
 // The one seam between the story and the screen. The main window implements
-// it with real widgets; tests and the developer tools implement it headless.
+// it with real widgets; tests and the play tool implement it headless.
+//
+// Every call that waits returns whether the game is still there. When it is
+// not (the window is closing), the script that asked must stop at once and
+// write nothing more.
 class Stage {
 public:
     virtual ~Stage() = default;
 
     // Writes one line of the talk box: slot 0 upper, 1 lower.
     virtual void Say(int slot, const QString& text, const QString& name, Bgr colour) = 0;
-    // Marks the window busy; returns the pointer kind to hand back to EndWait.
-    virtual int BeginWait() = 0;
-    virtual void EndWait(int savedPointer) = 0;
-    // Returns after the player's click on the continue marker: true. Returns
-    // false when the wait was abandoned (the window is closing); the caller
-    // must then stop its script at once.
-    virtual bool WaitForContinue() = 0;
+    // Marks the window busy (hourglass, the "..." marker); returns the
+    // pointer style to hand back to EndWait.
+    virtual PointerStyle BeginWait() = 0;
+    virtual void EndWait(PointerStyle saved) = 0;
+    // Returns after the player's click on the continue marker.
+    [[nodiscard]] virtual bool WaitForContinue() = 0;
+    // Paints what is pending, then sleeps without handling input; input that
+    // arrives meanwhile is handled afterwards.
+    [[nodiscard]] virtual bool Sleep(double seconds) = 0;
+    // A modal message box; nullopt when the game went away meanwhile.
+    [[nodiscard]] virtual std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) = 0;
+    // Plays the opening splash (0) or a chapter card (1..4) until the player
+    // dismisses it.
+    [[nodiscard]] virtual bool PlayCard(int part) = 0;
+    // Lays the floor out once per display frame at its normal origin shifted
+    // by each jitter in turn (twips, horizontally), then at the normal origin.
+    [[nodiscard]] virtual bool ShakeFloor(const std::array<double, 11>& jitter) = 0;
     // Paints a room that the logic has just worked out.
     virtual void ShowRoom(const RoomView& view) = 0;
-    // The main window's pointer.
-    virtual void SetPointer(int kind) = 0;
+    // Places the inventory as the logic has worked it out.
+    virtual void ShowInventory(const InventoryView& view) = 0;
+    // The main window's pointer picture.
+    virtual void SetPointer(Pointer pointer) = 0;
+    // The story is over: the main window closes without asking.
+    virtual void EndGame() = 0;
 };
 
 // A line of the narrator alone: the upper line cleared, "Pelwin" in white below.

@@ -1,54 +1,60 @@
 #include "interaction/actions.h"
 
 #include "core/game_state.h"
-#include "core/random.h"
 #include "core/stage.h"
 #include "interaction/tile_looks.h"
-#include "world/builder.h"
+#include "story/story.h"
 
 namespace bramble {
 
-void LoadRoom(Context& ctx, int room)
+Pointer PointerFor(int action)
 {
-    BuildWorld(ctx.state, ctx.random);
-    ctx.stage.ShowRoom(ComputeRoomView(ctx.state, room));
+    switch (action) {
+    case kLook: return {Pointer::Eye};
+    case kTake: return {Pointer::OpenHand};
+    case kInteract: return {Pointer::PointingHand};
+    default: return {Pointer::Arrow};
+    }
 }
 
-void ChooseAction(Context& ctx, int index)
+void ChooseAction(Session& s, int index)
 {
     if (index < 0 || index > 2)
         return;
-    ctx.state.CurrentAction = static_cast<std::uint8_t>(index + 1);
-    ctx.stage.SetPointer(ctx.state.CurrentAction);  // eye, open hand, pointing hand
+    s.state.CurrentAction = static_cast<std::uint8_t>(index + 1);
+    s.stage.SetPointer(PointerFor(s.state.CurrentAction));
 }
 
-void ChooseUse(Context& ctx)
+void ChooseUse(Session& s)
 {
-    ctx.state.CurrentAction = kUse;
-    const int item = ctx.state.SelectedItem;
-    const bool carried = item >= 0 && item <= 15 && item != 13;
-    ctx.stage.SetPointer(carried ? kPointerItem + item : kPointerArrow);
+    s.state.CurrentAction = kUse;
+    const int item = s.state.SelectedItem;
+    s.stage.SetPointer(IsItem(item) ? Pointer::ForItem(item) : Pointer{Pointer::Arrow});
 }
 
-void ClickTile(Context& ctx, int /*cell*/, int /*half*/, int shownCode)
+void ClickTile(Session& s, int cell, int half)
 {
-    if (!ctx.state.ContinueFlag)
+    if (!s.state.ContinueFlag || cell < 0 || cell >= 100)
         return;  // a conversation is waiting for its continue click
-    switch (ctx.state.CurrentAction) {
-    case kLook: LookAtTile(ctx.stage, shownCode); break;
-    case kTake: NarratorLine(ctx.stage, QStringLiteral("You can't take that.")); break;
-    case kInteract: NarratorLine(ctx.stage, QStringLiteral("You can't interact with that.")); break;
-    case kUse: NarratorLine(ctx.stage, QStringLiteral("You can't use those together.")); break;
+    switch (s.state.CurrentAction) {
+    case kLook: LookAtTile(s.stage, s.shown.tileCode(cell, half)); break;
+    case kTake: NarratorLine(s.stage, QStringLiteral("You can't take that.")); break;
+    case kInteract: NarratorLine(s.stage, QStringLiteral("You can't interact with that.")); break;
+    case kUse: NarratorLine(s.stage, QStringLiteral("You can't use those together.")); break;
     default: break;
     }
 }
 
-void ClickProp(Context& ctx, int /*image*/, int kind)
+void ClickProp(Session& s, int image)
 {
-    if (!ctx.state.ContinueFlag || kind <= 0)
+    if (!s.state.ContinueFlag)
         return;
-    // Look, Take, Interact and Use on props are the story's own scripts; until
-    // they are written a prop answers nothing.
+    const Kind kind = KindOf(s.shown.kindOf(image));
+    switch (s.state.CurrentAction) {
+    case kLook: LookAtProp(s, kind); break;
+    case kTake: TakeProp(s, kind); break;
+    default: break;  // Interact and Use on props have no scripts yet
+    }
 }
 
 }  // namespace bramble

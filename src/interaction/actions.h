@@ -1,18 +1,23 @@
 #pragma once
 
-#include "interaction/context.h"
+#include "core/stage.h"
+#include "interaction/session.h"
 
 namespace bramble {
 
-// The three action buttons, index 0..2 = Look, Take, Interact.
-void ChooseAction(Context& ctx, int index);
-// The Use button: the pointer becomes the current object, or the arrow.
-void ChooseUse(Context& ctx);
+// The pointer picture that shows an action (the Use action shows the current
+// object instead, see ChooseUse).
+Pointer PointerFor(int action);
 
-// A click on the half of a floor cell; shownCode is the tile code of the
-// picture that half shows.
-void ClickTile(Context& ctx, int cell, int half, int shownCode);
-// A click on a prop image showing prop kind `kind` (0 = none).
-void ClickProp(Context& ctx, int image, int kind);
+// The three action buttons, index 0..2 = Look, Take, Interact.
+void ChooseAction(Session& s, int index);
+// The Use button: the pointer becomes the current object, or the arrow.
+void ChooseUse(Session& s);
+
+// A click on one half (0 left, 1 right) of floor cell 0..99 of the room on
+// screen.
+void ClickTile(Session& s, int cell, int half);
+// A click on prop image 0..10 of the room on screen.
+void ClickProp(Session& s, int image);
 
 }  // namespace bramble

@@ -19,34 +19,34 @@ int ExitTarget(const GameState& g, int room, int direction)
         return -1;
     if (room == 9 && direction == kDownLeft && g.SaunaLit == 1)
         return -1;
-    if (room == 12 && direction == kUpLeft && g.Progress[9] != 2)
+    if (room == 12 && direction == kUpLeft && g[Item::BikeChain] != kGone)
         return -1;
     return table[room][direction];
 }
 
 namespace {
 
-void moveBy(Context& ctx, int direction)
+void moveBy(Session& s, int direction)
 {
-    const int to = ExitTarget(ctx.state, ctx.state.CurrentRoom, direction);
+    const int to = ExitTarget(s.state, s.state.CurrentRoom, direction);
     if (to >= 0)
-        ctx.state.CurrentRoom = to;
+        s.state.CurrentRoom = to;
 }
 
 }  // namespace
 
-void MoveUpLeft(Context& ctx) { moveBy(ctx, kUpLeft); }
-void MoveDownLeft(Context& ctx) { moveBy(ctx, kDownLeft); }
-void MoveUpRight(Context& ctx) { moveBy(ctx, kUpRight); }
+void MoveUpLeft(Session& s) { moveBy(s, kUpLeft); }
+void MoveDownLeft(Session& s) { moveBy(s, kDownLeft); }
+void MoveUpRight(Session& s) { moveBy(s, kUpRight); }
 
-void MoveDownRight(Context& ctx)
+void MoveDownRight(Session& s)
 {
-    GameState& g = ctx.state;
-    if (g.CurrentRoom == 14 && g.Progress[6] == 0 && g.ScarecrowTorn == 1) {
-        NarratorLine(ctx.stage, QStringLiteral("Shouldn't you try to help Scarecrow?"));
+    GameState& g = s.state;
+    if (g.CurrentRoom == 14 && g[Item::ScarecrowHead] == kNotFound && g.ScarecrowTorn == 1) {
+        NarratorLine(s.stage, QStringLiteral("Shouldn't you try to help Scarecrow?"));
         return;
     }
-    moveBy(ctx, kDownRight);
+    moveBy(s, kDownRight);
 }
 
 bool OnOuterHalf(int arrow, double x, double y, double w)
@@ -60,17 +60,17 @@ bool OnOuterHalf(int arrow, double x, double y, double w)
     }
 }
 
-bool ClickArrow(Context& ctx, int arrow, double x, double y, double width)
+bool ClickArrow(Session& s, int arrow, double x, double y, double width)
 {
-    if (!ctx.state.ContinueFlag || !OnOuterHalf(arrow, x, y, width))
+    if (!s.state.ContinueFlag || !OnOuterHalf(arrow, x, y, width))
         return false;
     switch (arrow) {
-    case 0: MoveUpLeft(ctx); break;
-    case 1: MoveDownLeft(ctx); break;
-    case 2: MoveUpRight(ctx); break;
-    case 3: MoveDownRight(ctx); break;
+    case 0: MoveUpLeft(s); break;
+    case 1: MoveDownLeft(s); break;
+    case 2: MoveUpRight(s); break;
+    case 3: MoveDownRight(s); break;
     }
-    LoadRoom(ctx, ctx.state.CurrentRoom);
+    LoadRoom(s, s.state.CurrentRoom);
     return true;
 }
 

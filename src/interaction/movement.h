@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/context.h"
+#include "interaction/session.h"
 
 namespace bramble {
 
@@ -10,10 +10,10 @@ enum Direction { kUpLeft = 0, kDownLeft = 1, kUpRight = 2, kDownRight = 3 };
 // 14's down-right exit is handled by MoveDownRight (it can refuse).
 int ExitTarget(const GameState& g, int room, int direction);
 
-void MoveUpLeft(Context& ctx);
-void MoveDownLeft(Context& ctx);
-void MoveUpRight(Context& ctx);
-void MoveDownRight(Context& ctx);
+void MoveUpLeft(Session& s);
+void MoveDownLeft(Session& s);
+void MoveUpRight(Session& s);
+void MoveDownRight(Session& s);
 
 // Whether a point of an arrow lies in its outer half, the only half that
 // reacts: x, y from the arrow's top-left, width the arrow's width (twips).
@@ -22,6 +22,6 @@ bool OnOuterHalf(int arrow, double x, double y, double width);
 // A click on Button_Move(arrow) at (x, y) twips inside it. Moves by the table
 // and redraws the room, also when the room stays; a click on the inner half
 // or during a conversation does nothing. Returns whether it acted.
-bool ClickArrow(Context& ctx, int arrow, double x, double y, double width = 480);
+bool ClickArrow(Session& s, int arrow, double x, double y, double width = 480);
 
 }  // namespace bramble

@@ -1,6 +1,7 @@
 #include "interaction/tile_looks.h"
 
 #include "core/stage.h"
+#include "core/speakers.h"
 
 namespace bramble {
 

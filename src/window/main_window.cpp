@@ -4,19 +4,21 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
+#include "core/clock.h"
+#include "core/pause.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
+#include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
 #include "window/talk_box.h"
-#include "world/builder.h"
 
 namespace bramble {
 
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int kSideBarWidth = 1620;  // twips
 constexpr int kTalkBoxHeight = 1335;
+constexpr int kInventoryRefreshMs = 2500;
+constexpr int kSlotLeft = 105;       // twips, inside the slot area
 
 QPalette blackPalette(QColor text = Qt::white)
 {
@@ -37,8 +41,8 @@ QPalette blackPalette(QColor text = Qt::white)
 
 }  // namespace
 
-MainWindow::MainWindow(GameState& state, Random& random, QWidget* parent)
-    : QWidget(parent), state_(state), random_(random), ctx_{state, *this, random}
+MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
+    : QWidget(parent), clock_(clock), session_(state, *this, random, clock)
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
@@ -55,33 +59,45 @@ MainWindow::MainWindow(GameState& state, Random& random, QWidget* parent)
 
     connect(talk_, &TalkBox::continueClicked, this, &MainWindow::continueClicked);
     connect(arrows_, &ArrowBox::arrowClicked, this, [this](int index, double x, double y) {
-        ClickArrow(ctx_, index, x, y, ToTwips(arrows_->arrow(index)->width()));
+        if (!sceneRunning())
+            ClickArrow(session_, index, x, y, ToTwips(arrows_->arrow(index)->width()));
     });
-    connect(floor_, &FloorView::tileClicked, this,
-            [this](int cell, int half, int code) { ClickTile(ctx_, cell, half, code); });
-    connect(floor_, &FloorView::propClicked, this, [this](int image, int kind) { ClickProp(ctx_, image, kind); });
+    connect(floor_, &FloorView::tileClicked, this, [this](int cell, int half, int) {
+        if (!sceneRunning())
+            ClickTile(session_, cell, half);
+    });
+    connect(floor_, &FloorView::propClicked, this, [this](int image, int) {
+        if (!sceneRunning())
+            ClickProp(session_, image);
+    });
 
-    // The window's start, in order.
-    state_.ContinueFlag = 1;
-    // The plain system arrow until an action button gives the window a
-    // picture of its own.
+    // The plain system arrow until an action button or the inventory gives
+    // the window a picture of its own.
     setCursor(Qt::ArrowCursor);
-    Say(0, QString(), QString(), 0);
-    Say(1, QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."), kNarrator,
-        kNarratorColour);
-    state_.SelectedItem = -1;
-    BuildWorld(state_, random_);
+    itemTimer_.setInterval(kInventoryRefreshMs);
+    connect(&itemTimer_, &QTimer::timeout, this, [this] { RefreshInventory(session_); });
     layOut();
-    LoadRoom(ctx_, state_.CurrentRoom);
 }
 
 MainWindow::~MainWindow()
 {
+    abandoned_ = true;
+    if (scene_)
+        scene_->abandon();
     // Never leave the program with the hourglass if the window goes mid-wait.
     while (waitCursors_ > 0) {
         QApplication::restoreOverrideCursor();
         --waitCursors_;
     }
+}
+
+bool MainWindow::open()
+{
+    if (!OpenGame(session_))
+        return false;
+    layOut();
+    itemTimer_.start();
+    return true;
 }
 
 void MainWindow::buildSideBar()
@@ -99,7 +115,7 @@ void MainWindow::buildSideBar()
         b->setGeometry(TwipsRect(120, 120 + 480 * i, 1335, 375));
         b->setCursor(store.pointerCursor(i + 1));
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i] { ChooseAction(ctx_, i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ChooseAction(session_, i); });
         actions_[i] = b;
     }
     actions_[2]->setToolTip(QStringLiteral("Talk / Use"));
@@ -108,14 +124,20 @@ void MainWindow::buildSideBar()
     objectFrame_ = new QGroupBox(QStringLiteral("Current Object"), sideBar_);
     objectFrame_->setPalette(framePal);
     objectFrame_->setGeometry(TwipsRect(120, 1560, 1335, 1815));
-    currentItem_ = new QLabel(objectFrame_);
+    // The current object is drawn at the frame's size, not stretched from
+    // the small slot picture, so it stays sharp.
+    currentItem_ = new ClickImage(
+        [this](qreal dpr) {
+            return inventory_.current >= 0 ? PictureStore::instance().item(inventory_.current, dpr, currentItem_->size())
+                                           : QImage();
+        },
+        objectFrame_);
     currentItem_->setGeometry(TwipsRect(120, 240, 1065, 1065));
-    currentItem_->setScaledContents(true);
     use_ = new QPushButton(QStringLiteral("Use"), objectFrame_);
     use_->setFont(GameFont(13.5));
     use_->setGeometry(TwipsRect(120, 1335, 1095, 360));
     use_->setFocusPolicy(Qt::NoFocus);
-    connect(use_, &QPushButton::clicked, this, [this] { ChooseUse(ctx_); });
+    connect(use_, &QPushButton::clicked, this, [this] { ChooseUse(session_); });
 
     inventoryFrame_ = new QGroupBox(QStringLiteral("Inventory"), sideBar_);
     inventoryFrame_->setPalette(framePal);
@@ -125,16 +147,23 @@ void MainWindow::buildSideBar()
     QPalette slotPal;
     slotPal.setColor(QPalette::Window, FromBgr(0x00400000));
     slots_->setPalette(slotPal);
-    slots_->setGeometry(TwipsRect(90, 240, 990, 2055));
+    slots_->setGeometry(TwipsRect(90, 240, 990, kSlotAreaHeight));
     for (int k = 0; k < 16; ++k) {
-        auto* pic = new QLabel(slots_);
-        pic->setGeometry(TwipsRect(105, 120 + 720 * k, 720, 720));
-        itemPics_[k] = pic;
+        auto* pic = new ClickImage([k](qreal dpr) { return PictureStore::instance().item(k, dpr); }, slots_);
+        // One column at 720-twip steps until the first refresh places them.
+        pic->setGeometry(TwipsRect(kSlotLeft, 120 + kSlotHeight * k, kSlotHeight, kSlotHeight));
+        pic->hide();
+        // Choosing the current object stays possible during a conversation.
+        connect(pic, &ClickImage::clicked, this, [this, k] { SelectItem(session_, k); });
+        itemPics_[static_cast<std::size_t>(k)] = pic;
     }
     itemScroll_ = new QScrollBar(Qt::Vertical, inventoryFrame_);
-    itemScroll_->setGeometry(TwipsRect(1125, 240, 135, 2055));
-    itemScroll_->setRange(0, 100);
+    itemScroll_->setGeometry(TwipsRect(1125, 240, 135, kSlotAreaHeight));
+    itemScroll_->setRange(0, kItemScrollMax);
+    itemScroll_->setSingleStep(1);
     itemScroll_->setPageStep(10);
+    // valueChanged also comes while the thumb is dragged: the column follows it.
+    connect(itemScroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollInventory(session_, value); });
 
     pan_ = new QScrollBar(Qt::Horizontal, sideBar_);
     pan_->setGeometry(TwipsRect(120, 6000, 1335, 255));
@@ -172,24 +201,35 @@ void MainWindow::Say(int slot, const QString& text, const QString& name, Bgr col
     talk_->say(slot, text, name, colour);
 }
 
-void MainWindow::SetPointer(int kind)
+void MainWindow::SetPointer(Pointer pointer)
 {
-    pointerKind_ = kind;
+    pointer_ = pointer;
     PictureStore& store = PictureStore::instance();
-    setCursor(kind >= kPointerItem ? store.itemCursor(kind - kPointerItem) : store.pointerCursor(kind));
+    switch (pointer.picture) {
+    case Pointer::System: setCursor(Qt::ArrowCursor); break;
+    case Pointer::Arrow: setCursor(store.pointerCursor(0)); break;
+    case Pointer::Eye: setCursor(store.pointerCursor(1)); break;
+    case Pointer::OpenHand: setCursor(store.pointerCursor(2)); break;
+    case Pointer::PointingHand: setCursor(store.pointerCursor(3)); break;
+    case Pointer::Item: setCursor(store.itemCursor(pointer.item)); break;
+    }
 }
 
-int MainWindow::BeginWait()
+PointerStyle MainWindow::BeginWait()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++waitCursors_;
     talk_->setMarkerVisible(true);
-    return pointerKind_;
+    return pointerStyle_;
 }
 
-void MainWindow::EndWait(int savedPointer)
+void MainWindow::EndWait(PointerStyle saved)
 {
-    SetPointer(savedPointer);
+    // Only the style comes back: the picture is whatever the player chose
+    // meanwhile.
+    pointerStyle_ = saved;
+    if (saved == PointerStyle::Plain)
+        setCursor(Qt::ArrowCursor);
     if (waitCursors_ > 0) {
         QApplication::restoreOverrideCursor();
         --waitCursors_;
@@ -199,9 +239,8 @@ void MainWindow::EndWait(int savedPointer)
 
 bool MainWindow::WaitForContinue()
 {
-    if (abandoned_ || waitLoop_)
+    if (gone() || waitLoop_)
         return false;
-    state_.ContinueFlag = 0;
     QPointer<MainWindow> self(this);
     QEventLoop loop;
     waitLoop_ = &loop;
@@ -209,14 +248,67 @@ bool MainWindow::WaitForContinue()
     if (!self)
         return false;  // the window went while we waited: stop the script
     waitLoop_ = nullptr;
-    return !abandoned_;
+    return !gone();
 }
 
 void MainWindow::continueClicked()
 {
-    state_.ContinueFlag = 1;
     if (waitLoop_)
         waitLoop_->quit();
+}
+
+bool MainWindow::Sleep(double seconds)
+{
+    if (gone())
+        return false;
+    repaint();  // what the script has just changed shows during the pause
+    Pause(clock_, seconds);
+    return !gone();
+}
+
+std::optional<Answer> MainWindow::Ask(const QString& text, const QString& title, Buttons buttons)
+{
+    if (gone())
+        return std::nullopt;
+    QPointer<MainWindow> self(this);
+    const Answer answer = AskBox(this, text, title, buttons);
+    if (!self || gone())
+        return std::nullopt;
+    return answer;
+}
+
+bool MainWindow::PlayCard(int part)
+{
+    if (gone() || scene_)
+        return false;
+    QPointer<MainWindow> self(this);
+    auto* scene = new StartupScene(clock_, session_.random);
+    scene_ = scene;
+    const bool dismissed = scene->play(part);
+    delete scene;
+    if (!self)
+        return false;
+    scene_ = nullptr;
+    return dismissed && !gone();
+}
+
+bool MainWindow::ShakeFloor(const std::array<double, 11>& jitter)
+{
+    if (gone())
+        return false;
+    // One display frame per layout, painted at once: the shake lasts about
+    // a fifth of a second, and no click can start anything meanwhile.
+    shaking_ = true;
+    const int x = FloorOriginX(ToTwips(width()), kSideBarWidth, pan_->value());
+    for (double dx : jitter) {
+        floor_->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
+        floor_->repaint();
+        clock_.SleepMs(kFastTickMs);
+    }
+    floor_->positionFloorTiles(x, 0);
+    floor_->repaint();
+    shaking_ = false;
+    return !gone();
 }
 
 void MainWindow::ShowRoom(const RoomView& view)
@@ -225,16 +317,45 @@ void MainWindow::ShowRoom(const RoomView& view)
     arrows_->setVisibleArrows(view.arrows);
 }
 
+void MainWindow::ShowInventory(const InventoryView& view)
+{
+    std::array<bool, 16> shown{};
+    for (int n = 0; n < view.count; ++n) {
+        const InventoryView::Slot& slot = view.column[static_cast<std::size_t>(n)];
+        ClickImage* pic = itemPics_[static_cast<std::size_t>(slot.item & 15)];
+        pic->move(ToPixels(kSlotLeft), ToPixels(slot.top));
+        pic->show();
+        shown[static_cast<std::size_t>(slot.item & 15)] = true;
+    }
+    for (int k = 0; k < 16; ++k)
+        if (!shown[static_cast<std::size_t>(k)])
+            itemPics_[static_cast<std::size_t>(k)]->hide();
+    if (view.current != inventory_.current)
+        currentItem_->update();
+    inventory_ = view;
+}
+
+void MainWindow::EndGame()
+{
+    ending_ = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (AskBox(this, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo) != Answer::Yes) {
+    if (!ending_ &&
+        AskBox(this, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo) != Answer::Yes) {
         event->ignore();
         return;
     }
-    // A conversation still waiting must not go on against a closed window.
+    // A conversation or a card still running must not go on against a
+    // closed window.
     abandoned_ = true;
+    itemTimer_.stop();
     if (waitLoop_)
         waitLoop_->quit();
+    if (scene_)
+        scene_->abandon();
     event->accept();
     QApplication::quit();
 }

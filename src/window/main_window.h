@@ -2,21 +2,23 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
 #include "core/stage.h"
-#include "interaction/context.h"
+#include "interaction/inventory.h"
+#include "interaction/session.h"
+#include "scenes/startup_scene.h"
 
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QScrollBar;
 
 namespace bramble {
 
 class ArrowBox;
+class ClickImage;
 class FloorView;
 class TalkBox;
 
@@ -26,21 +28,33 @@ class TalkBox;
 class MainWindow : public QWidget, public Stage {
     Q_OBJECT
 public:
-    MainWindow(GameState& state, Random& random, QWidget* parent = nullptr);
+    MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The window's start: the greeting, the world, the Part I card of a new
+    // game, the first room; then the inventory timer runs. Returns false when
+    // the game went away during the card.
+    bool open();
 
     // Stage
     void Say(int slot, const QString& text, const QString& name, Bgr colour) override;
-    int BeginWait() override;
-    void EndWait(int savedPointer) override;
+    PointerStyle BeginWait() override;
+    void EndWait(PointerStyle saved) override;
     bool WaitForContinue() override;
+    bool Sleep(double seconds) override;
+    std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) override;
+    bool PlayCard(int part) override;
+    bool ShakeFloor(const std::array<double, 11>& jitter) override;
     void ShowRoom(const RoomView& view) override;
-    void SetPointer(int kind) override;
+    void ShowInventory(const InventoryView& view) override;
+    void SetPointer(Pointer pointer) override;
+    void EndGame() override;
 
     // The layout (the window's Resize event), also run by the pan bar.
     void layOut();
     bool waiting() const { return waitLoop_ != nullptr; }
-    int pointerKind() const { return pointerKind_; }
+    Pointer pointer() const { return pointer_; }
+    Session& session() { return session_; }
 
     // Parts for tests and tools.
     FloorView* floor() const { return floor_; }
@@ -48,9 +62,16 @@ public:
     ArrowBox* arrowBox() const { return arrows_; }
     QWidget* sideBar() const { return sideBar_; }
     QScrollBar* panBar() const { return pan_; }
+    QScrollBar* itemScroll() const { return itemScroll_; }
     QPushButton* actionButton(int index) const { return actions_[index % 3]; }
     QPushButton* useButton() const { return use_; }
     QPushButton* saveButton() const { return save_; }
+    QWidget* slotArea() const { return slots_; }
+    ClickImage* itemSlot(int item) const { return itemPics_[item & 15]; }
+    ClickImage* currentItem() const { return currentItem_; }
+    const InventoryView& inventory() const { return inventory_; }
+    QTimer* inventoryTimer() { return &itemTimer_; }
+    StartupScene* scene() const { return scene_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,28 +80,37 @@ protected:
 private:
     void buildSideBar();
     void continueClicked();
+    // Floor, prop and arrow clicks wait while a card plays or the floor
+    // shakes: the story is in the middle of something.
+    bool sceneRunning() const { return scene_ || shaking_; }
+    bool gone() const { return abandoned_; }
 
-    GameState& state_;
-    Random& random_;
-    Context ctx_;
+    Clock& clock_;
+    Session session_;
     FloorView* floor_ = nullptr;
     QWidget* sideBar_ = nullptr;
     std::array<QPushButton*, 3> actions_{};
     QGroupBox* objectFrame_ = nullptr;
-    QLabel* currentItem_ = nullptr;
+    ClickImage* currentItem_ = nullptr;
     QPushButton* use_ = nullptr;
     QGroupBox* inventoryFrame_ = nullptr;
     QWidget* slots_ = nullptr;
-    std::array<QLabel*, 16> itemPics_{};
+    std::array<ClickImage*, 16> itemPics_{};
     QScrollBar* itemScroll_ = nullptr;
+    QTimer itemTimer_;
+    InventoryView inventory_;
     QScrollBar* pan_ = nullptr;
     QPushButton* save_ = nullptr;
     ArrowBox* arrows_ = nullptr;
     TalkBox* talk_ = nullptr;
-    int pointerKind_ = kPointerArrow;
+    Pointer pointer_;
+    PointerStyle pointerStyle_ = PointerStyle::Custom;
     int waitCursors_ = 0;
     QPointer<QEventLoop> waitLoop_;
+    QPointer<StartupScene> scene_;
+    bool shaking_ = false;
     bool abandoned_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace bramble

@@ -2,12 +2,11 @@
 
 #include <QString>
 
+#include "core/stage.h"
+
 class QWidget;
 
 namespace bramble {
-
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
 
 // A modal message box with the game's exact text and title. The window
 // system answers "No" (or "Ok") when the box is closed without a choice.

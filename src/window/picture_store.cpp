@@ -119,11 +119,11 @@ QImage PictureStore::prop(int kind, qreal dpr)
     return fast;
 }
 
-QImage PictureStore::item(int index, qreal dpr)
+QImage PictureStore::item(int index, qreal dpr, QSize size)
 {
     if (index < 0 || index > 15 || index == 13)
         return {};
-    return render(numbered("items", "item", index, 2), QSize(48, 48), dpr);
+    return render(numbered("items", "item", index, 2), size, dpr);
 }
 
 QImage PictureStore::pointer(int index, qreal dpr)

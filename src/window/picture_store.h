@@ -24,7 +24,7 @@ public:
     // or is missing from the build, which the tests catch.
     QImage tileHalf(int code, int half, qreal dpr = 1);
     QImage prop(int kind, qreal dpr = 1);
-    QImage item(int index, qreal dpr = 1);
+    QImage item(int index, qreal dpr = 1, QSize size = QSize(48, 48));
     QImage pointer(int index, qreal dpr = 1);   // 0..3
     QImage panPointer(qreal dpr = 1);
     QImage noPointer(qreal dpr = 1);            // fully transparent

@@ -9,9 +9,9 @@ namespace bramble {
 
 void UpdateNestStage(GameState& g)
 {
-    if (g.Progress[11] == 0)
+    if (g[Item::PlainEgg] == kNotFound)
         g.NestStage = 0;
-    else if (g.Progress[10] == 0 || g.Progress[10] == 1)
+    else if (g[Item::GooseEgg] == kNotFound || g[Item::GooseEgg] == kCarried)
         g.NestStage = 1;
     else
         g.NestStage = 2;

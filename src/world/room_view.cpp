@@ -20,7 +20,7 @@ std::array<bool, 4> VisibleArrows(const GameState& g, int room)
     case 9: return lit ? std::array<bool, 4>{false, false, true, false} : std::array<bool, 4>{true, true, true, false};
     case 10: return lit ? std::array<bool, 4>{false, true, true, false} : std::array<bool, 4>{true, true, true, false};
     case 11: return {false, false, true, true};
-    case 12: return {g.Progress[9] == 2, true, true, true};
+    case 12: return {g[Item::BikeChain] == kGone, true, true, true};
     case 13: return {false, true, false, true};
     case 14: return {false, false, false, true};
     case 15: return {false, true, false, false};

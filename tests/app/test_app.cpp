@@ -7,33 +7,11 @@
 #include "app/game_app.h"
 #include "menus/new_game_dialog.h"
 #include "window/talk_box.h"
+#include "support/cards.h"
+#include "support/fake_clock.h"
+#include "support/modal.h"
 
 using namespace bramble;
-
-namespace {
-
-// Runs `answer` on the next modal window of type T that opens.
-template <typename T>
-void whenModal(std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(w);
-        }
-    });
-    timer->start();
-}
-
-void answerBox(QMessageBox::StandardButton button)
-{
-    whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
-}
-
-}  // namespace
 
 // The real application's windows, from the title menu into the game.
 class TestApp : public QObject {
@@ -41,8 +19,11 @@ class TestApp : public QObject {
 private slots:
     void fromTheTitleIntoTheGame()
     {
-        GameApp app;
+        FakeClock clock;
+        CardDismisser player;
+        GameApp app(clock);
         app.start();
+        QCOMPARE(player.dismissed, 1);  // the splash, before the menu
         QPointer<TitleMenu> title = app.titleMenu();
         QVERIFY(title && title->isVisible());
 
@@ -64,7 +45,9 @@ private slots:
             d->goButton()->click();
         });
         QTest::mouseClick(title->label(0), Qt::LeftButton);
-        QVERIFY(app.mainWindow());
+        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        QCOMPARE(player.dismissed, 2);  // and the Part I card
+        QCOMPARE(int(app.state().CurrentPart), 1);
         QCOMPARE(app.state().PlayerName, QStringLiteral("Ada"));
         QCOMPARE(int(app.state().PlayerGender), 0);
         QVERIFY(app.mainWindow()->isVisible());
@@ -84,7 +67,7 @@ private slots:
             answerBox(QMessageBox::Yes);
             window->close();
         });
-        const int saved = window->BeginWait();
+        const PointerStyle saved = window->BeginWait();
         QVERIFY(!window->WaitForContinue());
         window->EndWait(saved);
         QVERIFY(!window->isVisible());

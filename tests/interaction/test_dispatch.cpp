@@ -6,8 +6,11 @@
 #include "interaction/movement.h"
 #include "interaction/tile_looks.h"
 #include "support/fake_stage.h"
+#include "support/fake_clock.h"
 
 using namespace bramble;
+
+Q_DECLARE_METATYPE(bramble::Pointer)
 
 namespace {
 
@@ -15,8 +18,16 @@ struct Game {
     GameState state;
     FakeStage stage;
     Random random{0};
-    Context ctx{state, stage, random};
+    FakeClock clock;
+    Session ctx{state, stage, random, clock};
     Game() { state.ContinueFlag = 1; }
+    // What the screen shows at a half or a prop image.
+    void shows(int cell, int half, int code) { ctx.shown.halves[static_cast<std::size_t>(2 * cell + half)] = static_cast<std::uint8_t>(code); }
+    void showsProp(int image, int kind)
+    {
+        ctx.shown.propKind[static_cast<std::size_t>(image)] = kind;
+        ctx.shown.propCount = std::max(ctx.shown.propCount, image + 1);
+    }
 };
 
 }  // namespace
@@ -40,7 +51,8 @@ private slots:
             Game game;
             game.stage.lines[0] = {QStringLiteral("stale"), QStringLiteral("Someone"), 1};
             game.state.CurrentAction = static_cast<std::uint8_t>(action);
-            ClickTile(game.ctx, 12, half, 9);
+            game.shows(12, half, 9);
+            ClickTile(game.ctx, 12, half);
             QCOMPARE(game.stage.lines[0].text, QString());
             QCOMPARE(game.stage.lines[0].name, QString());
             QCOMPARE(game.stage.lines[1].text, answer);
@@ -81,7 +93,8 @@ private slots:
         game.stage.lines[0] = {QStringLiteral("upper"), QStringLiteral("You"), 7};
         game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Goose"), 8};
         game.state.CurrentAction = kLook;
-        ClickTile(game.ctx, 3, 1, code);
+        game.shows(3, 1, code);
+        ClickTile(game.ctx, 3, 1);
         QCOMPARE(game.stage.lines[0].text, QStringLiteral("upper"));  // never touched
         if (lower == QLatin1String("-")) {
             QCOMPARE(game.stage.lines[1].text, QStringLiteral("lower"));
@@ -112,7 +125,7 @@ private slots:
         game.stage.lines[0] = {QStringLiteral("upper"), QStringLiteral("You"), 7};
         game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Pelwin"), 8};
         game.state.CurrentAction = kLook;
-        ClickTile(game.ctx, 50, 0, 0);
+        ClickTile(game.ctx, 50, 0);
         QCOMPARE(game.stage.lines[0].text + game.stage.lines[0].name, QString());
         QCOMPARE(game.stage.lines[1].text + game.stage.lines[1].name, QString());
     }
@@ -134,8 +147,10 @@ private slots:
         Game game;
         game.state.CurrentAction = static_cast<std::uint8_t>(action);
         game.state.ContinueFlag = continueFlag;
-        ClickTile(game.ctx, 12, 0, 9);
-        ClickProp(game.ctx, 0, 2);
+        game.shows(12, 0, 9);
+        game.showsProp(0, 2);
+        ClickTile(game.ctx, 12, 0);
+        ClickProp(game.ctx, 0);
         if (continueFlag == 0) {
             // The arrows need no action, but they too wait for the conversation.
             game.state.CurrentRoom = 3;
@@ -148,21 +163,21 @@ private slots:
     void actionButtonsSetActionAndPointer_data()
     {
         QTest::addColumn<int>("selected");
-        QTest::addColumn<int>("usePointer");
-        QTest::newRow("no current object") << -1 << int(kPointerArrow);
-        QTest::newRow("the banana") << 3 << int(kPointerItem) + 3;
-        QTest::newRow("index 13 is no item") << 13 << int(kPointerArrow);
+        QTest::addColumn<Pointer>("usePointer");
+        QTest::newRow("no current object") << -1 << Pointer{Pointer::Arrow};
+        QTest::newRow("the banana") << 3 << Pointer::ForItem(3);
+        QTest::newRow("index 13 is no item") << 13 << Pointer{Pointer::Arrow};
     }
     void actionButtonsSetActionAndPointer()
     {
         QFETCH(int, selected);
-        QFETCH(int, usePointer);
+        QFETCH(Pointer, usePointer);
         Game game;
         game.state.SelectedItem = static_cast<std::int16_t>(selected);
         for (int i = 0; i < 3; ++i) {
             ChooseAction(game.ctx, i);
             QCOMPARE(int(game.state.CurrentAction), i + 1);
-            QCOMPARE(game.stage.pointer, i + 1);
+            QCOMPARE(int(game.stage.pointer.picture), int(Pointer::Eye) + i);
         }
         ChooseUse(game.ctx);
         QCOMPARE(int(game.state.CurrentAction), int(kUse));
@@ -208,9 +223,9 @@ private slots:
         for (int arrow = 0; arrow < 4; ++arrow) {
             Game game;
             game.state.SaunaLit = state.contains(QLatin1String("lit"));
-            game.state.Progress[9] = state.contains(QLatin1String("chain")) ? 2 : 1;
+            game.state[Item::BikeChain] = state.contains(QLatin1String("chain")) ? kGone : kCarried;
             game.state.ScarecrowTorn = state.contains(QLatin1String("torn"));
-            game.state.Progress[6] = state.contains(QLatin1String("head")) ? 1 : 0;
+            game.state[Item::ScarecrowHead] = state.contains(QLatin1String("head")) ? kCarried : kNotFound;
             game.state.CurrentRoom = from;
             QVERIFY(ClickArrow(game.ctx, arrow, corner[arrow][0], corner[arrow][1]));
             QCOMPARE(game.state.CurrentRoom, to[arrow]);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <deque>
 
 #include "core/stage.h"
+#include "interaction/inventory.h"
+#include "world/room_view.h"
 
 namespace bramble {
 
@@ -18,24 +21,68 @@ public:
     QStringList log;  // every call, in order
     RoomView shown;
     int roomsShown = 0;
-    int pointer = -1;
-    bool continueAnswer = true;
+    InventoryView inventory;
+    Pointer pointer;
+    bool busy = false;
+    bool gone = false;           // every wait reports the game gone
+    std::deque<Answer> answers;  // for Ask, in order; No when empty
 
     void Say(int slot, const QString& text, const QString& name, Bgr colour) override
     {
         lines[slot & 1] = {text, name, colour};
         log << QStringLiteral("say %1 [%2] %3").arg(slot).arg(name, text);
     }
-    int BeginWait() override { log << QStringLiteral("begin"); return pointer; }
-    void EndWait(int saved) override { log << QStringLiteral("end"); pointer = saved; }
-    bool WaitForContinue() override { log << QStringLiteral("wait"); return continueAnswer; }
+    PointerStyle BeginWait() override
+    {
+        busy = true;
+        log << QStringLiteral("begin");
+        return PointerStyle::Custom;
+    }
+    void EndWait(PointerStyle) override
+    {
+        busy = false;
+        log << QStringLiteral("end");
+    }
+    bool WaitForContinue() override
+    {
+        log << QStringLiteral("wait");
+        return !gone;
+    }
+    bool Sleep(double seconds) override
+    {
+        log << QStringLiteral("sleep %1").arg(seconds);
+        return !gone;
+    }
+    std::optional<Answer> Ask(const QString& text, const QString& title, Buttons) override
+    {
+        log << QStringLiteral("ask [%1] %2").arg(title, text);
+        if (gone)
+            return std::nullopt;
+        if (answers.empty())
+            return Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool PlayCard(int part) override
+    {
+        log << QStringLiteral("card %1").arg(part);
+        return !gone;
+    }
+    bool ShakeFloor(const std::array<double, 11>&) override
+    {
+        log << QStringLiteral("shake");
+        return !gone;
+    }
     void ShowRoom(const RoomView& view) override
     {
         shown = view;
         ++roomsShown;
         log << QStringLiteral("room %1").arg(view.room);
     }
-    void SetPointer(int kind) override { pointer = kind; }
+    void ShowInventory(const InventoryView& view) override { inventory = view; }
+    void SetPointer(Pointer p) override { pointer = p; }
+    void EndGame() override { log << QStringLiteral("end game"); }
 };
 
 }  // namespace bramble

@@ -9,17 +9,27 @@
 #include "window/main_window.h"
 #include "window/talk_box.h"
 #include "world/builder.h"
+#include "support/cards.h"
+#include "support/fake_clock.h"
+#include "support/modal.h"
+#include "window/fonts.h"
+#include "window/picture_store.h"
 
 using namespace bramble;
+
+Q_DECLARE_METATYPE(bramble::Pointer)
 
 namespace {
 
 struct Window {
     GameState state;
     Random random{0};
-    MainWindow window{state, random};
+    FakeClock clock;
+    MainWindow window{state, random, clock};
     Window(QSize size = QSize(1000, 700))
     {
+        CardDismisser player;  // a new game opens on the Part I card
+        QVERIFY(window.open());
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -142,7 +152,7 @@ private slots:
     {
         Window w;
         w.window.actionButton(0)->click();  // Look
-        QCOMPARE(w.window.pointerKind(), int(kPointerEye));
+        QCOMPARE(w.window.pointer(), Pointer{Pointer::Eye});
         // The left half of cell 1 is the door, its right half the wall.
         w.clickAt(w.halfCentre(1, 0));
         QCOMPARE(w.lower(), QStringLiteral("The bathroom door."));
@@ -158,7 +168,7 @@ private slots:
         w.clickAt(toilet.topLeft() + QPoint(40, 50));
         QCOMPARE(props.count(), 1);
         QCOMPARE(props[0][1].toInt(), 1);
-        QCOMPARE(w.lower(), QStringLiteral("Tiles."));  // the toilet has nothing to say yet
+        QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
         w.window.actionButton(1)->click();  // Take
         w.clickAt(w.halfCentre(22, 1));
         QCOMPARE(w.lower(), QStringLiteral("You can't take that."));
@@ -189,8 +199,8 @@ private slots:
             QCOMPARE(int(w.state.CurrentAction), int(kTake));
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
-        const int saved = w.window.BeginWait();
-        ended = w.window.WaitForContinue();
+        const PointerStyle saved = w.window.BeginWait();
+        ended = WaitForContinue(w.window.session());
         w.window.EndWait(saved);
         QCOMPARE(steps, 1);
         QVERIFY(ended);
@@ -229,7 +239,7 @@ private slots:
         w.state.CurrentRoom = 11;
         LoadRoomForTest(w);
         w.window.actionButton(0)->click();
-        w.state.Progress[9] = 2;  // the swamp drowns at the next build...
+        w.state[Item::BikeChain] = kGone;  // the swamp drowns at the next build...
         BuildWorld(w.state, w.random);
         QCOMPARE(int(w.state.Tiles.at(11, 0, 2 * 24)), 15);
         w.clickAt(w.halfCentre(24, 0));  // ...but the half still shows swamp
@@ -278,13 +288,123 @@ private slots:
         QVERIFY2(visited.size() >= 6, "the walk should get around the world");
     }
 
+    // The side bar's inventory: slots placed as the logic says, a slot click
+    // choosing the current object, and the Use pointer showing it.
+    void inventoryInTheSideBar()
+    {
+        Window w;
+        w.state[Item::Matches] = kCarried;
+        w.state[Item::Banana] = kCarried;
+        QVERIFY(w.window.inventoryTimer()->isActive());
+        QCOMPARE(w.window.inventoryTimer()->interval(), 2500);
+        RefreshInventory(w.window.session());  // what the timer runs
+        QVERIFY(w.window.itemSlot(2)->isVisible());
+        QVERIFY(w.window.itemSlot(3)->isVisible());
+        QVERIFY(!w.window.itemSlot(0)->isVisible());
+        QCOMPARE(w.window.itemSlot(2)->geometry(), TwipsRect(105, 0, 720, 720));
+        QCOMPARE(w.window.itemSlot(3)->geometry(), TwipsRect(105, 720, 720, 720));
+        // The thumb at the bottom: the two items sit at the bottom of the area.
+        w.window.itemScroll()->setValue(100);
+        QCOMPARE(w.window.itemSlot(3)->geometry().bottom(), w.window.slotArea()->height() - 1);
+
+        QCOMPARE(w.window.inventory().current, -1);
+        w.window.useButton()->click();
+        QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+        QTest::mouseClick(w.window.itemSlot(3), Qt::LeftButton);
+        QCOMPARE(int(w.state.SelectedItem), 3);
+        QCOMPARE(w.window.inventory().current, 3);
+        QCOMPARE(w.window.pointer(), Pointer::ForItem(3));  // at once, not at the next tick
+        const QImage frame = w.window.currentItem()->grab().toImage();
+        QVERIFY(frame.pixelColor(frame.rect().center()).alpha() > 0);  // the banana is drawn there
+
+        // Given away: gone from the column, the frame and the pointer.
+        w.state[Item::Banana] = kGone;
+        RefreshInventory(w.window.session());
+        QVERIFY(!w.window.itemSlot(3)->isVisible());
+        QCOMPARE(w.window.inventory().current, -1);
+        QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+    }
+
+    // A wait gives back the pointer style, not an old picture: an action
+    // chosen during the conversation shows as soon as it ends.
+    void aWaitEndsOnTheActionChosenMeanwhile_data()
+    {
+        QTest::addColumn<int>("pressed");  // -1: nothing pressed meanwhile
+        QTest::addColumn<Pointer>("after");
+        QTest::newRow("take pressed during the wait") << 1 << Pointer{Pointer::OpenHand};
+        QTest::newRow("nothing chosen yet") << -1 << Pointer{Pointer::System};
+    }
+    void aWaitEndsOnTheActionChosenMeanwhile()
+    {
+        QFETCH(int, pressed);
+        QFETCH(Pointer, after);
+        Window w;
+        QTimer::singleShot(0, &w.window, [&] {
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            if (pressed >= 0)
+                w.window.actionButton(pressed)->click();
+            QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
+        });
+        const PointerStyle saved = w.window.BeginWait();
+        QVERIFY(w.window.WaitForContinue());
+        w.window.EndWait(saved);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w.window.pointer(), after);
+        if (after.picture == Pointer::System)
+            QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
+        else
+            QCOMPARE(w.window.cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // Closing the window while a chapter card plays ends the card and the
+    // script that played it; nothing runs on.
+    void closingDuringACard()
+    {
+        Window w;
+        QTimer::singleShot(20, &w.window, [&] {
+            QVERIFY(w.window.scene() && w.window.scene()->isVisible());
+            answerBox(QMessageBox::Yes);
+            w.window.close();
+        });
+        QVERIFY(!w.window.PlayCard(2));
+        QVERIFY(!w.window.isVisible());
+        QVERIFY(!w.window.scene());
+        // Every later wait of the script stops at once.
+        QVERIFY(!w.window.WaitForContinue());
+        QVERIFY(!w.window.PlayCard(3));
+        QVERIFY(!w.window.Sleep(0.5));
+    }
+
+    // Taking the goose through the real window: the egg, the wait, the card
+    // of Part IV, the room again.
+    void theGoldenEggThroughTheWindow()
+    {
+        Window w;
+        w.state[Item::PlainEgg] = kCarried;
+        w.state[Item::GooseEgg] = kGone;
+        w.state.CurrentRoom = 9;
+        LoadRoomForTest(w);
+        QCOMPARE(w.window.floor()->room().kindOf(0), int(Kind::Goose));
+        w.window.actionButton(1)->click();
+        CardDismisser player;
+        QTimer::singleShot(0, &w.window, [&] {
+            QCOMPARE(w.lower(), QStringLiteral("Hang on.   It's laid a golden egg."));
+            QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
+        });
+        w.clickAt(w.window.floor()->propRect(0).center());
+        QCOMPARE(player.dismissed, 1);
+        QCOMPARE(int(w.state.CurrentPart), 4);
+        QCOMPARE(w.state[Item::GoldenEgg], std::uint8_t(kCarried));
+        QCOMPARE(w.window.pointer(), Pointer{Pointer::OpenHand});
+        QCOMPARE(w.state.ContinueFlag, 1);
+    }
+
 private:
     static void LoadRoomForTest(Window& w)
     {
         // Through a real arrow click would need a route; the logic's own
         // LoadRoom is what the window runs after every move.
-        Context ctx{w.state, w.window, w.random};
-        LoadRoom(ctx, w.state.CurrentRoom);
+        LoadRoom(w.window.session(), w.state.CurrentRoom);
     }
 };
 

@@ -4,11 +4,34 @@
 #include <QtTest>
 
 #include "core/random.h"
-#include "interaction/context.h"
+#include "core/clock.h"
+#include "interaction/inventory.h"
+#include "interaction/session.h"
 #include "window/main_window.h"
 #include "world/builder.h"
 
 using namespace bramble;
+
+namespace {
+
+// A screen that shows nothing: the logic's own cost, without painting.
+class NullStage : public Stage {
+public:
+    void Say(int, const QString&, const QString&, Bgr) override {}
+    PointerStyle BeginWait() override { return PointerStyle::Custom; }
+    void EndWait(PointerStyle) override {}
+    bool WaitForContinue() override { return true; }
+    bool Sleep(double) override { return true; }
+    std::optional<Answer> Ask(const QString&, const QString&, Buttons) override { return Answer::No; }
+    bool PlayCard(int) override { return true; }
+    bool ShakeFloor(const std::array<double, 11>&) override { return true; }
+    void ShowRoom(const RoomView&) override {}
+    void ShowInventory(const InventoryView&) override {}
+    void SetPointer(Pointer) override {}
+    void EndGame() override {}
+};
+
+}  // namespace
 
 class BenchWorld : public QObject {
     Q_OBJECT
@@ -24,17 +47,37 @@ private slots:
         }
     }
 
+    // One refresh of the inventory, world rebuild included, with a few
+    // items carried and one chosen.
+    void inventoryRefresh()
+    {
+        GameState g;
+        for (Item item : {Item::Needle, Item::Thermometer, Item::Matches, Item::Banana, Item::Funnel})
+            g[item] = kCarried;
+        g.SelectedItem = 3;
+        g.CurrentAction = kUse;
+        Random random(1);
+        SystemClock clock;
+        NullStage stage;
+        Session s(g, stage, random, clock);
+        s.itemScroll = 40;
+        QBENCHMARK {
+            RefreshInventory(s);
+        }
+    }
+
     // A room change as the player sees it: build, work out the room, compose
     // its picture and paint the window.
     void loadRoomAndPaint()
     {
         GameState g;
         Random random(1);
-            MainWindow window(g, random);
+        SystemClock clock;
+        MainWindow window(g, random, clock);
         window.resize(1280, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Context ctx{g, window, random};
+        Session& ctx = window.session();
         int room = 0;
         QFETCH(QString, paint);
         QBENCHMARK {

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 inline long PeakKb()
@@ -20,15 +20,15 @@ inline long PeakKb()
     return -1;
 }
 
-// Prints "<nanoseconds since the epoch> <peak kB>" once the paint under way
-// has finished, and ends the program.
+// Prints "<nanoseconds since the epoch> <peak kB>" as the first paint
+// begins, and ends the program there. Both probes stop at the same moment:
+// the game's first window (the splash) sleeps right after its first paint,
+// so nothing later would come back in time to be measured.
 inline void ReportFirstPaintAndQuit()
 {
-    QTimer::singleShot(0, [] {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, PeakKb());
-        std::fflush(stdout);
-        QApplication::exit(0);
-    });
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, PeakKb());
+    std::fflush(stdout);
+    std::_Exit(0);
 }

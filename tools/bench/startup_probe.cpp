@@ -34,7 +34,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(bramble::GameFont(8));
     FirstPaint probe;
     app.installEventFilter(&probe);
-    bramble::GameApp game;
+    bramble::SystemClock clock;
+    bramble::GameApp game(clock);
     game.start();
     return QApplication::exec();
 }

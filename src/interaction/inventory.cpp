@@ -1,0 +1,69 @@
+#include "interaction/inventory.h"
+
+#include <cmath>
+
+#include "core/game_state.h"
+#include "core/stage.h"
+#include "interaction/actions.h"
+#include "interaction/session.h"
+#include "world/builder.h"
+
+namespace bramble {
+
+InventoryView ComputeInventory(Session& s)
+{
+    GameState& g = s.state;
+    // The funnel sits in the oven only while someone watches it or it burns.
+    if (g[Item::Funnel] == kGone && g.CurrentRoom != 16 && g.SaunaLit == 0)
+        g[Item::Funnel] = kCarried;
+
+    int carried = 0;
+    for (int k = 0; k < kItemSlots; ++k)
+        if (IsItem(k) && g.Progress[static_cast<std::size_t>(k)] == kCarried)
+            ++carried;
+    // Value 0 puts the column at the top of the area, 100 at its bottom.
+    const double offset = (kSlotAreaHeight - kSlotHeight * carried) * (s.itemScroll / double(kItemScrollMax));
+
+    InventoryView view;
+    for (int k = 0; k < kItemSlots; ++k) {
+        if (IsItem(k) && g.Progress[static_cast<std::size_t>(k)] == kCarried) {
+            const int top = static_cast<int>(std::lround(offset + view.count * kSlotHeight));
+            view.column[static_cast<std::size_t>(view.count++)] = {k, top};
+        } else if (IsItem(k) && g.SelectedItem == k) {
+            g.SelectedItem = -1;  // given away, used up or never had
+        }
+    }
+    view.current = g.SelectedItem;
+    return view;
+}
+
+void RefreshInventory(Session& s)
+{
+    const InventoryView view = ComputeInventory(s);
+    s.stage.ShowInventory(view);
+    if (view.current == -1)
+        s.stage.SetPointer(Pointer{Pointer::Arrow});
+    BuildWorld(s.state, s.random);  // the room on screen waits for its next display
+    if (s.state.CurrentAction == kUse)
+        ChooseUse(s);
+    else
+        s.stage.SetPointer(PointerFor(s.state.CurrentAction));
+}
+
+void SelectItem(Session& s, int index)
+{
+    if (index < 0 || index >= kItemSlots)
+        return;
+    if (index == Index(Item::GnomeCode))
+        index = Index(Item::Cloak);  // no picture of its own stands in that slot
+    s.state.SelectedItem = static_cast<std::int16_t>(index);
+    RefreshInventory(s);
+}
+
+void ScrollInventory(Session& s, int value)
+{
+    s.itemScroll = std::clamp(value, 0, kItemScrollMax);
+    RefreshInventory(s);
+}
+
+}  // namespace bramble

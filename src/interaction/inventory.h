@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+namespace bramble {
+
+struct Session;
+
+// The inventory as the side bar shows it, worked out by the logic: the
+// window only places the pictures.
+constexpr int kSlotAreaHeight = 2055;  // the visible slot area, twips
+constexpr int kSlotHeight = 720;       // one item picture, twips
+constexpr int kItemScrollMax = 100;
+
+struct InventoryView {
+    struct Slot {
+        int item = 0;
+        int top = 0;  // twips from the top of the slot area
+        bool operator==(const Slot&) const = default;
+    };
+    std::array<Slot, 16> column{};  // the carried items, in index order
+    int count = 0;
+    int current = -1;  // the item in the Current Object frame, -1 none
+    bool operator==(const InventoryView&) const = default;
+};
+
+// Works the inventory out from the story flags and the scroll bar, as the
+// refresh does: the funnel rule first, then the carried items in one gap-free
+// column, dropping a current object that is no longer carried.
+InventoryView ComputeInventory(Session& s);
+
+// The refresh of the side bar (every 2.5 s, and after every slot click and
+// scroll): the inventory, the world rebuilt without redrawing the room, and
+// the pointer in step with the action.
+void RefreshInventory(Session& s);
+
+// A click on the slot of item `index`: it becomes the current object.
+void SelectItem(Session& s, int index);
+
+// The scroll bar moved to `value` (0..100).
+void ScrollInventory(Session& s, int value);
+
+}  // namespace bramble

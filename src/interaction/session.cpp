@@ -1,0 +1,45 @@
+#include "interaction/session.h"
+
+#include "core/game_state.h"
+#include "core/stage.h"
+#include "world/builder.h"
+
+namespace bramble {
+
+void LoadRoom(Session& s, int room)
+{
+    BuildWorld(s.state, s.random);
+    s.shown = ComputeRoomView(s.state, room);
+    s.stage.ShowRoom(s.shown);
+}
+
+bool OpenGame(Session& s)
+{
+    GameState& g = s.state;
+    g.ContinueFlag = 1;
+    NarratorLine(s.stage, QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
+    g.SelectedItem = -1;
+    BuildWorld(g, s.random);
+    // Until the needle is found the game has not really begun.
+    if (g[Item::Needle] != kCarried && !ShowChapter(s, kPartOne))
+        return false;
+    LoadRoom(s, g.CurrentRoom);
+    return true;
+}
+
+bool WaitForContinue(Session& s)
+{
+    s.state.ContinueFlag = 0;
+    if (!s.stage.WaitForContinue())
+        return false;
+    s.state.ContinueFlag = 1;
+    return true;
+}
+
+bool ShowChapter(Session& s, int part)
+{
+    s.state.CurrentPart = static_cast<std::uint8_t>(part);
+    return s.stage.PlayCard(part);
+}
+
+}  // namespace bramble

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "world/room_view.h"
+
+namespace bramble {
+
+struct GameState;
+class Stage;
+class Random;
+class Clock;
+
+// One game being played: the state, the screen it plays on, the shared
+// clock and random generator, and what the screen shows right now. Clicks
+// name a floor half or a prop image; the session knows what they showed, so
+// the window and the play tool dispatch the same way.
+struct Session {
+    Session(GameState& state, Stage& stage, Random& random, Clock& clock)
+        : state(state), stage(stage), random(random), clock(clock)
+    {
+    }
+
+    GameState& state;
+    Stage& stage;
+    Random& random;
+    Clock& clock;
+
+    RoomView shown;      // the room as the last LoadRoom painted it
+    int itemScroll = 0;  // the inventory scroll bar, 0..100
+};
+
+// Rebuilds the world from the story state and shows the room on the stage.
+void LoadRoom(Session& s, int room);
+
+// The main window's start, for a new or a loaded game: the greeting, no
+// current object, the world, the Part I card while the needle is not yet
+// found, the room. Returns false when the game went away during the card.
+bool OpenGame(Session& s);
+
+// Waits for the player's click on the continue marker. Meanwhile the floor,
+// the props and the arrows ignore clicks. Returns false when the game went
+// away instead; the script must then stop at once.
+bool WaitForContinue(Session& s);
+
+// Starts a chapter: records it and plays its card. Returns whether the game
+// is still there.
+bool ShowChapter(Session& s, int part);
+
+}  // namespace bramble

@@ -1,0 +1,347 @@
+#include "scenes/startup_scene.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include "core/clock.h"
+#include "core/pause.h"
+#include "core/random.h"
+#include "window/fonts.h"
+#include "window/picture_store.h"
+#include "world/floor.h"
+
+namespace bramble {
+
+namespace {
+
+// A frame every 17 ms, near the display's own pace. Frames alternate between
+// eight and nine steps: with an even count every frame, a picture trembling
+// across home in two-step beats would be caught on the same side each time
+// and look frozen.
+constexpr int kFrameMs = 17;
+// After a stall (a busy machine, a dragged window) the flight picks up where
+// it was instead of racing through the steps it missed.
+constexpr int kMostStepsPerFrame = 3 * kFrameMs / StartupScene::kStepMs;
+// The still, black screen the scene opens on, and the rest between the
+// captions' last creeping steps.
+constexpr double kOpeningPause = 3.0;
+constexpr double kRestingPause = 0.5;
+// A window the system never shows gets no first paint to wait for.
+constexpr int kMostFramesBeforePaint = 30;
+// Glyphs may reach a little past their advance; repaints take in this much
+// around a caption so no sliver of it is left behind.
+constexpr int kCaptionBleed = 4;
+
+constexpr Bgr kCaptionColour = 0x00FF8080;
+
+// The chapter face: a geometric display face with tall, thin capitals in the
+// manner of the 1930s posters the cards were drawn after; the game's own face
+// stands in where it is not installed.
+QFont ChapterFont(double points)
+{
+    QFont font(QStringLiteral("BetecknaGS"));
+    font.setFamilies({QStringLiteral("BetecknaGS"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock), random_(random)
+{
+    setWindowTitle(QStringLiteral("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+    // Every pixel is painted here, black where nothing flies.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal;
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setInterval(kFrameMs);
+    connect(&frameTimer_, &QTimer::timeout, this, &StartupScene::frame);
+}
+
+StartupScene::~StartupScene()
+{
+    // play() is still on the stack: let it return; it sees this object gone
+    // and touches nothing of it.
+    if (loop_) {
+        end_ = End::Abandoned;
+        loop_->quit();
+    }
+}
+
+bool StartupScene::play(int part)
+{
+    if (loop_)
+        return false;  // one scene at a time
+    QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = shownOn ? shownOn->geometry() : QRect(0, 0, 800, 600);
+    const double screenW = ToTwips(area.width()), screenH = ToTwips(area.height());
+
+    flyers_.clear();
+    card_ = part != 0;
+    phase_ = Phase::Opening;
+    end_ = End::None;
+    painted_ = false;
+    framesWaited_ = 0;
+    pressed_ = -1;
+    hidingPointer_ = false;
+    setCursor(Qt::ArrowCursor);
+    if (card_)
+        setUpCard(part, screenW, screenH);
+    else
+        setUpSplash(shownOn ? shownOn->devicePixelRatio() : 1.0, screenW, screenH);
+
+    setGeometry(area);
+    show();
+    // A pointer resting where a picture will come to rest must vanish then
+    // too, before the player ever moves it.
+    pointer_ = mapFromGlobal(QCursor::pos());
+    pointerInside_ = rect().contains(pointer_);
+
+    QEventLoop loop;
+    loop_ = &loop;
+    const QPointer<StartupScene> alive(this);
+    frameTimer_.start();
+    loop.exec();
+    if (!alive)
+        return false;
+    loop_ = nullptr;
+    frameTimer_.stop();
+    hide();
+    return end_ == End::Dismissed;
+}
+
+void StartupScene::abandon() { end(End::Abandoned); }
+
+void StartupScene::end(End how)
+{
+    if (!loop_ || end_ != End::None)
+        return;
+    end_ = how;
+    frameTimer_.stop();
+    if (how == End::Abandoned)
+        hide();  // at once: the game is on its way out
+    loop_->quit();
+}
+
+void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
+{
+    PictureStore& store = PictureStore::instance();
+    // The design area sits in the middle of whatever screen there is.
+    const double shiftX = (screenW - kDesignWidth) / 2, shiftY = (screenH - kDesignHeight) / 2;
+    flyers_.resize(kSplashPictures);
+    for (int i = 0; i < kSplashPictures; ++i) {
+        Flyer& f = flyers_[static_cast<std::size_t>(i)];
+        const QRectF home = SplashHome(i);
+        f.home = {home.x() + shiftX, home.y() + shiftY};
+        f.width = home.width();
+        f.height = home.height();
+        const QSize size(ToPixels(home.width()), ToPixels(home.height()));
+        QImage image = store.splash(i, dpr);
+        // The layout decides a picture's size; a picture drawn to another is
+        // stretched once here rather than on every paint.
+        const QSize device = (QSizeF(size) * dpr).toSize();
+        if (!image.isNull() && image.size() != device) {
+            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(dpr);
+        }
+        f.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    for (Flyer& f : flyers_) {
+        f.at = RandomStart(random_, clock_, screenW, screenH);
+        f.shown = QRect(QPoint(ToPixels(f.at.x), ToPixels(f.at.y)), QSize(ToPixels(f.width), ToPixels(f.height)));
+    }
+}
+
+void StartupScene::setUpCard(int part, double screenW, double screenH)
+{
+    flyers_.resize(2);
+    flyers_[0].text = ChapterNumber(part);
+    flyers_[0].font = ChapterFont(36);
+    // Left-aligned in a box the width of the whole text: a trailing blank
+    // keeps its room, and the centred box carries the number that much left.
+    flyers_[0].align = Qt::AlignLeft | Qt::AlignVCenter;
+    flyers_[1].text = ChapterName(part);
+    flyers_[1].font = ChapterFont(27.75);
+    flyers_[1].align = Qt::AlignHCenter | Qt::AlignVCenter;
+    for (Flyer& f : flyers_) {
+        const QFontMetrics metrics(f.font, this);
+        const QSize size(metrics.horizontalAdvance(f.text), metrics.height());
+        f.width = ToTwips(size.width());
+        f.height = ToTwips(size.height());
+        f.at = RandomStart(random_, clock_, screenW, screenH);
+        f.shown = QRect(QPoint(ToPixels(f.at.x), ToPixels(f.at.y)), size);
+    }
+}
+
+void StartupScene::rebase()
+{
+    baseMs_ = clock_.MonotonicMs();
+    stepsRun_ = 0;
+}
+
+void StartupScene::frame()
+{
+    if (phase_ == Phase::Opening) {
+        // The pause holds the first picture on the screen, so it waits for
+        // that picture to have been painted.
+        if (!painted_ && ++framesWaited_ < kMostFramesBeforePaint)
+            return;
+        Pause(clock_, kOpeningPause);
+        phase_ = Phase::Flying;
+        rebase();  // the first step is due at once, the rest from now on
+    }
+    // Step n is due kStepMs * n after the base.
+    const std::int64_t due = (clock_.MonotonicMs() - baseMs_) / kStepMs + 1;
+    if (due - stepsRun_ > kMostStepsPerFrame)
+        stepsRun_ = due - kMostStepsPerFrame;
+    while (stepsRun_ < due) {
+        ++stepsRun_;
+        if (step()) {
+            // Both captions are home: show where they are, rest, and let
+            // the player's clicks in before the next creeping step.
+            repaint(moved());
+            Pause(clock_, kRestingPause);
+            rebase();
+            followPointer();
+            return;
+        }
+    }
+    const QRegion dirty = moved();
+    if (!dirty.isEmpty())
+        update(dirty);
+    followPointer();
+}
+
+bool StartupScene::step()
+{
+    if (!card_) {
+        for (std::size_t i = 0; i < flyers_.size(); ++i)
+            flyers_[i].at = SplashStep(static_cast<int>(i), flyers_[i].at, flyers_[i].home);
+        return false;  // the splash never ends by itself
+    }
+    const double formW = ToTwips(width()), formH = ToTwips(height());
+    bool arrived = true;
+    for (std::size_t i = 0; i < flyers_.size(); ++i) {
+        const CardMove m = CardStep(static_cast<int>(i), flyers_[i].at, flyers_[i].width, formW, formH);
+        flyers_[i].at = m.at;
+        arrived = arrived && m.arrived;
+    }
+    return arrived;
+}
+
+QRegion StartupScene::moved()
+{
+    QRegion dirty;
+    const int bleed = card_ ? kCaptionBleed : 0;
+    for (Flyer& f : flyers_) {
+        const QPoint topLeft(ToPixels(f.at.x), ToPixels(f.at.y));
+        if (topLeft == f.shown.topLeft())
+            continue;
+        dirty += f.shown.adjusted(-bleed, -bleed, bleed, bleed);
+        f.shown.moveTopLeft(topLeft);
+        dirty += f.shown.adjusted(-bleed, -bleed, bleed, bleed);
+    }
+    return dirty & rect();
+}
+
+QRect StartupScene::flyerRect(int i) const
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= flyers_.size())
+        return {};
+    return flyers_[static_cast<std::size_t>(i)].shown;
+}
+
+int StartupScene::flyerAt(QPoint pos) const
+{
+    for (std::size_t i = 0; i < flyers_.size(); ++i)
+        if (flyers_[i].shown.contains(pos))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void StartupScene::followPointer()
+{
+    // The splash's pictures hide the pointer as they pass under it, still or
+    // not; the cards keep the plain arrow.
+    if (card_ || !pointerInside_)
+        return;
+    const bool hide = flyerAt(pointer_) >= 0;
+    if (hide == hidingPointer_)
+        return;
+    hidingPointer_ = hide;
+    setCursor(hide ? PictureStore::instance().noCursor() : QCursor(Qt::ArrowCursor));
+}
+
+void StartupScene::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::black);
+    painter.setPen(FromBgr(kCaptionColour));
+    for (const Flyer& f : flyers_) {
+        if (!f.shown.adjusted(-kCaptionBleed, -kCaptionBleed, kCaptionBleed, kCaptionBleed).intersects(area))
+            continue;
+        if (!f.image.isNull()) {
+            painter.drawImage(f.shown, f.image);
+        } else {
+            painter.setFont(f.font);
+            painter.drawText(f.shown, f.align, f.text);
+        }
+    }
+    painted_ = true;
+}
+
+void StartupScene::mouseMoveEvent(QMouseEvent* event)
+{
+    pointer_ = event->position().toPoint();
+    pointerInside_ = true;
+    followPointer();
+}
+
+void StartupScene::leaveEvent(QEvent* event)
+{
+    pointerInside_ = false;
+    QWidget::leaveEvent(event);
+}
+
+void StartupScene::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = card_ && event->button() == Qt::LeftButton ? flyerAt(event->position().toPoint()) : -1;
+}
+
+void StartupScene::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click on a caption: pressed and let go on the same one.
+    const bool click = pressed_ >= 0 && event->button() == Qt::LeftButton &&
+                       flyerAt(event->position().toPoint()) == pressed_;
+    pressed_ = -1;
+    if (click)
+        end(End::Dismissed);
+}
+
+void StartupScene::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        end(End::Dismissed);
+}
+
+void StartupScene::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window system: the player has had enough of the scene.
+    event->accept();
+    end(End::Dismissed);
+}
+
+}  // namespace bramble

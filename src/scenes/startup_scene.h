@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "core/flight.h"
+
+class QRegion;
+
+namespace bramble {
+
+class Clock;
+class Random;
+
+// The cut-scene window: the opening splash (part 0), whose pictures fly in
+// from off the screen and tremble at home, and the chapter cards (parts 1 to
+// 4), whose two captions fly to the middle of the screen. A black, borderless
+// window over the whole screen; one widget paints every picture and caption.
+class StartupScene : public QWidget {
+    Q_OBJECT
+public:
+    StartupScene(Clock& clock, Random& random, QWidget* parent = nullptr);
+    ~StartupScene() override;
+
+    // Plays a scene to its end: true when the player dismissed it, false when
+    // abandon() ended it (or the window was destroyed) while it played. The
+    // window is hidden again when it returns.
+    bool play(int part);
+    // Ends a scene that plays without the player's word; the game is going
+    // away. Does nothing when no scene plays.
+    void abandon();
+
+    bool playing() const { return loop_ != nullptr; }
+    // Where picture (splash) or caption (card) i of the last scene is drawn,
+    // in the window's pixels; an empty rectangle when there is none.
+    QRect flyerRect(int i) const;
+
+    // The flight runs at this many steps a second on any machine.
+    static constexpr int kStepMs = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Phase { Opening, Flying };
+    enum class End { None, Dismissed, Abandoned };
+
+    // A picture of the splash or a caption of a card.
+    struct Flyer {
+        FlightPoint at;       // twips
+        FlightPoint home;               // the splash's; a card finds its own place
+        double width = 0, height = 0;   // twips
+        QImage image;                   // a splash picture
+        QString text;                   // a card's caption
+        QFont font;
+        int align = 0;
+        QRect shown;                    // where it is painted, in pixels
+    };
+
+    void setUpSplash(qreal dpr, double screenW, double screenH);
+    void setUpCard(int part, double screenW, double screenH);
+    void frame();
+    // Runs one motion step; for a card, true when both captions have arrived.
+    bool step();
+    void rebase();
+    QRegion moved();
+    int flyerAt(QPoint pos) const;
+    void followPointer();
+    void end(End how);
+
+    Clock& clock_;
+    Random& random_;
+    std::vector<Flyer> flyers_;
+    bool card_ = false;
+    Phase phase_ = Phase::Opening;
+    End end_ = End::None;
+    QEventLoop* loop_ = nullptr;
+    QTimer frameTimer_;
+    std::int64_t baseMs_ = 0;   // when step 0 of the current run was due
+    std::int64_t stepsRun_ = 0;
+    int framesWaited_ = 0;
+    bool painted_ = false;
+    QPoint pointer_{-1, -1};
+    bool pointerInside_ = false;
+    bool hidingPointer_ = false;
+    int pressed_ = -1;          // the caption a press started on
+};
+
+}  // namespace bramble

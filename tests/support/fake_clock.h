@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/clock.h"
+
+namespace bramble {
+
+// A clock that only moves when someone sleeps on it; its wall clock wraps at
+// midnight like the real one. Tests run the game's pauses without waiting.
+class FakeClock : public Clock {
+public:
+    double startOfDay = 0;
+    std::int64_t now = 0;
+    int sleeps = 0;
+    double SecondsSinceMidnight() override
+    {
+        const double s = startOfDay + now / 1000.0;
+        return s - 86400.0 * static_cast<int>(s / 86400.0);
+    }
+    std::int64_t MonotonicMs() override { return now; }
+    void SleepMs(int ms) override
+    {
+        ++sleeps;
+        now += ms;
+    }
+};
+
+}  // namespace bramble

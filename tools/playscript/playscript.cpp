@@ -1,0 +1,366 @@
+// playscript: plays a script of player actions through the game's own logic,
+// headless, and prints what a player would see, one event a line.
+//
+//   playscript [FILE]      (the script from FILE, or from standard input)
+//
+// Exits 0 when every line ran, 1 when any line printed an error, 2 when the
+// script cannot be read. The commands and the transcript are described in
+// the README.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+
+#include "core/game_state.h"
+#include "core/new_game.h"
+#include "core/random.h"
+#include "headless_stage.h"
+#include "interaction/actions.h"
+#include "interaction/inventory.h"
+#include "interaction/movement.h"
+#include "interaction/session.h"
+
+using namespace bramble;
+
+namespace {
+
+class Player {
+public:
+    Player(QStringList lines, QTextStream& out) : lines_(std::move(lines)), out_(out), stage_(out, random_, clock_)
+    {
+        stage_.playWhileWaiting = [this] { return playUntilContinue(); };
+        stage_.error = [this](const QString& why) { error(why); };
+    }
+
+    // Plays every line; returns whether none failed.
+    bool play()
+    {
+        while (next_ < lines_.size())
+            step();
+        return !failed_;
+    }
+
+private:
+    // The story waits for the continue click: the player goes on clicking.
+    bool playUntilContinue()
+    {
+        while (next_ < lines_.size())
+            if (step() == Step::Continued)
+                return true;
+        return false;  // the script ran out: the window closes with the wait
+    }
+
+    enum class Step { Done, Continued };
+
+    Step step()
+    {
+        line_ = ++next_;
+        QString text = lines_[next_ - 1];
+        const qsizetype hash = text.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            text.truncate(hash);
+        text = text.trimmed();
+        if (text.isEmpty())
+            return Step::Done;
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QStringList words = text.split(blanks);
+        return run(words.first(), words.mid(1), text);
+    }
+
+    Step run(const QString& command, const QStringList& args, const QString& text)
+    {
+        if (command == QLatin1String("clock"))
+            return clockTo(args), Step::Done;
+        if (command == QLatin1String("seed"))
+            return seed(args), Step::Done;
+        if (command == QLatin1String("answer"))
+            return answer(args), Step::Done;
+        if (command == QLatin1String("new"))
+            return newGame(args, text), Step::Done;
+        static const QStringList known = {QStringLiteral("look"), QStringLiteral("take"), QStringLiteral("interact"),
+                                          QStringLiteral("use"), QStringLiteral("select"), QStringLiteral("scroll"),
+                                          QStringLiteral("prop"), QStringLiteral("tile"), QStringLiteral("move"),
+                                          QStringLiteral("continue"), QStringLiteral("tick"), QStringLiteral("set"),
+                                          QStringLiteral("inventory"), QStringLiteral("state")};
+        if (!known.contains(command))
+            return error(QStringLiteral("unknown command '%1'").arg(command)), Step::Done;
+        if (!session_)
+            return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
+        if (stage_.ended())
+            return error(QStringLiteral("the game has ended")), Step::Done;
+        if (command == QLatin1String("continue"))
+            return continueClick(args);
+        if (command == QLatin1String("look") || command == QLatin1String("take") ||
+            command == QLatin1String("interact")) {
+            if (!noArgs(args))
+                return Step::Done;
+            ChooseAction(*session_, command == QLatin1String("look") ? 0 : command == QLatin1String("take") ? 1 : 2);
+        } else if (command == QLatin1String("use")) {
+            if (noArgs(args))
+                ChooseUse(*session_);
+        } else if (command == QLatin1String("select")) {
+            if (int k = 0; number(args, 0, 15, &k))
+                SelectItem(*session_, k);
+        } else if (command == QLatin1String("scroll")) {
+            if (int v = 0; number(args, 0, 100, &v))
+                ScrollInventory(*session_, v);
+        } else if (command == QLatin1String("prop")) {
+            clickProp(args);
+        } else if (command == QLatin1String("tile")) {
+            clickTile(args);
+        } else if (command == QLatin1String("move")) {
+            move(args);
+        } else if (command == QLatin1String("tick")) {
+            if (noArgs(args))
+                RefreshInventory(*session_);
+        } else if (command == QLatin1String("set")) {
+            set(args);
+        } else if (command == QLatin1String("inventory")) {
+            if (noArgs(args))
+                printInventory();
+        } else if (command == QLatin1String("state")) {
+            if (noArgs(args))
+                printState();
+        }
+        return Step::Done;
+    }
+
+    void error(const QString& why)
+    {
+        failed_ = true;
+        out_ << "error\t" << line_ << '\t' << why << '\n';
+    }
+
+    bool noArgs(const QStringList& args)
+    {
+        if (args.isEmpty())
+            return true;
+        error(QStringLiteral("unexpected '%1'").arg(args.join(QLatin1Char(' '))));
+        return false;
+    }
+
+    // One whole number in lo..hi.
+    bool number(const QStringList& args, int lo, int hi, int* value)
+    {
+        bool ok = false;
+        const int v = args.size() == 1 ? args[0].toInt(&ok) : 0;
+        if (!ok)
+            return error(QStringLiteral("expected one number")), false;
+        if (v < lo || v > hi)
+            return error(QStringLiteral("%1 is out of range %2..%3").arg(v).arg(lo).arg(hi)), false;
+        *value = v;
+        return true;
+    }
+
+    void clockTo(const QStringList& args)
+    {
+        bool ok = false;
+        const double seconds = args.size() == 1 ? args[0].toDouble(&ok) : 0;
+        if (!ok || seconds < 0 || seconds >= 86400)
+            return error(QStringLiteral("expected seconds since midnight, 0 to 86400"));
+        clock_.fix(seconds);
+    }
+
+    void seed(const QStringList& args)
+    {
+        bool ok = false;
+        const double n = args.size() == 1 ? args[0].toDouble(&ok) : 0;
+        if (!ok)
+            return error(QStringLiteral("expected one number"));
+        random_.Reseed(n);
+    }
+
+    void answer(const QStringList& args)
+    {
+        if (args == QStringList{QStringLiteral("yes")})
+            stage_.answers.push_back(Answer::Yes);
+        else if (args == QStringList{QStringLiteral("no")})
+            stage_.answers.push_back(Answer::No);
+        else
+            error(QStringLiteral("expected 'answer yes' or 'answer no'"));
+    }
+
+    void newGame(const QStringList& args, const QString& text)
+    {
+        if (session_)
+            return error(QStringLiteral("a game is already open: one game per run"));
+        const QString gender = args.value(0);
+        if (gender != QLatin1String("male") && gender != QLatin1String("female"))
+            return error(QStringLiteral("expected 'new male|female <name>'"));
+        // The name is the rest of the line, as typed.
+        const QString name = text.mid(text.indexOf(gender) + gender.size()).trimmed();
+        const NewGameAnswer checked = CheckNewGame(name, gender == QLatin1String("male"), gender == QLatin1String("female"));
+        for (const Notice& notice : checked.notices)
+            out_ << "msgbox\t" << notice.title << '\t' << notice.text << "\tok\n";
+        if (!checked.accepted)
+            return;
+        StartNewGame(state_, checked);
+        session_ = std::make_unique<Session>(state_, stage_, random_, clock_);
+        OpenGame(*session_);
+    }
+
+    Step continueClick(const QStringList& args)
+    {
+        if (!noArgs(args))
+            return Step::Done;
+        if (!stage_.waiting())
+            return error(QStringLiteral("nothing waits for a continue click")), Step::Done;
+        return Step::Continued;
+    }
+
+    void clickProp(const QStringList& args)
+    {
+        int kind = 0;
+        if (!number(args, 1, 43, &kind))
+            return;
+        const RoomView& room = session_->shown;
+        for (int n = 0; n < room.propCount; ++n)
+            if (room.kindOf(n) == kind)
+                return ClickProp(*session_, n);
+        error(QStringLiteral("no prop %1 in room %2").arg(kind).arg(room.room));
+    }
+
+    void clickTile(const QStringList& args)
+    {
+        bool ok = false;
+        const int cell = args.size() == 2 ? args[0].toInt(&ok) : -1;
+        const QString half = args.value(1);
+        if (!ok || cell < 0 || cell > 99 || (half != QLatin1String("left") && half != QLatin1String("right")))
+            return error(QStringLiteral("expected 'tile <0..99> left|right'"));
+        ClickTile(*session_, cell, half == QLatin1String("right") ? 1 : 0);
+    }
+
+    void move(const QStringList& args)
+    {
+        static const QStringList names = {QStringLiteral("upleft"), QStringLiteral("downleft"),
+                                          QStringLiteral("upright"), QStringLiteral("downright")};
+        const int arrow = args.size() == 1 ? int(names.indexOf(args[0])) : -1;
+        if (arrow < 0)
+            return error(QStringLiteral("expected 'move upleft|downleft|upright|downright'"));
+        if (!session_->shown.arrows[static_cast<std::size_t>(arrow)])
+            return error(QStringLiteral("the %1 arrow is hidden in room %2").arg(args[0]).arg(session_->shown.room));
+        // Just inside the arrow's outer corner.
+        static const double corner[4][2] = {{20, 20}, {20, 460}, {460, 20}, {460, 460}};
+        ClickArrow(*session_, arrow, corner[arrow][0], corner[arrow][1]);
+    }
+
+    void set(const QStringList& args)
+    {
+        if (stage_.waiting())
+            return error(QStringLiteral("'set' is refused while a conversation waits"));
+        if (args.isEmpty())
+            return error(QStringLiteral("expected 'set <field>=<value> ...'"));
+        GameState changed = state_;
+        static const QRegularExpression field(QStringLiteral("^(room|part|action|selected|sauna|scarecrow|leprechaun|code|entry|P(\\d+))=(.*)$"));
+        static const QRegularExpression digits(QStringLiteral("^[0-6]*$"));
+        for (const QString& arg : args) {
+            const auto m = field.match(arg);
+            if (!m.hasMatch())
+                return error(QStringLiteral("unknown field in '%1'").arg(arg));
+            const QString name = m.captured(1), value = m.captured(3);
+            if (name == QLatin1String("code") || name == QLatin1String("entry")) {
+                const bool fits = name == QLatin1String("code") ? value.size() == 6 : value.size() <= 6;
+                if (!fits || !digits.match(value).hasMatch())
+                    return error(QStringLiteral("%1 takes %2 gnome digits").arg(name, name == QLatin1String("code") ? QStringLiteral("six") : QStringLiteral("up to six")));
+                (name == QLatin1String("code") ? changed.GnomeCode : changed.GnomeEntry) = value;
+                continue;
+            }
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            struct Range { int lo, hi; };
+            const Range range = name == QLatin1String("room") ? Range{0, 16}
+                                : name == QLatin1String("part") ? Range{0, 4}
+                                : name == QLatin1String("action") ? Range{0, 4}
+                                : name == QLatin1String("selected") ? Range{-1, 15}
+                                : name.startsWith(QLatin1Char('P')) ? Range{0, 2}
+                                                                    : Range{0, 1};
+            if (!ok || v < range.lo || v > range.hi)
+                return error(QStringLiteral("%1 takes %2..%3").arg(name).arg(range.lo).arg(range.hi));
+            const auto byte = static_cast<std::uint8_t>(v);
+            if (name == QLatin1String("room")) changed.CurrentRoom = v;
+            else if (name == QLatin1String("part")) changed.CurrentPart = byte;
+            else if (name == QLatin1String("action")) changed.CurrentAction = byte;
+            else if (name == QLatin1String("selected")) changed.SelectedItem = static_cast<std::int16_t>(v);
+            else if (name == QLatin1String("sauna")) changed.SaunaLit = byte;
+            else if (name == QLatin1String("scarecrow")) changed.ScarecrowTorn = byte;
+            else if (name == QLatin1String("leprechaun")) changed.LeprechaunCaught = byte;
+            else {
+                const int k = m.captured(2).toInt();
+                if (k > 15)
+                    return error(QStringLiteral("there is no P%1: P0..P15").arg(k));
+                changed.Progress[static_cast<std::size_t>(k)] = byte;
+            }
+        }
+        state_ = changed;
+        LoadRoom(*session_, state_.CurrentRoom);
+    }
+
+    void printInventory()
+    {
+        const InventoryView& view = stage_.inventory();
+        QStringList items;
+        for (int n = 0; n < view.count; ++n)
+            items << QStringLiteral("%1@%2").arg(view.column[static_cast<std::size_t>(n)].item).arg(view.column[static_cast<std::size_t>(n)].top);
+        out_ << "inventory\t" << (items.isEmpty() ? QStringLiteral("-") : items.join(QLatin1Char(' '))) << '\t'
+             << "current=" << (view.current >= 0 ? QString::number(view.current) : QStringLiteral("-")) << '\n';
+    }
+
+    void printState()
+    {
+        QStringList progress;
+        for (auto p : state_.Progress)
+            progress << QString::number(p);
+        out_ << "state\troom=" << state_.CurrentRoom << " part=" << int(state_.CurrentPart)
+             << " action=" << int(state_.CurrentAction) << " selected=" << int(state_.SelectedItem)
+             << " progress=" << progress.join(QLatin1Char(',')) << " sauna=" << int(state_.SaunaLit)
+             << " nest=" << int(state_.NestStage) << " scarecrow=" << int(state_.ScarecrowTorn)
+             << " leprechaun=" << int(state_.LeprechaunCaught)
+             << " code=" << state_.GnomeCode << " entry=" << state_.GnomeEntry << " name=" << state_.PlayerName << '\n';
+    }
+
+    QStringList lines_;
+    QTextStream& out_;
+    qsizetype next_ = 0;  // lines played so far
+    qsizetype line_ = 0;  // the line being played, 1-based
+    bool failed_ = false;
+    GameState state_;
+    Random random_{0};
+    ScriptClock clock_;
+    HeadlessStage stage_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() > 1) {
+        std::fprintf(stderr, "usage: playscript [FILE]\n");
+        return 2;
+    }
+    QFile file;
+    bool opened = false;
+    if (args.isEmpty())
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(args[0]);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        std::fprintf(stderr, "playscript: cannot read %s\n", qPrintable(args.value(0, QStringLiteral("standard input"))));
+        return 2;
+    }
+    const QString script = QString::fromUtf8(file.readAll());
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    Player player(script.split(QLatin1Char('\n')), out);
+    const bool clean = player.play();
+    out.flush();
+    return clean ? 0 : 1;
+}
