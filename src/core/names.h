@@ -61,7 +61,7 @@ enum class Kind : int {
     GnomeMagenta = 8,
     Fridge = 9,
     Scarecrow = 10,
-    Tinman = 11,
+    Tinman = 11,           // still wearing his funnel
     Frog = 12,
     ChantingFrog = 13,
     FrogFacingAway = 14,
@@ -81,7 +81,7 @@ enum class Kind : int {
     Idol = 28,
     EmptyStand = 29,
     ScarecrowHeadless = 30,
-    TinmanWithFunnel = 31,
+    TinmanWithoutFunnel = 31,
     SaunaOven = 32,
     SaunaOvenWithFunnel = 33,
     SpeckledEgg = 34,

@@ -53,7 +53,9 @@ void ClickProp(Session& s, int image)
     switch (s.state.CurrentAction) {
     case kLook: LookAtProp(s, kind); break;
     case kTake: TakeProp(s, kind); break;
-    default: break;  // Interact and Use on props have no scripts yet
+    case kInteract: InteractWithProp(s, kind); break;
+    case kUse: UseItemOnProp(s, kind); break;
+    default: break;
     }
 }
 

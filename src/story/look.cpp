@@ -71,7 +71,7 @@ void LookAtProp(Session& s, Kind kind)
     switch (kind) {
     case Kind::None:
         return;
-    case Kind::TinmanWithFunnel:
+    case Kind::TinmanWithoutFunnel:
         // The Tinman takes this one himself, in his own grey.
         look.clear(0);
         look.says(Speaker::Tinman, QStringLiteral("How long has that funnel been on his head?."));

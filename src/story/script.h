@@ -15,14 +15,14 @@ namespace bramble {
 //
 //     Script play(s);
 //     play.busy();
-//     play.player("Hello monkey,  I'm " + play.name() + ".");
+//     play.player("Here you go monkey.");
 //     play.says(Speaker::FridgeMonkey, "...");
 //     if (!play.wait()) return;
 //     play.story()[Item::Banana] = kGone;
 //     play.done();
 //
 // Every wait returns false once the game has gone away; the script then
-// returns at once.
+// returns at once and writes nothing more.
 class Script {
 public:
     explicit Script(Session& s) : s_(s) {}
@@ -30,6 +30,10 @@ public:
     GameState& story() { return s_.state; }
     const QString& name() const { return s_.state.PlayerName; }
     Session& session() { return s_; }
+    // Whether the current object is this item.
+    bool holding(Item item) const { return s_.state.SelectedItem == Index(item); }
+    // False once a wait found the game gone, or the story has ended.
+    bool playing() const { return !gone_; }
 
     // A line of the player, on the upper line unless told otherwise.
     void player(const QString& text, int slot = 0) { says(Speaker::Player, text, slot); }
@@ -41,19 +45,43 @@ public:
     // The narrator alone: the upper line cleared, "Pelwin" below.
     void narrate(const QString& text) { NarratorLine(s_.stage, text); }
     void clear(int slot) { s_.stage.Say(slot, QString(), QString(), 0); }
+    // The answer to an object the prop has no use for.
+    void refuse() { narrate(QStringLiteral("You can't use those together.")); }
 
     // The hourglass and the "..." marker, from the first line to the last.
     void busy() { saved_ = s_.stage.BeginWait(); }
     void done() { s_.stage.EndWait(saved_); }
-    [[nodiscard]] bool wait() { return WaitForContinue(s_); }
+    [[nodiscard]] bool wait() { return still(WaitForContinue(s_)); }
 
     // Shows the current room again, rebuilt from the flags just changed.
     void redraw() { LoadRoom(s_, s_.state.CurrentRoom); }
-    [[nodiscard]] bool chapter(int part) { return ShowChapter(s_, part); }
+    void show(int room) { LoadRoom(s_, room); }
+    // Lets the screen catch up before what follows.
+    [[nodiscard]] bool paint() { return still(s_.stage.Sleep(0)); }
+    [[nodiscard]] bool chapter(int part) { return still(ShowChapter(s_, part)); }
+    [[nodiscard]] bool shake(const std::array<double, 11>& jitter) { return still(s_.stage.ShakeFloor(jitter)); }
+    // A message box with an OK button; false when the game went away.
+    [[nodiscard]] bool tell(const QString& text, const QString& title)
+    {
+        return still(s_.stage.Ask(text, title, Buttons::Ok).has_value());
+    }
+    // The story is over: the main window closes.
+    void end()
+    {
+        gone_ = true;
+        s_.stage.EndGame();
+    }
 
 private:
+    bool still(bool alive)
+    {
+        gone_ = gone_ || !alive;
+        return alive;
+    }
+
     Session& s_;
     PointerStyle saved_ = PointerStyle::Custom;
+    bool gone_ = false;
 };
 
 }  // namespace bramble

@@ -54,7 +54,7 @@ void TakeProp(Session& s, Kind kind)
         take.says(Speaker::Scarecrow, QStringLiteral("I'm not leaving."));
         return;
     case Kind::Tinman:
-    case Kind::TinmanWithFunnel:
+    case Kind::TinmanWithoutFunnel:
         take.clear(0);
         take.says(Speaker::Tinman, QStringLiteral("I want to stay here."));
         return;

@@ -18,7 +18,8 @@ Answer AskBox(QWidget* parent, const QString& text, const QString& title, Button
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
-    box.setIcon(QMessageBox::Information);
+    // A plain notice: no icon, the words speak for themselves.
+    box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Answer::Ok;

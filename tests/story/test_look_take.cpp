@@ -146,7 +146,7 @@ private slots:
     void colours()
     {
         Game game;
-        LookAtProp(game.s, Kind::TinmanWithFunnel);
+        LookAtProp(game.s, Kind::TinmanWithoutFunnel);
         QCOMPARE(game.stage.lines[1].colour, Bgr(0x00C0C0C0));
         LookAtProp(game.s, Kind::Pump);
         QCOMPARE(game.stage.lines[0].colour, Bgr(0x00FFFFFF));

@@ -90,7 +90,8 @@ private:
             return error(QStringLiteral("unknown command '%1'").arg(command)), Step::Done;
         if (!session_)
             return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
-        if (stage_.ended())
+        const bool looking = command == QLatin1String("state") || command == QLatin1String("inventory");
+        if (stage_.ended() && !looking)
             return error(QStringLiteral("the game has ended")), Step::Done;
         if (command == QLatin1String("continue"))
             return continueClick(args);
