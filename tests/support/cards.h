@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "scenes/startup_scene.h"
+#include "window/main_window.h"
+#include "window/talk_box.h"
 
 namespace bramble {
 
@@ -29,6 +31,27 @@ public:
     }
 
 private:
+    QTimer timer_;
+};
+
+// Plays the player who clicks "..." whenever a conversation waits, and
+// counts the clicks.
+class ContinueClicker : public QObject {
+public:
+    int clicks = 0;
+    explicit ContinueClicker(MainWindow& window) : window_(&window)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (window_ && window_->waiting()) {
+                QTest::mouseClick(window_->talkBox()->marker(), Qt::LeftButton);
+                ++clicks;
+            }
+        });
+        timer_.start(5);
+    }
+
+private:
+    QPointer<MainWindow> window_;
     QTimer timer_;
 };
 

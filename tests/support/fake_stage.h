@@ -21,6 +21,7 @@ public:
     QStringList log;  // every call, in order
     RoomView shown;
     int roomsShown = 0;
+    QList<RoomView> views;  // every room shown, in order
     InventoryView inventory;
     Pointer pointer;
     bool busy = false;
@@ -77,6 +78,7 @@ public:
     void ShowRoom(const RoomView& view) override
     {
         shown = view;
+        views << view;
         ++roomsShown;
         log << QStringLiteral("room %1").arg(view.room);
     }

@@ -399,6 +399,58 @@ private slots:
         QCOMPARE(w.state.ContinueFlag, 1);
     }
 
+    // The Scarecrow's idol through the real window: the conversation's two
+    // waits, the frogs' message box, and the torn scarecrow after it.
+    void theFrogsScene()
+    {
+        Window w;
+        w.state[Item::Idol] = kCarried;
+        w.state.CurrentRoom = 14;
+        LoadRoomForTest(w);
+        QTest::mouseClick(w.window.itemSlot(Index(Item::Idol)), Qt::LeftButton);
+        w.window.useButton()->click();
+        ContinueClicker player(w.window);
+        QString boxText, boxTitle;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            boxText = box->text();
+            boxTitle = box->windowTitle();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            box->button(QMessageBox::Ok)->click();
+        });
+        w.clickAt(w.window.floor()->propRect(0).center());
+        QCOMPARE(player.clicks, 2);
+        QCOMPARE(boxTitle, QStringLiteral("Pelwin Maskel's Bramblecap"));
+        QCOMPARE(boxText, QStringLiteral("For reasons of violence involving frogs ripping Scarecrow to pieces,  "
+                                         "the following sequence was taken out of the game."));
+        QCOMPARE(int(w.state.ScarecrowTorn), 1);
+        QCOMPARE(w.window.floor()->room().kindOf(0), int(Kind::ScarecrowInPieces));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!w.window.talkBox()->marker()->isVisible());
+    }
+
+    // The beanstalk ends the game: the window closes without asking.
+    void theEndingClosesTheWindow()
+    {
+        Window w;
+        w.state[Item::Beans] = kGone;
+        w.state.CurrentRoom = 1;
+        LoadRoomForTest(w);
+        w.window.actionButton(2)->click();
+        ContinueClicker player(w.window);
+        bool asked = false;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+        });
+        const QRect stalk = w.window.floor()->propRect(w.window.floor()->room().propCount - 1);
+        w.clickAt(stalk.center());
+        QCOMPARE(player.clicks, 2);
+        QVERIFY(!w.window.isVisible());
+        QVERIFY(!asked);
+        QCOMPARE(w.state.CurrentRoom, 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
 private:
     static void LoadRoomForTest(Window& w)
     {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "interaction/session.h"
+#include "support/fake_clock.h"
+#include "support/fake_stage.h"
+
+namespace bramble {
+
+// A game with a screen that only takes notes, set up from a short line:
+// "P2=1 Caught=1 Room=15 Holding=3 Lit=1 Torn=1 Code=123456 Entry=12".
+struct Game {
+    GameState state;
+    FakeStage stage;
+    Random random{5};
+    FakeClock clock;
+    Session s{state, stage, random, clock};
+    Game(const QString& setup = QString())
+    {
+        state.ContinueFlag = 1;
+        state.PlayerName = QStringLiteral("Robin");
+        state.SelectedItem = -1;
+        for (const QString& pair : setup.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString key = pair.section(QLatin1Char('='), 0, 0);
+            const int value = pair.section(QLatin1Char('='), 1).toInt();
+            if (key.startsWith(QLatin1Char('P')))
+                state.Progress[static_cast<std::size_t>(key.mid(1).toInt())] = static_cast<std::uint8_t>(value);
+            else if (key == QLatin1String("Caught"))
+                state.LeprechaunCaught = static_cast<std::uint8_t>(value);
+            else if (key == QLatin1String("Room"))
+                state.CurrentRoom = value;
+            else if (key == QLatin1String("Holding"))
+                state.SelectedItem = static_cast<std::int16_t>(value);
+            else if (key == QLatin1String("Lit"))
+                state.SaunaLit = static_cast<std::uint8_t>(value);
+            else if (key == QLatin1String("Torn"))
+                state.ScarecrowTorn = static_cast<std::uint8_t>(value);
+            else if (key == QLatin1String("Code"))
+                state.GnomeCode = pair.section(QLatin1Char('='), 1);
+            else if (key == QLatin1String("Entry"))
+                state.GnomeEntry = pair.section(QLatin1Char('='), 1);
+        }
+    }
+    QString progress() const
+    {
+        QStringList set;
+        for (int k = 0; k < 16; ++k)
+            if (state.Progress[static_cast<std::size_t>(k)])
+                set << QStringLiteral("P%1=%2").arg(k).arg(state.Progress[static_cast<std::size_t>(k)]);
+        return set.join(QLatin1Char(' '));
+    }
+};
+
+// A "*" in an expected line stands for words in the narrator's own voice:
+// the line must start with what comes before it and end with what follows.
+inline void compareLog(const QStringList& actual, const QStringList& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString& want = expected[i];
+        const qsizetype star = want.indexOf(QLatin1Char('*'));
+        if (star < 0) {
+            QCOMPARE(actual[i], want);
+            continue;
+        }
+        const QString head = want.left(star), tail = want.mid(star + 1);
+        QVERIFY2(actual[i].startsWith(head) && actual[i].endsWith(tail) &&
+                     actual[i].size() > head.size() + tail.size(),
+                 qPrintable(actual[i]));
+        // The house style: three blanks after a sentence, two after a comma.
+        const QString said = actual[i].section(QLatin1Char(']'), 1);
+        QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("[.?!] {1,2}\\w"))), qPrintable(said));
+        QVERIFY2(!said.contains(QRegularExpression(QStringLiteral(", {1}\\w"))), qPrintable(said));
+    }
+}
+
+inline const QString kCleared = QStringLiteral("say 0 [] ");
+inline QString narrator(const QString& text) { return QStringLiteral("say 1 [Pelwin] ") + text; }
+
+
+}  // namespace bramble
