@@ -5,32 +5,12 @@
 #include "interaction/actions.h"
 #include "interaction/movement.h"
 #include "interaction/tile_looks.h"
-#include "support/fake_stage.h"
-#include "support/fake_clock.h"
+#include "support/story_game.h"
 
 using namespace bramble;
 
 Q_DECLARE_METATYPE(bramble::Pointer)
 
-namespace {
-
-struct Game {
-    GameState state;
-    FakeStage stage;
-    Random random{0};
-    FakeClock clock;
-    Session ctx{state, stage, random, clock};
-    Game() { state.ContinueFlag = 1; }
-    // What the screen shows at a half or a prop image.
-    void shows(int cell, int half, int code) { ctx.shown.halves[static_cast<std::size_t>(2 * cell + half)] = static_cast<std::uint8_t>(code); }
-    void showsProp(int image, int kind)
-    {
-        ctx.shown.propKind[static_cast<std::size_t>(image)] = kind;
-        ctx.shown.propCount = std::max(ctx.shown.propCount, image + 1);
-    }
-};
-
-}  // namespace
 
 class TestDispatch : public QObject {
     Q_OBJECT
@@ -52,7 +32,7 @@ private slots:
             game.stage.lines[0] = {QStringLiteral("stale"), QStringLiteral("Someone"), 1};
             game.state.CurrentAction = static_cast<std::uint8_t>(action);
             game.shows(12, half, 9);
-            ClickTile(game.ctx, 12, half);
+            ClickTile(game.s, 12, half);
             QCOMPARE(game.stage.lines[0].text, QString());
             QCOMPARE(game.stage.lines[0].name, QString());
             QCOMPARE(game.stage.lines[1].text, answer);
@@ -94,7 +74,7 @@ private slots:
         game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Goose"), 8};
         game.state.CurrentAction = kLook;
         game.shows(3, 1, code);
-        ClickTile(game.ctx, 3, 1);
+        ClickTile(game.s, 3, 1);
         QCOMPARE(game.stage.lines[0].text, QStringLiteral("upper"));  // never touched
         if (lower == QLatin1String("-")) {
             QCOMPARE(game.stage.lines[1].text, QStringLiteral("lower"));
@@ -125,7 +105,7 @@ private slots:
         game.stage.lines[0] = {QStringLiteral("upper"), QStringLiteral("You"), 7};
         game.stage.lines[1] = {QStringLiteral("lower"), QStringLiteral("Pelwin"), 8};
         game.state.CurrentAction = kLook;
-        ClickTile(game.ctx, 50, 0);
+        ClickTile(game.s, 50, 0);
         QCOMPARE(game.stage.lines[0].text + game.stage.lines[0].name, QString());
         QCOMPARE(game.stage.lines[1].text + game.stage.lines[1].name, QString());
     }
@@ -149,12 +129,12 @@ private slots:
         game.state.ContinueFlag = continueFlag;
         game.shows(12, 0, 9);
         game.showsProp(0, 2);
-        ClickTile(game.ctx, 12, 0);
-        ClickProp(game.ctx, 0);
+        ClickTile(game.s, 12, 0);
+        ClickProp(game.s, 0);
         if (continueFlag == 0) {
             // The arrows need no action, but they too wait for the conversation.
             game.state.CurrentRoom = 3;
-            QVERIFY(!ClickArrow(game.ctx, 2, 470, 10));
+            QVERIFY(!ClickArrow(game.s, 2, 470, 10));
             QCOMPARE(game.state.CurrentRoom, 3);
         }
         QCOMPARE(game.stage.log, QStringList());
@@ -175,11 +155,11 @@ private slots:
         Game game;
         game.state.SelectedItem = static_cast<std::int16_t>(selected);
         for (int i = 0; i < 3; ++i) {
-            ChooseAction(game.ctx, i);
+            ChooseAction(game.s, i);
             QCOMPARE(int(game.state.CurrentAction), i + 1);
             QCOMPARE(int(game.stage.pointer.picture), int(Pointer::Eye) + i);
         }
-        ChooseUse(game.ctx);
+        ChooseUse(game.s);
         QCOMPARE(int(game.state.CurrentAction), int(kUse));
         QCOMPARE(game.stage.pointer, usePointer);
     }
@@ -227,7 +207,7 @@ private slots:
             game.state.ScarecrowTorn = state.contains(QLatin1String("torn"));
             game.state[Item::ScarecrowHead] = state.contains(QLatin1String("head")) ? kCarried : kNotFound;
             game.state.CurrentRoom = from;
-            QVERIFY(ClickArrow(game.ctx, arrow, corner[arrow][0], corner[arrow][1]));
+            QVERIFY(ClickArrow(game.s, arrow, corner[arrow][0], corner[arrow][1]));
             QCOMPARE(game.state.CurrentRoom, to[arrow]);
             // The room is drawn again after every accepted click, moved or not.
             QCOMPARE(game.stage.roomsShown, 1);
@@ -240,7 +220,7 @@ private slots:
         Game game;
         game.state.CurrentRoom = 14;
         game.state.ScarecrowTorn = 1;
-        QVERIFY(ClickArrow(game.ctx, 3, 400, 400));
+        QVERIFY(ClickArrow(game.s, 3, 400, 400));
         QCOMPARE(game.state.CurrentRoom, 14);
         QCOMPARE(game.stage.log, (QStringList{QStringLiteral("say 0 [] "),
                                               QStringLiteral("say 1 [Pelwin] Shouldn't you try to help Scarecrow?"),
@@ -271,7 +251,7 @@ private slots:
         QFETCH(bool, outer);
         Game game;
         game.state.CurrentRoom = 4;
-        QCOMPARE(ClickArrow(game.ctx, arrow, x, y), outer);
+        QCOMPARE(ClickArrow(game.s, arrow, x, y), outer);
         QCOMPARE(game.stage.roomsShown, outer ? 1 : 0);
         QCOMPARE(game.state.CurrentRoom != 4, outer);
     }

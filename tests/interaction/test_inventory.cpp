@@ -4,8 +4,7 @@
 #include "core/random.h"
 #include "interaction/actions.h"
 #include "interaction/inventory.h"
-#include "support/fake_clock.h"
-#include "support/fake_stage.h"
+#include "support/story_game.h"
 
 using namespace bramble;
 
@@ -13,29 +12,24 @@ Q_DECLARE_METATYPE(bramble::Pointer)
 
 namespace {
 
-struct Game {
-    GameState state;
-    FakeStage stage;
-    Random random{1};
-    FakeClock clock;
-    Session s{state, stage, random, clock};
-    explicit Game(const QList<int>& carried = {})
-    {
-        state.ContinueFlag = 1;
-        state.SelectedItem = -1;
-        for (int k : carried)
-            state.Progress[static_cast<std::size_t>(k)] = kCarried;
-    }
-    // The column as "item@top ...", "-" when empty.
-    QString column() const
-    {
-        QStringList out;
-        for (int n = 0; n < stage.inventory.count; ++n)
-            out << QStringLiteral("%1@%2").arg(stage.inventory.column[static_cast<std::size_t>(n)].item)
-                       .arg(stage.inventory.column[static_cast<std::size_t>(n)].top);
-        return out.isEmpty() ? QStringLiteral("-") : out.join(QLatin1Char(' '));
-    }
-};
+// A game carrying these items.
+QString carrying(const QList<int>& items)
+{
+    QStringList setup;
+    for (int k : items)
+        setup << QStringLiteral("P%1=1").arg(k);
+    return setup.join(QLatin1Char(' '));
+}
+
+// The column as "item@top ...", "-" when empty.
+QString columnOf(const Game& game)
+{
+    QStringList out;
+    for (int n = 0; n < game.stage.inventory.count; ++n)
+        out << QStringLiteral("%1@%2").arg(game.stage.inventory.column[static_cast<std::size_t>(n)].item)
+                   .arg(game.stage.inventory.column[static_cast<std::size_t>(n)].top);
+    return out.isEmpty() ? QStringLiteral("-") : out.join(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -67,25 +61,25 @@ private slots:
         QFETCH(QList<int>, carried);
         QFETCH(int, scroll);
         QFETCH(QString, column);
-        Game game(carried);
+        Game game(carrying(carried));
         ScrollInventory(game.s, scroll);
-        QCOMPARE(game.column(), column);
+        QCOMPARE(columnOf(game), column);
     }
 
     // Only value 1 is carried; found-and-gone items stay away.
     void onlyCarriedItemsShow()
     {
-        Game game({4});
+        Game game(carrying({4}));
         game.state[Item::Banana] = kGone;
         game.state[Item::Beans] = 3;  // no such state: not carried either
         RefreshInventory(game.s);
-        QCOMPARE(game.column(), QStringLiteral("4@0"));
+        QCOMPARE(columnOf(game), QStringLiteral("4@0"));
     }
 
     // The current object leaves with its item, and the pointer follows.
     void currentObjectDropped()
     {
-        Game game({Index(Item::Banana), Index(Item::Matches)});
+        Game game(carrying({Index(Item::Banana), Index(Item::Matches)}));
         SelectItem(game.s, 3);
         QCOMPARE(game.stage.inventory.current, 3);
         ChooseUse(game.s);
@@ -95,7 +89,7 @@ private slots:
         QCOMPARE(int(game.state.SelectedItem), -1);
         QCOMPARE(game.stage.inventory.current, -1);
         QCOMPARE(game.stage.pointer, Pointer{Pointer::Arrow});
-        QCOMPARE(game.column(), QStringLiteral("2@0"));
+        QCOMPARE(columnOf(game), QStringLiteral("2@0"));
     }
 
     void choosingASlot_data()
@@ -110,7 +104,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(int, selected);
-        Game game({2, 14});
+        Game game(carrying({2, 14}));
         SelectItem(game.s, slot);
         QCOMPARE(int(game.state.SelectedItem), selected);
         QCOMPARE(game.stage.inventory.current, selected);
@@ -134,7 +128,7 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, selected);
         QFETCH(Pointer, pointer);
-        Game game({2});
+        Game game(carrying({2}));
         game.state.CurrentAction = static_cast<std::uint8_t>(action);
         game.state.SelectedItem = static_cast<std::int16_t>(selected);
         RefreshInventory(game.s);
@@ -168,7 +162,7 @@ private slots:
         game.state[Item::Funnel] = static_cast<std::uint8_t>(funnel);
         RefreshInventory(game.s);
         QCOMPARE(int(game.state[Item::Funnel]), after);
-        QCOMPARE(game.column(), after == kCarried ? QStringLiteral("7@0") : QStringLiteral("-"));
+        QCOMPARE(columnOf(game), after == kCarried ? QStringLiteral("7@0") : QStringLiteral("-"));
         // The world is rebuilt without the room being drawn: the oven in room
         // 16 already shows the funnel's new place for the next display.
         QCOMPARE(game.stage.roomsShown, 0);

@@ -6,17 +6,12 @@
 #include "menus/title_menu.h"
 #include "world/floor.h"
 
+#include "support/fake_clock.h"
+
 using namespace bramble;
 
 namespace {
 
-class FixedClock : public Clock {
-public:
-    double seconds = 4321.25;
-    double SecondsSinceMidnight() override { return seconds; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void SleepMs(int) override {}
-};
 
 // A plain mouse move over a widget, as the window system delivers it.
 void moveOver(QWidget* widget, QPoint pos)

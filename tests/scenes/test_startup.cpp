@@ -18,13 +18,6 @@ namespace {
 // An 800 x 600 screen in twips.
 constexpr double kW = 12000, kH = 9000;
 
-class FixedClock : public Clock {
-public:
-    double seconds = 4321.25;
-    double SecondsSinceMidnight() override { return seconds; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void SleepMs(int) override {}
-};
 
 // A fake clock that also runs on each time it is read, so a scene's flight
 // moves on with every frame without anyone waiting for it.

@@ -15,6 +15,20 @@ QString upper(const char* who, const QString& text) { return QStringLiteral("say
 const QString kRefusal = QStringLiteral("say 1 [Pelwin] You can't use those together.");
 const QString kLowerCleared = QStringLiteral("say 1 [] ");
 
+// One row of a scene table: the prop, the game it meets, what is said, and
+// the progress bytes afterwards.
+void columns()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("progress");
+}
+void row(const char* name, int kind, const QString& setup, const QStringList& log, const QString& progress)
+{
+    QTest::newRow(name) << kind << setup << log << progress;
+}
+
 }  // namespace
 
 class TestInteractUse : public QObject {
@@ -23,14 +37,8 @@ private slots:
     // Interact, kind by kind, with the conditions that change the answer.
     void interact_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QStringList>("log");
-        QTest::addColumn<QString>("progress");
+        columns();
         using L = QStringList;
-        auto row = [](const char* name, int kind, const QString& setup, const L& log, const QString& progress) {
-            QTest::newRow(name) << kind << setup << log << progress;
-        };
         row("1 the porthole", 1, "P15=1",
             L{"begin", kCleared, narrator("*"), "wait",
               player("*"), narrator("Well Robin,  it seems to be a porthole to a parallel universe."), "room 0", "wait",
@@ -106,14 +114,8 @@ private slots:
     // Use: each prop with the object it wants, and what it says to others.
     void use_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QStringList>("log");
-        QTest::addColumn<QString>("progress");
+        columns();
         using L = QStringList;
-        auto row = [](const char* name, int kind, const QString& setup, const L& log, const QString& progress) {
-            QTest::newRow(name) << kind << setup << log << progress;
-        };
         for (int k : {1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 18, 19, 21, 22, 26, 27, 28, 29, 30, 31, 34, 35, 36, 43}) {
             QTest::addRow("%d takes no banana", k) << k << "Holding=3 P3=1" << L{kCleared, kRefusal} << "P3=1";
             QTest::addRow("%d takes nothing", k) << k << "" << L{kCleared, kRefusal} << "";

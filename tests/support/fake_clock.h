@@ -24,4 +24,13 @@ public:
     }
 };
 
+// A clock stopped at one moment of the day, whose sleeps take no time.
+class FixedClock : public Clock {
+public:
+    double seconds = 4321.25;
+    double SecondsSinceMidnight() override { return seconds; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void SleepMs(int) override {}
+};
+
 }  // namespace bramble

@@ -8,11 +8,12 @@
 
 namespace bramble {
 
-// Runs `answer` on the next modal window of type T that opens.
+// Runs `answer` on the next modal window of type T that opens. The watch
+// ends with it; delete the returned timer to end it sooner.
 template <typename T>
-void whenModal(std::function<void(T*)> answer)
+QTimer* whenModal(std::function<void(T*)> answer)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -22,6 +23,7 @@ void whenModal(std::function<void(T*)> answer)
         }
     });
     timer->start();
+    return timer;
 }
 
 // Presses `button` in the next message box.

@@ -45,6 +45,13 @@ struct Game {
                 state.GnomeEntry = pair.section(QLatin1Char('='), 1);
         }
     }
+    // What the screen shows at a half or a prop image.
+    void shows(int cell, int half, int code) { s.shown.halves[static_cast<std::size_t>(2 * cell + half)] = static_cast<std::uint8_t>(code); }
+    void showsProp(int image, int kind)
+    {
+        s.shown.propKind[static_cast<std::size_t>(image)] = kind;
+        s.shown.propCount = std::max(s.shown.propCount, image + 1);
+    }
     QString progress() const
     {
         QStringList set;

@@ -438,7 +438,7 @@ private slots:
         w.window.actionButton(2)->click();
         ContinueClicker player(w.window);
         bool asked = false;
-        whenModal<QMessageBox>([&](QMessageBox* box) {
+        QPointer<QTimer> watch = whenModal<QMessageBox>([&](QMessageBox* box) {
             asked = true;
             box->button(QMessageBox::No)->click();
         });
@@ -447,6 +447,7 @@ private slots:
         QCOMPARE(player.clicks, 2);
         QVERIFY(!w.window.isVisible());
         QVERIFY(!asked);
+        delete watch;
         QCOMPARE(w.state.CurrentRoom, 0);
         QVERIFY(!QApplication::overrideCursor());
     }
