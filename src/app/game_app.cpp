@@ -24,10 +24,6 @@ GameApp::~GameApp()
 
 void GameApp::start()
 {
-    title_ = new TitleMenu(state_, clock_, random_);
-    // Queued: the game opens on its chapter card, a loop of its own, which
-    // must not run while the title menu that asked is still on the stack.
-    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::openMainWindow, Qt::QueuedConnection);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->size();
         if (ScreenTooSmall(size.width(), size.height()))
@@ -41,6 +37,13 @@ void GameApp::start()
         StartupScene splash(clock_, random_);
         splash.play(kSplash);
     }
+    // The menu is built once the splash has gone, so nothing but the splash
+    // stands between the start and its first frame; it has its first tick
+    // before it shows all the same.
+    title_ = new TitleMenu(state_, clock_, random_);
+    // Queued: the game opens on its chapter card, a loop of its own, which
+    // must not run while the title menu that asked is still on the stack.
+    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::openMainWindow, Qt::QueuedConnection);
     CentreOnScreen(title_);
     title_->show();
 }

@@ -137,7 +137,6 @@ void StartupScene::end(End how)
 
 void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
 {
-    PictureStore& store = PictureStore::instance();
     // The design area sits in the middle of whatever screen there is.
     const double shiftX = (screenW - kDesignWidth) / 2, shiftY = (screenH - kDesignHeight) / 2;
     flyers_.resize(kSplashPictures);
@@ -147,20 +146,29 @@ void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
         f.home = {home.x() + shiftX, home.y() + shiftY};
         f.width = home.width();
         f.height = home.height();
-        const QSize size(ToPixels(home.width()), ToPixels(home.height()));
-        QImage image = store.splash(i, dpr);
-        // The layout decides a picture's size; a picture drawn to another is
-        // stretched once here rather than on every paint.
-        const QSize device = (QSizeF(size) * dpr).toSize();
-        if (!image.isNull() && image.size() != device) {
-            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            image.setDevicePixelRatio(dpr);
-        }
-        f.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     for (Flyer& f : flyers_) {
         f.at = RandomStart(random_, clock_, screenW, screenH);
         f.shown = QRect(QPoint(ToPixels(f.at.x), ToPixels(f.at.y)), QSize(ToPixels(f.width), ToPixels(f.height)));
+    }
+    pictureDpr_ = dpr;
+}
+
+void StartupScene::drawPictures()
+{
+    PictureStore& store = PictureStore::instance();
+    for (int i = 0; i < int(flyers_.size()); ++i) {
+        Flyer& f = flyers_[static_cast<std::size_t>(i)];
+        const QSize size(ToPixels(f.width), ToPixels(f.height));
+        QImage image = store.splash(i, pictureDpr_);
+        // The layout decides a picture's size; a picture drawn to another is
+        // stretched once here rather than on every paint.
+        const QSize device = (QSizeF(size) * pictureDpr_).toSize();
+        if (!image.isNull() && image.size() != device) {
+            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(pictureDpr_);
+        }
+        f.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 }
 
@@ -198,6 +206,11 @@ void StartupScene::frame()
         // that picture to have been painted.
         if (!painted_ && ++framesWaited_ < kMostFramesBeforePaint)
             return;
+        // Every picture starts off the screen, so the first frame needs none
+        // of them: they are drawn now, while the black screen holds, which
+        // puts the splash on the screen sooner.
+        if (!card_)
+            drawPictures();
         Pause(clock_, kOpeningPause);
         phase_ = Phase::Flying;
         rebase();  // the first step is due at once, the rest from now on
@@ -295,7 +308,7 @@ void StartupScene::paintEvent(QPaintEvent* event)
             continue;
         if (!f.image.isNull()) {
             painter.drawImage(f.shown, f.image);
-        } else {
+        } else if (!f.text.isEmpty()) {
             painter.setFont(f.font);
             painter.drawText(f.shown, f.align, f.text);
         }

@@ -74,6 +74,7 @@ private:
 
     void setUpSplash(qreal dpr, double screenW, double screenH);
     void setUpCard(int part, double screenW, double screenH);
+    void drawPictures();
     void frame();
     // Runs one motion step; for a card, true when both captions have arrived.
     bool step();
@@ -86,6 +87,7 @@ private:
     Clock& clock_;
     Random& random_;
     std::vector<Flyer> flyers_;
+    qreal pictureDpr_ = 1;  // the splash pictures are drawn at this ratio
     bool card_ = false;
     Phase phase_ = Phase::Opening;
     End end_ = End::None;
