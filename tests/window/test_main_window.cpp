@@ -452,6 +452,38 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // The floor shake: each of its eleven jittered layouts is painted, one
+    // frame apiece, and the floor ends at its normal origin.
+    void theFloorShakes()
+    {
+        Window w;
+        struct PaintWatch : QObject {
+            FloorView* floor;
+            QList<int> origins;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    origins << floor->origin().x;
+                return false;
+            }
+        } watch;
+        watch.floor = w.window.floor();
+        w.window.floor()->installEventFilter(&watch);
+        const int x0 = w.window.floor()->origin().x;
+        std::array<double, 11> jitter{};
+        QList<int> expected;
+        for (int i = 0; i < 11; ++i) {
+            jitter[static_cast<std::size_t>(i)] = -50 + 10 * i;
+            expected << x0 - 50 + 10 * i;
+        }
+        expected << x0;
+        const std::int64_t before = w.clock.now;
+        QVERIFY(w.window.ShakeFloor(jitter));
+        QCOMPARE(watch.origins, expected);
+        QCOMPARE(w.window.floor()->origin(), (Point{x0, 0}));
+        QCOMPARE(w.clock.now - before, std::int64_t(11 * kFastTickMs));  // a frame each
+    }
+
 private:
     static void LoadRoomForTest(Window& w)
     {
