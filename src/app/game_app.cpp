@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/save_file.h"
+#include "menus/load_dialog.h"
 #include "menus/title_menu.h"
 #include "scenes/startup_scene.h"
 #include "window/main_window.h"
@@ -14,11 +16,13 @@ namespace bramble {
 
 bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 800 || heightPixels < 600; }
 
-GameApp::GameApp(Clock& clock) : clock_(clock), random_(0) {}
+GameApp::GameApp(Clock& clock, const QString& saveDir) : clock_(clock), random_(0), saveDir_(saveDir) {}
 
 GameApp::~GameApp()
 {
+    delete about_.data();
     delete main_.data();
+    delete intro_.data();
     delete title_.data();
 }
 
@@ -41,11 +45,39 @@ void GameApp::start()
     // stands between the start and its first frame; it has its first tick
     // before it shows all the same.
     title_ = new TitleMenu(state_, clock_, random_);
-    // Queued: the game opens on its chapter card, a loop of its own, which
-    // must not run while the title menu that asked is still on the stack.
-    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::openMainWindow, Qt::QueuedConnection);
+    // Queued: the title menu that asked must be off the stack before it goes.
+    connect(title_, &TitleMenu::newGameStarted, this, &GameApp::startIntro, Qt::QueuedConnection);
+    connect(title_, &TitleMenu::loadGameRequested, this, &GameApp::loadGame);
     CentreOnScreen(title_);
     title_->show();
+}
+
+void GameApp::startIntro()
+{
+    if (title_) {
+        title_->hide();
+        title_->deleteLater();
+    }
+    intro_ = new IntroScene(state_.PlayerName, state_.PlayerGender);
+    // Queued like the menu's: the dream's last tick is still on the stack.
+    connect(intro_, &IntroScene::finished, this, [this] {
+        intro_->deleteLater();
+        QMetaObject::invokeMethod(this, &GameApp::openMainWindow, Qt::QueuedConnection);
+    });
+    intro_->start();
+}
+
+void GameApp::loadGame()
+{
+    LoadDialog dialog(saveDir_, title_);
+    if (dialog.exec() != QDialog::Accepted || !dialog.loaded())
+        return;  // the title menu goes on as it was
+    static_cast<StoryState&>(state_) = *dialog.loaded();
+    if (title_)
+        title_->leave();
+    // Queued: the game opens on its chapter card, a loop of its own, which
+    // must not run while the title menu that asked is still on the stack.
+    QMetaObject::invokeMethod(this, &GameApp::openMainWindow, Qt::QueuedConnection);
 }
 
 void GameApp::openMainWindow()
@@ -55,9 +87,19 @@ void GameApp::openMainWindow()
         title_->deleteLater();
     }
     main_ = new MainWindow(state_, random_, clock_);
+    main_->setSaveDirectory(saveDir_);
+    connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())
         main_->showMaximized();
+}
+
+void GameApp::showAbout()
+{
+    if (main_)
+        main_->deleteLater();
+    about_ = new AboutBox;  // closing it ends the program
+    about_->show();
 }
 
 }  // namespace bramble

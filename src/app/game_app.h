@@ -7,16 +7,20 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/title_menu.h"
+#include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
 #include "window/main_window.h"
 
 namespace bramble {
 
 // Owns the one game of this run and walks it through its windows: the
-// opening splash, the title menu, the new-game dialog, the main window.
+// opening splash, the title menu, the new-game dialog and the dream, or the
+// load dialog; the main window; the closing credits.
 class GameApp : public QObject {
     Q_OBJECT
 public:
-    explicit GameApp(Clock& clock);
+    // Saves are kept in saveDir.
+    GameApp(Clock& clock, const QString& saveDir);
     ~GameApp() override;
 
     void start();
@@ -25,14 +29,23 @@ public:
     MainWindow* mainWindow() const { return main_; }
     GameState& state() { return state_; }
 
+    IntroScene* intro() const { return intro_; }
+    AboutBox* aboutBox() const { return about_; }
+
 private:
+    void startIntro();
+    void loadGame();
     void openMainWindow();
+    void showAbout();
 
     GameState state_;
     Clock& clock_;
     Random random_;
     QPointer<TitleMenu> title_;
     QPointer<MainWindow> main_;
+    QPointer<IntroScene> intro_;
+    QPointer<AboutBox> about_;
+    QString saveDir_;
 };
 
 // The screen the game was made for; smaller ones get a warning.

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/game_app.h"
+#include "core/save_file.h"
 #include "window/fonts.h"
 
 int main(int argc, char* argv[])
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));
     bramble::SystemClock clock;
-    bramble::GameApp game(clock);
+    bramble::GameApp game(clock, bramble::SaveDirectory());
     game.start();
     return QApplication::exec();
 }

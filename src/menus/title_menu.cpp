@@ -141,8 +141,7 @@ void TitleMenu::choose(int index)
         NewGameDialog dialog(this);
         if (dialog.exec() == QDialog::Accepted) {
             StartNewGame(state_, dialog.answer());
-            leaving_ = true;
-            timer_.stop();
+            leave();
             emit newGameStarted();
         }
         break;
@@ -155,6 +154,12 @@ void TitleMenu::choose(int index)
             QApplication::exit(0);  // at once: no other window is asked
         break;
     }
+}
+
+void TitleMenu::leave()
+{
+    leaving_ = true;
+    timer_.stop();
 }
 
 void TitleMenu::closeEvent(QCloseEvent* event)

@@ -39,6 +39,9 @@ public:
     void tick();
     QLabel* label(int index) const { return labels_[index % 3]; }
     QTimer* timer() { return &timer_; }
+    // The menu has done its work (a game starts): it stops animating, and
+    // going away no longer ends the program.
+    void leave();
 
 signals:
     void newGameStarted();

@@ -10,8 +10,10 @@
 
 #include "core/clock.h"
 #include "core/pause.h"
+#include "core/save_file.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
+#include "interaction/saving.h"
 #include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
@@ -42,7 +44,7 @@ QPalette blackPalette(QColor text = Qt::white)
 }  // namespace
 
 MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
-    : QWidget(parent), clock_(clock), session_(state, *this, random, clock)
+    : QWidget(parent), clock_(clock), session_(state, *this, random, clock), saveDir_(SaveDirectory())
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
@@ -176,6 +178,7 @@ void MainWindow::buildSideBar()
     save_ = new QPushButton(QStringLiteral("Save Game"), sideBar_);
     save_->setGeometry(TwipsRect(120, 6360, 1335, 255));
     save_->setFocusPolicy(Qt::NoFocus);
+    connect(save_, &QPushButton::clicked, this, [this] { SaveOnRequest(session_, saveDir_); });
 }
 
 void MainWindow::layOut()
@@ -343,8 +346,8 @@ void MainWindow::EndGame()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!ending_ &&
-        AskBox(this, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo) != Answer::Yes) {
+    // The ending closes the window itself and asks nothing.
+    if (abandoned_ || (!ending_ && !MayQuit(session_, saveDir_))) {
         event->ignore();
         return;
     }
@@ -357,7 +360,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (scene_)
         scene_->abandon();
     event->accept();
-    QApplication::quit();
+    emit closed();
 }
 
 }  // namespace bramble

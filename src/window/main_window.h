@@ -50,6 +50,10 @@ public:
     void SetPointer(Pointer pointer) override;
     void EndGame() override;
 
+    // Where the Save Game button and the quit prompt save.
+    void setSaveDirectory(const QString& dir) { saveDir_ = dir; }
+    const QString& saveDirectory() const { return saveDir_; }
+
     // The layout (the window's Resize event), also run by the pan bar.
     void layOut();
     bool waiting() const { return waitLoop_ != nullptr; }
@@ -72,6 +76,10 @@ public:
     const InventoryView& inventory() const { return inventory_; }
     QTimer* inventoryTimer() { return &itemTimer_; }
     StartupScene* scene() const { return scene_; }
+
+signals:
+    // The window has closed for good: by the player's quit, or the ending.
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -111,6 +119,7 @@ private:
     bool shaking_ = false;
     bool abandoned_ = false;
     bool ending_ = false;
+    QString saveDir_;
 };
 
 }  // namespace bramble

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
 #include "window/main_window.h"
 #include "window/talk_box.h"
@@ -25,6 +26,30 @@ public:
                     QTest::mouseDClick(scene, Qt::LeftButton, {}, scene->rect().center());
                     ++dismissed;
                 }
+            }
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Plays the player who sits through the dream in no time: it ticks every
+// intro that shows until it ends.
+class IntroSkipper : public QObject {
+public:
+    int skipped = 0;
+    IntroSkipper()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                QPointer<IntroScene> intro = qobject_cast<IntroScene*>(w);
+                if (!intro || !intro->running())
+                    continue;
+                ++skipped;
+                for (int i = 0; i < 4000 && intro && intro->running(); ++i)
+                    intro->tick();
             }
         });
         timer_.start(5);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace bramble {
 
@@ -31,5 +33,50 @@ inline void answerBox(QMessageBox::StandardButton button)
 {
     whenModal<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
 }
+
+// Answers the next message boxes in turn, one button each, and notes their
+// titles and texts; the watch ends after the last.
+inline QTimer* answerBoxes(QList<QMessageBox::StandardButton> buttons, QStringList* seen = nullptr)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    auto last = std::make_shared<QPointer<QMessageBox>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, buttons, seen, last]() mutable {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == *last || buttons.isEmpty())
+            return;
+        *last = box;
+        if (seen)
+            *seen << box->windowTitle() + QLatin1Char('|') + box->text();
+        const QMessageBox::StandardButton button = buttons.takeFirst();
+        if (buttons.isEmpty()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        box->button(button)->click();
+    });
+    timer->start();
+    return timer;
+}
+
+// Says No to every message box that opens while it lives, and counts them.
+class BoxDecliner : public QObject {
+public:
+    int declined = 0;
+    BoxDecliner()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++declined;
+                QAbstractButton* no = box->button(QMessageBox::No);
+                (no ? no : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace bramble

@@ -257,6 +257,7 @@ private slots:
         w.state.CurrentRoom = 4;
         LoadRoomForTest(w);
         Random dice(99);
+        BoxDecliner player;  // "Save?": not now
         QList<QWidget*> buttons;
         for (int i = 0; i < 3; ++i)
             buttons << w.window.actionButton(i);
@@ -363,7 +364,7 @@ private slots:
         Window w;
         QTimer::singleShot(20, &w.window, [&] {
             QVERIFY(w.window.scene() && w.window.scene()->isVisible());
-            answerBox(QMessageBox::Yes);
+            answerBoxes({QMessageBox::Yes, QMessageBox::No});
             w.window.close();
         });
         QVERIFY(!w.window.PlayCard(2));

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/game_app.h"
+#include "core/save_file.h"
 #include "window/fonts.h"
 
 #include "first_paint.h"
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     FirstPaint probe;
     app.installEventFilter(&probe);
     bramble::SystemClock clock;
-    bramble::GameApp game(clock);
+    bramble::GameApp game(clock, bramble::SaveDirectory());
     game.start();
     return QApplication::exec();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace bramble {
+
+// The player's words in the intro: which 0 "he"/"she", 1 "his"/"her",
+// 2 "dude"/"lady"; gender 1 male, 0 female. Anything else: no word at all.
+QString PickGenderWord(int gender, int which);
+
+// The intro's five captions (steps 0 to 4); other steps have none.
+QString IntroCaption(int step, const QString& name, int gender);
+
+// The intro as its timer runs it: a caption fades in and out for each of
+// steps 0 to 4, then the background turns grey and back (steps 5 to 26),
+// and step 27 ends it. c is the fade's brightness, cgo its direction.
+struct IntroState {
+    int action = -1;
+    double c = -400;
+    int cgo = 1;
+};
+
+// What one tick asks the window to show.
+struct IntroFrame {
+    enum class Show {
+        Caption,  // caption `step`, in `level`
+        Grey,     // no caption; the picture on a `grey` background
+        End,      // the dream is over
+        Nothing,  // past the end
+    };
+    Show show = Show::Nothing;
+    int step = -1;   // the action after the tick
+    int level = 0;   // the caption's red and green: |c|, at most 255
+    int grey = 0;    // the background's red, green and blue
+};
+
+IntroFrame IntroTick(IntroState& state);
+// A mouse press hurries the current fade along by eight ticks.
+void IntroPress(IntroState& state);
+
+constexpr int kIntroCaptions = 5;
+constexpr int kIntroEndStep = 27;
+
+}  // namespace bramble

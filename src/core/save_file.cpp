@@ -1,0 +1,236 @@
+#include "core/save_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cctype>
+
+namespace bramble {
+
+namespace {
+
+constexpr int kOffset = 64;
+constexpr int kNameMax = 255;  // bytes in one file name
+
+// Where each single-byte field lives (0-based), what it is called in a
+// message, and the values the game can hold there.
+struct Field {
+    int at;
+    const char* what;
+    int lo, hi;
+};
+constexpr Field kGender{16, "the player's gender", 0, 1};
+constexpr Field kRoom{17, "the room", 0, 16};
+constexpr Field kSelected{18, "the current object", -1, 15};
+constexpr Field kAction{19, "the action", 0, 4};
+constexpr Field kSauna{20, "the sauna", 0, 1};
+constexpr Field kNest{21, "the nest", 0, 2};
+constexpr Field kTorn{22, "the scarecrow", 0, 1};
+constexpr Field kCaught{23, "the leprechaun", 0, 1};
+constexpr Field kPart{24, "the chapter", 0, 4};
+constexpr int kCodeAt = 25, kEntryAt = 31;
+
+char byteOf(int value) { return static_cast<char>(static_cast<unsigned char>(value + kOffset)); }
+
+// The value a gnome character stands for: its digit, 0 when there is none.
+int digitOf(const QString& text, int i)
+{
+    if (i >= text.size())
+        return 0;
+    const int d = text.at(i).digitValue();
+    return d > 0 ? d : 0;
+}
+
+bool mustEscape(char32_t c, bool first)
+{
+    if (c == U'%' || c == U'/' || c == U'\\')
+        return true;
+    if (first && c == U'.')
+        return true;  // no hidden files, and no "." or ".."
+    return !QChar::isPrint(c);
+}
+
+}  // namespace
+
+QByteArray EncodeSave(const StoryState& g)
+{
+    QByteArray bytes(kSaveBytes, byteOf(0));
+    for (int k = 0; k < 16; ++k)
+        bytes[k] = byteOf(g.Progress[static_cast<std::size_t>(k)]);
+    bytes[kGender.at] = byteOf(g.PlayerGender);
+    bytes[kRoom.at] = byteOf(g.CurrentRoom);
+    bytes[kSelected.at] = byteOf(g.SelectedItem);
+    bytes[kAction.at] = byteOf(g.CurrentAction);
+    bytes[kSauna.at] = byteOf(g.SaunaLit);
+    bytes[kNest.at] = byteOf(g.NestStage);
+    bytes[kTorn.at] = byteOf(g.ScarecrowTorn);
+    bytes[kCaught.at] = byteOf(g.LeprechaunCaught);
+    bytes[kPart.at] = byteOf(g.CurrentPart);
+    for (int i = 0; i < 6; ++i) {
+        bytes[kCodeAt + i] = byteOf(digitOf(g.GnomeCode, i));
+        bytes[kEntryAt + i] = byteOf(digitOf(g.GnomeEntry, i));
+    }
+    return bytes;
+}
+
+std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
+{
+    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    if (bytes.size() != kSaveBytes)
+        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(bytes.size()));
+    auto value = [&](int at) { return static_cast<unsigned char>(bytes[at]) - kOffset; };
+    auto outside = [&](int at, const char* what, int lo, int hi) {
+        return QStringLiteral("Byte %1 (%2) says %3, where %4 to %5 belong.")
+            .arg(at + 1)
+            .arg(QLatin1String(what))
+            .arg(value(at))
+            .arg(lo)
+            .arg(hi);
+    };
+
+    StoryState g;
+    for (int k = 0; k < 16; ++k) {
+        if (value(k) < 0 || value(k) > 2)
+            return refuse(outside(k, "a story flag", 0, 2));
+        g.Progress[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(value(k));
+    }
+    for (const Field& f : {kGender, kRoom, kSelected, kAction, kSauna, kNest, kTorn, kCaught, kPart})
+        if (value(f.at) < f.lo || value(f.at) > f.hi)
+            return refuse(outside(f.at, f.what, f.lo, f.hi));
+    g.PlayerGender = static_cast<std::uint8_t>(value(kGender.at));
+    g.CurrentRoom = value(kRoom.at);
+    g.SelectedItem = static_cast<std::int16_t>(value(kSelected.at));
+    g.CurrentAction = static_cast<std::uint8_t>(value(kAction.at));
+    g.SaunaLit = static_cast<std::uint8_t>(value(kSauna.at));
+    g.NestStage = static_cast<std::uint8_t>(value(kNest.at));
+    g.ScarecrowTorn = static_cast<std::uint8_t>(value(kTorn.at));
+    g.LeprechaunCaught = static_cast<std::uint8_t>(value(kCaught.at));
+    g.CurrentPart = static_cast<std::uint8_t>(value(kPart.at));
+    // The gnome digits come back as written, a missing one as "0".
+    for (int i = 0; i < 6; ++i) {
+        for (int at : {kCodeAt + i, kEntryAt + i})
+            if (value(at) < 0 || value(at) > 6)
+                return refuse(outside(at, "a gnome colour", 0, 6));
+        g.GnomeCode += QString::number(value(kCodeAt + i));
+        g.GnomeEntry += QString::number(value(kEntryAt + i));
+    }
+    return g;
+}
+
+QString SaveFileName(const QString& playerName, QString* why)
+{
+    QString name;
+    bool first = true;
+    for (char32_t c : playerName.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (mustEscape(c, first)) {
+            for (unsigned char b : one.toUtf8())
+                name += QStringLiteral("%%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            name += one;
+        }
+        first = false;
+    }
+    name += kSaveExtension;
+    const qsizetype bytes = name.toUtf8().size();
+    if (bytes > kNameMax) {
+        if (why)
+            *why = QStringLiteral("Your name is too long to be the name of a save file: a file name holds %1 bytes, "
+                                  "and yours needs %2.")
+                       .arg(kNameMax)
+                       .arg(bytes);
+        return QString();
+    }
+    return name;
+}
+
+QString PlayerNameOfFile(const QString& fileName)
+{
+    const QByteArray raw = fileName.left(fileName.size() - kSaveExtension.size()).toUtf8();
+    QByteArray bytes;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        bool ok = false;
+        if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
+            const int b = raw.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                bytes += static_cast<char>(b);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += raw[i];
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QString SaveDirectory()
+{
+    const QString own = QCoreApplication::applicationDirPath();
+    if (!own.isEmpty() && QFileInfo(own).isWritable())
+        return own;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
+{
+    auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QString name = SaveFileName(story.PlayerName, why);
+    if (name.isEmpty())
+        return false;
+    if (!QDir().mkpath(dir))
+        return fail(QStringLiteral("The folder for saves, %1, cannot be made.").arg(QDir::toNativeSeparators(dir)));
+    const QString path = QDir(dir).filePath(name);
+    const QFileInfo there(path);
+    // A save replaces a file of its own, never what a link points to.
+    if (there.isSymLink() || (there.exists() && !there.isFile()))
+        return fail(QStringLiteral("%1 is in the way of the save: it is not a save file.").arg(QDir::toNativeSeparators(path)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = EncodeSave(story);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return true;
+}
+
+std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why)
+{
+    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
+        fileName == QLatin1String(".."))
+        return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
+    const QString path = QDir(dir).filePath(fileName);
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+    if (info.size() != kSaveBytes)
+        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()));
+    std::optional<StoryState> story = DecodeSave(file.read(kSaveBytes + 1), why);
+    if (!story)
+        return std::nullopt;
+    story->PlayerName = PlayerNameOfFile(fileName);
+    if (story->PlayerName.trimmed().isEmpty())
+        return refuse(QStringLiteral("%1 has no player's name.").arg(fileName));
+    return story;
+}
+
+}  // namespace bramble

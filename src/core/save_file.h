@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "core/game_state.h"
+
+namespace bramble {
+
+// A game is kept in one file per player, named after the player: 37 bytes,
+// each a value plus 64, with no header. Old save files keep loading, so the
+// layout never changes:
+//   1..16 Progress(0..15)   17 gender   18 room   19 current object (-1 = 63)
+//   20 action   21 sauna   22 nest stage   23 scarecrow torn
+//   24 leprechaun caught   25 chapter   26..31 gnome code   32..37 gnome entry
+// The gnome digits are stored by their value; a missing one as 64.
+constexpr int kSaveBytes = 37;
+inline const QString kSaveExtension = QStringLiteral(".QSV");
+
+QByteArray EncodeSave(const StoryState& story);
+
+// Reads the bytes into a fresh story, or says in *why what is wrong with
+// them; nothing is half loaded. Whatever comes back is within every range
+// the game relies on. The player's name is not in the file: it is left empty.
+std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why);
+
+// A player's name as a file name and back. Every name a player can type gets
+// a file of its own inside the save folder: what a file name cannot hold, or
+// what would lead out of the folder or hide the file (a '/', a '\', a
+// control character, a leading '.', and '%' itself), is written as %XX of
+// its UTF-8 bytes. Returns an empty string, and says why, for a name too
+// long to be a file name.
+QString SaveFileName(const QString& playerName, QString* why = nullptr);
+// The name of the player whose file this is: the file name without its
+// extension, unescaped. Empty when the name holds nothing.
+QString PlayerNameOfFile(const QString& fileName);
+
+// Where saves live: the program's own folder when it can be written to, else
+// the player's data folder (made on the first save).
+QString SaveDirectory();
+
+// Writes the player's file into `dir`, all or nothing: an interrupted save
+// leaves the file that was there before. Says why when it cannot.
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why);
+
+// Reads the file `fileName` of folder `dir` (a name from its listing, never a
+// path): only a plain file directly inside the folder is read. On success
+// the story carries the player's name from the file's name.
+std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why);
+
+}  // namespace bramble

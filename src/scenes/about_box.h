@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace bramble {
+
+// The closing credits: who made the game and when, and a panel of thanks
+// that scrolls up through a small black viewport for as long as the box is
+// open. Closing the box ends the program.
+//
+// Every piece carries its layout name (Picture1 to Picture3, Image1,
+// Label1_0 and Label1_1, Line1, Label2, and Thanks_0 to Thanks_9 on the
+// panel) as its object name.
+class AboutBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    // Moves the panel up one pixel; the timer runs it every kFastTickMs
+    // while the box is shown.
+    void tick();
+    // The panel's top in the viewport, in twips.
+    int panelTop() const { return panelTop_; }
+    QTimer* timer() { return &timer_; }
+
+    // Layout, in twips.
+    static constexpr int kWidth = 3990, kHeight = 2325;  // inside the frame
+    static constexpr int kPanelLeft = 120, kPanelStartTop = 840;
+    static constexpr int kPanelWidth = 3495, kPanelHeight = 4335;
+    static constexpr int kViewportHeight = 975;
+    static constexpr int kStepTwips = 15;
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void drawPictures();
+
+    QWidget* panel_ = nullptr;
+    QLabel* image_ = nullptr;
+    QTimer timer_;
+    int panelTop_ = kPanelStartTop;
+};
+
+}  // namespace bramble

@@ -1,0 +1,319 @@
+#include <QtTest>
+#include <QTemporaryDir>
+
+#include "core/new_game.h"
+#include "core/save_file.h"
+#include "interaction/saving.h"
+#include "support/story_game.h"
+
+using namespace bramble;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(BRAMBLE_SAVE_FIXTURES);
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(kFixtures + QLatin1Char('/') + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every value a save keeps, as one line.
+QString describe(const StoryState& g)
+{
+    QStringList progress;
+    for (auto p : g.Progress)
+        progress << QString::number(p);
+    return QStringLiteral("%1 g%2 room%3 sel%4 act%5 sauna%6 nest%7 torn%8 caught%9 part%10 code[%11] entry[%12] name[%13]")
+        .arg(progress.join(QLatin1Char(',')))
+        .arg(g.PlayerGender)
+        .arg(g.CurrentRoom)
+        .arg(g.SelectedItem)
+        .arg(g.CurrentAction)
+        .arg(g.SaunaLit)
+        .arg(g.NestStage)
+        .arg(g.ScarecrowTorn)
+        .arg(g.LeprechaunCaught)
+        .arg(g.CurrentPart)
+        .arg(g.GnomeCode, g.GnomeEntry, g.PlayerName);
+}
+
+// Every file below `dir`, relative to it.
+QStringList filesBelow(const QString& dir)
+{
+    QStringList all;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all << QDir(dir).relativeFilePath(it.next());
+    return all;
+}
+
+}  // namespace
+
+class TestSaveFile : public QObject {
+    Q_OBJECT
+private slots:
+    // Files written by hand from the format, read field by field, and
+    // written back byte for byte.
+    void fixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("story");
+        QTest::newRow("a new game") << "Robin.QSV"
+            << "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 g1 room0 sel-1 act0 sauna0 nest0 torn0 caught0 part1 "
+               "code[000000] entry[000000] name[Robin]";
+        QTest::newRow("late, two gnomes pressed") << "Late Game.QSV"
+            << "1,1,1,2,2,2,2,1,2,2,1,0,0,1,1,0 g0 room2 sel14 act3 sauna0 nest0 torn1 caught0 part3 "
+               "code[322155] entry[320000] name[Late Game]";
+        QTest::newRow("no current object") << "No Object.QSV"
+            << "1,1,1,2,2,2,2,2,2,2,1,0,0,2,1,0 g1 room16 sel-1 act4 sauna1 nest0 torn1 caught0 part3 "
+               "code[613524] entry[000000] name[No Object]";
+    }
+    void fixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, story);
+        QString why;
+        const auto loaded = ReadSaveFile(kFixtures, file, &why);
+        QVERIFY2(loaded, qPrintable(why));
+        QCOMPARE(describe(*loaded), story);
+        QCOMPARE(EncodeSave(*loaded), fixture(file));
+    }
+
+    // A new game saved at once gives the bytes of the fixture, and a second
+    // save under the same name replaces the first.
+    void aNewGameSavedAtOnce()
+    {
+        QTemporaryDir dir;
+        Game game;
+        StartNewGame(game.state, CheckNewGame(QStringLiteral("Robin"), true, false));
+        QVERIFY(OpenGame(game.s));
+        QVERIFY(SaveGame(game.s, dir.path()));
+        QFile saved(dir.filePath(QStringLiteral("Robin.QSV")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fixture(QStringLiteral("Robin.QSV")));
+        saved.close();
+
+        game.state[Item::Needle] = kCarried;
+        game.state.CurrentRoom = 1;
+        QVERIFY(SaveGame(game.s, dir.path()));
+        QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("Robin.QSV")});
+        const auto again = ReadSaveFile(dir.path(), QStringLiteral("Robin.QSV"), nullptr);
+        QVERIFY(again);
+        QCOMPARE(again->CurrentRoom, 1);
+        QCOMPARE((*again)[Item::Needle], std::uint8_t(kCarried));
+    }
+
+    void roundTrips_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("entryBack");
+        QTest::newRow("nothing yet") << "" << "000000";
+        QTest::newRow("flags at their highs") << "P0=2 P5=2 P15=2 Room=16 Holding=15 Lit=1 Torn=1 Caught=1" << "000000";
+        QTest::newRow("a partial entry comes back padded") << "P13=1 Code=111111 Entry=123" << "123000";
+        QTest::newRow("a whole entry") << "P13=1 Code=654321 Entry=654321" << "654321";
+    }
+    void roundTrips()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, entryBack);
+        Game game(setup);
+        game.state.PlayerGender = 1;
+        game.state.CurrentAction = kInteract;
+        game.state.CurrentPart = 3;
+        game.state.NestStage = 2;
+        QString why;
+        const auto back = DecodeSave(EncodeSave(game.state), &why);
+        QVERIFY2(back, qPrintable(why));
+        StoryState expected = game.state;
+        expected.PlayerName.clear();  // the name lives in the file's name
+        expected.GnomeEntry = entryBack;
+        if (expected.GnomeCode.isEmpty())
+            expected.GnomeCode = QStringLiteral("000000");
+        QCOMPARE(describe(*back), describe(expected));
+    }
+
+    // Damaged files are refused with a reason, and nothing is half loaded.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = fixture(QStringLiteral("Late Game.QSV"));
+        auto with = [&](int at, char byte) {
+            QByteArray b = good;
+            b[at] = byte;
+            return b;
+        };
+        QTest::newRow("empty") << QByteArray() << "37 bytes long, and this one is 0";
+        QTest::newRow("36 bytes") << good.left(36) << "this one is 36";
+        QTest::newRow("38 bytes") << good + 'A' << "this one is 38";
+        QTest::newRow("room 17") << with(17, char(81)) << "Byte 18 (the room) says 17";
+        QTest::newRow("room byte 0") << with(17, char(0)) << "Byte 18 (the room) says -64";
+        QTest::newRow("all 0x00") << QByteArray(37, char(0)) << "Byte 1 (a story flag) says -64";
+        QTest::newRow("all 0xFF") << QByteArray(37, char(0xFF)) << "Byte 1 (a story flag) says 191";
+        QTest::newRow("a flag of 3") << with(4, char(67)) << "Byte 5 (a story flag) says 3";
+        QTest::newRow("object 16") << with(18, char(80)) << "Byte 19 (the current object) says 16";
+        QTest::newRow("object -2") << with(18, char(62)) << "Byte 19 (the current object) says -2";
+        QTest::newRow("action 5") << with(19, char(69)) << "Byte 20 (the action) says 5";
+        QTest::newRow("chapter 5") << with(24, char(69)) << "Byte 25 (the chapter) says 5";
+        QTest::newRow("gnome 7") << with(30, char(71)) << "Byte 31 (a gnome colour) says 7";
+        QTest::newRow("entry -1") << with(36, char(63)) << "Byte 37 (a gnome colour) says -1";
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("Damaged.QSV")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QString why;
+        QVERIFY(!ReadSaveFile(dir.path(), QStringLiteral("Damaged.QSV"), &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+    }
+
+    // Files that are no save files at all.
+    void notASaveFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.QSV")));
+        QVERIFY(QFile::link(kFixtures + QStringLiteral("/Robin.QSV"), dir.filePath(QStringLiteral("Link.QSV"))));
+        QString why;
+        for (const char* name : {"Folder.QSV", "Link.QSV", "Missing.QSV", "../Robin.QSV", ".", ".QSV"})
+            QVERIFY2(!ReadSaveFile(dir.path(), QString::fromUtf8(name), &why), name);
+        // Nor is a link written through: the save stops with a reason.
+        Game game;
+        game.state.PlayerName = QStringLiteral("Link");
+        QVERIFY(!WriteSaveFile(dir.path(), game.state, &why));
+        QVERIFY(why.contains(QStringLiteral("not a save file")));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Link.QSV"))).isSymLink());
+    }
+
+    // Every name a player can type saves inside the folder and comes back
+    // exactly; nothing lands anywhere else.
+    void awkwardNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Robin";
+        QTest::newRow("a slash") << "AC/DC";
+        QTest::newRow("up and out") << "../../etc/passwd";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("a leading dot") << ".hidden";
+        QTest::newRow("a backslash") << "C:\\Windows";
+        QTest::newRow("control characters") << QStringLiteral("bell\a tab\t nl\n del\x7f");
+        QTest::newRow("a percent sign") << "100% sure %41";
+        QTest::newRow("non-ASCII letters") << QStringLiteral("Zoë Ødegård 日本語");
+        QTest::newRow("punctuation") << "who? *me*: <yes> | \"no\"";
+        QTest::newRow("long but fitting") << QString(200, QLatin1Char('x'));
+    }
+    void awkwardNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        const QString dir = root.filePath(QStringLiteral("saves"));
+        Game game(QStringLiteral("P0=1 Room=5"));
+        game.state.PlayerName = name;
+        QString why;
+        QVERIFY2(WriteSaveFile(dir, game.state, &why), qPrintable(why));
+        const QStringList files = filesBelow(root.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files[0].startsWith(QStringLiteral("saves/")));
+        const QString file = files[0].mid(6);
+        QVERIFY(!file.startsWith(QLatin1Char('.')));
+        QVERIFY(file.endsWith(QStringLiteral(".QSV")));
+        const auto back = ReadSaveFile(dir, file, &why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->PlayerName, name);
+        QCOMPARE(back->CurrentRoom, 5);
+    }
+
+    void aNameTooLongIsRefused()
+    {
+        QTemporaryDir dir;
+        Game game;
+        game.state.PlayerName = QString(130, QChar(0xE9));  // 260 bytes of é
+        QString why;
+        QVERIFY(!WriteSaveFile(dir.path(), game.state, &why));
+        QVERIFY2(why.contains(QStringLiteral("too long")), qPrintable(why));
+        QCOMPARE(filesBelow(dir.path()), QStringList());
+        // The player hears of it, and the game goes on unsaved.
+        QVERIFY(!SaveGame(game.s, dir.path()));
+        QVERIFY(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved] Your name is too long")));
+    }
+
+    // A folder that cannot be made or written: the save is refused with a
+    // reason, the player is told, and nothing is written.
+    void aSaveThatCannotBeWritten()
+    {
+        QTemporaryDir root;
+        QFile blocker(root.filePath(QStringLiteral("saves")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+        blocker.close();
+        Game game;
+        QString why;
+        QVERIFY(!WriteSaveFile(root.filePath(QStringLiteral("saves/more")), game.state, &why));
+        QVERIFY2(why.contains(QStringLiteral("cannot be made")), qPrintable(why));
+        QVERIFY(!SaveGame(game.s, root.filePath(QStringLiteral("saves"))));
+        QVERIFY(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved]")));
+        QCOMPARE(filesBelow(root.path()), QStringList{QStringLiteral("saves")});
+    }
+
+    // The Save Game button and the quit prompt, answer by answer.
+    void questions_data()
+    {
+        QTest::addColumn<bool>("quitting");
+        QTest::addColumn<QList<int>>("answers");  // Answer values, in turn
+        QTest::addColumn<bool>("result");         // saved / may quit
+        QTest::addColumn<bool>("written");
+        using L = QList<int>;
+        const int yes = int(Answer::Yes), no = int(Answer::No);
+        QTest::newRow("save: yes") << false << L{yes} << true << true;
+        QTest::newRow("save: no") << false << L{no} << false << false;
+        QTest::newRow("quit: no") << true << L{no} << false << false;
+        QTest::newRow("quit: yes, no save") << true << L{yes, no} << true << false;
+        QTest::newRow("quit: yes, save, but not over the old one") << true << L{yes, yes, no} << true << false;
+        QTest::newRow("quit: yes, save, yes") << true << L{yes, yes, yes} << true << true;
+    }
+    void questions()
+    {
+        QFETCH(bool, quitting);
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, result);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        Game game;
+        for (int a : answers)
+            game.stage.answers.push_back(static_cast<Answer>(a));
+        QCOMPARE(quitting ? MayQuit(game.s, dir.path()) : SaveOnRequest(game.s, dir.path()), result);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("Robin.QSV"))), written);
+        QStringList asked = game.stage.log.filter(QStringLiteral("ask "));
+        QCOMPARE(asked.size(), answers.size());
+        const QString overwrite = QStringLiteral("ask [Save?] There is only one Save Game File for each player.   This will "
+                                                 "overwrite any Save File with the same player name.\n\rContinue with save?");
+        if (quitting) {
+            QCOMPARE(asked[0], QStringLiteral("ask [Confirm] Quit?"));
+            if (asked.size() > 1)
+                QCOMPARE(asked[1], QStringLiteral("ask [Quitting] Save?"));
+            if (asked.size() > 2)
+                QCOMPARE(asked[2], overwrite);
+        } else {
+            QCOMPARE(asked[0], overwrite);
+        }
+    }
+
+    // A save that fails while quitting keeps the game open.
+    void aFailedSaveKeepsTheGame()
+    {
+        QTemporaryDir dir;
+        Game game;
+        game.state.PlayerName = QString(300, QLatin1Char('x'));
+        for (Answer a : {Answer::Yes, Answer::Yes, Answer::Yes})
+            game.stage.answers.push_back(a);
+        QVERIFY(!MayQuit(game.s, dir.path()));
+        QVERIFY(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved]")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveFile)
+#include "test_save_file.moc"

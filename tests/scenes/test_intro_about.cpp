@@ -1,0 +1,544 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QScreen>
+
+#include "core/clock.h"
+#include "core/intro_text.h"
+#include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
+#include "window/fonts.h"
+#include "world/floor.h"
+
+using namespace bramble;
+
+namespace {
+
+using Show = IntroFrame::Show;
+
+// Runs a fresh intro to its end: the step each tick showed, in order.
+std::vector<IntroFrame> RunIntro(IntroState& state, int mostTicks = 2000)
+{
+    std::vector<IntroFrame> frames;
+    while (int(frames.size()) < mostTicks) {
+        frames.push_back(IntroTick(state));
+        if (frames.back().show == Show::End)
+            break;
+    }
+    return frames;
+}
+
+// How many ticks the first caption is on the screen, with the given presses
+// made right after the given ticks of it (0: before the first tick).
+int FirstCaptionTicks(const QList<int>& pressAfter)
+{
+    IntroState state;
+    for (int press : pressAfter)
+        if (press == 0)
+            IntroPress(state);
+    int ticks = 0;
+    while (IntroTick(state).step == 0) {
+        ++ticks;
+        for (int press : pressAfter)
+            if (press == ticks)
+                IntroPress(state);
+        if (ticks > 1000)
+            break;
+    }
+    return ticks;
+}
+
+QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor FillColour(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+// Every pixel of the pointer's picture is see-through.
+bool Invisible(const QCursor& cursor)
+{
+    const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (cursor.shape() != Qt::BitmapCursor || image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+bool CentredIn(const QWidget* child, const QWidget* parent)
+{
+    const QPoint gap = child->geometry().center() - parent->rect().center();
+    return std::abs(gap.x()) <= 1 && std::abs(gap.y()) <= 1;
+}
+
+}  // namespace
+
+class TestIntroAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void genderWords_data()
+    {
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("male 0") << 1 << 0 << "he";
+        QTest::newRow("male 1") << 1 << 1 << "his";
+        QTest::newRow("male 2") << 1 << 2 << "dude";
+        QTest::newRow("female 0") << 0 << 0 << "she";
+        QTest::newRow("female 1") << 0 << 1 << "her";
+        QTest::newRow("female 2") << 0 << 2 << "lady";
+        QTest::newRow("gender 2") << 2 << 0 << "";
+        QTest::newRow("gender -1") << -1 << 1 << "";
+        QTest::newRow("which 3") << 1 << 3 << "";
+        QTest::newRow("which -1") << 0 << -1 << "";
+    }
+    void genderWords()
+    {
+        QFETCH(int, gender);
+        QFETCH(int, which);
+        QFETCH(QString, word);
+        QCOMPARE(PickGenderWord(gender, which), word);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << 1 << "a short while ago...";
+        QTest::newRow("1") << 1 << 0 << "in Pelwin's imagination...";
+        QTest::newRow("2 male") << 2 << 1 << "lived a dude called Wren Tully.";
+        QTest::newRow("2 female") << 2 << 0 << "lived a lady called Wren Tully.";
+        QTest::newRow("3 male") << 3 << 1 << "One day he was walking around...";
+        QTest::newRow("3 female") << 3 << 0 << "One day she was walking around...";
+        QTest::newRow("4 male") << 4 << 1 << "and got locked in his bathroom.";
+        QTest::newRow("4 female") << 4 << 0 << "and got locked in her bathroom.";
+        QTest::newRow("before") << -1 << 1 << "";
+        QTest::newRow("after") << 5 << 0 << "";
+    }
+    void captions()
+    {
+        QFETCH(int, step);
+        QFETCH(int, gender);
+        QFETCH(QString, text);
+        QCOMPARE(IntroCaption(step, QStringLiteral("Wren Tully"), gender), text);
+    }
+
+    // Left alone: the first tick starts caption 0, black; each caption then
+    // fades up to full yellow and back over 65 ticks.
+    void captionsLast65TicksEach()
+    {
+        IntroState state;
+        const std::vector<IntroFrame> frames = RunIntro(state);
+        QCOMPARE(frames.front().show, Show::Caption);
+        QCOMPARE(frames.front().step, 0);
+        QCOMPARE(frames.front().level, 0);
+        for (int step = 0; step < kIntroCaptions; ++step) {
+            const auto first = std::find_if(frames.begin(), frames.end(), [&](const IntroFrame& f) { return f.step == step; });
+            const auto count = std::count_if(frames.begin(), frames.end(), [&](const IntroFrame& f) { return f.step == step; });
+            QCOMPARE(first - frames.begin(), 65 * step);
+            QCOMPARE(count, 65);
+            const auto brightest = std::max_element(first, first + 65, [](auto& a, auto& b) { return a.level < b.level; });
+            QCOMPARE(brightest->level, 255);
+            QCOMPARE(brightest - first, 32);  // in for 32 ticks, out for 33
+            QVERIFY(std::all_of(first, first + 65, [](auto& f) { return f.show == Show::Caption; }));
+        }
+    }
+
+    void pressesHurryTheFade_data()
+    {
+        QTest::addColumn<QList<int>>("pressAfter");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("left alone") << QList<int>{} << 65;
+        QTest::newRow("before the first tick: nothing to hurry yet") << QList<int>{0} << 65;
+        QTest::newRow("fading in") << QList<int>{1} << 57;
+        QTest::newRow("fading in, twice") << QList<int>{1, 1} << 49;
+        QTest::newRow("fading out") << QList<int>{40} << 57;
+        QTest::newRow("nearly faded out: gone at the next tick") << QList<int>{60} << 60;
+        // Pushed past full brightness, the caption holds at the cap longer.
+        QTest::newRow("just below the top: overshoots") << QList<int>{30} << 69;
+    }
+    void pressesHurryTheFade()
+    {
+        QFETCH(QList<int>, pressAfter);
+        QFETCH(int, ticks);
+        QCOMPARE(FirstCaptionTicks(pressAfter), ticks);
+    }
+
+    void captionLevel_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("cgo");
+        QTest::addColumn<int>("level");
+        QTest::newRow("rising") << 1 << 100.0 << 1 << 108;
+        QTest::newRow("falling") << 1 << 100.0 << -1 << 92;
+        QTest::newRow("past the cap") << 1 << 250.0 << 1 << 255;
+        QTest::newRow("overshot, falling back") << 1 << 400.0 << -1 << 255;
+        QTest::newRow("out") << 1 << 8.0 << -1 << 0;
+        QTest::newRow("negative: its size") << 9 << -2.0 << -1 << 2;
+    }
+    void captionLevel()
+    {
+        QFETCH(int, action);
+        QFETCH(double, c);
+        QFETCH(int, cgo);
+        QFETCH(int, level);
+        IntroState state{action, c, cgo};
+        QCOMPARE(IntroTick(state).level, level);
+    }
+
+    // After the captions every tick is a step: grey up in 25s, down again,
+    // and step 27 ends it once.
+    void greyFadeAndEnd()
+    {
+        IntroState state;
+        std::vector<IntroFrame> frames = RunIntro(state);
+        QCOMPARE(int(frames.size()), 5 * 65 + 22 + 1);
+        QCOMPARE(frames.back().show, Show::End);
+        QCOMPARE(frames.back().step, kIntroEndStep);
+        QList<int> greys, expected;
+        for (const IntroFrame& f : frames)
+            if (f.show == Show::Grey)
+                greys << f.grey;
+        for (int g = 0; g <= 250; g += 25)
+            expected << g;
+        for (int g = 250; g >= 0; g -= 25)
+            expected << g;
+        QCOMPARE(greys, expected);
+        QCOMPARE(frames[5 * 65].step, 5);
+        for (int k = 0; k < 3; ++k) {
+            const IntroFrame after = IntroTick(state);
+            QCOMPARE(after.show, Show::Nothing);
+            QCOMPARE(after.step, kIntroEndStep + 1 + k);
+        }
+    }
+
+    void pressesDuringTheGreyChangeNothing()
+    {
+        IntroState alone;
+        while (alone.action < 5)
+            IntroTick(alone);
+        IntroState pressed = alone;
+        for (int tick = 0; tick < 30; ++tick) {
+            IntroPress(pressed);
+            IntroPress(pressed);
+            const IntroFrame a = IntroTick(alone), b = IntroTick(pressed);
+            QCOMPARE(b.show, a.show);
+            QCOMPARE(b.step, a.step);
+            QCOMPARE(b.grey, a.grey);
+        }
+    }
+
+    // The real window, ticked by hand from the first caption to the end.
+    void introRunsToItsEndOnce()
+    {
+        IntroScene scene(QStringLiteral("Wren"), 1);
+        QSignalSpy finished(&scene, &IntroScene::finished);
+        scene.start();
+        QVERIFY(scene.isVisible());
+        QCOMPARE(scene.windowTitle(), QStringLiteral("Dream"));
+        QVERIFY(scene.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(scene.windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no task bar button
+        QVERIFY(Invisible(scene.cursor()));
+
+        // 4:3 from the screen's top-left corner, as high as the screen.
+        const QRect screen = scene.screen()->geometry();
+        QCOMPARE(scene.geometry(), QRect(screen.topLeft(), QSize(std::min(screen.width(), screen.height() * 4 / 3), screen.height())));
+        QCOMPARE(FillColour(&scene), QColor(Qt::black));
+
+        QCOMPARE(scene.timer()->interval(), kFastTickMs);
+        QVERIFY(scene.timer()->isActive());
+        scene.timer()->stop();  // ticked by hand from here on
+
+        const QFont font = GameFont(24, true, true);
+        QCOMPARE(scene.caption()->font(), font);
+        QCOMPARE(scene.picture()->size(), QSize(128, 128));
+        QList<int> stepsWithPicture;
+        int ticks = 0;
+        while (finished.isEmpty() && ticks < 2000) {
+            scene.tick();
+            ++ticks;
+            const IntroState& s = scene.state();
+            if (!finished.isEmpty())
+                break;
+            const bool captionStep = s.action < kIntroCaptions;
+            QCOMPARE(scene.caption()->isVisible(), captionStep);
+            QCOMPARE(scene.picture()->isVisible(), !captionStep);
+            if (!captionStep && !stepsWithPicture.contains(s.action))
+                stepsWithPicture << s.action;
+            if (captionStep) {
+                QCOMPARE(scene.caption()->text(), IntroCaption(s.action, QStringLiteral("Wren"), 1));
+                QCOMPARE(scene.caption()->size(), scene.caption()->sizeHint());
+                QVERIFY(CentredIn(scene.caption(), &scene));
+                const int level = std::min(255, int(std::abs(s.c)));
+                QCOMPARE(TextColour(scene.caption()), QColor(level, level, 0));
+                QCOMPARE(FillColour(&scene), QColor(Qt::black));
+            } else {
+                QVERIFY(CentredIn(scene.picture(), &scene));
+                const int grey = s.action <= 15 ? (s.action - 5) * 25 : (26 - s.action) * 25;
+                QCOMPARE(FillColour(&scene), QColor(grey, grey, grey));
+            }
+        }
+        QCOMPARE(ticks, 5 * 65 + 22 + 1);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!scene.isVisible());
+        QCOMPARE(stepsWithPicture.size(), 22);
+        QCOMPARE(stepsWithPicture.front(), 5);
+        QCOMPARE(stepsWithPicture.back(), 26);
+
+        // Over: neither more ticks nor the timer bring it back.
+        for (int k = 0; k < 10; ++k)
+            scene.tick();
+        QTest::qWait(3 * kFastTickMs);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!scene.isVisible());
+        QVERIFY(!scene.timer()->isActive());
+    }
+
+    // A press of any button, over the caption or not, skips 8 ticks of the
+    // fade; presses go through the window as the window system sends them.
+    void introPressesHurry_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("onCaption");
+        QTest::newRow("left, on the caption") << Qt::LeftButton << true;
+        QTest::newRow("right, beside it") << Qt::RightButton << false;
+        QTest::newRow("middle, on the caption") << Qt::MiddleButton << true;
+    }
+    void introPressesHurry()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, onCaption);
+        IntroScene scene(QStringLiteral("Wren"), 0);
+        scene.start();
+        scene.timer()->stop();
+        for (int k = 0; k < 10; ++k)
+            scene.tick();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        const double before = scene.state().c;
+        const QPoint at = onCaption ? scene.caption()->geometry().center() : QPoint(5, 5);
+        QTest::mousePress(scene.windowHandle(), button, {}, at);
+        QTest::mouseRelease(scene.windowHandle(), button, {}, at);
+        QCOMPARE(scene.state().c, before + 64);
+    }
+
+    void abandonEndsQuietly()
+    {
+        IntroScene early(QStringLiteral("Wren"), 0);
+        early.abandon();  // before it ever started
+        QVERIFY(!early.isVisible());
+
+        IntroScene scene(QStringLiteral("Wren"), 0);
+        QSignalSpy finished(&scene, &IntroScene::finished);
+        scene.start();
+        QTRY_VERIFY(scene.state().action >= 0);  // its own timer ticks it
+        for (int k = 0; k < 5 * 65 + 10; ++k)  // into the grey
+            scene.tick();
+        scene.abandon();
+        QVERIFY(!scene.isVisible());
+        QVERIFY(!scene.timer()->isActive());
+        for (int k = 0; k < 100; ++k)
+            scene.tick();
+        QTest::qWait(3 * kFastTickMs);
+        scene.abandon();
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!scene.isVisible());
+    }
+
+    // The window system closing the dream is the player skipping it: the game
+    // opens, once.
+    void closingTheDreamSkipsIt()
+    {
+        IntroScene scene(QStringLiteral("Wren"), 1);
+        QSignalSpy finished(&scene, &IntroScene::finished);
+        scene.start();
+        scene.tick();
+        scene.close();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!scene.isVisible());
+        QVERIFY(!scene.timer()->isActive());
+        scene.close();
+        scene.tick();
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void aboutLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<uint>("bgr");
+        QTest::addColumn<bool>("isText");
+        const uint black = 0;
+        QTest::newRow("Picture2") << "Picture2" << "" << QRect(480, 120, 3015, 615) << black << false;
+        QTest::newRow("Image1") << "Image1" << "Picture2" << QRect(480, 0, 480, 480) << black << false;
+        QTest::newRow("Label1_0") << "Label1_0" << "Picture2" << QRect(0, 0, 3255, 255) << 0x00FF8080u << true;
+        QTest::newRow("Label1_1") << "Label1_1" << "Picture2" << QRect(0, 240, 3255, 255) << 0x00FF8080u << true;
+        QTest::newRow("Line1") << "Line1" << "Picture2" << QRect(960, 480, 1320 + 15, 15) << 0x00FF8080u << false;
+        QTest::newRow("Picture3") << "Picture3" << "" << QRect(120, 960, 3735, 975) << black << false;
+        QTest::newRow("Picture1") << "Picture1" << "Picture3" << QRect(120, 840, 3495, 4335) << black << false;
+        QTest::newRow("Label2") << "Label2" << "" << QRect(120, 2040, 3720, 195) << 0x0080FFFFu << true;
+    }
+    void aboutLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, twips);
+        QFETCH(uint, bgr);
+        QFETCH(bool, isText);
+        AboutBox box;
+        auto* piece = box.findChild<QWidget*>(name);
+        QVERIFY(piece);
+        QCOMPARE(piece->parentWidget()->objectName(), parentName);
+        QCOMPARE(piece->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        if (isText) {
+            auto* label = qobject_cast<QLabel*>(piece);
+            QVERIFY(label && !label->text().isEmpty());
+            QCOMPARE(TextColour(label), FromBgr(bgr));
+            QVERIFY(!label->autoFillBackground());
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        } else if (name != QLatin1String("Image1")) {
+            QVERIFY(piece->autoFillBackground());
+            QCOMPARE(FillColour(piece), FromBgr(bgr));
+        }
+    }
+
+    // The thanks stack down the panel, one box under the other, each in the
+    // panel's colour; every text of the box fits its label whole, and the
+    // two header lines keep clear of the creature.
+    void aboutTextsFit()
+    {
+        AboutBox box;
+        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(panel);
+        QList<QLabel*> thanks;
+        for (int k = 0;; ++k) {
+            auto* label = panel->findChild<QLabel*>(QStringLiteral("Thanks_%1").arg(k));
+            if (!label)
+                break;
+            thanks << label;
+        }
+        QVERIFY(thanks.size() >= 9);
+        QCOMPARE(thanks.front()->geometry().top(), ToPixels(120));
+        QCOMPARE(thanks.back()->geometry().top(), ToPixels(3960));
+        int twoLine = 0;
+        for (int k = 0; k < thanks.size(); ++k) {
+            QLabel* label = thanks[k];
+            QCOMPARE(label->x(), ToPixels(120));
+            if (label->wordWrap()) {
+                ++twoLine;
+                QCOMPARE(label->size(), QSize(ToPixels(2055), ToPixels(495)));
+            } else {
+                QCOMPARE(label->size(), QSize(ToPixels(3255), ToPixels(255)));
+            }
+            if (k > 0)
+                QVERIFY(label->y() >= thanks[k - 1]->geometry().bottom());
+            QVERIFY(panel->rect().contains(label->geometry()));
+            QCOMPARE(TextColour(label), FromBgr(0x00FFC0C0));
+        }
+        QCOMPARE(twoLine, 1);
+
+        const QList<QLabel*> all = box.findChildren<QLabel*>();
+        for (QLabel* label : all) {
+            if (label->text().isEmpty())
+                continue;  // the picture
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect need = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
+            QVERIFY2(need.width() <= label->width() && need.height() <= label->height(), qPrintable(label->text()));
+        }
+        const QWidget* header = box.findChild<QWidget*>(QStringLiteral("Picture2"));
+        const QWidget* image = box.findChild<QWidget*>(QStringLiteral("Image1"));
+        for (const char* name : {"Label1_0", "Label1_1"}) {
+            auto* label = box.findChild<QLabel*>(QLatin1String(name));
+            const QRect ink = QFontMetrics(label->font()).boundingRect(label->rect(), int(label->alignment()), label->text());
+            QVERIFY2(ink.left() > image->geometry().right() && ink.right() < header->width(), name);
+        }
+    }
+
+    void aboutWindow()
+    {
+        AboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box.size(), QSize(ToPixels(3990), ToPixels(2325)));  // every line of it inside the frame
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!box.isModal());
+        QCOMPARE(FillColour(&box), QColor(Qt::black));
+        QVERIFY(!box.windowIcon().isNull());
+        const QRect area = box.screen()->availableGeometry();
+        // Centred as every window of the game is, give or take its frame.
+        const QSize frame = box.frameGeometry().size() - box.size();
+        QVERIFY(std::abs(box.geometry().center().x() - area.center().x()) <= frame.width() + 1);
+        QVERIFY(std::abs(box.geometry().center().y() - area.center().y()) <= frame.height() + 1);
+
+        // The creature in colour, drawn for the screen's density.
+        auto* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
+        const QPixmap picture = image->pixmap();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.devicePixelRatio(), box.screen()->devicePixelRatio());
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+        const QImage colours = picture.toImage();
+        bool coloured = false;
+        for (int y = 0; y < colours.height() && !coloured; ++y)
+            for (int x = 0; x < colours.width() && !coloured; ++x) {
+                const QColor c = colours.pixelColor(x, y);
+                coloured = c.alpha() == 255 && c.saturation() > 100;
+            }
+        QVERIFY(coloured);
+
+        // It scrolls by itself while shown, and rests while hidden.
+        QCOMPARE(box.timer()->interval(), kFastTickMs);
+        QVERIFY(box.timer()->isActive());
+        QTRY_VERIFY(box.panelTop() < AboutBox::kPanelStartTop);
+        box.hide();
+        QVERIFY(!box.timer()->isActive());
+    }
+
+    // One pixel a tick; past minus its own height the panel comes round from
+    // the viewport's bottom edge.
+    void aboutScrollsAndWraps()
+    {
+        AboutBox box;
+        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QCOMPARE(box.panelTop(), 840);
+        box.tick();
+        QCOMPARE(box.panelTop(), 825);
+        QCOMPARE(panel->pos(), QPoint(8, 55));
+        const int toTheEdge = (825 + 4335) / 15;
+        for (int k = 0; k < toTheEdge; ++k)
+            box.tick();
+        QCOMPARE(box.panelTop(), -4335);  // just gone: not yet round
+        QCOMPARE(panel->y(), -289);
+        box.tick();
+        QCOMPARE(box.panelTop(), 975);
+        QCOMPARE(panel->y(), 65);
+        box.tick();
+        QCOMPARE(box.panelTop(), 960);
+        // And round again, for as long as it is open.
+        for (int k = 0; k < (960 + 4335) / 15 + 1; ++k)
+            box.tick();
+        QCOMPARE(box.panelTop(), 975);
+    }
+
+    // Last: it asks the application to quit.
+    void closingTheAboutBoxQuits()
+    {
+        AboutBox box;
+        box.show();
+        QSignalSpy closed(&box, &AboutBox::closed);
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QTimer::singleShot(0, &box, &QWidget::close);
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // never quit: fail, not hang
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(quitting.count(), 1);
+        QVERIFY(!box.isVisible());
+    }
+};
+
+QTEST_MAIN(TestIntroAbout)
+#include "test_intro_about.moc"
