@@ -126,6 +126,11 @@ std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
 
 QString SaveFileName(const QString& playerName, QString* why)
 {
+    if (playerName.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("A game without a player's name has no file to be saved in.");
+        return QString();
+    }
     QString name;
     bool first = true;
     for (char32_t c : playerName.toUcs4()) {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "core/random.h"
 #include "window/arrow_box.h"
@@ -483,6 +484,41 @@ private slots:
         QCOMPARE(watch.origins, expected);
         QCOMPARE(w.window.floor()->origin(), (Point{x0, 0}));
         QCOMPARE(w.clock.now - before, std::int64_t(11 * kFastTickMs));  // a frame each
+    }
+
+    // Closing the window, answer by answer: what stays, what is written.
+    void quitting_data()
+    {
+        QTest::addColumn<QList<int>>("answers");  // buttons, in turn
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        using L = QList<int>;
+        const int yes = QMessageBox::Yes, no = QMessageBox::No;
+        QTest::newRow("no keeps the game") << L{no} << false << false;
+        QTest::newRow("yes, then no: quits without a file") << L{yes, no} << true << false;
+        QTest::newRow("yes, yes, but not over the old file") << L{yes, yes, no} << true << false;
+        QTest::newRow("yes, yes, yes: saved") << L{yes, yes, yes} << true << true;
+    }
+    void quitting()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        QTemporaryDir saves;
+        Window w;
+        w.state.PlayerName = QStringLiteral("Robin");
+        w.window.setSaveDirectory(saves.path());
+        QSignalSpy gone(&w.window, &MainWindow::closed);
+        QList<QMessageBox::StandardButton> buttons;
+        for (int a : answers)
+            buttons << static_cast<QMessageBox::StandardButton>(a);
+        QStringList seen;
+        answerBoxes(buttons, &seen);
+        w.window.close();
+        QCOMPARE(seen.size(), answers.size());
+        QCOMPARE(w.window.isVisible(), !closed);
+        QCOMPARE(gone.count(), closed ? 1 : 0);
+        QCOMPARE(QFile::exists(saves.filePath(QStringLiteral("Robin.QSV"))), written);
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -17,11 +18,13 @@
 
 #include "core/game_state.h"
 #include "core/new_game.h"
+#include "core/save_file.h"
 #include "core/random.h"
 #include "headless_stage.h"
 #include "interaction/actions.h"
 #include "interaction/inventory.h"
 #include "interaction/movement.h"
+#include "interaction/saving.h"
 #include "interaction/session.h"
 
 using namespace bramble;
@@ -81,16 +84,19 @@ private:
             return answer(args), Step::Done;
         if (command == QLatin1String("new"))
             return newGame(args, text), Step::Done;
+        if (command == QLatin1String("load"))
+            return load(args, text), Step::Done;
         static const QStringList known = {QStringLiteral("look"), QStringLiteral("take"), QStringLiteral("interact"),
                                           QStringLiteral("use"), QStringLiteral("select"), QStringLiteral("scroll"),
                                           QStringLiteral("prop"), QStringLiteral("tile"), QStringLiteral("move"),
                                           QStringLiteral("continue"), QStringLiteral("tick"), QStringLiteral("set"),
-                                          QStringLiteral("inventory"), QStringLiteral("state")};
+                                          QStringLiteral("inventory"), QStringLiteral("state"), QStringLiteral("save")};
         if (!known.contains(command))
             return error(QStringLiteral("unknown command '%1'").arg(command)), Step::Done;
-        if (!session_)
-            return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
+        // The state and the inventory can be read at any time.
         const bool looking = command == QLatin1String("state") || command == QLatin1String("inventory");
+        if (!session_ && !looking)
+            return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
         if (stage_.ended() && !looking)
             return error(QStringLiteral("the game has ended")), Step::Done;
         if (command == QLatin1String("continue"))
@@ -126,6 +132,11 @@ private:
         } else if (command == QLatin1String("state")) {
             if (noArgs(args))
                 printState();
+        } else if (command == QLatin1String("save")) {
+            if (args.isEmpty())
+                error(QStringLiteral("expected 'save <dir>'"));
+            else
+                SaveGame(*session_, restOf(text, command));
         }
         return Step::Done;
     }
@@ -200,6 +211,29 @@ private:
         if (!checked.accepted)
             return;
         StartNewGame(state_, checked);
+        session_ = std::make_unique<Session>(state_, stage_, random_, clock_);
+        OpenGame(*session_);
+    }
+
+    // The words of a line after its command, as written (paths may hold blanks).
+    static QString restOf(const QString& text, const QString& command) { return text.mid(command.size()).trimmed(); }
+
+    void load(const QStringList& args, const QString& text)
+    {
+        if (session_)
+            return error(QStringLiteral("a game is already open: one game per run"));
+        if (args.isEmpty())
+            return error(QStringLiteral("expected 'load <file>'"));
+        const QFileInfo file(restOf(text, QStringLiteral("load")));
+        QString why;
+        const std::optional<StoryState> story = ReadSaveFile(file.path(), file.fileName(), &why);
+        if (!story) {
+            // As the load dialog says it; the game stays as it was.
+            (void)stage_.Ask(QStringLiteral("%1 cannot be loaded.\n%2").arg(file.fileName(), why), QStringLiteral("Not Loaded"),
+                             Buttons::Ok);
+            return;
+        }
+        static_cast<StoryState&>(state_) = *story;
         session_ = std::make_unique<Session>(state_, stage_, random_, clock_);
         OpenGame(*session_);
     }
