@@ -2,7 +2,7 @@
 # Installs what Bramblecap needs to build, run and test on Debian 12:
 # apt-get when run as root, otherwise the exact line to run.
 set -e
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation fonts-beteckna"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

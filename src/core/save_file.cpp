@@ -178,8 +178,13 @@ QString PlayerNameOfFile(const QString& fileName)
 
 QString SaveDirectory()
 {
+    // The build leaves this marker beside the game it builds and never
+    // installs it. Being writable alone says nothing: a game installed under
+    // ~/.local/bin could write there too, and saves do not belong among
+    // programs.
     const QString own = QCoreApplication::applicationDirPath();
-    if (!own.isEmpty() && QFileInfo(own).isWritable())
+    if (!own.isEmpty() && QFileInfo::exists(QDir(own).filePath(QStringLiteral("keep-saves-here"))) &&
+        QFileInfo(own).isWritable())
         return own;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

@@ -36,8 +36,9 @@ QString SaveFileName(const QString& playerName, QString* why = nullptr);
 // extension, unescaped. Empty when the name holds nothing.
 QString PlayerNameOfFile(const QString& fileName);
 
-// Where saves live: the program's own folder when it can be written to, else
-// the player's data folder (made on the first save).
+// Where saves live: beside the program when it runs from its build folder
+// (which the build marks) and that folder can be written to; else, as for
+// an installed game, the player's data folder (made on the first save).
 QString SaveDirectory();
 
 // Writes the player's file into `dir`, all or nothing: an interrupted save

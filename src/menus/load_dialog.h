@@ -24,6 +24,9 @@ public:
     QListWidget* fileList() const { return files_; }
     QPushButton* loadButton() const { return load_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void load();
 

@@ -3,9 +3,11 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "window/caption_bar.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -33,12 +35,17 @@ QLabel* teaser(const QString& text, QRect place, QWidget* parent)
 }  // namespace
 
 NewGameDialog::NewGameDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("New Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("newgame")));
     setModal(true);
-    setFixedSize(ToPixels(2295), ToPixels(2955));
+    // Its caption is its own, above the layout, inside a one-pixel border.
+    setFixedSize(ToPixels(2295) + 2, ToPixels(2955) + CaptionBar::kHeight + 1);
+    auto* caption = new CaptionBar(this, false);
+    caption->setGeometry(1, 1, width() - 2, CaptionBar::kHeight - 1);
+    auto* body = new QWidget(this);
+    body->setGeometry(1, CaptionBar::kHeight, ToPixels(2295), ToPixels(2955));
     setAutoFillBackground(true);
     const QColor light = FromBgr(0x00FFC0C0);
     QPalette pal;
@@ -49,18 +56,18 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
 
-    teaser(QStringLiteral("What is your name,  unfortunate one?"), TwipsRect(360, 120, 1590, 375), this);
-    name_ = new QLineEdit(this);
+    teaser(QStringLiteral("What is your name,  unfortunate one?"), TwipsRect(360, 120, 1590, 375), body);
+    name_ = new QLineEdit(body);
     name_->setGeometry(TwipsRect(120, 600, 2055, 285));
     name_->setFont(GameFont(8));
     teaser(QStringLiteral("...and what is your gender?   I can't tell by your face."), TwipsRect(120, 960, 1995, 390),
-           this);
+           body);
 
     QPalette optionPal = pal;
     optionPal.setColor(QPalette::WindowText, light);
     optionPal.setColor(QPalette::Base, QColor(224, 224, 240));  // the round indicator stays visible on black
-    male_ = new QRadioButton(QStringLiteral("Male"), this);
-    female_ = new QRadioButton(QStringLiteral("Female"), this);
+    male_ = new QRadioButton(QStringLiteral("Male"), body);
+    female_ = new QRadioButton(QStringLiteral("Female"), body);
     for (QRadioButton* option : {male_, female_}) {
         option->setPalette(optionPal);
         option->setFont(GameFont(8));
@@ -71,19 +78,27 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     group->addButton(male_);
     group->addButton(female_);
 
-    teaser(QStringLiteral("Are you sure you want to do this?"), TwipsRect(480, 1800, 1335, 435), this);
-    go_ = new QPushButton(QStringLiteral("Just get on with it,  Freak!"), this);
+    teaser(QStringLiteral("Are you sure you want to do this?"), TwipsRect(480, 1800, 1335, 435), body);
+    go_ = new QPushButton(QStringLiteral("Just get on with it,  Freak!"), body);
     go_->setGeometry(TwipsRect(120, 2280, 2055, 255));
     go_->setFont(GameFont(8));
     go_->setDefault(true);
     go_->setAutoDefault(true);
-    scared_ = new QPushButton(QStringLiteral("It's too scary mummy."), this);
+    scared_ = new QPushButton(QStringLiteral("It's too scary mummy."), body);
     scared_->setGeometry(TwipsRect(120, 2550, 2055, 255));
     scared_->setFont(GameFont(8));
     scared_->setAutoDefault(false);
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
+}
+
+void NewGameDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    p.setPen(QColor(16, 132, 208));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void NewGameDialog::go()

@@ -64,7 +64,9 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state), clock_(clock), random_(random)
 {
-    setWindowTitle(QString());
+    // A blank caption: an empty one would have the window system show the
+    // program's name there instead.
+    setWindowTitle(QStringLiteral(" "));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("title")));
     setAutoFillBackground(true);
     QPalette pal;

@@ -313,6 +313,25 @@ private slots:
         QVERIFY(!MayQuit(game.s, dir.path()));
         QVERIFY(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved]")));
     }
+    // An installed game saves in the player's data folder even where it could
+    // write beside itself; only a game the build marked keeps its saves there.
+    void savesBesideTheGameOnlyWhereTheBuildMarkedIt()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString own = QCoreApplication::applicationDirPath();
+        const QString marker = QDir(own).filePath(QStringLiteral("keep-saves-here"));
+        QVERIFY2(!QFile::exists(marker), "the build marks the game's folder, not the tests'");
+        QVERIFY(QFileInfo(own).isWritable());
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(data != own);
+        QCOMPARE(SaveDirectory(), data);
+
+        QFile mark(marker);
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        const auto unmark = qScopeGuard([&] { QFile::remove(marker); });
+        QCOMPARE(SaveDirectory(), own);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveFile)

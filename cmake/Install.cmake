@@ -1,0 +1,76 @@
+# Installing the game as a desktop program, and its Debian package.
+#   cmake --install build --prefix ~/.local
+#   cd build && cpack -G DEB
+include(GNUInstallDirs)
+
+# One name for the desktop entry, the metainfo and the icon, so software
+# centres and menus find all three as one program.
+set(BRAMBLECAP_APP_ID io.github.bramblecap.bramblecap)
+set(BRAMBLECAP_ICON_SIZES 16 32 48 64 128 256)
+set(BRAMBLECAP_ICON_SVG ${PROJECT_SOURCE_DIR}/assets/icons/main.svg)
+
+# A built game saves beside itself, an installed one in the player's data
+# folder: the marker beside the built binary tells the two apart
+# (SaveDirectory() in src/core/save_file.cpp), and no install rule copies it.
+# It hangs on the game itself, so `--target bramblecap` brings it back too.
+get_target_property(bramblecap_dir bramblecap RUNTIME_OUTPUT_DIRECTORY)
+if(NOT bramblecap_dir)
+  get_target_property(bramblecap_dir bramblecap BINARY_DIR)
+endif()
+add_custom_command(OUTPUT ${bramblecap_dir}/keep-saves-here
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/keep-saves-here ${bramblecap_dir}/keep-saves-here
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/keep-saves-here
+  VERBATIM)
+add_custom_target(bramblecap_build_marker DEPENDS ${bramblecap_dir}/keep-saves-here)
+add_dependencies(bramblecap bramblecap_build_marker)
+
+# The icon theme's PNGs, drawn from the game's own SVG by the game's own Qt.
+add_executable(icon_png ${PROJECT_SOURCE_DIR}/tools/icon_png/icon_png.cpp)
+target_link_libraries(icon_png PRIVATE Qt6::Gui Qt6::Svg)
+set(bramblecap_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(bramblecap_icon_pngs)
+foreach(size ${BRAMBLECAP_ICON_SIZES})
+  list(APPEND bramblecap_icon_pngs ${bramblecap_icon_dir}/${size}.png)
+endforeach()
+string(REPLACE ";" ", " bramblecap_icon_list "${BRAMBLECAP_ICON_SIZES}")
+add_custom_command(OUTPUT ${bramblecap_icon_pngs}
+  COMMAND icon_png ${BRAMBLECAP_ICON_SVG} ${bramblecap_icon_dir} ${BRAMBLECAP_ICON_SIZES}
+  DEPENDS icon_png ${BRAMBLECAP_ICON_SVG}
+  COMMENT "Drawing the desktop icon at ${bramblecap_icon_list} pixels"
+  VERBATIM)
+add_custom_target(bramblecap_icons ALL DEPENDS ${bramblecap_icon_pngs})
+
+install(TARGETS bramblecap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${BRAMBLECAP_ICON_SVG}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${BRAMBLECAP_APP_ID}.svg)
+foreach(size ${BRAMBLECAP_ICON_SIZES})
+  install(FILES ${bramblecap_icon_dir}/${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${BRAMBLECAP_APP_ID}.png)
+endforeach()
+
+# The Debian package. dpkg-shlibdeps finds the libraries the binary links;
+# what Qt loads by name at run time (the display plugins) and the fonts the
+# texts are set in, it cannot see, so they are named here.
+set(CPACK_PACKAGE_NAME bramblecap)
+set(CPACK_PACKAGE_VENDOR "The Bramblecap developers")
+set(CPACK_PACKAGE_CONTACT "The Bramblecap developers <bramblecap@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pelwin Maskel's Bramblecap, a point-and-click adventure")
+set(CPACK_PACKAGE_DESCRIPTION "Episode I, Copperknot. You wake up locked in a bathroom and puzzle your way
+through seventeen small isometric rooms and four chapters to the ending:
+Look, Take, Interact or Use on floor tiles and props, a talk box and an
+inventory.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/bramblecap/bramblecap")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-beteckna")
+# Without it a Wayland session still shows the game, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)

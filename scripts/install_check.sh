@@ -1,0 +1,113 @@
+#!/bin/sh
+# Installs the game into a throw-away prefix as a player would, starts the
+# installed copy once, validates its desktop entry and metainfo, and builds
+# and inspects the Debian package. Exits non-zero on any failure.
+#   scripts/install_check.sh [BUILD_DIR]   (build/ unless told)
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
+id=io.github.bramblecap.bramblecap
+"$top/scripts/setup.sh"
+
+# The validators and dpkg-shlibdeps: installed here rather than by setup.sh,
+# since neither playing nor testing needs them.
+packages="desktop-file-utils appstream dpkg-dev"
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" = 0 ]; then
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    else
+        echo "The install check validates more with these packages:"
+        echo "    sudo apt-get install -y$missing"
+    fi
+fi
+
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$dir" --target bramblecap bramblecap_icons
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+check() {  # check WHAT COMMAND...
+    what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+# The width and height a PNG says it has, as "W H".
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+# Every file a player's system needs, relative to the prefix.
+expected="bin/bramblecap
+share/applications/$id.desktop
+share/metainfo/$id.metainfo.xml
+share/icons/hicolor/scalable/apps/$id.svg"
+for n in 16 32 48 64 128 256; do
+    expected="$expected
+share/icons/hicolor/${n}x${n}/apps/$id.png"
+done
+
+prefix="$tmp/prefix"
+check "cmake --install into a fresh prefix" cmake --install "$dir" --prefix "$prefix"
+for f in $expected; do
+    check "installed $f" test -f "$prefix/$f"
+done
+check "installed game is executable" test -x "$prefix/bin/bramblecap"
+for n in 16 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
+    [ -f "$png" ] && check "icon ${n}x${n} is $n pixels square" test "$(png_size "$png")" = "$n $n"
+done
+# The marker that keeps a built game's saves beside it must stay behind.
+check "built game carries its marker" test -f "$dir/src/keep-saves-here"
+check "install carries no marker" test -z "$(find "$prefix" -name keep-saves-here)"
+
+# Still running after three seconds, at its splash: it started.
+set +e
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" timeout -s TERM 3 "$prefix/bin/bramblecap"
+rc=$?
+set -e
+check "installed game starts headless (timeout's 124, got $rc)" test "$rc" -eq 124
+
+if command -v desktop-file-validate >/dev/null; then
+    check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+else
+    echo "skipped: desktop-file-validate (desktop-file-utils is not installed)"
+fi
+if command -v appstreamcli >/dev/null; then
+    check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+else
+    echo "skipped: appstreamcli validate (appstream is not installed)"
+fi
+
+if command -v dpkg-shlibdeps >/dev/null; then
+    check "cpack -G DEB" cpack --config "$dir/CPackConfig.cmake" -G DEB -B "$tmp/deb"
+    deb=$(ls "$tmp"/deb/bramblecap_*.deb 2>/dev/null | head -n 1)
+    if [ -n "$deb" ]; then
+        depends=$(dpkg-deb -f "$deb" Depends)
+        echo "Depends: $depends"
+        for p in libqt6widgets6 libqt6gui6 libqt6svg6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core fonts-beteckna; do
+            check "package depends on $p" sh -c 'echo "$1" | grep -Eq "(^|, )$2( |,|$)"' - "$depends" "$p"
+        done
+        dpkg-deb -c "$deb" | awk '{ print $NF }' >"$tmp/deb-files"
+        for f in $expected; do
+            check "package holds /usr/$f" grep -qx "\./usr/$f" "$tmp/deb-files"
+        done
+        check "package holds no marker" sh -c '! grep -q keep-saves-here "$1"' - "$tmp/deb-files"
+    else
+        fail "cpack left a .deb"
+    fi
+else
+    echo "skipped: the Debian package (dpkg-dev is not installed)"
+fi
+
+echo "install_check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+namespace bramble {
+
+// A window's caption drawn by the game itself: its icon and title on a
+// strip across the top, and a close control only where the window wants
+// one. For the dialogs whose frame must leave out controls that window
+// managers add on their own (a minimise control, or any control at all):
+// such a dialog goes without their frame and draws its own. Dragging the
+// strip moves the window.
+class CaptionBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 20;  // pixels, about a window manager's own
+
+    CaptionBar(QWidget* window, bool closable);
+
+    // The close control's place, empty when there is none.
+    QRect closeRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint grab_;  // where the strip was taken, inside the window
+    bool dragging_ = false;
+    bool closable_;
+    bool pressedClose_ = false;
+};
+
+}  // namespace bramble

@@ -1,0 +1,147 @@
+// libFuzzer target over what the game reads from the disk without trusting
+// it: the bytes of a save file, and the player's name hidden in its file
+// name. Every input is tried both ways, so a save file is as good a seed as
+// a name. Any broken promise aborts with a line saying which.
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/save_file.h"
+
+using namespace bramble;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QByteArray& detail = QByteArray())
+{
+    std::fprintf(stderr, "fuzz_save: %s%s%s\n", what, detail.isEmpty() ? "" : ": ", detail.constData());
+    std::abort();
+}
+
+void require(bool ok, const char* what, const QByteArray& detail = QByteArray())
+{
+    if (!ok)
+        fail(what, detail);
+}
+
+bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool sixGnomeDigits(const QString& s)
+{
+    if (s.size() != 6)
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('6'))
+            return false;
+    return true;
+}
+
+// The values each byte of a save may hold, from the file's layout rather
+// than from the reader, so that a good file refused shows up too.
+struct Range {
+    int lo, hi;
+};
+constexpr Range kByteRange[kSaveBytes] = {
+    {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},  // story flags
+    {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
+    {0, 1},                                                          // gender
+    {0, 16},                                                         // room
+    {-1, 15},                                                        // current object
+    {0, 4},                                                          // action
+    {0, 1}, {0, 2}, {0, 1}, {0, 1},                                  // sauna, nest, torn, caught
+    {0, 4},                                                          // chapter
+    {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6},                  // gnome code
+    {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6},                  // gnome entry
+};
+
+bool everyByteInRange(const QByteArray& bytes)
+{
+    for (int i = 0; i < kSaveBytes; ++i)
+        if (!within(static_cast<unsigned char>(bytes[i]) - 64, kByteRange[i].lo, kByteRange[i].hi))
+            return false;
+    return true;
+}
+
+void checkSaveBytes(const QByteArray& bytes)
+{
+    QString why;
+    const std::optional<StoryState> story = DecodeSave(bytes, &why);
+    if (!story) {
+        require(!why.isEmpty(), "DecodeSave refused without a reason");
+        require(bytes.size() != kSaveBytes || !everyByteInRange(bytes), "DecodeSave refused a well-formed save",
+                why.toUtf8());
+        return;
+    }
+    require(bytes.size() == kSaveBytes, "DecodeSave accepted a file of the wrong length");
+    const StoryState& g = *story;
+    for (std::size_t k = 0; k < g.Progress.size(); ++k)
+        require(within(g.Progress[k], 0, 2), "story flag out of range", QByteArray::number(int(k)));
+    require(within(g.PlayerGender, 0, 1), "gender out of range");
+    require(within(g.CurrentRoom, 0, 16), "room out of range");
+    require(within(g.SelectedItem, -1, 15), "current object out of range");
+    require(within(g.CurrentAction, 0, 4), "action out of range");
+    require(within(g.SaunaLit, 0, 1), "sauna out of range");
+    require(within(g.NestStage, 0, 2), "nest out of range");
+    require(within(g.ScarecrowTorn, 0, 1), "scarecrow out of range");
+    require(within(g.LeprechaunCaught, 0, 1), "leprechaun out of range");
+    require(within(g.CurrentPart, 0, 4), "chapter out of range");
+    require(sixGnomeDigits(g.GnomeCode), "gnome code is not six digits 0..6", g.GnomeCode.toUtf8());
+    require(sixGnomeDigits(g.GnomeEntry), "gnome entry is not six digits 0..6", g.GnomeEntry.toUtf8());
+    require(g.PlayerName.isEmpty(), "DecodeSave made up a player's name");
+    const QByteArray again = EncodeSave(g);
+    require(again == bytes, "EncodeSave does not give back the bytes read", again.toHex());
+}
+
+// The UTF-8 bytes a name takes as a file name, counted from the rule the
+// game promises: what a file name cannot hold costs three bytes a byte.
+qsizetype bytesNeeded(const QString& name)
+{
+    qsizetype n = kSaveExtension.toUtf8().size();
+    bool first = true;
+    for (char32_t c : name.toUcs4()) {
+        const qsizetype utf8 = QString::fromUcs4(&c, 1).toUtf8().size();
+        const bool escaped = c == U'/' || c == U'\\' || c == U'%' || (first && c == U'.') || !QChar::isPrint(c);
+        n += escaped ? 3 * utf8 : utf8;
+        first = false;
+    }
+    return n;
+}
+
+void checkName(const QString& name)
+{
+    QString why;
+    const QString file = SaveFileName(name, &why);
+    if (file.isEmpty()) {
+        require(!why.isEmpty(), "SaveFileName refused without a reason");
+        require(name.isEmpty() || bytesNeeded(name) > 255, "SaveFileName refused a name that fits",
+                name.toUtf8().toHex());
+        return;
+    }
+    const QByteArray hex = name.toUtf8().toHex();
+    require(!name.isEmpty(), "SaveFileName gave a file to an empty name");
+    require(!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')), "file name holds a slash",
+            file.toUtf8());
+    require(!file.contains(QChar(0)), "file name holds a NUL", hex);
+    require(!file.startsWith(QLatin1Char('.')), "file name starts with a dot", file.toUtf8());
+    require(file.endsWith(kSaveExtension), "file name lacks the save extension", file.toUtf8());
+    require(file.toUtf8().size() <= 255, "file name longer than 255 bytes", hex);
+    const QString back = PlayerNameOfFile(file);
+    require(back == name, "the file name does not give back the player's name",
+            hex + " -> " + file.toUtf8() + " -> " + back.toUtf8().toHex());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkSaveBytes(bytes);
+    checkName(QString::fromUtf8(bytes));
+    return 0;
+}
