@@ -10,6 +10,7 @@
 #include "core/save_file.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
+#include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/talk_box.h"
 #include "support/cards.h"
@@ -72,6 +73,23 @@ private slots:
         QTRY_VERIFY(!title);  // the title menu is gone for good
         QCOMPARE(app.mainWindow()->talkBox()->speechLabel(1)->text(),
                  QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
+
+        // A conversation, and a few rooms: the toilet's sequence ends in the
+        // haystack meadow, and the arrows lead on.
+        {
+            ContinueClicker listener(*app.mainWindow());
+            app.mainWindow()->actionButton(2)->click();
+            FloorView* floor = app.mainWindow()->floor();
+            QTest::mouseClick(floor, Qt::LeftButton, {}, floor->propRect(0).center());
+            QCOMPARE(listener.clicks, 7);
+        }
+        QCOMPARE(app.state().CurrentRoom, 1);
+        for (int room : {2, 3}) {
+            ArrowButton* upRight = app.mainWindow()->arrowBox()->arrow(2);
+            QTest::mouseMove(upRight, QPoint(28, 4));
+            QTest::mouseClick(upRight, Qt::LeftButton, {}, QPoint(28, 4));
+            QCOMPARE(app.state().CurrentRoom, room);
+        }
 
         // The Save Game button asks, and saves on Yes.
         QStringList seen;
