@@ -1,5 +1,6 @@
 #include "interaction/inventory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_state.h"
@@ -58,6 +59,22 @@ void SelectItem(Session& s, int index)
         index = Index(Item::Cloak);  // no picture of its own stands in that slot
     s.state.SelectedItem = static_cast<std::int16_t>(index);
     RefreshInventory(s);
+}
+
+void StepSelectedItem(Session& s, int direction)
+{
+    const InventoryView view = ComputeInventory(s);
+    if (view.count == 0)
+        return;
+    int at = -1;
+    for (int n = 0; n < view.count; ++n)
+        if (view.column[static_cast<std::size_t>(n)].item == view.current)
+            at = n;
+    if (at < 0)
+        at = direction > 0 ? 0 : view.count - 1;
+    else
+        at = std::clamp(at + (direction > 0 ? 1 : -1), 0, view.count - 1);
+    SelectItem(s, view.column[static_cast<std::size_t>(at)].item);
 }
 
 void ScrollInventory(Session& s, int value)

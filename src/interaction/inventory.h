@@ -37,6 +37,10 @@ void RefreshInventory(Session& s);
 // A click on the slot of item `index`: it becomes the current object.
 void SelectItem(Session& s, int index);
 
+// Steps the current object to the next (+1) or the previous (-1) carried
+// item, in the column's order; with none chosen, to the first or the last.
+void StepSelectedItem(Session& s, int direction);
+
 // The scroll bar moved to `value` (0..100).
 void ScrollInventory(Session& s, int value);
 

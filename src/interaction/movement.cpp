@@ -60,9 +60,9 @@ bool OnOuterHalf(int arrow, double x, double y, double w)
     }
 }
 
-bool ClickArrow(Session& s, int arrow, double x, double y, double width)
+bool TakeExit(Session& s, int arrow)
 {
-    if (!s.state.ContinueFlag || !OnOuterHalf(arrow, x, y, width))
+    if (!s.state.ContinueFlag || arrow < 0 || arrow > 3)
         return false;
     switch (arrow) {
     case 0: MoveUpLeft(s); break;
@@ -72,6 +72,11 @@ bool ClickArrow(Session& s, int arrow, double x, double y, double width)
     }
     LoadRoom(s, s.state.CurrentRoom);
     return true;
+}
+
+bool ClickArrow(Session& s, int arrow, double x, double y, double width)
+{
+    return OnOuterHalf(arrow, x, y, width) && TakeExit(s, arrow);
 }
 
 }  // namespace bramble

@@ -19,6 +19,11 @@ void MoveDownRight(Session& s);
 // reacts: x, y from the arrow's top-left, width the arrow's width (twips).
 bool OnOuterHalf(int arrow, double x, double y, double width);
 
+// Takes exit `arrow` (0..3) of the room on screen: moves by the table and
+// redraws the room, also when the room stays. Nothing during a
+// conversation. Returns whether it acted.
+bool TakeExit(Session& s, int arrow);
+
 // A click on Button_Move(arrow) at (x, y) twips inside it. Moves by the table
 // and redraws the room, also when the room stays; a click on the inner half
 // or during a conversation does nothing. Returns whether it acted.

@@ -1,17 +1,72 @@
 #include "menus/load_dialog.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include "core/flight.h"
+#include "core/random.h"
 #include "core/save_file.h"
 #include "window/caption_bar.h"
+#include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
+#include "world/builder.h"
+#include "world/room_names.h"
+#include "world/room_view.h"
 
 namespace bramble {
+
+namespace {
+
+// The body's size and the preview's column, in twips. The list and the
+// Load button keep their left column; the list grows down to the button.
+constexpr int kBodyWidth = 8415, kBodyHeight = 4800;
+constexpr int kPreviewLeft = 3495, kPreviewWidth = 4800;
+constexpr int kPictureTop = 1080, kPictureHeight = 3600;  // 4:3, as the floor's picture
+const QColor kBorder(16, 132, 208);
+
+// "Part II: The Wonderful Land Of Aus'", with the numeral of the chapter
+// card. A game saved before its first card is still in the first chapter.
+QString chapterTitle(int part)
+{
+    const int shown = part < 1 ? 1 : part;
+    const QString numeral = ChapterNumber(shown).simplified().section(QLatin1Char(' '), -1);
+    return QStringLiteral("Part %1: %2").arg(numeral, ChapterName(shown));
+}
+
+// "Saved 13 December 2026, 14:05": the locale's long date without its
+// weekday, which only lengthens the line, and its short time.
+QString savedWhen(const QDateTime& when)
+{
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("^dddd[\\s,.]*|[\\s,]*dddd$"));
+    date.remove(weekday);
+    return QStringLiteral("Saved %1, %2")
+        .arg(locale.toString(when.date(), date), locale.toString(when.time(), QLocale::ShortFormat));
+}
+
+QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, double points, bool bold)
+{
+    auto* label = new QLabel(parent);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, FromBgr(colour));
+    label->setPalette(pal);
+    label->setFont(GameFont(points, bold));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
 
 LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // Its caption, with a close control and nothing else, is its own: a
@@ -25,25 +80,45 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setFixedSize(TwipsRect(0, 0, 3495, 2475).size() + QSize(2, CaptionBar::kHeight + 1));
+    setFixedSize(TwipsRect(0, 0, kBodyWidth, kBodyHeight).size() + QSize(2, CaptionBar::kHeight + 1));
     auto* caption = new CaptionBar(this, true);
     caption->setGeometry(1, 1, width() - 2, CaptionBar::kHeight - 1);
     auto* body = new QWidget(this);
     body->setGeometry(1, CaptionBar::kHeight, width() - 2, height() - CaptionBar::kHeight - 1);
 
     files_ = new QListWidget(body);
-    files_->setGeometry(TwipsRect(120, 120, 3255, 1845));
+    files_->setGeometry(TwipsRect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     const QStringList names = QDir(dir_).entryList({QStringLiteral("*") + kSaveExtension}, QDir::Files,
                                                    QDir::Name | QDir::IgnoreCase);
     files_->addItems(names);
 
     load_ = new QPushButton(QStringLiteral("Load"), body);
-    load_->setGeometry(TwipsRect(2400, 2040, 975, 375));
+    load_->setGeometry(TwipsRect(2400, kBodyHeight - 435, 975, 375));
     load_->setAutoDefault(false);
     connect(load_, &QPushButton::clicked, this, &LoadDialog::load);
     // A double-click on a file is the same as choosing it and pressing Load.
     connect(files_, &QListWidget::itemDoubleClicked, this, &LoadDialog::load);
+
+    chapter_ = previewLine(body, TwipsRect(kPreviewLeft, 120, kPreviewWidth, 300), 0x00FF8080, 10, true);
+    room_ = previewLine(body, TwipsRect(kPreviewLeft, 420, kPreviewWidth, 300), 0x00FFC0C0, 9.5, false);
+    saved_ = previewLine(body, TwipsRect(kPreviewLeft, 720, kPreviewWidth, 270), 0x00FFC0C0, 8, false);
+    picture_ = new QLabel(body);
+    picture_->setGeometry(TwipsRect(kPreviewLeft, kPictureTop, kPreviewWidth, kPictureHeight));
+    // The note and its reason stand in the middle of the empty picture.
+    note_ = previewLine(body, TwipsRect(kPreviewLeft + 240, kPictureTop + 1320, kPreviewWidth - 480, 300), 0x00FF8080, 9,
+                        true);
+    note_->setAlignment(Qt::AlignCenter);
+    reason_ = previewLine(body, TwipsRect(kPreviewLeft + 240, kPictureTop + 1680, kPreviewWidth - 480, 900),
+                          0x00FFC0C0, 8, false);
+    reason_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    reason_->setWordWrap(true);
+
+    // Keyboard and mouse both move the current item and its selection;
+    // either change brings the preview along.
+    connect(files_, &QListWidget::currentItemChanged, this, &LoadDialog::showPreview);
+    connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
+    showPreview();
     CentreOnScreen(this);
 }
 
@@ -51,8 +126,50 @@ void LoadDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    p.setPen(QColor(16, 132, 208));
+    p.setPen(kBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A dim frame keeps the picture's place while it is empty.
+    QColor dim = kBorder;
+    dim.setAlpha(110);
+    p.setPen(dim);
+    p.drawRect(QRect(picture_->mapTo(this, QPoint(0, 0)), picture_->size()).adjusted(-1, -1, 0, 0));
+}
+
+void LoadDialog::showPreview()
+{
+    // The same choice that Load would take.
+    const QListWidgetItem* chosen = files_->currentItem();
+    const QString name = chosen && chosen->isSelected() ? chosen->text() : QString();
+    if (previewed_ == name)
+        return;  // one click changes both the current item and the selection
+    previewed_ = name;
+
+    for (QLabel* label : {chapter_, room_, saved_, note_, reason_})
+        label->clear();
+    picture_->clear();
+    if (name.isEmpty()) {
+        note_->setText(QStringLiteral("Choose a saved game to see where it stands."));
+        return;
+    }
+    QString why;
+    const std::optional<StoryState> story = ReadSaveFile(dir_, name, &why);
+    if (!story) {
+        note_->setText(QStringLiteral("This save cannot be read"));
+        reason_->setText(why);
+        return;
+    }
+    chapter_->setText(chapterTitle(story->CurrentPart));
+    room_->setText(RoomName(story->CurrentRoom));
+    saved_->setText(savedWhen(QFileInfo(QDir(dir_).filePath(name)).lastModified()));
+
+    // The room as the game will open it. Only the leprechaun's cell comes
+    // from the generator; a fixed one keeps a file's preview the same.
+    GameState g;
+    static_cast<StoryState&>(g) = *story;
+    Random random;
+    BuildWorld(g, random);
+    const RoomView view = ComputeRoomView(g, g.CurrentRoom);
+    picture_->setPixmap(QPixmap::fromImage(FloorView::renderRoom(view, picture_->size(), devicePixelRatioF())));
 }
 
 void LoadDialog::load()

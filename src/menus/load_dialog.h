@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -12,7 +13,9 @@ namespace bramble {
 
 // LoadGame: the save files of the save folder, and a Load button. A file
 // that cannot be loaded is refused with a message box that says why; the
-// dialog stays open for another choice.
+// dialog stays open for another choice. Beside the list, the chosen file is
+// previewed: its chapter, its room and when it was saved over a small
+// picture of that room, or why it cannot be read.
 class LoadDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,15 +27,33 @@ public:
     QListWidget* fileList() const { return files_; }
     QPushButton* loadButton() const { return load_; }
 
+    // The preview's parts. The picture label holds no pixmap unless a
+    // readable file is chosen; the note carries the hint when nothing is
+    // chosen, and the refusal (with the reason under it) for a damaged file.
+    QLabel* chapterLabel() const { return chapter_; }
+    QLabel* roomLabel() const { return room_; }
+    QLabel* savedLabel() const { return saved_; }
+    QLabel* pictureLabel() const { return picture_; }
+    QLabel* noteLabel() const { return note_; }
+    QLabel* reasonLabel() const { return reason_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void load();
+    void showPreview();
 
     QString dir_;
     QListWidget* files_ = nullptr;
     QPushButton* load_ = nullptr;
+    QLabel* chapter_ = nullptr;
+    QLabel* room_ = nullptr;
+    QLabel* saved_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* reason_ = nullptr;
+    std::optional<QString> previewed_;  // the file the preview shows; empty name: none
     std::optional<StoryState> loaded_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -62,6 +63,7 @@ void IntroScene::start()
     setBackground(0);
     running_ = true;
     show();
+    activateWindow();  // so Esc reaches it
     timer_.start();
 }
 
@@ -133,6 +135,15 @@ void IntroScene::mousePressEvent(QMouseEvent* event)
     if (running_)
         IntroPress(state_);
     event->accept();
+}
+
+void IntroScene::keyPressEvent(QKeyEvent* event)
+{
+    // Esc hurries the fade as a mouse press does.
+    if (event->key() == Qt::Key_Escape && running_)
+        IntroPress(state_);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void IntroScene::closeEvent(QCloseEvent* event)

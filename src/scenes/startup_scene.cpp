@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -104,6 +105,7 @@ bool StartupScene::play(int part)
 
     setGeometry(area);
     show();
+    activateWindow();  // so Esc reaches it
     // A pointer resting where a picture will come to rest must vanish then
     // too, before the player ever moves it.
     pointer_ = mapFromGlobal(QCursor::pos());
@@ -348,6 +350,15 @@ void StartupScene::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         end(End::Dismissed);
+}
+
+void StartupScene::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does what the double-click does, for players at the keyboard.
+    if (event->key() == Qt::Key_Escape)
+        end(End::Dismissed);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void StartupScene::closeEvent(QCloseEvent* event)

@@ -71,6 +71,9 @@ void TalkToLeprechaun(Script& play);
 void UseOnLeprechaun(Script& play);
 }  // namespace scenes
 
+// What a prop is, in a word or two ("toilet", "Scarecrow"); empty for none.
+QString PropName(Kind kind);
+
 // The colour name of gnome digit 1..6 ("Red" .. "Magenta"); empty for
 // anything else.
 QString GnomeColour(int digit);

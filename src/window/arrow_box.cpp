@@ -24,6 +24,25 @@ void ArrowButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), PictureStore::instance().arrow(index_, devicePixelRatioF()));
+    if (!highlighted_)
+        return;
+    // The arrow's own triangle, traced in the reveal's yellow.
+    const QPointF corner[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    const QPointF c = corner[index_ & 3];
+    const double w = width() - 1.5, h = height() - 1.5;
+    const QPointF tip(0.75 + c.x() * w, 0.75 + c.y() * h);
+    QPolygonF triangle{tip, QPointF(0.75 + (1 - c.x()) * w, tip.y()), QPointF(tip.x(), 0.75 + (1 - c.y()) * h)};
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 220, 64), 1.5));
+    p.drawPolygon(triangle);
+}
+
+void ArrowButton::setHighlighted(bool on)
+{
+    if (highlighted_ == on)
+        return;
+    highlighted_ = on;
+    update();
 }
 
 void ArrowButton::track(QPointF pos)
@@ -65,6 +84,12 @@ ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
         arrows_[i] = arrow;
         connect(arrow, &ArrowButton::clicked, this, &ArrowBox::arrowClicked);
     }
+}
+
+void ArrowBox::setHighlighted(bool on)
+{
+    for (ArrowButton* arrow : arrows_)
+        arrow->setHighlighted(on);
 }
 
 void ArrowBox::setVisibleArrows(const std::array<bool, 4>& visible)

@@ -14,6 +14,9 @@ class ArrowButton : public QWidget {
 public:
     ArrowButton(int index, QWidget* parent);
     int index() const { return index_; }
+    // Lit up while the player asks to see where they can go.
+    void setHighlighted(bool on);
+    bool highlighted() const { return highlighted_; }
 signals:
     void clicked(int index, double x, double y);
 protected:
@@ -25,6 +28,7 @@ private:
     void track(QPointF pos);
     int index_;
     bool pressed_ = false;
+    bool highlighted_ = false;
     double x_ = 0;  // MButtonX
     int y_ = 0;     // MButtonY, rounded
 };
@@ -36,6 +40,8 @@ class ArrowBox : public QWidget {
 public:
     explicit ArrowBox(QWidget* parent = nullptr);
     void setVisibleArrows(const std::array<bool, 4>& visible);
+    // Lights up the arrows that can be taken (the visible ones).
+    void setHighlighted(bool on);
     ArrowButton* arrow(int index) const { return arrows_[index & 3]; }
     QWidget* blocked(int index) const { return blocked_[index & 3]; }
 signals:

@@ -1,9 +1,12 @@
 #include "window/floor_view.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
+#include "story/story.h"
+#include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/maps.h"
 
@@ -47,6 +50,74 @@ const QImage& shoreSprite(int kind, qreal dpr)
         }
     }
     return sprites[kind];
+}
+
+// The rim just outside a prop's drawn pixels, at the screen's density.
+const QImage& outlineOf(int kind, qreal dpr)
+{
+    static QHash<QString, QImage> cache;
+    const QString key = QStringLiteral("%1@%2").arg(kind).arg(dpr);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return *found;
+    const QImage shape = PictureStore::instance().prop(kind, dpr).convertToFormat(QImage::Format_ARGB32);
+    QImage rim(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    rim.setDevicePixelRatio(dpr);
+    rim.fill(Qt::transparent);
+    const int reach = qMax(1, qRound(2 * dpr));
+    auto solid = [&](int x, int y) { return shape.valid(x, y) && qAlpha(shape.pixel(x, y)) >= 128; };
+    const QRgb yellow = qRgba(255, 220, 64, 255);
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x) {
+            if (solid(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = dx * dx + dy * dy <= reach * reach && solid(x + dx, y + dy);
+            if (near)
+                rim.setPixel(x, y, yellow);
+        }
+    return *cache.insert(key, rim);
+}
+
+// The floor and props of a room, painted by `p` onto a black picture
+// kPictureWidth x kPictureHeight large at the ratio `dpr`. The window's floor
+// and the load dialog's previews are both painted here.
+void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
+{
+    p.translate(-kPictureLeft, -kPictureTop);
+    PictureStore& store = PictureStore::instance();
+    auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
+    for (int i = 0; i < kCells; ++i) {
+        const QPoint at = cellLeft(i);
+        p.drawImage(at, store.tileHalf(room.tileCode(i, 0), 0, dpr));
+        p.drawImage(at + QPoint(48, 0), store.tileHalf(room.tileCode(i, 1), 1, dpr));
+    }
+
+    // Where water meets grass a light line of foam marks the shore, along the
+    // shared edge of the two halves.
+    auto edge = [&](int cellA, int halfA, int cellB, int halfB, int kind, QPoint at) {
+        const int a = room.tileCode(cellA, halfA), b = room.tileCode(cellB, halfB);
+        if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b)))
+            p.drawImage(at - QPoint(kShoreMargin, kShoreMargin), shoreSprite(kind, dpr));
+    };
+    for (int i = 0; i < kCells; ++i) {
+        const int r = i / 10, c = i % 10;
+        const QPoint at = cellLeft(i);
+        edge(i, 0, i, 1, kCentreLine, at);
+        if (r > 0)
+            edge(i, 0, i - 10, 1, kUpperLeft, at);
+        if (c < 9)
+            edge(i, 0, i + 1, 1, kLowerLeft, at);
+    }
+
+    // Props in cell order: a later cell stands in front.
+    for (int n = 0; n < room.propCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const QPoint at(ToPixels(room.propLeft[i]), ToPixels(room.propTop[i]));
+        p.drawImage(at, store.prop(room.kindOf(n), dpr));
+    }
 }
 
 }  // namespace
@@ -99,40 +170,62 @@ void FloorView::rebuildPicture()
     pic.setDevicePixelRatio(dpr);
     pic.fill(Qt::black);
     QPainter p(&pic);
-    p.translate(-kPictureLeft, -kPictureTop);
-    PictureStore& store = PictureStore::instance();
-    auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
-    for (int i = 0; i < kCells; ++i) {
-        const QPoint at = cellLeft(i);
-        p.drawImage(at, store.tileHalf(room_.tileCode(i, 0), 0, dpr));
-        p.drawImage(at + QPoint(48, 0), store.tileHalf(room_.tileCode(i, 1), 1, dpr));
-    }
-
-    // Where water meets grass a light line of foam marks the shore, along the
-    // shared edge of the two halves.
-    auto edge = [&](int cellA, int halfA, int cellB, int halfB, int kind, QPoint at) {
-        const int a = room_.tileCode(cellA, halfA), b = room_.tileCode(cellB, halfB);
-        if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b)))
-            p.drawImage(at - QPoint(kShoreMargin, kShoreMargin), shoreSprite(kind, dpr));
-    };
-    for (int i = 0; i < kCells; ++i) {
-        const int r = i / 10, c = i % 10;
-        const QPoint at = cellLeft(i);
-        edge(i, 0, i, 1, kCentreLine, at);
-        if (r > 0)
-            edge(i, 0, i - 10, 1, kUpperLeft, at);
-        if (c < 9)
-            edge(i, 0, i + 1, 1, kLowerLeft, at);
-    }
-
-    // Props in cell order: a later cell stands in front.
-    for (int n = 0; n < room_.propCount; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        const QPoint at(ToPixels(room_.propLeft[i]), ToPixels(room_.propTop[i]));
-        p.drawImage(at, store.prop(room_.kindOf(n), dpr));
-    }
+    composeRoom(p, room_, dpr);
     p.end();
     picture_ = pic;
+}
+
+QImage FloorView::renderRoom(const RoomView& view, QSize size, qreal dpr)
+{
+    // Composed at full size, then scaled as one picture: half-tiles scaled
+    // one by one would open hairline seams between them.
+    QImage full(qCeil(kPictureWidth * dpr), qCeil(kPictureHeight * dpr), QImage::Format_RGB32);
+    full.setDevicePixelRatio(dpr);
+    full.fill(Qt::black);
+    QPainter compose(&full);
+    composeRoom(compose, view, dpr);
+    compose.end();
+
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    QImage fitted = full.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(1);
+    QImage out(pixels, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    p.drawImage((pixels.width() - fitted.width()) / 2, (pixels.height() - fitted.height()) / 2, fitted);
+    p.end();
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+void FloorView::setReveal(bool on)
+{
+    if (reveal_ == on)
+        return;
+    reveal_ = on;
+    update();
+}
+
+void FloorView::paintReveal(QPainter& p)
+{
+    const qreal dpr = devicePixelRatioF();
+    QFont font = GameFont(8, true);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    for (int n = 0; n < room_.propCount; ++n) {
+        const QRect r = propRect(n);
+        p.drawImage(r.topLeft(), outlineOf(room_.kindOf(n), dpr));
+    }
+    // The names over all the rims, so no prop's rim crosses another's name.
+    for (int n = 0; n < room_.propCount; ++n) {
+        const QRect r = propRect(n);
+        const QString name = PropName(KindOf(room_.kindOf(n)));
+        QRect label = metrics.boundingRect(name).adjusted(-3, -1, 3, 1);
+        label.moveCenter(QPoint(r.center().x(), r.bottom() - 4));
+        p.fillRect(label, QColor(0, 0, 0, 170));
+        p.setPen(QColor(255, 220, 64));
+        p.drawText(label, Qt::AlignCenter, name);
+    }
 }
 
 void FloorView::paintEvent(QPaintEvent* event)
@@ -144,6 +237,8 @@ void FloorView::paintEvent(QPaintEvent* event)
     for (const QRect& bare : QRegion(event->rect()).subtracted(picture))
         p.fillRect(bare, Qt::black);
     p.drawPixmap(picture.topLeft(), picture_);
+    if (reveal_)
+        paintReveal(p);
 }
 
 FloorView::Target FloorView::targetAt(QPointF pixel) const

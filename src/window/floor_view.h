@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -21,8 +22,17 @@ public:
 
     // Shows a room worked out by the logic.
     void showRoom(const RoomView& view);
+    // While on, every prop is outlined with its name under it, drawn over
+    // the room's picture, which stays as it is.
+    void setReveal(bool on);
+    bool revealing() const { return reveal_; }
+
     // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
     void positionFloorTiles(int x, int y);
+    // A room painted as this view paints it (floor and props on black, from a
+    // prop's height above the floor to below its bottom corner), scaled to
+    // fit `size` and centred in it; an image of `size` at the ratio `dpr`.
+    static QImage renderRoom(const RoomView& view, QSize size, qreal dpr);
 
     Point origin() const { return origin_; }
     const RoomView& room() const { return room_; }
@@ -55,7 +65,10 @@ private:
 
     RoomView room_;
     Point origin_;
+    void paintReveal(QPainter& p);
+
     QPixmap picture_;  // floor and props, drawn once per room
+    bool reveal_ = false;
     Target pressed_;
 };
 

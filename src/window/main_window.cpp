@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
@@ -73,6 +75,18 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
             ClickProp(session_, image);
     });
 
+    // Keys reach the window itself: nothing inside takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    itemScroll_->setFocusPolicy(Qt::NoFocus);
+    pan_->setFocusPolicy(Qt::NoFocus);
+    actions_[0]->setToolTip(QStringLiteral("Key: L"));
+    actions_[1]->setToolTip(QStringLiteral("Key: T"));
+    actions_[2]->setToolTip(QStringLiteral("Talk / Use\nKey: I"));
+    use_->setToolTip(QStringLiteral("Key: U"));
+    static const char* const keypad[4] = {"7", "1", "9", "3"};
+    for (int i = 0; i < 4; ++i)
+        arrows_->arrow(i)->setToolTip(QStringLiteral("Key: %1 on the keypad").arg(QLatin1String(keypad[i])));
+
     // The plain system arrow until an action button or the inventory gives
     // the window a picture of its own.
     setCursor(Qt::ArrowCursor);
@@ -120,7 +134,6 @@ void MainWindow::buildSideBar()
         connect(b, &QPushButton::clicked, this, [this, i] { ChooseAction(session_, i); });
         actions_[i] = b;
     }
-    actions_[2]->setToolTip(QStringLiteral("Talk / Use"));
 
     const QPalette framePal = blackPalette(FromBgr(0x00FFC0C0));
     objectFrame_ = new QGroupBox(QStringLiteral("Current Object"), sideBar_);
@@ -181,6 +194,115 @@ void MainWindow::buildSideBar()
     connect(save_, &QPushButton::clicked, this, [this] { SaveOnRequest(session_, saveDir_); });
 }
 
+void MainWindow::setRevealing(bool on)
+{
+    floor_->setReveal(on);
+    arrows_->setHighlighted(on);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen())
+        showMaximized();
+    else
+        showFullScreen();
+}
+
+void MainWindow::toggleHelp()
+{
+    if (!help_) {
+        auto* panel = new QLabel(this);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFont(GameFont(9));
+        panel->setText(QStringLiteral(
+            "Keys\n\n"
+            "L, T, I, U\tLook, Take, Interact, Use\n"
+            "Keypad 7, 1, 9, 3\tthe exits: up-left, down-left, up-right, down-right\n"
+            "Space or Enter\tgo on when the talk waits (\"...\")\n"
+            "Page Up, Page Down\tthe previous or next object to use\n"
+            "Tab, held\tname every prop, light every way out\n"
+            "H\tthe conversation so far\n"
+            "F2\tread the talk aloud, or stop\n"
+            "F11\tfull screen, or back\n"
+            "Esc\tskip a chapter card, the splash, or hurry the dream\n"
+            "F1\tthis help, or away with it"));
+        panel->setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, QColor(0, 0, 48));
+        pal.setColor(QPalette::WindowText, FromBgr(0x00FFC0C0));
+        panel->setPalette(pal);
+        panel->setFrameStyle(QFrame::Box);
+        panel->setMargin(12);
+        panel->adjustSize();
+        help_ = panel;
+        help_->hide();
+    }
+    help_->setVisible(!help_->isVisible());
+    if (help_->isVisible()) {
+        const int sideW = ToPixels(kSideBarWidth);
+        help_->move(sideW + (width() - sideW - help_->width()) / 2, (talk_->y() - help_->height()) / 2);
+        help_->raise();
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Tab shows the hotspots for as long as it is held; it moves no focus.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            if (!key->isAutoRepeat())
+                setRevealing(event->type() == QEvent::KeyPress);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Every key does what its mouse action does, where that would work:
+    // the action buttons, the inventory and "..." also during a
+    // conversation, the exits only when nothing waits.
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    int exit = -1;
+    if (keypad) {
+        switch (event->key()) {
+        case Qt::Key_7: case Qt::Key_Home: exit = 0; break;
+        case Qt::Key_1: case Qt::Key_End: exit = 1; break;
+        case Qt::Key_9: case Qt::Key_PageUp: exit = 2; break;
+        case Qt::Key_3: case Qt::Key_PageDown: exit = 3; break;
+        default: break;
+        }
+    }
+    if (exit >= 0) {
+        if (!sceneRunning() && session_.shown.arrows[static_cast<std::size_t>(exit)])
+            TakeExit(session_, exit);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_L: ChooseAction(session_, 0); return;
+    case Qt::Key_T: ChooseAction(session_, 1); return;
+    case Qt::Key_I: ChooseAction(session_, 2); return;
+    case Qt::Key_U: ChooseUse(session_); return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (waiting())
+            continueClicked();
+        return;
+    case Qt::Key_PageUp: StepSelectedItem(session_, -1); return;
+    case Qt::Key_PageDown: StepSelectedItem(session_, +1); return;
+    case Qt::Key_F1: toggleHelp(); return;
+    case Qt::Key_F11: toggleFullScreen(); return;
+    case Qt::Key_Escape:
+        if (help_ && help_->isVisible())
+            help_->hide();
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
 void MainWindow::layOut()
 {
     const int sideW = ToPixels(kSideBarWidth);
@@ -202,6 +324,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::Say(int slot, const QString& text, const QString& name, Bgr colour)
 {
     talk_->say(slot, text, name, colour);
+    emit lineSaid(slot, text, name, colour);
 }
 
 void MainWindow::SetPointer(Pointer pointer)
@@ -256,8 +379,12 @@ bool MainWindow::WaitForContinue()
 
 void MainWindow::continueClicked()
 {
-    if (waitLoop_)
-        waitLoop_->quit();
+    if (!waitLoop_)
+        return;
+    // The click itself frees the floor, as the wait's end will.
+    session_.state.ContinueFlag = 1;
+    waitLoop_->quit();
+    waitLoop_ = nullptr;  // answered: a second click has nothing to end
 }
 
 bool MainWindow::Sleep(double seconds)

@@ -54,6 +54,12 @@ public:
     void setSaveDirectory(const QString& dir) { saveDir_ = dir; }
     const QString& saveDirectory() const { return saveDir_; }
 
+    // The player's comforts beyond the mouse.
+    void setRevealing(bool on);        // Tab held: props named, ways lit
+    void toggleFullScreen();           // F11
+    void toggleHelp();                 // F1
+    QWidget* helpPanel() const { return help_; }
+
     // The layout (the window's Resize event), also run by the pan bar.
     void layOut();
     bool waiting() const { return waitLoop_ != nullptr; }
@@ -80,8 +86,13 @@ public:
 signals:
     // The window has closed for good: by the player's quit, or the ending.
     void closed();
+    // A line was written to the talk box (the conversation log and the
+    // spoken lines follow the talk through this).
+    void lineSaid(int slot, const QString& text, const QString& name, quint32 colour);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -120,6 +131,7 @@ private:
     bool abandoned_ = false;
     bool ending_ = false;
     QString saveDir_;
+    QWidget* help_ = nullptr;
 };
 
 }  // namespace bramble

@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
@@ -198,6 +198,12 @@ private:
             return;
         Game* g = current_;
         if (g && g->window && !g->closed) {
+            // The game takes input again: a conversation answered just
+            // before must have handed back by now, or every click would be
+            // ignored for good.
+            if (g->shown && g->window->isVisible() && g->state.ContinueFlag == 0 && !g->window->waiting())
+                fail(QStringLiteral("the game takes input with ContinueFlag 0 and no conversation waiting: every click is ignored"));
+            settleClockAfterCard(*g);
             g->clock.now += between(5, 40);  // the player's moment between two clicks
             if (g->shown && chance(0.25))
                 refreshInventory(*g);
@@ -393,6 +399,8 @@ private:
 
         // The floor: anywhere, and the middle of a half.
         c.push_back(clickAt(w, pointIn(all), QStringLiteral("anywhere"), 6 * scale));
+        c.push_back(dragAcross(w, pointIn(all), pointIn(all), 2 * scale));
+        c.push_back(wheelAt(w, pointIn(all), 1 * scale));
         {
             const int cell = below(100), half = below(2);
             const QRect t = half ? w->floor()->rightTileRect(cell) : w->floor()->leftTileRect(cell);
@@ -450,7 +458,7 @@ private:
     // Any prop of the room on screen. The player aims at its drawn pixels,
     // mostly with success; a click on its transparent surroundings reaches
     // the floor beneath.
-    std::optional<Candidate> propClick(Game& g, const QString& label, double weight)
+    std::optional<Candidate> propClick(Game& g, const QString& label, double weight, bool plain = false)
     {
         MainWindow* w = g.window;
         if (!w)
@@ -473,25 +481,94 @@ private:
                 }
             }
         }
-        return clickAt(w, p, label + QStringLiteral(" %1").arg(n), weight);
+        return clickAt(w, p, label + QStringLiteral(" %1").arg(n), weight, false, plain);
     }
 
-    // A click at a point of the window, on whatever lies there.
-    Candidate clickAt(MainWindow* w, QPoint p, const QString& label, double weight, bool moveFirst = false)
+    // A click at a point of the window, on whatever lies there. Unless the
+    // click is part of a plan, now and then it is a double-click (which
+    // most widgets take as a second press) or another button's.
+    Candidate clickAt(MainWindow* w, QPoint p, const QString& label, double weight, bool moveFirst = false,
+                      bool plain = false)
     {
         QWidget* target = w->childAt(p);
         if (!target)
             target = w;
-        QString what = QStringLiteral("%1: click (%2,%3) on %4").arg(label).arg(p.x()).arg(p.y()).arg(nameOf(w, target));
+        const double roll = plain ? 0 : uniform();
+        const bool twice = roll >= 0.86 && roll < 0.96;
+        const Qt::MouseButton button = roll >= 0.99 ? Qt::MiddleButton : roll >= 0.96 ? Qt::RightButton : Qt::LeftButton;
+        QString what = QStringLiteral("%1: %2 (%3,%4) on %5")
+                           .arg(label,
+                                twice                            ? QStringLiteral("double-click")
+                                : button == Qt::RightButton  ? QStringLiteral("right-click")
+                                : button == Qt::MiddleButton ? QStringLiteral("middle-click")
+                                                             : QStringLiteral("click"))
+                           .arg(p.x())
+                           .arg(p.y())
+                           .arg(nameOf(w, target));
         if (target == w->floor())
             what += QLatin1Char(' ') + floorAt(w, p);
         const QPointer<QWidget> t = target;
         const QPoint local = target->mapFrom(w, p);
-        return {weight, what, [t, local, moveFirst] {
+        return {weight, what, [t, local, moveFirst, twice, button] {
                     if (t && moveFirst)
                         QTest::mouseMove(t, local);
                     if (t)
-                        QTest::mouseClick(t, Qt::LeftButton, {}, local);
+                        QTest::mouseClick(t, button, {}, local);
+                    if (!twice)
+                        return;
+                    // The rest of the double-click comes after whatever the
+                    // first click started, and only to a widget still there.
+                    if (t && t->isVisible())
+                        QTest::mouseDClick(t, button, {}, local);
+                    if (t && t->isVisible())
+                        QTest::mouseRelease(t, button, {}, local);
+                }};
+    }
+
+    // Pressed on one place and let go on another: the release goes to the
+    // widget that took the press, as the window system delivers it.
+    Candidate dragAcross(MainWindow* w, QPoint from, QPoint to, double weight)
+    {
+        QWidget* target = w->childAt(from);
+        if (!target)
+            target = w;
+        QString what = QStringLiteral("drag from (%1,%2) on %3 to (%4,%5)")
+                           .arg(from.x())
+                           .arg(from.y())
+                           .arg(nameOf(w, target))
+                           .arg(to.x())
+                           .arg(to.y());
+        if (target == w->floor())
+            what += QLatin1Char(' ') + floorAt(w, from) + QStringLiteral(" -> ") + floorAt(w, to);
+        const QPointer<QWidget> t = target;
+        const QPoint a = target->mapFrom(w, from), b = target->mapFrom(w, to);
+        return {weight, what, [t, a, b] {
+                    if (t)
+                        QTest::mousePress(t, Qt::LeftButton, {}, a);
+                    if (t)
+                        QTest::mouseMove(t, b);
+                    if (t)
+                        QTest::mouseRelease(t, Qt::LeftButton, {}, b);
+                }};
+    }
+
+    // A turn of the mouse wheel over a point of the window.
+    Candidate wheelAt(MainWindow* w, QPoint p, double weight)
+    {
+        QWidget* target = w->childAt(p);
+        if (!target)
+            target = w;
+        const int delta = chance(0.5) ? 120 : -120;
+        const QPointer<QWidget> t = target;
+        const QPoint local = target->mapFrom(w, p);
+        return {weight,
+                QStringLiteral("wheel %1 at (%2,%3) on %4").arg(delta).arg(p.x()).arg(p.y()).arg(nameOf(w, target)),
+                [t, local, delta] {
+                    if (!t)
+                        return;
+                    QWheelEvent turn(QPointF(local), QPointF(t->mapToGlobal(local)), QPoint(), QPoint(0, delta),
+                                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(t, &turn);
                 }};
     }
 
@@ -591,14 +668,14 @@ private:
             const QRect r = ShownRect(w, b);
             if (r.isEmpty())
                 return std::nullopt;
-            return clickAt(w, pointIn(r), QStringLiteral("planned"), 1);
+            return clickAt(w, pointIn(r), QStringLiteral("planned"), 1, false, true);
         };
     }
 
     PlanStep propStep()
     {
         return [this]() -> std::optional<Candidate> {
-            return current_ ? propClick(*current_, QStringLiteral("planned prop"), 1) : std::nullopt;
+            return current_ ? propClick(*current_, QStringLiteral("planned prop"), 1, true) : std::nullopt;
         };
     }
 
@@ -612,7 +689,7 @@ private:
                 return std::nullopt;
             const QRect r = ShownRect(w, w->itemSlot(k));
             if (r.width() >= 6 && r.height() >= 6)
-                return clickAt(w, nearCentre(r), QStringLiteral("planned item %1").arg(k), 1);
+                return clickAt(w, nearCentre(r), QStringLiteral("planned item %1").arg(k), 1, false, true);
             QScrollBar* bar = w->itemScroll();
             const QRect barRect = ShownRect(w, bar);
             if (tries <= 0 || barRect.isEmpty())
@@ -624,7 +701,7 @@ private:
             if (at.isEmpty())
                 at = barRect;
             plan_.push_front(selectStep(k, tries - 1));
-            return clickAt(w, pointIn(at), QStringLiteral("planned scroll toward item %1").arg(k), 1);
+            return clickAt(w, pointIn(at), QStringLiteral("planned scroll toward item %1").arg(k), 1, false, true);
         };
     }
 
@@ -664,16 +741,19 @@ private:
 
     void actOnCard(Game& g, StartupScene* scene)
     {
-        if (scenesSeen_.insert(scene).second || lastScene_ != scene) {
-            lastScene_ = scene;
+        if (card_ != scene) {
+            card_ = scene;
+            cardGame_ = &g;
+            cardClock_ = g.clock.now;
             ++cards_[g.state.CurrentPart];
         }
-        // The player watches a moment: the captions fly on real frames.
-        if (chance(0.5)) {
-            g.clock.now += between(50, 400);
-            QTest::qWait(between(20, 50));
-            if (!scene->isVisible() || !g.window || g.closed)
-                return;
+        // Now and then the player sits through the flight until the captions
+        // rest; otherwise they are still far off the screen.
+        if (chance(0.15)) {
+            Candidate watch(0, QStringLiteral("card: watch until the captions rest"), [this, &g, scene] { watchCard(g, scene); });
+            watch.counted = false;
+            perform(watch, QStringLiteral("card"));
+            return;
         }
         const QPointer<StartupScene> s = scene;
         const QRect area = scene->rect();
@@ -692,13 +772,16 @@ private:
             if (r.isEmpty())
                 continue;
             const QPoint p = nearCentre(r);
-            c.push_back({20, QStringLiteral("card: click caption %1 at (%2,%3)").arg(i).arg(p.x()).arg(p.y()),
+            // Told from the caption's corner: a resting caption still
+            // creeps to and fro by a pixel.
+            const QPoint in = p - r.topLeft();
+            c.push_back({20, QStringLiteral("card: click caption %1, %2,%3 into it").arg(i).arg(in.x()).arg(in.y()),
                          [s, p] { cardClick(s, p, p); }});
             const QPoint away = pointIn(area);
-            c.push_back({4, QStringLiteral("card: press caption %1 at (%2,%3), let go at (%4,%5)")
+            c.push_back({4, QStringLiteral("card: press caption %1, %2,%3 into it, let go at (%4,%5)")
                                 .arg(i)
-                                .arg(p.x())
-                                .arg(p.y())
+                                .arg(in.x())
+                                .arg(in.y())
                                 .arg(away.x())
                                 .arg(away.y()),
                          [s, p, away] { cardClick(s, p, away); }});
@@ -706,11 +789,51 @@ private:
         MainWindow* w = g.window;
         if (w->isVisible()) {
             // The card covers one screen; the window may stand on another.
-            mainCandidates(g, c, 0.12, false);
-            c.push_back(closeAttempt(w, 1));
+            mainCandidates(g, c, 0.2, false);
+            c.push_back(closeAttempt(w, 3));
         }
         Candidate pick = choose(c);
         perform(pick, QStringLiteral("card"));
+    }
+
+    // The captions fly on real frames and the fake clock's time: a frame
+    // runs at most 25 steps, 50 ms of the flight. The watch ends once both
+    // captions have stood still on the screen for a few frames (give or
+    // take the pixel they creep by), so where they rest does not depend on
+    // the machine's speed.
+    void watchCard(Game& g, StartupScene* scene)
+    {
+        const QPointer<StartupScene> s = scene;
+        QRect last[2];
+        int still = 0;
+        for (int frame = 0; frame < 400 && s && s->isVisible() && !g.closed; ++frame) {
+            g.clock.now += 50;
+            QTest::qWait(17);
+            if (!s)
+                break;
+            const QRect now[2] = {s->flyerRect(0), s->flyerRect(1)};
+            const auto near = [](const QRect& a, const QRect& b) { return (a.topLeft() - b.topLeft()).manhattanLength() <= 2; };
+            const bool shown = s->rect().intersects(now[0]) && s->rect().intersects(now[1]);
+            still = shown && near(now[0], last[0]) && near(now[1], last[1]) ? still + 1 : 0;
+            if (still >= 3)
+                break;
+            last[0] = now[0];
+            last[1] = now[1];
+            if (options_.trace && frame % 50 == 49)
+                std::fprintf(stdout, "   frame %d: captions at (%d,%d) (%d,%d)\n", frame, now[0].x(), now[0].y(), now[1].x(), now[1].y());
+        }
+    }
+
+    // A card's frames run on real time and rest the fake clock half a
+    // second at each arrival, so after a card the clock is set to a time
+    // that does not depend on how many frames ran: the story reseeds from
+    // it (the gnomes' code, the next card's start).
+    void settleClockAfterCard(Game& g)
+    {
+        if (cardGame_ != &g || (card_ && card_->isVisible()))
+            return;
+        cardGame_ = nullptr;
+        g.clock.now = std::max(g.clock.now, cardClock_ + 120000);
     }
 
     static void cardClick(const QPointer<StartupScene>& s, QPoint press, QPoint release)
@@ -867,6 +990,7 @@ private:
             std::fprintf(stdout, "%s\n", bytes.constData());
             std::fflush(stdout);
         }
+        const bool wasWaiting = current_ && current_->window && current_->window->waiting();
         TheRecorder().enter(number);
         open_.push_back(QThread::currentThread()->loopLevel());
         {
@@ -880,7 +1004,7 @@ private:
         }
         open_.pop_back();
         TheRecorder().leave();
-        check();
+        check(wasWaiting);
         TheRecorder().progressed();
         if (options_.actions >= 20000 && c.counted && actions_ % 10000 == 0)
             std::fprintf(stderr, "monkey: %ld actions, %.0f s\n", actions_, (RealMs() - started_) / 1000.0);
@@ -898,8 +1022,11 @@ private:
         std::abort();
     }
 
-    // What must hold after every action.
-    void check()
+    // What must hold after every action. `answered`: a conversation waited
+    // before the action; if the action answered it, its loop unwinds only
+    // once control gets back to it, so the script has not yet set the flag
+    // back.
+    void check(bool answered)
     {
         Game* g = current_;
         if (!g)
@@ -921,7 +1048,7 @@ private:
         MainWindow* w = g->window;
         if (!w || g->closed || !g->shown || !w->isVisible())
             return;  // nothing on the screen to hold to anything
-        if (s.ContinueFlag == 0 && !w->waiting())
+        if (s.ContinueFlag == 0 && !w->waiting() && !(answered && !open_.empty()))
             fail(QStringLiteral("ContinueFlag is 0 but no conversation waits"));
         if (w->waiting() && s.ContinueFlag != 0)
             fail(QStringLiteral("a conversation waits but ContinueFlag is %1").arg(s.ContinueFlag));
@@ -1010,8 +1137,9 @@ private:
     bool wasWaiting_ = false;
     std::map<int, int> cards_;
     std::map<QString, int> answers_;
-    std::set<const void*> scenesSeen_;
-    const void* lastScene_ = nullptr;
+    QPointer<StartupScene> card_;  // the card on the screen, once seen
+    Game* cardGame_ = nullptr;
+    std::int64_t cardClock_ = 0;
 };
 
 }  // namespace

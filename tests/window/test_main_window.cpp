@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(w.window.floor()->room().kindOf(0), 1);  // the toilet
         for (int i = 0; i < 4; ++i)
             QVERIFY(!w.window.arrowBox()->arrow(i)->isVisible());  // the bathroom is locked
-        QCOMPARE(w.window.actionButton(2)->toolTip(), QStringLiteral("Talk / Use"));
+        QCOMPARE(w.window.actionButton(2)->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Talk / Use"));
     }
 
     void layoutFollowsSizeAndPan()

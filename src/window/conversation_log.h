@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace bramble {
+
+// The talk of this run so far, for a player who clicked on too fast: a tool
+// window over the main window, every line with its speaker's name in the
+// speaker's colour, the newest at the bottom. It keeps the last lines only
+// and is never saved.
+class ConversationLog : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 200;
+
+    // The parent is the main window: the log floats over it and keys it
+    // does not use go to it, so the game's keys work while the log is open.
+    explicit ConversationLog(QWidget* parent = nullptr);
+
+    // A line of the talk box (shaped like MainWindow::lineSaid less the
+    // slot). Cleared lines and lines that say nothing are not kept.
+    void add(const QString& text, const QString& name, quint32 colour);
+    // The same, shaped like MainWindow::lineSaid to be connected to it.
+    void follow(int slot, const QString& text, const QString& name, quint32 colour);
+    // Opens or closes the log; playing goes on either way.
+    void toggle();
+    // A new run starts with an empty log.
+    void clear();
+
+    int count() const;
+    // "name: text" for each line, oldest first, as shown.
+    QStringList lines() const;
+    // The colour each line's name is shown in, oldest first.
+    QList<QColor> colours() const;
+    QPlainTextEdit* view() const { return view_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scrollToNewest();
+
+    QPlainTextEdit* view_ = nullptr;
+    bool placed_ = false;
+};
+
+}  // namespace bramble

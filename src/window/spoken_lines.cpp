@@ -1,0 +1,359 @@
+#include "window/spoken_lines.h"
+
+#include <QHash>
+#include <QTextToSpeech>
+#include <QThread>
+#include <QVoice>
+#include <algorithm>
+
+#include "core/speakers.h"
+
+namespace bramble {
+
+const QString SpokenLines::kNoVoiceMessage = QStringLiteral("I'd read this aloud,  but there's no voice on this machine.");
+const QString SpokenLines::kLostVoiceMessage = QStringLiteral("I've lost my voice,  so I'll stop reading aloud.");
+
+namespace {
+
+// How long the engine may take to start: the first start of a speech server
+// takes a few seconds.
+constexpr int kStartMs = 15000;
+// A line may take twice as long as a voice at its own rate would read it
+// (about 15 characters a second), plus a margin, before the engine counts
+// as silent.
+constexpr int kLineMarginMs = 6000;
+constexpr double kMsPerChar = 2 * 1000.0 / 15;
+// How long the game's exit waits for the engine to close.
+constexpr int kCloseMs = 2000;
+
+struct Reading {
+    Speaker who;
+    Delivery how;
+};
+
+// Every pitch differs, so even an engine with a single voice tells the
+// speakers apart; the variants are the common voice variants of the free
+// engines, and simply not found elsewhere.
+const Reading kReadings[] = {
+    {Speaker::Player, {0.0, 0.0, {}}},
+    {Speaker::Narrator, {-0.2, -0.1, {QStringLiteral("male2")}}},  // unhurried storyteller
+    {Speaker::Scarecrow, {0.15, 0.1, {QStringLiteral("male3")}}},
+    {Speaker::Tinman, {-0.5, -0.2, {QStringLiteral("klatt3"), QStringLiteral("klatt")}}},  // tinny and slow
+    {Speaker::FridgeMonkey, {0.7, 0.35, {QStringLiteral("male4")}}},
+    {Speaker::PumpMonkey, {0.55, 0.45, {QStringLiteral("male5")}}},
+    {Speaker::Leprechaun, {0.4, 0.3, {QStringLiteral("male6")}}},
+    {Speaker::Frog1, {-0.7, -0.1, {QStringLiteral("croak")}}},
+    {Speaker::Frog2, {-0.35, 0.1, {QStringLiteral("croak")}}},
+    {Speaker::MysticalWhisper, {-0.1, -0.3, {QStringLiteral("female_whisper"), QStringLiteral("whisper")}}},
+    {Speaker::Chicken, {0.85, -0.35, {QStringLiteral("grandma")}}},  // the world's oldest
+    {Speaker::Goose, {0.3, 0.2, {QStringLiteral("female3")}}},
+};
+
+const Delivery& readingOf(Speaker who)
+{
+    for (const Reading& r : kReadings) {
+        if (r.who == who)
+            return r.how;
+    }
+    return kReadings[1].how;
+}
+
+// The names as the talk box shows them, from the one table of names.
+const QHash<QString, Delivery>& readingsByName()
+{
+    static const QHash<QString, Delivery> byName = [] {
+        QHash<QString, Delivery> out;
+        const StoryState nobody;
+        for (const Reading& r : kReadings) {
+            if (r.who != Speaker::Player)
+                out.insert(Name(r.who, nobody), r.how);
+        }
+        return out;
+    }();
+    return byName;
+}
+
+}  // namespace
+
+// The engine itself, on the voice's thread: every call into Qt's text to
+// speech happens here.
+class SpeechEngine : public QObject {
+    Q_OBJECT
+public:
+    explicit SpeechEngine(const QString& name) : name_(name) {}
+
+    void open()
+    {
+        tts_ = name_.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(name_, this);
+        if (tts_->state() == QTextToSpeech::Error) {
+            emit opened(false);
+            return;
+        }
+        // The game is written in English; a machine set to another language,
+        // or to none, would read it with that language's sounds.
+        if (tts_->locale().language() != QLocale::English) {
+            const QList<QLocale> locales = tts_->availableLocales();
+            auto english = std::find_if(locales.begin(), locales.end(), [](const QLocale& l) {
+                return l.language() == QLocale::English && l.territory() == QLocale::UnitedKingdom;
+            });
+            if (english == locales.end()) {
+                english = std::find_if(locales.begin(), locales.end(),
+                                       [](const QLocale& l) { return l.language() == QLocale::English; });
+            }
+            if (english != locales.end())
+                tts_->setLocale(*english);
+        }
+        voices_ = tts_->availableVoices();
+        ownVoice_ = tts_->voice();
+        connect(tts_, &QTextToSpeech::stateChanged, this, &SpeechEngine::stateChanged);
+        connect(tts_, &QTextToSpeech::errorOccurred, this, &SpeechEngine::broke);
+        emit opened(true);
+    }
+
+    void say(int serial, const QString& text, const Delivery& how)
+    {
+        if (!tts_)
+            return;
+        serial_ = serial;
+        speaking_ = true;
+        begun_ = false;
+        tts_->setPitch(how.pitch);
+        tts_->setRate(how.rate);
+        QVoice voice = ownVoice_;
+        for (const QString& variant : how.variants) {
+            // Variants come after the language: "English (Great Britain)+croak".
+            auto found = std::find_if(voices_.begin(), voices_.end(), [&](const QVoice& v) {
+                return v.name().endsWith(QLatin1Char('+') + variant, Qt::CaseInsensitive);
+            });
+            if (found != voices_.end()) {
+                voice = *found;
+                break;
+            }
+        }
+        if (tts_->voice().name() != voice.name())
+            tts_->setVoice(voice);
+        tts_->say(text);
+    }
+
+    void hush()
+    {
+        speaking_ = false;
+        if (tts_)
+            tts_->stop();
+    }
+
+signals:
+    void opened(bool ok);
+    void done(int serial);
+    void broke();
+
+private:
+    void stateChanged(QTextToSpeech::State state)
+    {
+        // A line is done when the engine is ready again after it began: a
+        // late "ready" of a line cut off does not end the next one.
+        if (state == QTextToSpeech::Speaking && speaking_) {
+            begun_ = true;
+        } else if (state == QTextToSpeech::Ready && speaking_ && begun_) {
+            speaking_ = false;
+            emit done(serial_);
+        } else if (state == QTextToSpeech::Error) {
+            emit broke();
+        }
+    }
+
+    QString name_;
+    QTextToSpeech* tts_ = nullptr;
+    QList<QVoice> voices_;
+    QVoice ownVoice_;
+    int serial_ = 0;
+    bool speaking_ = false;
+    bool begun_ = false;
+};
+
+SpeechVoice::SpeechVoice(const QString& engine, QObject* parent) : Voice(parent), engineName_(engine)
+{
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, &SpeechVoice::fail);
+}
+
+SpeechVoice::~SpeechVoice()
+{
+    if (!thread_)
+        return;
+    thread_->quit();
+    // An engine stuck inside a call to its speech server never returns: its
+    // thread is left to end with the process rather than hold up the exit.
+    if (thread_->wait(kCloseMs))
+        delete thread_;
+}
+
+bool SpeechVoice::present() const { return !QTextToSpeech::availableEngines().isEmpty(); }
+
+void SpeechVoice::start()
+{
+    if (thread_)
+        return;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("speech"));
+    engine_ = new SpeechEngine(engineName_);
+    engine_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, engine_, &QObject::deleteLater);
+    connect(engine_, &SpeechEngine::opened, this, [this](bool ok) {
+        if (failed_)
+            return;
+        watchdog_.stop();
+        if (ok)
+            emit ready();
+        else
+            fail();
+    });
+    connect(engine_, &SpeechEngine::done, this, [this](int serial) {
+        if (failed_ || serial != serial_)
+            return;
+        watchdog_.stop();
+        emit finished();
+    });
+    connect(engine_, &SpeechEngine::broke, this, &SpeechVoice::fail);
+    thread_->start();
+    QMetaObject::invokeMethod(engine_, &SpeechEngine::open, Qt::QueuedConnection);
+    watchdog_.start(kStartMs);
+}
+
+void SpeechVoice::speak(const QString& text, const Delivery& how)
+{
+    if (failed_ || !engine_)
+        return;
+    const int serial = ++serial_;
+    SpeechEngine* engine = engine_;
+    QMetaObject::invokeMethod(engine_, [engine, serial, text, how] { engine->say(serial, text, how); },
+                              Qt::QueuedConnection);
+    const double speed = 1.0 + 0.5 * std::clamp(how.rate, -1.0, 1.0);
+    watchdog_.start(kLineMarginMs + static_cast<int>(text.size() * kMsPerChar / speed));
+}
+
+void SpeechVoice::stop()
+{
+    ++serial_;  // whatever the engine still reports belongs to the line cut off
+    watchdog_.stop();
+    if (engine_ && !failed_)
+        QMetaObject::invokeMethod(engine_, &SpeechEngine::hush, Qt::QueuedConnection);
+}
+
+void SpeechVoice::fail()
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    watchdog_.stop();
+    if (engine_)
+        QMetaObject::invokeMethod(engine_, &SpeechEngine::hush, Qt::QueuedConnection);
+    emit failed();
+}
+
+SpokenLines::SpokenLines(QObject* parent) : SpokenLines(std::make_unique<SpeechVoice>(), parent) {}
+
+SpokenLines::SpokenLines(std::unique_ptr<Voice> voice, QObject* parent) : QObject(parent), voice_(std::move(voice))
+{
+    connect(voice_.get(), &Voice::ready, this, [this] {
+        ready_ = true;
+        wasReady_ = true;
+        next();
+    });
+    connect(voice_.get(), &Voice::finished, this, [this] {
+        if (!speaking_)
+            return;
+        speaking_ = false;
+        next();
+    });
+    connect(voice_.get(), &Voice::failed, this, &SpokenLines::voiceFailed);
+}
+
+SpokenLines::~SpokenLines() = default;
+
+bool SpokenLines::toggle()
+{
+    if (on_) {
+        switchOff();
+        return false;
+    }
+    // Once started, the voice itself tells whether it works.
+    if (broken_ || (!started_ && !voice_->present())) {
+        broken_ = true;
+        report(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
+        return false;
+    }
+    on_ = true;
+    if (!started_) {
+        started_ = true;
+        voice_->start();
+    }
+    return on_;  // a voice can fail at once as it starts
+}
+
+void SpokenLines::add(const QString& text, const QString& name, quint32 colour)
+{
+    if (!on_ || text.trimmed().isEmpty())
+        return;
+    waiting_.push_back({text, deliveryFor(name, colour)});
+    // Lines queue, so none is cut off mid-word: a listener loses nothing
+    // while the talk goes at reading pace. A player who clicks on faster
+    // than that wants the talk the screen shows, not a backlog behind it:
+    // past the two lines of the talk box the oldest waiting line is dropped.
+    while (waiting_.size() > static_cast<std::size_t>(kMaxWaiting))
+        waiting_.pop_front();
+    next();
+}
+
+void SpokenLines::follow(int, const QString& text, const QString& name, quint32 colour) { add(text, name, colour); }
+
+Delivery SpokenLines::deliveryFor(const QString& name, quint32 colour)
+{
+    if (colour == kPlayerColour)
+        return readingOf(Speaker::Player);
+    const auto& byName = readingsByName();
+    const auto found = byName.find(name);
+    return found != byName.end() ? *found : readingOf(Speaker::Narrator);
+}
+
+void SpokenLines::next()
+{
+    if (!on_ || !ready_ || speaking_ || waiting_.empty())
+        return;
+    const Waiting line = std::move(waiting_.front());
+    waiting_.pop_front();
+    speaking_ = true;
+    voice_->speak(line.text, line.how);
+}
+
+void SpokenLines::switchOff()
+{
+    on_ = false;
+    waiting_.clear();
+    if (speaking_) {
+        speaking_ = false;
+        voice_->stop();
+    }
+}
+
+void SpokenLines::voiceFailed()
+{
+    ready_ = false;
+    broken_ = true;
+    if (!on_)
+        return;  // told at the next switch on, when the player asks for it
+    switchOff();
+    report(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
+}
+
+void SpokenLines::report(const QString& message)
+{
+    if (reported_)
+        return;
+    reported_ = true;
+    emit unavailable(message);
+}
+
+}  // namespace bramble
+
+#include "spoken_lines.moc"

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+class QThread;
+
+namespace bramble {
+
+class SpeechEngine;
+
+// How one speaker sounds. Pitch and rate run from -1 to 1, 0 being the
+// engine's own; variants are the engine's voice variants to try, best first
+// (an engine without them reads with its own voice, told apart by pitch).
+struct Delivery {
+    double pitch = 0;
+    double rate = 0;
+    QStringList variants;
+    bool operator==(const Delivery&) const = default;
+};
+
+// What reads the lines aloud: the machine's speech engine in the game, a
+// recording stand-in in the tests.
+class Voice : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Whether the machine has any speech engine at all (starts none).
+    virtual bool present() const = 0;
+    // Starts the engine, which can take seconds: ready() or failed() follows.
+    virtual void start() = 0;
+    // Reads one line; finished() follows once it has been read out.
+    virtual void speak(const QString& text, const Delivery& how) = 0;
+    // Silence at once; the line cut off reports no finished().
+    virtual void stop() = 0;
+
+signals:
+    void ready();
+    void finished();
+    // The engine would not start, broke, or went silent: it stays gone.
+    void failed();
+};
+
+// The machine's engine through Qt's text to speech. The engine lives on a
+// thread of its own: starting it waits on a speech server, which on a
+// machine without working sound can stop answering altogether, and the game
+// must never hang on that.
+class SpeechVoice : public Voice {
+    Q_OBJECT
+public:
+    // engine: an engine by name, or empty for the machine's default.
+    explicit SpeechVoice(const QString& engine = QString(), QObject* parent = nullptr);
+    ~SpeechVoice() override;
+
+    bool present() const override;
+    void start() override;
+    void speak(const QString& text, const Delivery& how) override;
+    void stop() override;
+
+private:
+    void fail();
+
+    QString engineName_;
+    QThread* thread_ = nullptr;
+    SpeechEngine* engine_ = nullptr;  // lives on thread_
+    QTimer watchdog_;  // an engine that never answers counts as failed
+    int serial_ = 0;
+    bool failed_ = false;
+};
+
+// F2's spoken lines: each new talk line read aloud, every speaker at a pitch
+// (and where the engine has them, in a voice) of their own, so a
+// conversation can be followed by ear. Off at start.
+class SpokenLines : public QObject {
+    Q_OBJECT
+public:
+    // At most this many lines wait while one is read (see add()).
+    static constexpr int kMaxWaiting = 2;
+
+    // Reads through the machine's engine, started at the first switch on.
+    explicit SpokenLines(QObject* parent = nullptr);
+    // Reads through the given voice.
+    explicit SpokenLines(std::unique_ptr<Voice> voice, QObject* parent = nullptr);
+    ~SpokenLines() override;
+
+    // Switches reading on or off; returns whether lines are now read. With
+    // no voice on the machine it stays off and says so through unavailable().
+    bool toggle();
+    bool isOn() const { return on_; }
+
+    // A line of the talk box; cleared lines and lines that say nothing are
+    // not read.
+    void add(const QString& text, const QString& name, quint32 colour);
+    // The same, shaped like MainWindow::lineSaid to be connected to it.
+    void follow(int slot, const QString& text, const QString& name, quint32 colour);
+
+    // How a speaker sounds: the player by their colour (their name is theirs
+    // to choose, even "Scarecrow"), everyone else by name; a name the table
+    // does not know is read by the narrator.
+    static Delivery deliveryFor(const QString& name, quint32 colour);
+
+    static const QString kNoVoiceMessage;
+    static const QString kLostVoiceMessage;
+
+signals:
+    // Reading aloud cannot work here, in the narrator's words; said once a
+    // run, as it takes the talk box's lines.
+    void unavailable(const QString& message);
+
+private:
+    struct Waiting {
+        QString text;
+        Delivery how;
+    };
+    void next();
+    void switchOff();
+    void voiceFailed();
+    void report(const QString& message);
+
+    std::unique_ptr<Voice> voice_;
+    std::deque<Waiting> waiting_;
+    bool on_ = false;
+    bool started_ = false;
+    bool ready_ = false;
+    bool wasReady_ = false;  // the voice worked once: a failure now is a lost voice
+    bool speaking_ = false;
+    bool broken_ = false;
+    bool reported_ = false;
+};
+
+}  // namespace bramble

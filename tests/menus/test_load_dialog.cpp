@@ -1,0 +1,357 @@
+#include <QtTest>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/random.h"
+#include "core/save_file.h"
+#include "menus/load_dialog.h"
+#include "window/floor_view.h"
+#include "world/builder.h"
+#include "world/floor.h"
+#include "world/room_names.h"
+#include "world/room_view.h"
+
+using namespace bramble;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(BRAMBLE_SAVE_FIXTURES);
+const QDateTime kSavedAt(QDate(2026, 12, 13), QTime(14, 5));
+
+void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& when = kSavedAt)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+    QVERIFY(f.flush());  // a later write would stamp the file again
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(kFixtures + QLatin1Char('/') + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A save of a story in `part`, standing in `room`.
+QByteArray saveIn(int part, int room)
+{
+    StoryState story;
+    story.CurrentPart = static_cast<std::uint8_t>(part);
+    story.CurrentRoom = room;
+    story.SelectedItem = -1;
+    return EncodeSave(story);
+}
+
+// The room of a story as a floor widget shows it, taken off the widget the
+// way the game's own room pictures are, and scaled to `pixels`.
+QImage roomOnTheFloor(const StoryState& story, int room, QSize pixels)
+{
+    GameState g;
+    static_cast<StoryState&>(g) = story;
+    Random random;
+    BuildWorld(g, random);
+    FloorView floor;
+    floor.resize(960, 720);
+    floor.showRoom(ComputeRoomView(g, room));
+    floor.positionFloorTiles(ToTwips(432), ToTwips(96));
+    QImage image(floor.size(), QImage::Format_RGB32);
+    floor.render(&image);
+    return image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Mean difference per colour channel, 0..255.
+double difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// Chooses a file with the mouse, as a player does.
+void clickFile(LoadDialog& d, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidget* list = d.fileList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+// Answers every message box that opens while `run` runs, noting its title
+// and text.
+QStringList answeringBoxes(const std::function<void()>& run)
+{
+    QStringList seen;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + QStringLiteral("|") + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer.start();
+    run();
+    return seen;
+}
+
+bool showsNothing(const LoadDialog& d)
+{
+    return d.chapterLabel()->text().isEmpty() && d.roomLabel()->text().isEmpty() && d.savedLabel()->text().isEmpty() &&
+           d.pictureLabel()->pixmap().isNull();
+}
+
+}  // namespace
+
+class TestLoadDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+    // A readable file: its chapter, its room, when it was saved, and the
+    // room itself as the floor paints it.
+    void goodFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("room");
+        QTest::newRow("a new game in the bathroom")
+            << fixture(QStringLiteral("Robin.QSV")) << "Part I: Not Really Down The S-Bend" << "The bathroom";
+        QTest::newRow("late, in the gnome garden")
+            << fixture(QStringLiteral("Late Game.QSV")) << "Part III: The First Rip of The Fabric" << "The gnome garden";
+        QTest::newRow("inside the sauna")
+            << fixture(QStringLiteral("No Object.QSV")) << "Part III: The First Rip of The Fabric" << "Inside the sauna";
+        QTest::newRow("part II on the road swamp")
+            << saveIn(2, 12) << "Part II: The Wonderful Land Of Aus'" << "The road swamp";
+        QTest::newRow("part IV, the numeral without the card's trailing blank")
+            << saveIn(4, 14) << "Part IV: There's No Toilet Like Your Own" << "The road's end";
+        QTest::newRow("saved before the first card: still part I")
+            << saveIn(0, 5) << "Part I: Not Really Down The S-Bend" << "The front of the house";
+    }
+    void goodFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, chapter);
+        QFETCH(QString, room);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Ada.QSV")), bytes);
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        clickFile(d, 0);
+
+        QCOMPARE(d.chapterLabel()->text(), chapter);
+        QCOMPARE(d.roomLabel()->text(), room);
+        QCOMPARE(d.savedLabel()->text(), QStringLiteral("Saved 13 December 2026, 14:05"));
+        for (QLabel* line : {d.chapterLabel(), d.roomLabel(), d.savedLabel()})
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
+        QVERIFY(d.noteLabel()->text().isEmpty() && d.reasonLabel()->text().isEmpty());
+
+        const QImage picture = d.pictureLabel()->pixmap().toImage();
+        QCOMPARE(picture.size(), d.pictureLabel()->size() * d.pictureLabel()->devicePixelRatioF());
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.size() > 50, "the picture is all but blank");
+
+        QString why;
+        const auto story = ReadSaveFile(dir.path(), QStringLiteral("Ada.QSV"), &why);
+        QVERIFY2(story, qPrintable(why));
+        // Its own room and no other: the nearest other room is still far off.
+        const double same = difference(picture, roomOnTheFloor(*story, story->CurrentRoom, picture.size()));
+        QVERIFY2(same < 1.0, qPrintable(QString::number(same)));
+        for (int other = 0; other < kRooms; ++other) {
+            if (other == story->CurrentRoom)
+                continue;
+            const double apart = difference(picture, roomOnTheFloor(*story, other, picture.size()));
+            QVERIFY2(apart > same + 3, qPrintable(QStringLiteral("room %1: %2").arg(other).arg(apart)));
+        }
+    }
+
+    // The date and time as the player's locale writes them, weekday left out.
+    void savedTime_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 << "Saved 13 December 2026, 14:05";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Saved 13. Dezember 2026, 14:05";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Saved 13 décembre 2026, 14:05";
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << "Saved December 13, 2026, 2:05 PM";
+    }
+    void savedTime()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Ada.QSV")), fixture(QStringLiteral("Robin.QSV")));
+        QLocale::setDefault(locale);
+        LoadDialog d(dir.path());
+        d.fileList()->setCurrentRow(0);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        // Some locales put a narrow space before the hour's half.
+        QCOMPARE(d.savedLabel()->text().replace(QChar(0x202F), QLatin1Char(' ')), saved);
+    }
+
+    // A file the game refuses: the refusal and its reason where the picture
+    // would be, and nothing left of the file shown before it.
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QByteArray room17 = fixture(QStringLiteral("Late Game.QSV"));
+        room17[17] = char(64 + 17);
+        QTest::newRow("too short") << QByteArray("too short") << "A save file is 37 bytes long, and this one is 9.";
+        QTest::newRow("no such room") << room17 << "Byte 18 (the room) says 17, where 0 to 16 belong.";
+        QTest::newRow("empty") << QByteArray() << "A save file is 37 bytes long, and this one is 0.";
+    }
+    void damagedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("A Good One.QSV")), fixture(QStringLiteral("Late Game.QSV")));
+        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), bytes);
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        clickFile(d, 0);
+        QVERIFY(!d.pictureLabel()->pixmap().isNull());
+        clickFile(d, 1);
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("This save cannot be read"));
+        QCOMPARE(d.reasonLabel()->text(), reason);
+        QVERIFY(d.noteLabel()->isVisible() && d.reasonLabel()->isVisible());
+        QVERIFY(showsNothing(d));
+    }
+
+    // The preview goes with the choice at once, from the mouse and the
+    // keyboard, and empties when nothing is chosen.
+    void followsTheChoice()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"Late Game.QSV", "No Object.QSV", "Robin.QSV"})
+            writeFile(dir.filePath(QString::fromLatin1(name)), fixture(QString::fromLatin1(name)));
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QString hint = QStringLiteral("Choose a saved game to see where it stands.");
+        QVERIFY(showsNothing(d));
+        QCOMPARE(d.noteLabel()->text(), hint);
+
+        clickFile(d, 1);
+        QCOMPARE(d.roomLabel()->text(), QStringLiteral("Inside the sauna"));
+        const QImage sauna = d.pictureLabel()->pixmap().toImage();
+        QVERIFY(d.noteLabel()->text().isEmpty());
+        QTest::keyClick(d.fileList(), Qt::Key_Down);
+        QCOMPARE(d.roomLabel()->text(), QStringLiteral("The bathroom"));
+        QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part I: Not Really Down The S-Bend"));
+        QVERIFY(difference(d.pictureLabel()->pixmap().toImage(), sauna) > 5);
+        QTest::keyClick(d.fileList(), Qt::Key_Home);
+        QCOMPARE(d.roomLabel()->text(), QStringLiteral("The gnome garden"));
+
+        // Ctrl+click takes the choice away: Load would do nothing, and the
+        // preview says so.
+        clickFile(d, 0, Qt::ControlModifier);
+        QVERIFY(d.fileList()->selectedItems().isEmpty());
+        QVERIFY(showsNothing(d));
+        QCOMPARE(d.noteLabel()->text(), hint);
+        clickFile(d, 0);
+        QCOMPARE(d.roomLabel()->text(), QStringLiteral("The gnome garden"));
+    }
+
+    // A file is read when it is chosen, not when the dialog opens: one that
+    // changes in between shows as it is then.
+    void readWhenChosen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Robin.QSV"));
+        writeFile(path, fixture(QStringLiteral("Robin.QSV")));
+        LoadDialog d(dir.path());
+        writeFile(path, saveIn(2, 16), kSavedAt.addDays(1).addSecs(3600));
+        d.fileList()->setCurrentRow(0);
+        QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part II: The Wonderful Land Of Aus'"));
+        QCOMPARE(d.roomLabel()->text(), QStringLiteral("Inside the sauna"));
+        QCOMPARE(d.savedLabel()->text(), QStringLiteral("Saved 14 December 2026, 15:05"));
+    }
+
+    // Load is as it was: nothing chosen does nothing, a damaged file is
+    // refused with a box and the dialog stays, a good one is loaded.
+    void loadStillLoads()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), QByteArray("too short"));
+        writeFile(dir.filePath(QStringLiteral("Late Game.QSV")), fixture(QStringLiteral("Late Game.QSV")));
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+        QCOMPARE(answeringBoxes([&] { d.loadButton()->click(); }), QStringList{});
+        QVERIFY(d.isVisible());
+        clickFile(d, 0);
+        const QStringList seen = answeringBoxes([&] { d.loadButton()->click(); });
+        QCOMPARE(seen, QStringList{QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.\n"
+                                                  "A save file is 37 bytes long, and this one is 9.")});
+        QVERIFY(d.isVisible() && !d.loaded());
+
+        QTest::keyClick(d.fileList(), Qt::Key_Down);
+        d.loadButton()->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(d.loaded());
+        QCOMPARE(d.loaded()->PlayerName, QStringLiteral("Late Game"));
+        QCOMPARE(d.loaded()->CurrentRoom, 2);
+    }
+
+    // The dialog grows to hold the preview beside the list, and sits in the
+    // middle of the screen.
+    void layout()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Robin.QSV")), fixture(QStringLiteral("Robin.QSV")));
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QRect screen = d.screen()->availableGeometry();
+        QVERIFY(qAbs(d.geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(d.geometry().center().y() - screen.center().y()) <= 1);
+
+        auto place = [&](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+        const QRect inside = d.rect().adjusted(1, 1, -1, -1);
+        const QRect list = place(d.fileList()), load = place(d.loadButton());
+        QVERIFY(!list.intersects(load));
+        for (QLabel* part : {d.chapterLabel(), d.roomLabel(), d.savedLabel(), d.pictureLabel()}) {
+            const QRect at = place(part);
+            QVERIFY(inside.contains(at));
+            QVERIFY(at.left() > list.right() && at.left() > load.right());
+        }
+        QVERIFY(place(d.savedLabel()).bottom() < place(d.pictureLabel()).top());
+        for (QLabel* note : {d.noteLabel(), d.reasonLabel()})
+            QVERIFY(place(d.pictureLabel()).contains(place(note)));
+    }
+
+    // Every room has a name of its own; a number that is no room has none.
+    void roomNames()
+    {
+        QSet<QString> names;
+        for (int room = 0; room < kRooms; ++room) {
+            const QString name = RoomName(room);
+            QVERIFY(!name.isEmpty() && name.at(0).isUpper());
+            names.insert(name);
+        }
+        QCOMPARE(names.size(), kRooms);
+        QVERIFY(RoomName(-1).isEmpty());
+        QVERIFY(RoomName(kRooms).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLoadDialog)
+#include "test_load_dialog.moc"
