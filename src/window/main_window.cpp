@@ -18,7 +18,9 @@
 #include "interaction/saving.h"
 #include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
+#include "window/conversation_log.h"
 #include "window/floor_view.h"
+#include "window/spoken_lines.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -74,6 +76,10 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
         if (!sceneRunning())
             ClickProp(session_, image);
     });
+
+    // The talk as it goes: kept in the log, and read aloud once asked.
+    log_ = new ConversationLog(this);
+    connect(this, &MainWindow::lineSaid, log_, &ConversationLog::follow);
 
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -245,6 +251,24 @@ void MainWindow::toggleHelp()
     }
 }
 
+void MainWindow::toggleLog() { log_->toggle(); }
+
+void MainWindow::setSpokenLines(SpokenLines* lines)
+{
+    delete speech_;
+    speech_ = lines;
+    speech_->setParent(this);
+    connect(this, &MainWindow::lineSaid, speech_, &SpokenLines::follow);
+    connect(speech_, &SpokenLines::unavailable, this, [this](const QString& why) { NarratorLine(*this, why); });
+}
+
+void MainWindow::toggleSpeech()
+{
+    if (!speech_)
+        setSpokenLines(new SpokenLines);  // the engine starts only now
+    speech_->toggle();
+}
+
 bool MainWindow::event(QEvent* event)
 {
     // Tab shows the hotspots for as long as it is held; it moves no focus.
@@ -294,10 +318,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp: StepSelectedItem(session_, -1); return;
     case Qt::Key_PageDown: StepSelectedItem(session_, +1); return;
     case Qt::Key_F1: toggleHelp(); return;
+    case Qt::Key_H: toggleLog(); return;
+    case Qt::Key_F2: toggleSpeech(); return;
     case Qt::Key_F11: toggleFullScreen(); return;
     case Qt::Key_Escape:
         if (help_ && help_->isVisible())
             help_->hide();
+        if (log_->isVisible())
+            log_->toggle();
         return;
     default: QWidget::keyPressEvent(event); return;
     }

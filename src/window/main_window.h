@@ -18,6 +18,8 @@ class QScrollBar;
 namespace bramble {
 
 class ArrowBox;
+class ConversationLog;
+class SpokenLines;
 class ClickImage;
 class FloorView;
 class TalkBox;
@@ -59,6 +61,12 @@ public:
     void toggleFullScreen();           // F11
     void toggleHelp();                 // F1
     QWidget* helpPanel() const { return help_; }
+    void toggleLog();                  // H
+    void toggleSpeech();               // F2
+    ConversationLog* log() const { return log_; }
+    // The lines read aloud; made at the first F2 unless a test gives its own.
+    void setSpokenLines(SpokenLines* lines);
+    SpokenLines* spokenLines() const { return speech_; }
 
     // The layout (the window's Resize event), also run by the pan bar.
     void layOut();
@@ -132,6 +140,8 @@ private:
     bool ending_ = false;
     QString saveDir_;
     QWidget* help_ = nullptr;
+    ConversationLog* log_ = nullptr;
+    SpokenLines* speech_ = nullptr;
 };
 
 }  // namespace bramble

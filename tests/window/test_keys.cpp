@@ -5,7 +5,9 @@
 #include "support/fake_clock.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
+#include "window/conversation_log.h"
 #include "window/main_window.h"
+#include "window/spoken_lines.h"
 #include "window/talk_box.h"
 
 using namespace bramble;
@@ -45,6 +47,15 @@ struct Window {
         window.EndWait(saved);
         return endedByAct;
     }
+};
+
+// A machine without any speech engine.
+class NoVoice : public Voice {
+public:
+    bool present() const override { return false; }
+    void start() override { emit failed(); }
+    void speak(const QString&, const Delivery&) override {}
+    void stop() override {}
 };
 
 }  // namespace
@@ -161,6 +172,25 @@ private slots:
         QVERIFY(w.window.isFullScreen());
         w.press(Qt::Key_F11);
         QVERIFY(!w.window.isFullScreen());
+    }
+
+    // H shows the talk so far; F2 with no voice on the machine says so once,
+    // in the narrator's line, and stays off.
+    void logAndSpeechKeys()
+    {
+        Window w;
+        w.window.setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
+        w.press(Qt::Key_F2);
+        const QString noVoice = w.window.talkBox()->speechLabel(1)->text();
+        QVERIFY2(noVoice.contains(QStringLiteral("no voice")), qPrintable(noVoice));
+        QVERIFY(!w.window.spokenLines()->isOn());
+        w.press(Qt::Key_H);
+        QVERIFY(w.window.log()->isVisible());
+        QCOMPARE(w.window.log()->lines(),
+                 (QStringList{QStringLiteral("Pelwin: Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."),
+                              QStringLiteral("Pelwin: ") + noVoice}));
+        w.press(Qt::Key_Escape);
+        QVERIFY(!w.window.log()->isVisible());
     }
 
     // Tab held names the props and lights the ways out; let go, the room is
