@@ -39,7 +39,7 @@ cmake --build "$dir" --target fuzz_save -j2
 # The fuzzer grows its corpus and writes its findings: never into the sources.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bramble-fuzz.XXXXXX")
 mkdir "$scratch/corpus"
-cp "$top"/tests/core/saves/* "$scratch/corpus/"
+cp "$top"/tests/core/saves/* "$top"/tests/fuzz/seeds/* "$scratch/corpus/"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

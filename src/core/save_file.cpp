@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <cctype>
 
 namespace bramble {
@@ -134,7 +135,13 @@ QString SaveFileName(const QString& playerName, QString* why)
     QString name;
     bool first = true;
     for (char32_t c : playerName.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
+        // One character as it is: a decoder would take a lone U+FEFF for a
+        // byte-order mark and drop it.
+        QString one;
+        if (QChar::requiresSurrogates(c))
+            one = QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
+        else
+            one = QString(QChar(static_cast<char16_t>(c)));
         if (mustEscape(c, first)) {
             for (unsigned char b : one.toUtf8())
                 name += QStringLiteral("%%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
@@ -173,7 +180,9 @@ QString PlayerNameOfFile(const QString& fileName)
         }
         bytes += raw[i];
     }
-    return QString::fromUtf8(bytes);
+    // A name may begin with U+FEFF: keep it, not as a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 QString SaveDirectory()

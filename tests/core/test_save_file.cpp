@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("non-ASCII letters") << QStringLiteral("Zoë Ødegård 日本語");
         QTest::newRow("punctuation") << "who? *me*: <yes> | \"no\"";
         QTest::newRow("long but fitting") << QString(200, QLatin1Char('x'));
+        QTest::newRow("a zero-width no-break space") << QStringLiteral(",\uFEFF");
+        QTest::newRow("one to begin with") << QStringLiteral("\uFEFFBob");
     }
     void awkwardNames()
     {
