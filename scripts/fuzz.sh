@@ -10,25 +10,8 @@ case "$seconds" in
     '' | *[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
 esac
 
-"$top/scripts/setup.sh"
 # libFuzzer itself ships apart from the compiler.
-packages="clang-14 libclang-rt-14-dev"
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" = 0 ]; then
-        apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-    else
-        echo "Fuzzing Bramblecap needs these packages first:"
-        echo "    sudo apt-get install -y$missing"
-        exit 1
-    fi
-fi
+"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev
 
 dir="$top/build-fuzz"
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

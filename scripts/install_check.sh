@@ -7,26 +7,10 @@ set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
 id=io.github.bramblecap.bramblecap
-"$top/scripts/setup.sh"
-
-# The validators and dpkg-shlibdeps: installed here rather than by setup.sh,
-# since neither playing nor testing needs them.
-packages="desktop-file-utils appstream dpkg-dev"
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" = 0 ]; then
-        apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-    else
-        echo "The install check validates more with these packages:"
-        echo "    sudo apt-get install -y$missing"
-    fi
-fi
+# The validators and dpkg-shlibdeps: asked for here rather than by every
+# build, since neither playing nor testing needs them. Without them (not
+# root, nothing installed) the check says so and does what it can.
+"$top/scripts/setup.sh" desktop-file-utils appstream dpkg-dev || "$top/scripts/setup.sh"
 
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$dir" --target bramblecap bramblecap_icons

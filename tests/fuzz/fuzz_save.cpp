@@ -105,7 +105,9 @@ qsizetype bytesNeeded(const QString& name)
     qsizetype n = kSaveExtension.toUtf8().size();
     bool first = true;
     for (char32_t c : name.toUcs4()) {
-        const qsizetype utf8 = QString::fromUcs4(&c, 1).toUtf8().size();
+        // Counted from the code point: decoding one character alone would
+        // take a U+FEFF for a byte-order mark and count nothing.
+        const qsizetype utf8 = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         const bool escaped = c == U'/' || c == U'\\' || c == U'%' || (first && c == U'.') || !QChar::isPrint(c);
         n += escaped ? 3 * utf8 : utf8;
         first = false;

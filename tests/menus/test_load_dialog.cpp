@@ -14,6 +14,8 @@
 #include "world/room_names.h"
 #include "world/room_view.h"
 
+#include "support/modal.h"
+
 using namespace bramble;
 
 namespace {
@@ -83,24 +85,6 @@ void clickFile(LoadDialog& d, int row, Qt::KeyboardModifiers modifiers = {})
 {
     QListWidget* list = d.fileList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
-}
-
-// Answers every message box that opens while `run` runs, noting its title
-// and text.
-QStringList answeringBoxes(const std::function<void()>& run)
-{
-    QStringList seen;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << box->windowTitle() + QStringLiteral("|") + box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer.start();
-    run();
-    return seen;
 }
 
 bool showsNothing(const LoadDialog& d)
@@ -299,7 +283,7 @@ private slots:
         QVERIFY(d.isVisible());
         clickFile(d, 0);
         const QStringList seen = answeringBoxes([&] { d.loadButton()->click(); });
-        QCOMPARE(seen, QStringList{QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.\n"
+        QCOMPARE(seen, QStringList{QStringLiteral("Not Loaded: Broken.QSV cannot be loaded.\n"
                                                   "A save file is 37 bytes long, and this one is 9.")});
         QVERIFY(d.isVisible() && !d.loaded());
 

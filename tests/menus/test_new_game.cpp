@@ -8,27 +8,11 @@
 #include "core/game_state.h"
 #include "menus/new_game_dialog.h"
 
+#include "support/modal.h"
+
 using namespace bramble;
 
 namespace {
-
-// Answers every message box that opens while `run` runs, noting its title
-// and text.
-QStringList answeringBoxes(const std::function<void()>& run)
-{
-    QStringList seen;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
-        }
-    });
-    timer.start();
-    run();
-    return seen;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QPointer>
 #include <functional>
@@ -57,6 +58,24 @@ inline QTimer* answerBoxes(QList<QMessageBox::StandardButton> buttons, QStringLi
     });
     timer->start();
     return timer;
+}
+
+// Answers every message box that opens while `run` runs (OK, or closes
+// it), noting each as "title: text".
+inline QStringList answeringBoxes(const std::function<void()>& run)
+{
+    QStringList seen;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    timer.start();
+    run();
+    return seen;
 }
 
 // Says No to every message box that opens while it lives, and counts them.
