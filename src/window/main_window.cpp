@@ -398,6 +398,7 @@ bool MainWindow::WaitForContinue()
     QPointer<MainWindow> self(this);
     QEventLoop loop;
     waitLoop_ = &loop;
+    continued_ = false;
     loop.exec();
     if (!self)
         return false;  // the window went while we waited: stop the script
@@ -407,12 +408,14 @@ bool MainWindow::WaitForContinue()
 
 void MainWindow::continueClicked()
 {
-    if (!waitLoop_)
+    if (!waitLoop_ || continued_)
         return;
-    // The click itself frees the floor, as the wait's end will.
-    session_.state.ContinueFlag = 1;
+    // The floor, the props and the arrows stay shut until the script has
+    // taken up its story again: a click queued behind this one must not
+    // start a second script inside the first.
+    continued_ = true;
     waitLoop_->quit();
-    waitLoop_ = nullptr;  // answered: a second click has nothing to end
+    emit continued();
 }
 
 bool MainWindow::Sleep(double seconds)

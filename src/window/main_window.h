@@ -97,6 +97,8 @@ signals:
     // A line was written to the talk box (the conversation log and the
     // spoken lines follow the talk through this).
     void lineSaid(int slot, const QString& text, const QString& name, quint32 colour);
+    // The player has told a waiting conversation to go on.
+    void continued();
 
 protected:
     bool event(QEvent* event) override;
@@ -136,6 +138,7 @@ private:
     QPointer<QEventLoop> waitLoop_;
     QPointer<StartupScene> scene_;
     bool shaking_ = false;
+    bool continued_ = false;  // the wait under way has had its click
     bool abandoned_ = false;
     bool ending_ = false;
     QString saveDir_;

@@ -1,26 +1,29 @@
-// A monkey at the real windows: random clicks, double-clicks, drags, keys,
-// resizes and closing attempts against the main window, also in the middle
-// of its conversations, its chapter cards and its message boxes; from a new
-// game and from a game saved late in the story. After every action the
-// game's invariants are checked. A broken invariant, a hang, a crash or a
-// sanitizer report ends the run with the seed and the last actions.
+// A monkey at the real windows: random clicks, double-clicks, drags, wheel
+// turns, resizes and closing attempts against the main window, also in the
+// middle of its conversations, its chapter cards and its message boxes
+// (answered by click, Escape or Return); hasty clicks that reach the game
+// queued behind one another; from a new game and from a game saved late in
+// the story. After every action the game's invariants are checked. A broken
+// invariant, a hang, a crash or a sanitizer report ends the run with the
+// seed and the last actions.
 //
-//   monkey [--seed N] [--actions N] [--trace]
+//   monkey [--seed N] [--actions N] [--trace] [--no-queued]
 //
 // The first half of the actions plays new games, the second half games
 // opened from the late save; whenever the window closes (a quit or the
 // ending) a fresh game of the same kind takes its place. --trace prints
-// every action as it happens.
+// every action as it happens, and the talk box whenever its lines change.
+// --no-queued leaves out the queued hasty clicks (to look past a fault they
+// keep finding).
 //
 // A run is repeatable from its seed: the monkey draws every choice from its
 // own generator, the game's pauses run on a fake clock, and the side bar's
-// inventory refresh ticks in monkey time instead of real time. Only the
-// flight of a chapter card's captions follows real frames, so where a
-// caption sits when the monkey aims at it may differ between two runs.
+// inventory refresh ticks in monkey time instead of real time. A chapter
+// card's captions fly on real frames, so the monkey aims at them only once
+// they rest, and the clock is set to a fixed time after every card.
 
 #include <QApplication>
-#include <QDir>
-#include <QWheelEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
@@ -31,6 +34,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <deque>
@@ -67,6 +72,7 @@ struct Options {
     std::uint64_t seed = kDefaultSeed;
     long actions = kDefaultActions;
     bool trace = false;
+    bool queued = true;  // hasty clicks, queued before the game handles the first
 };
 
 // One game on the screen: its story, its generator and clock, its window.
@@ -89,6 +95,7 @@ struct Candidate {
     double weight = 0;
     QString what;
     std::function<void()> run;
+    QPoint at;            // where a click lands, in its window
     bool counted = true;  // a player's input, counted against the run's length
     std::function<void()> makePlan;  // instead of run: the first of several actions
 };
@@ -145,6 +152,53 @@ QRect ScrollPart(QScrollBar* bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
+// Clicks the window system has queued: the player clicked again before the
+// game got round to the last click. Each press or release is posted, and
+// delivered through the window system's own path (modal windows, grabs,
+// double-clicks made of two quick presses) when the game next turns its
+// event loop, maybe as the last turn of a loop that a click before it has
+// just ended.
+class InputQueue : public QObject {
+public:
+    void post(QWindow* window, QPoint local, Qt::MouseButton button, bool press)
+    {
+        // A double-click needs two presses within the system's interval; two
+        // separate gestures are kept well apart.
+        timestamp_ += 10;
+        QCoreApplication::postEvent(this, new Queued(window, local, button, press, timestamp_));
+    }
+    // The next gesture is no double-click of the last.
+    void pause() { timestamp_ += 5000; }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        auto* e = static_cast<Queued*>(event);
+        buttons_.setFlag(e->button, e->press);
+        QWindow* w = e->window;
+        if (!w || !w->isExposed())
+            return;  // gone meanwhile: the click lands on nothing of the game
+        qt_handleMouseEvent(w, QPointF(e->local), w->mapToGlobal(QPointF(e->local)), buttons_, e->button,
+                            e->press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, Qt::NoModifier,
+                            static_cast<int>(e->timestamp));
+    }
+
+private:
+    struct Queued : QEvent {
+        Queued(QWindow* w, QPoint at, Qt::MouseButton b, bool down, qint64 t)
+            : QEvent(QEvent::User), window(w), local(at), button(b), press(down), timestamp(t)
+        {
+        }
+        QPointer<QWindow> window;
+        QPoint local;
+        Qt::MouseButton button;
+        bool press;
+        qint64 timestamp;
+    };
+    Qt::MouseButtons buttons_;
+    qint64 timestamp_ = 1000000;
+};
+
 class Monkey : public QObject {
 public:
     Monkey(const Options& options, const QString& saveDir) : options_(options), rng_(options.seed), saveDir_(saveDir)
@@ -198,11 +252,7 @@ private:
             return;
         Game* g = current_;
         if (g && g->window && !g->closed) {
-            // The game takes input again: a conversation answered just
-            // before must have handed back by now, or every click would be
-            // ignored for good.
-            if (g->shown && g->window->isVisible() && g->state.ContinueFlag == 0 && !g->window->waiting())
-                fail(QStringLiteral("the game takes input with ContinueFlag 0 and no conversation waiting: every click is ignored"));
+            checkTurn(*g, level);
             settleClockAfterCard(*g);
             g->clock.now += between(5, 40);  // the player's moment between two clicks
             if (g->shown && chance(0.25))
@@ -227,6 +277,47 @@ private:
         if (actions_ >= options_.actions / 2)
             phase_ = 1;
         startGame();
+    }
+
+    // What must hold whenever the game turns its event loop to take input.
+    void checkTurn(Game& g, int level)
+    {
+        if (!g.shown || !g.window->isVisible())
+            return;
+        // The game takes input again: a conversation answered just
+        // before must have handed back by now, or every click would be
+        // ignored for good.
+        if (g.state.ContinueFlag == 0 && !g.window->waiting())
+            fail(QStringLiteral("the game takes input with ContinueFlag 0 and no conversation waiting: every click is ignored"));
+        // A conversation that "..." does not move on holds the game for
+        // good, though the monkey could still quit its way out of it.
+        // Each new line waits anew.
+        const QString said = g.window->waiting() ? talkLines(*g.window) : QString();
+        if (said != saidInWait_) {
+            saidInWait_ = said;
+            continuesInWait_ = 0;
+        } else if (continuesInWait_ >= 5) {
+            fail(QStringLiteral("the conversation waits on, its lines unchanged, after %1 clicks on \"...\"").arg(continuesInWait_));
+        }
+        // Every loop the game opens answers one of the monkey's clicks;
+        // a conversation one loop deeper than that began while another
+        // loop took its last turn: two scripts at once, the first one
+        // suspended under the second.
+        const int base = open_.empty() ? 1 : open_.back();
+        if (g.window->waiting() && !QApplication::activeModalWidget() &&
+            !(g.window->scene() && g.window->scene()->isVisible()) && level > base + 1)
+            fail(QStringLiteral("a conversation waits inside another loop's last turn (loop level %1, expected %2): "
+                                "a second script runs while the first is suspended")
+                     .arg(level)
+                     .arg(base + 1));
+    }
+
+    static QString talkLines(MainWindow& w)
+    {
+        QStringList lines;
+        for (int slot = 0; slot < 2; ++slot)
+            lines << w.talkBox()->nameLabel(slot)->text() << w.talkBox()->speechLabel(slot)->text();
+        return lines.join(QLatin1Char('|'));
     }
 
     // The side bar's inventory refresh, every 2.5 s of play: fired here in
@@ -272,6 +363,7 @@ private:
         games_.push_back(std::move(owned));
         windDownSteps_ = 0;
         plan_.clear();
+        cardGame_ = nullptr;
 
         const QSize size(between(300, 1600), between(200, 1200));
         Candidate start;
@@ -433,6 +525,21 @@ private:
         if (const QRect r = ShownRect(w, w->talkBox()->marker()); !r.isEmpty())
             c.push_back(clickAt(w, nearCentre(r), QStringLiteral("continue"), (waiting ? 60 : 2) * scale));
 
+        // Hasty clicks, queued before the game has handled the first: "..."
+        // and at once something else, or a quick double-click.
+        if (options_.queued) {
+            const QRect marker = ShownRect(w, w->talkBox()->marker());
+            QPoint first = pointIn(all);
+            if (!marker.isEmpty() && chance(0.7))
+                first = nearCentre(marker);
+            QPoint second = pointIn(all);
+            if (const auto prop = propClick(g, QString(), 0, true); prop && chance(0.6))
+                second = prop->at;
+            c.push_back(hasty(w, {first, second}, (waiting ? 8 : 2) * scale));
+            const QPoint twice = chance(0.5) && !marker.isEmpty() ? nearCentre(marker) : pointIn(all);
+            c.push_back(hasty(w, {twice, twice}, 2 * scale));
+        }
+
         {
             const QSize size(between(300, 1600), between(200, 1200));
             QPointer<MainWindow> pw = w;
@@ -509,7 +616,10 @@ private:
             what += QLatin1Char(' ') + floorAt(w, p);
         const QPointer<QWidget> t = target;
         const QPoint local = target->mapFrom(w, p);
-        return {weight, what, [t, local, moveFirst, twice, button] {
+        const bool continues = target == w->talkBox()->marker() && button == Qt::LeftButton && w->waiting();
+        Candidate c{weight, what, [this, t, local, moveFirst, twice, button, continues] {
+                    if (continues)
+                        ++continuesInWait_;
                     if (t && moveFirst)
                         QTest::mouseMove(t, local);
                     if (t)
@@ -522,6 +632,38 @@ private:
                         QTest::mouseDClick(t, button, {}, local);
                     if (t && t->isVisible())
                         QTest::mouseRelease(t, button, {}, local);
+                }};
+        c.at = p;
+        return c;
+    }
+
+    // Left clicks at window points, queued one after the other; the same
+    // point twice is a double-click.
+    Candidate hasty(QWidget* w, const std::vector<QPoint>& points, double weight)
+    {
+        QStringList where;
+        for (const QPoint& p : points) {
+            QWidget* t = w->childAt(p);
+            auto* mw = qobject_cast<MainWindow*>(w);
+            QString name = mw ? nameOf(mw, t ? t : w) : QStringLiteral("the card");
+            if (mw && t == mw->floor())
+                name += QLatin1Char(' ') + floorAt(mw, p);
+            where << QStringLiteral("(%1,%2) on %3").arg(p.x()).arg(p.y()).arg(name);
+        }
+        const bool twice = points.size() == 2 && points[0] == points[1];
+        const QPointer<QWidget> pw = w;
+        return {weight,
+                QStringLiteral("hasty %1: %2").arg(twice ? QStringLiteral("double-click") : QStringLiteral("clicks"),
+                                                    twice ? where[0] : where.join(QStringLiteral(", then "))),
+                [this, pw, points] {
+                    QWindow* window = pw ? pw->windowHandle() : nullptr;
+                    if (!window)
+                        return;
+                    queue_.pause();
+                    for (const QPoint& p : points) {
+                        queue_.post(window, p, Qt::LeftButton, true);
+                        queue_.post(window, p, Qt::LeftButton, false);
+                    }
                 }};
     }
 
@@ -786,6 +928,10 @@ private:
                                 .arg(away.y()),
                          [s, p, away] { cardClick(s, p, away); }});
         }
+        if (options_.queued) {
+            const QPoint p = pointIn(area);
+            c.push_back(hasty(scene, {p, p}, 6));
+        }
         MainWindow* w = g.window;
         if (w->isVisible()) {
             // The card covers one screen; the window may stand on another.
@@ -806,7 +952,7 @@ private:
         const QPointer<StartupScene> s = scene;
         QRect last[2];
         int still = 0;
-        for (int frame = 0; frame < 400 && s && s->isVisible() && !g.closed; ++frame) {
+        for (int frame = 0; frame < 200 && s && s->isVisible() && !g.closed; ++frame) {
             g.clock.now += 50;
             QTest::qWait(17);
             if (!s)
@@ -819,8 +965,11 @@ private:
                 break;
             last[0] = now[0];
             last[1] = now[1];
-            if (options_.trace && frame % 50 == 49)
-                std::fprintf(stdout, "   frame %d: captions at (%d,%d) (%d,%d)\n", frame, now[0].x(), now[0].y(), now[1].x(), now[1].y());
+            if (options_.trace && frame % 50 == 49) {
+                std::fprintf(stdout, "   frame %d: captions at (%d,%d) (%d,%d)\n", frame, now[0].x(), now[0].y(),
+                             now[1].x(), now[1].y());
+                std::fflush(stdout);
+            }
         }
     }
 
@@ -1004,6 +1153,14 @@ private:
         }
         open_.pop_back();
         TheRecorder().leave();
+        if (options_.trace && current_ && current_->window && !current_->closed) {
+            const QString said = talkLines(*current_->window);
+            if (said != traced_) {
+                traced_ = said;
+                std::fprintf(stdout, "   talk: %s\n", qPrintable(said));
+                std::fflush(stdout);
+            }
+        }
         check(wasWaiting);
         TheRecorder().progressed();
         if (options_.actions >= 20000 && c.counted && actions_ % 10000 == 0)
@@ -1055,7 +1212,7 @@ private:
         if (w->waiting() && !wasWaiting_)
             ++waits_;
         wasWaiting_ = w->waiting();
-        if (!open_.empty())
+        if (!open_.empty() || QThread::currentThread()->loopLevel() > 1)
             return;  // a script is on its way: its room, its hourglass
         const int shown = w->floor()->room().room;
         if (shown != s.CurrentRoom)
@@ -1079,7 +1236,7 @@ private:
         };
         QStringList cards, answers;
         for (const auto& [part, n] : cards_)
-            cards << QStringLiteral("Part %1 x%2").arg(part).arg(n);
+            cards << QStringLiteral("chapter %1 x%2").arg(part).arg(n);
         for (const auto& [key, n] : answers_)
             answers << QStringLiteral("%1 x%2").arg(key).arg(n);
         long messages = 0;
@@ -1089,7 +1246,7 @@ private:
             QStringLiteral("monkey: seed %1: %2 actions (%3 steps) in %4 s, no failure\n"
                            "  games: %5 new, %6 from the late save; %7 quits, %8 endings\n"
                            "  rooms visited: new games %9; late games %10\n"
-                           "  chapters reached: new games Part %11, late games Part %12; cards: %13\n"
+                           "  furthest chapter: new games %11, late games %12; chapter cards: %13\n"
                            "  items ever carried / gone: new games %16 / %17; late games %18 / %19; conversation waits: %20\n"
                            "  answers: %14\n"
                            "  other Qt messages: %15")
@@ -1115,6 +1272,7 @@ private:
     std::mt19937_64 rng_;
     QString saveDir_;
     QTimer driver_;
+    InputQueue queue_;
     std::int64_t started_ = 0;
 
     std::vector<std::unique_ptr<Game>> games_;
@@ -1134,6 +1292,9 @@ private:
     int partsReached_[2] = {0, 0};
     std::set<int> carried_[2], gone_[2];  // items ever carried, ever given away or used
     long waits_ = 0;
+    QString traced_;  // the talk box as the trace last printed it
+    int continuesInWait_ = 0;  // left clicks on "..." since the talk last changed in a wait
+    QString saidInWait_;
     bool wasWaiting_ = false;
     std::map<int, int> cards_;
     std::map<QString, int> answers_;
@@ -1159,8 +1320,10 @@ int main(int argc, char** argv)
             options.actions = QByteArray(argv[++i]).toLong();
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--no-queued") {
+            options.queued = false;
         } else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--actions N] [--trace]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--actions N] [--trace] [--no-queued]\n", argv[0]);
             return 2;
         }
     }

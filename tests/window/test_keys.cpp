@@ -37,9 +37,10 @@ struct Window {
     {
         bool endedByAct = false;
         QTimer::singleShot(0, &window, [&] {
+            QSignalSpy went(&window, &MainWindow::continued);
             act();
-            endedByAct = !window.waiting();
-            if (window.waiting())
+            endedByAct = went.count() == 1;
+            if (!endedByAct)
                 QTest::mouseClick(window.talkBox()->marker(), Qt::LeftButton);
         });
         const PointerStyle saved = window.BeginWait();

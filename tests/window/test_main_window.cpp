@@ -213,6 +213,25 @@ private slots:
         QCOMPARE(w.lower(), QStringLiteral("You can't take that."));
     }
 
+    // A click on a prop right behind the continue click, in the same pass of
+    // the wait's loop, is still the conversation's: it starts nothing.
+    void aClickBehindTheContinueClickStartsNothing()
+    {
+        Window w;
+        w.window.actionButton(0)->click();  // Look
+        const QString before = w.lower();
+        QTimer::singleShot(0, &w.window, [&] {
+            QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
+            w.clickAt(w.window.floor()->propRect(0).center());  // the toilet
+        });
+        const PointerStyle saved = w.window.BeginWait();
+        QVERIFY(WaitForContinue(w.window.session()));
+        w.window.EndWait(saved);
+        QCOMPARE(w.lower(), before);
+        w.clickAt(w.window.floor()->propRect(0).center());
+        QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
+    }
+
     void arrowsMoveOnTheirOuterHalfOnly()
     {
         Window w;
