@@ -33,7 +33,8 @@ gm=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/game" | median); bm=$(cut -d' ' -f2 "$XDG_R
 
 # The logic and the room on screen (QtTest's own timing, offscreen).
 world=$(QT_QPA_PLATFORM=offscreen "$build/tools/bench/bench_world" 2>/dev/null | awk '
-    /^RESULT/ { name = $3 } /per iteration/ { v[name] = $1 " " $2 }
+    function shown(ms) { return ms < 1 ? sprintf("%.1f µs", ms * 1000) : sprintf("%.2f ms", ms) }
+    /^RESULT/ { name = $3 } /per iteration/ { v[name] = shown($1) }
     END { printf "%s;%s;%s", v["BenchWorld::buildWorld():"], v["BenchWorld::inventoryRefresh():"],
                  v["BenchWorld::loadRoomAndPaint():\"painted"] }')
 

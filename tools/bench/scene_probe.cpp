@@ -1,5 +1,5 @@
 // scene_probe: plays one cut scene on the real clock until it is dismissed or
-// the process is stopped. tools/bench/scene_cpu.sh measures it.
+// the process is stopped. tools/bench/run_all.sh measures it.
 //   scene_probe [part]     0 the opening splash (the default), 1..4 a chapter card
 
 #include <QApplication>
