@@ -218,20 +218,26 @@ void MainWindow::toggleHelp()
 {
     if (!help_) {
         auto* panel = new QLabel(this);
-        panel->setTextFormat(Qt::PlainText);
+        // Our own words only, so a table of rich text is safe here.
+        static const char* const keys[][2] = {
+            {"L, T, I, U", "Look, Take, Interact, Use"},
+            {"Keypad 7, 1, 9, 3", "the exits: up-left, down-left, up-right, down-right"},
+            {"Space or Enter", "go on when the talk waits (\"...\")"},
+            {"Page Up, Page Down", "the previous or next object to use"},
+            {"Tab, held", "name every prop, light every way out"},
+            {"H", "the conversation so far"},
+            {"F2", "read the talk aloud, or stop"},
+            {"F11", "full screen, or back"},
+            {"Esc", "skip a chapter card or the splash, hurry the dream"},
+            {"F1", "this help, or away with it"},
+        };
+        QString rows;
+        for (const auto& key : keys)
+            rows += QStringLiteral("<tr><td style='padding-right:14px'><b>%1</b></td><td>%2</td></tr>")
+                        .arg(QString::fromUtf8(key[0]).toHtmlEscaped(), QString::fromUtf8(key[1]).toHtmlEscaped());
+        panel->setTextFormat(Qt::RichText);
+        panel->setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1</table>").arg(rows));
         panel->setFont(GameFont(9));
-        panel->setText(QStringLiteral(
-            "Keys\n\n"
-            "L, T, I, U\tLook, Take, Interact, Use\n"
-            "Keypad 7, 1, 9, 3\tthe exits: up-left, down-left, up-right, down-right\n"
-            "Space or Enter\tgo on when the talk waits (\"...\")\n"
-            "Page Up, Page Down\tthe previous or next object to use\n"
-            "Tab, held\tname every prop, light every way out\n"
-            "H\tthe conversation so far\n"
-            "F2\tread the talk aloud, or stop\n"
-            "F11\tfull screen, or back\n"
-            "Esc\tskip a chapter card, the splash, or hurry the dream\n"
-            "F1\tthis help, or away with it"));
         panel->setAutoFillBackground(true);
         QPalette pal;
         pal.setColor(QPalette::Window, QColor(0, 0, 48));
