@@ -31,7 +31,6 @@ namespace {
 constexpr int kBodyWidth = 8415, kBodyHeight = 4800;
 constexpr int kPreviewLeft = 3495, kPreviewWidth = 4800;
 constexpr int kPictureTop = 1080, kPictureHeight = 3600;  // 4:3, as the floor's picture
-const QColor kBorder(16, 132, 208);
 
 // "Part II: The Wonderful Land Of Aus'", with the numeral of the chapter
 // card. A game saved before its first card is still in the first chapter.
@@ -80,11 +79,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setFixedSize(TwipsRect(0, 0, kBodyWidth, kBodyHeight).size() + QSize(2, CaptionBar::kHeight + 1));
-    auto* caption = new CaptionBar(this, true);
-    caption->setGeometry(1, 1, width() - 2, CaptionBar::kHeight - 1);
-    auto* body = new QWidget(this);
-    body->setGeometry(1, CaptionBar::kHeight, width() - 2, height() - CaptionBar::kHeight - 1);
+    QWidget* body = DrawnFrame(this, TwipsRect(0, 0, kBodyWidth, kBodyHeight).size(), true);
 
     files_ = new QListWidget(body);
     files_->setGeometry(TwipsRect(120, 120, 3255, kBodyHeight - 630));
@@ -126,10 +121,8 @@ void LoadDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    p.setPen(kBorder);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
     // A dim frame keeps the picture's place while it is empty.
-    QColor dim = kBorder;
+    QColor dim = kFrameColour;
     dim.setAlpha(110);
     p.setPen(dim);
     p.drawRect(QRect(picture_->mapTo(this, QPoint(0, 0)), picture_->size()).adjusted(-1, -1, 0, 0));

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -40,12 +39,8 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("New Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("newgame")));
     setModal(true);
-    // Its caption is its own, above the layout, inside a one-pixel border.
-    setFixedSize(ToPixels(2295) + 2, ToPixels(2955) + CaptionBar::kHeight + 1);
-    auto* caption = new CaptionBar(this, false);
-    caption->setGeometry(1, 1, width() - 2, CaptionBar::kHeight - 1);
-    auto* body = new QWidget(this);
-    body->setGeometry(1, CaptionBar::kHeight, ToPixels(2295), ToPixels(2955));
+    // Its caption is its own, above the layout, with no control at all.
+    QWidget* body = DrawnFrame(this, QSize(ToPixels(2295), ToPixels(2955)), false);
     setAutoFillBackground(true);
     const QColor light = FromBgr(0x00FFC0C0);
     QPalette pal;
@@ -91,14 +86,6 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
-}
-
-void NewGameDialog::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    p.setPen(QColor(16, 132, 208));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void NewGameDialog::go()

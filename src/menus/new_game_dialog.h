@@ -25,9 +25,6 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* scaredButton() const { return scared_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void go();
 

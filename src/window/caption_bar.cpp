@@ -75,4 +75,36 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event)
         window()->close();
 }
 
+namespace {
+
+// The border, under everything else of the window.
+class FrameEdge : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(kFrameColour);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
+QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable)
+{
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    window->setFixedSize(inside + QSize(2, CaptionBar::kHeight + 1));
+    auto* edge = new FrameEdge(window);
+    edge->setGeometry(window->rect());
+    edge->lower();
+    auto* caption = new CaptionBar(window, closable);
+    caption->setGeometry(1, 1, window->width() - 2, CaptionBar::kHeight - 1);
+    auto* body = new QWidget(window);
+    body->setGeometry(QRect(QPoint(1, CaptionBar::kHeight), inside));
+    return body;
+}
+
 }  // namespace bramble

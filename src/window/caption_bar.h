@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QWidget>
 
@@ -33,5 +34,14 @@ private:
     bool closable_;
     bool pressedClose_ = false;
 };
+
+// Gives `window` the frame the game draws itself: a one-pixel border, the
+// caption strip (with a close control where `closable`), and beneath it a
+// body of `inside` pixels for the window's own controls, which it returns.
+// The window becomes frameless and fixed in size.
+QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable);
+
+// The colour of that frame.
+inline const QColor kFrameColour(16, 132, 208);
 
 }  // namespace bramble

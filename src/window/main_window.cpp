@@ -48,7 +48,7 @@ QPalette blackPalette(QColor text = Qt::white)
 }  // namespace
 
 MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
-    : QWidget(parent), clock_(clock), session_(state, *this, random, clock), saveDir_(SaveDirectory())
+    : QWidget(parent), session_(state, *this, random, clock), saveDir_(SaveDirectory())
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
@@ -429,7 +429,7 @@ bool MainWindow::Sleep(double seconds)
     if (gone())
         return false;
     repaint();  // what the script has just changed shows during the pause
-    Pause(clock_, seconds);
+    Pause(session_.clock, seconds);
     return !gone();
 }
 
@@ -449,7 +449,7 @@ bool MainWindow::PlayCard(int part)
     if (gone() || scene_)
         return false;
     QPointer<MainWindow> self(this);
-    auto* scene = new StartupScene(clock_, session_.random);
+    auto* scene = new StartupScene(session_.clock, session_.random);
     scene_ = scene;
     const bool dismissed = scene->play(part);
     delete scene;
@@ -470,7 +470,7 @@ bool MainWindow::ShakeFloor(const std::array<double, 11>& jitter)
     for (double dx : jitter) {
         floor_->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
         floor_->repaint();
-        clock_.SleepMs(kFastTickMs);
+        session_.clock.SleepMs(kFastTickMs);
     }
     floor_->positionFloorTiles(x, 0);
     floor_->repaint();

@@ -114,7 +114,6 @@ private:
     bool sceneRunning() const { return scene_ || shaking_; }
     bool gone() const { return abandoned_; }
 
-    Clock& clock_;
     Session session_;
     FloorView* floor_ = nullptr;
     QWidget* sideBar_ = nullptr;
