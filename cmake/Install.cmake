@@ -40,7 +40,17 @@ add_custom_command(OUTPUT ${bramblecap_icon_pngs}
   VERBATIM)
 add_custom_target(bramblecap_icons ALL DEPENDS ${bramblecap_icon_pngs})
 
-install(TARGETS bramblecap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games apart from other programs, in /usr/games (and
+# /usr/local/games), both on every login's PATH there, so the menu entry's
+# bare "Exec=bramblecap" finds the game. Relative to the prefix like
+# GNUInstallDirs' own folders; a home install wants "bin" here, the folder
+# of ~/.local that the PATH takes in. A STRING: as a PATH, "bin" given on
+# the command line would turn into a folder under wherever cmake ran.
+set(BRAMBLECAP_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary installs, relative to the prefix")
+# Qt's project setup gives the installed game a RUNPATH to find libraries
+# installed beside it; it has none, and Qt's own come from the system.
+set_target_properties(bramblecap PROPERTIES INSTALL_RPATH "")
+install(TARGETS bramblecap RUNTIME DESTINATION ${BRAMBLECAP_INSTALL_GAMESDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.metainfo.xml
@@ -53,6 +63,24 @@ foreach(size ${BRAMBLECAP_ICON_SIZES})
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${BRAMBLECAP_APP_ID}.png)
 endforeach()
+
+# The terms, the history and the manual page, where Debian looks for them:
+# the folder is named after the package, not the project. Compressed as
+# Debian does (-n: no name or time inside, so a rebuild gives the same file).
+set(bramblecap_doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
+set(bramblecap_docs_gz)
+foreach(doc changelog bramblecap.6)
+  add_custom_command(OUTPUT ${bramblecap_doc_dir}/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${doc} ${bramblecap_doc_dir}/${doc}
+    COMMAND gzip -9nf ${bramblecap_doc_dir}/${doc}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
+    VERBATIM)
+  list(APPEND bramblecap_docs_gz ${bramblecap_doc_dir}/${doc}.gz)
+endforeach()
+add_custom_target(bramblecap_docs ALL DEPENDS ${bramblecap_docs_gz})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${bramblecap_doc_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/bramblecap)
+install(FILES ${bramblecap_doc_dir}/bramblecap.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the binary links;
 # what Qt loads by name at run time (the display plugins) and the fonts the

@@ -1,19 +1,20 @@
 #!/bin/sh
 # Installs the game into a throw-away prefix as a player would, starts the
 # installed copy once, validates its desktop entry and metainfo, and builds
-# and inspects the Debian package. Exits non-zero on any failure.
+# and inspects the Debian package, through lintian too. Exits non-zero on
+# any failure, lintian's errors included.
 #   scripts/install_check.sh [BUILD_DIR]   (build/ unless told)
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
 id=io.github.bramblecap.bramblecap
-# The validators and dpkg-shlibdeps: asked for here rather than by every
-# build, since neither playing nor testing needs them. Without them (not
+# The validators, dpkg-shlibdeps and lintian: asked for here rather than by
+# every build, since neither playing nor testing needs them. Without them (not
 # root, nothing installed) the check says so and does what it can.
-"$top/scripts/setup.sh" desktop-file-utils appstream dpkg-dev || "$top/scripts/setup.sh"
+"$top/scripts/setup.sh" desktop-file-utils appstream dpkg-dev lintian || "$top/scripts/setup.sh"
 
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$dir" --target bramblecap bramblecap_icons
+cmake --build "$dir" --target bramblecap bramblecap_icons bramblecap_docs
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -31,10 +32,13 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
 # Every file a player's system needs, relative to the prefix.
-expected="bin/bramblecap
+expected="games/bramblecap
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
-share/icons/hicolor/scalable/apps/$id.svg"
+share/icons/hicolor/scalable/apps/$id.svg
+share/doc/bramblecap/copyright
+share/doc/bramblecap/changelog.gz
+share/man/man6/bramblecap.6.gz"
 for n in 16 32 48 64 128 256; do
     expected="$expected
 share/icons/hicolor/${n}x${n}/apps/$id.png"
@@ -45,7 +49,23 @@ check "cmake --install into a fresh prefix" cmake --install "$dir" --prefix "$pr
 for f in $expected; do
     check "installed $f" test -f "$prefix/$f"
 done
-check "installed game is executable" test -x "$prefix/bin/bramblecap"
+check "installed game is executable" test -x "$prefix/games/bramblecap"
+# The build-tree game may keep its own search path; the installed one finds
+# Qt where the system keeps it.
+check "installed game has no RUNPATH or RPATH" sh -c '! readelf -d "$1" | grep -Eq "\((RUNPATH|RPATH)\)"' - "$prefix/games/bramblecap"
+# The menu runs Exec by name, from the PATH, which on Debian holds the games
+# folders.
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
+check "menu entry's Exec ($exec_name) is the installed game, found on the games PATH" \
+    test "$(PATH="$prefix/games"; command -v "$exec_name")" = "$prefix/games/bramblecap"
+# One statement of the terms: the software centre's licence is the one the
+# copyright file gives for every file.
+project_license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$top/packaging/$id.metainfo.xml")
+check "metainfo's licence ($project_license) is the copyright file's" \
+    test "$(sed -n 's/^License: //p' "$prefix/share/doc/bramblecap/copyright" | sort -u)" = "$project_license"
+for gz in share/doc/bramblecap/changelog.gz share/man/man6/bramblecap.6.gz; do
+    check "$gz is whole gzip" gzip -t "$prefix/$gz"
+done
 for n in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
     [ -f "$png" ] && check "icon ${n}x${n} is $n pixels square" test "$(png_size "$png")" = "$n $n"
@@ -56,7 +76,7 @@ check "install carries no marker" test -z "$(find "$prefix" -name keep-saves-her
 
 # Still running after three seconds, at its splash: it started.
 set +e
-QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" timeout -s TERM 3 "$prefix/bin/bramblecap"
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" timeout -s TERM 3 "$prefix/games/bramblecap"
 rc=$?
 set -e
 check "installed game starts headless (timeout's 124, got $rc)" test "$rc" -eq 124
@@ -86,6 +106,14 @@ if command -v dpkg-shlibdeps >/dev/null; then
             check "package holds /usr/$f" grep -qx "\./usr/$f" "$tmp/deb-files"
         done
         check "package holds no marker" sh -c '! grep -q keep-saves-here "$1"' - "$tmp/deb-files"
+        check "changelog's version is the package's" \
+            test "$(dpkg-parsechangelog -l "$top/packaging/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)"
+        if command -v lintian >/dev/null; then
+            # Warnings are shown, errors fail.
+            check "lintian finds no error" lintian --fail-on error "$deb"
+        else
+            echo "skipped: lintian (lintian is not installed)"
+        fi
     else
         fail "cpack left a .deb"
     fi
