@@ -5,8 +5,13 @@
 #include "core/save_file.h"
 #include "window/fonts.h"
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // Past a file-size limit the kernel would kill the game in the middle of
+    // a save; ignored, the write fails instead and the player is told.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bramblecap"));
     // Desktops find the menu entry and icon by this name.

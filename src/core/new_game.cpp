@@ -1,6 +1,7 @@
 #include "core/new_game.h"
 
 #include "core/game_state.h"
+#include "core/save_file.h"
 
 namespace bramble {
 
@@ -10,6 +11,14 @@ NewGameAnswer CheckNewGame(const QString& typedName, bool male, bool female)
     a.name = typedName.trimmed();
     if (a.name.isEmpty()) {
         a.notices.append({QStringLiteral("Surely you have a name."), QStringLiteral("No Name?")});
+        return a;
+    }
+    // The save file is named after the player; better to hear it now than
+    // at the first save, which could never be made.
+    if (SaveFileName(a.name).isEmpty()) {
+        a.notices.append({QStringLiteral("I'll never fit all that on your save file, precious.   "
+                                         "A shorter name, or none at all."),
+                          QStringLiteral("Too Long!")});
         return a;
     }
     if (a.name.toLower() == QLatin1String("pelwin"))

@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cctype>
+#include <dirent.h>
 
 namespace bramble {
 
@@ -52,6 +55,20 @@ bool mustEscape(char32_t c, bool first)
     if (first && c == U'.')
         return true;  // no hidden files, and no "." or ".."
     return !QChar::isPrint(c);
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// "<file>.XXXXXX" behind. Only this player's, and only plain files.
+void removeLeftovers(const QDir& dir, const QString& fileName)
+{
+    static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    // Not a name filter: a player's name may hold '*', '?' or '['.
+    for (const QString& other : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QFileInfo info(dir.filePath(other));
+        if (other.startsWith(fileName) && tail.match(other.mid(fileName.size())).hasMatch() && info.isFile() &&
+            !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
 }
 
 }  // namespace
@@ -127,7 +144,8 @@ std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
 
 QString SaveFileName(const QString& playerName, QString* why)
 {
-    if (playerName.isEmpty()) {
+    // Blanks alone would save a file that reads back as no one's.
+    if (playerName.trimmed().isEmpty()) {
         if (why)
             *why = QStringLiteral("A game without a player's name has no file to be saved in.");
         return QString();
@@ -185,6 +203,47 @@ QString PlayerNameOfFile(const QString& fileName)
     return utf8(bytes);
 }
 
+bool IsSaveFileName(const QString& fileName)
+{
+    return fileName.endsWith(kSaveExtension) && SaveFileName(PlayerNameOfFile(fileName)) == fileName;
+}
+
+QList<SaveEntry> ListSaves(const QString& dir)
+{
+    QList<SaveEntry> saves;
+    if (dir.isEmpty())
+        return saves;  // no folder at all, not the current one
+    // Read by hand: Qt's listings leave out a name that is not UTF-8, and
+    // the player should learn why such a save does not load.
+    DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+    if (!folder)
+        return saves;
+    const QByteArray extension = kSaveExtension.toUtf8();
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray raw(entry->d_name);
+        if (!raw.endsWith(extension))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = utf8(raw);
+        if (utf8.hasError()) {
+            saves.append({name, PlayerNameOfFile(name),
+                          QStringLiteral("Its name is not written in UTF-8, so the game cannot tell whose it is. "
+                                         "Rename it to the player's name followed by .QSV.")});
+            continue;
+        }
+        const QFileInfo info(QDir(dir).filePath(name));
+        if (info.isSymLink() || !info.isFile() || !IsSaveFileName(name))
+            continue;
+        saves.append({name, PlayerNameOfFile(name), QString()});
+    }
+    ::closedir(folder);
+    std::sort(saves.begin(), saves.end(), [](const SaveEntry& a, const SaveEntry& b) {
+        const int c = QString::compare(a.player, b.player, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.fileName < b.fileName;
+    });
+    return saves;
+}
+
 QString SaveDirectory()
 {
     // The build leaves this marker beside the game it builds and never
@@ -195,7 +254,16 @@ QString SaveDirectory()
     if (!own.isEmpty() && QFileInfo::exists(QDir(own).filePath(QStringLiteral("keep-saves-here"))) &&
         QFileInfo(own).isWritable())
         return own;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A relative XDG_DATA_HOME would move the saves with the current folder,
+    // and no HOME would put them at the root: neither is the player's.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return QString();
+        data = QDir(home).filePath(QStringLiteral(".local/share"));
+    }
+    return QDir::cleanPath(QDir(data).filePath(QStringLiteral("bramblecap")));
 }
 
 bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
@@ -208,6 +276,9 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
     const QString name = SaveFileName(story.PlayerName, why);
     if (name.isEmpty())
         return false;
+    if (dir.isEmpty())
+        return fail(QStringLiteral("Saves are kept in your home folder, and the game was started without one "
+                                   "(HOME is not set to a folder)."));
     if (!QDir().mkpath(dir))
         return fail(QStringLiteral("The folder for saves, %1, cannot be made.").arg(QDir::toNativeSeparators(dir)));
     const QString path = QDir(dir).filePath(name);
@@ -219,8 +290,17 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = EncodeSave(story);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // write() only fills a buffer, and commit() does not report a flush that
+    // fails: it would rename an empty file over the save. So the bytes must
+    // be on their way to the disk, checked, before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    if (!file.commit())
         return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    removeLeftovers(QDir(dir), name);
     return true;
 }
 
@@ -238,6 +318,14 @@ std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileNa
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
         return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+    // Loaded, it would be saved again under another name, beside itself.
+    if (!IsSaveFileName(fileName)) {
+        const QString proper = SaveFileName(PlayerNameOfFile(fileName));
+        return refuse(proper.isEmpty() ? QStringLiteral("%1 is not named as the game names its saves.").arg(fileName)
+                                       : QStringLiteral("%1 is not named as the game names its saves: %2's save is "
+                                                        "called %3.")
+                                             .arg(fileName, PlayerNameOfFile(fileName), proper));
+    }
     if (info.size() != kSaveBytes)
         return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.size()));
     QFile file(path);

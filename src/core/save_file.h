@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -36,13 +37,34 @@ QString SaveFileName(const QString& playerName, QString* why = nullptr);
 // extension, unescaped. Empty when the name holds nothing.
 QString PlayerNameOfFile(const QString& fileName);
 
+// Whether this is the very name that saving gives its player's file. Only
+// such files are saves: "robin.qsv" or "%52obin.QSV" would load as Robin and
+// then save beside themselves as "Robin.QSV", two files for one player.
+bool IsSaveFileName(const QString& fileName);
+
+// One file of the save folder as the load dialog offers it.
+struct SaveEntry {
+    QString fileName;  // as it stands in the folder
+    QString player;    // the player's name, for showing
+    QString problem;   // why it can never be loaded; empty for a save
+};
+
+// The saves of folder `dir`, by player's name: plain files named as saving
+// names them. A file whose name is not UTF-8 is listed too, with its
+// problem, so that the player learns why it does not load.
+QList<SaveEntry> ListSaves(const QString& dir);
+
 // Where saves live: beside the program when it runs from its build folder
 // (which the build marks) and that folder can be written to; else, as for
-// an installed game, the player's data folder (made on the first save).
+// an installed game, bramblecap in the player's data folder (made on the
+// first save), as the XDG rules find it. Empty when there is no home to
+// keep them in: then saving is refused and there is nothing to load.
 QString SaveDirectory();
 
-// Writes the player's file into `dir`, all or nothing: an interrupted save
-// leaves the file that was there before. Says why when it cannot.
+// Writes the player's file into `dir`, all or nothing: an interrupted or
+// failed save (a full disk, a file-size limit) leaves the file that was
+// there before. Says why when it cannot. A complete save also clears the
+// temporary files that an earlier save of this player left when killed.
 bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why);
 
 // Reads the file `fileName` of folder `dir` (a name from its listing, never a

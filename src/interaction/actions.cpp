@@ -49,6 +49,7 @@ void ClickProp(Session& s, int image)
 {
     if (!s.state.ContinueFlag)
         return;
+    SceneScope scene(s);
     const Kind kind = KindOf(s.shown.kindOf(image));
     switch (s.state.CurrentAction) {
     case kLook: LookAtProp(s, kind); break;

@@ -28,7 +28,7 @@ Saved AskAndSave(Session& s, const QString& dir)
 bool SaveGame(Session& s, const QString& dir)
 {
     QString why;
-    if (WriteSaveFile(dir, s.state, &why))
+    if (WriteSaveFile(dir, StoryToSave(s), &why))
         return true;  // no message confirms a save
     (void)s.stage.Ask(why + QStringLiteral("\nYour game has not been saved."), QStringLiteral("Not Saved"), Buttons::Ok);
     return false;

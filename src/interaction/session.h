@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
+#include "core/game_state.h"
 #include "world/room_view.h"
 
 namespace bramble {
 
-struct GameState;
 class Stage;
 class Random;
 class Clock;
@@ -26,6 +28,37 @@ struct Session {
 
     RoomView shown;      // the room as the last LoadRoom painted it
     int itemScroll = 0;  // the inventory scroll bar, 0..100
+
+    // The story as it stood when the scene now playing began. A scene
+    // changes its flags a few at a time between its waits, and a save taken
+    // halfway could never be finished; a save keeps this instead, and the
+    // player plays the scene again after loading.
+    std::optional<StoryState> sceneStart;
+};
+
+// The story a save made now must keep.
+inline const StoryState& StoryToSave(const Session& s) { return s.sceneStart ? *s.sceneStart : s.state; }
+
+// Marks a scene from its start to its end (by scope), so that saves made
+// while it runs keep the story from before it.
+class SceneScope {
+public:
+    explicit SceneScope(Session& s) : s_(s), outer_(!s.sceneStart)
+    {
+        if (outer_)
+            s_.sceneStart = static_cast<const StoryState&>(s_.state);
+    }
+    ~SceneScope()
+    {
+        if (outer_)
+            s_.sceneStart.reset();
+    }
+    SceneScope(const SceneScope&) = delete;
+    SceneScope& operator=(const SceneScope&) = delete;
+
+private:
+    Session& s_;
+    bool outer_;
 };
 
 // Rebuilds the world from the story state and shows the room on the stage.

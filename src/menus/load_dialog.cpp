@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -41,17 +42,43 @@ QString chapterTitle(int part)
     return QStringLiteral("Part %1: %2").arg(numeral, ChapterName(shown));
 }
 
-// "Saved 13 December 2026, 14:05": the locale's long date without its
-// weekday, which only lengthens the line, and its short time.
+// "Saved 13 December 2026, 14:05": in English, as every other word of the
+// game, and ordered as the player's country writes it where English has a
+// way for that country (else day, month, year), with the player's own
+// clock, 12 or 24 hours. The weekday only lengthens the line.
 QString savedWhen(const QDateTime& when)
 {
-    const QLocale locale;
-    QString date = locale.dateFormat(QLocale::LongFormat);
+    const QLocale mine;
+    QLocale english(QLocale::English, mine.territory());
+    if (english.territory() != mine.territory())
+        english = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QString date = english.dateFormat(QLocale::LongFormat);
     static const QRegularExpression weekday(QStringLiteral("^dddd[\\s,.]*|[\\s,]*dddd$"));
     date.remove(weekday);
     return QStringLiteral("Saved %1, %2")
-        .arg(locale.toString(when.date(), date), locale.toString(when.time(), QLocale::ShortFormat));
+        .arg(english.toString(when.date(), date), english.toString(when.time(), mine.timeFormat(QLocale::ShortFormat)));
 }
+
+// A name as the list shows it: a control character that a name may hold
+// is shown by its picture, never acted on.
+QString shownName(const QString& player)
+{
+    QString shown;
+    for (QChar c : player) {
+        if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            shown += QChar(0x2421);
+        else if (!c.isPrint() && !c.isSurrogate() && c.unicode() != 0xFEFF)
+            shown += QChar::ReplacementCharacter;
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+constexpr int kFileRole = Qt::UserRole;
+constexpr int kProblemRole = Qt::UserRole + 1;
 
 QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, double points, bool bold)
 {
@@ -84,15 +111,20 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     files_ = new QListWidget(body);
     files_->setGeometry(TwipsRect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
-    const QStringList names = QDir(dir_).entryList({QStringLiteral("*") + kSaveExtension}, QDir::Files,
-                                                   QDir::Name | QDir::IgnoreCase);
-    files_->addItems(names);
+    // The players, by name; each item keeps its file and, for a file that
+    // can never load, the reason.
+    for (const SaveEntry& save : ListSaves(dir_)) {
+        auto* item = new QListWidgetItem(shownName(save.player), files_);
+        item->setData(kFileRole, save.fileName);
+        item->setData(kProblemRole, save.problem);
+    }
 
     load_ = new QPushButton(QStringLiteral("Load"), body);
     load_->setGeometry(TwipsRect(2400, kBodyHeight - 435, 975, 375));
     load_->setAutoDefault(false);
     connect(load_, &QPushButton::clicked, this, &LoadDialog::load);
-    // A double-click on a file is the same as choosing it and pressing Load.
+    // A double-click on a file is the same as choosing it and pressing Load;
+    // so are Enter and the keypad's Enter (keyPressEvent).
     connect(files_, &QListWidget::itemDoubleClicked, this, &LoadDialog::load);
 
     chapter_ = previewLine(body, TwipsRect(kPreviewLeft, 120, kPreviewWidth, 300), 0x00FF8080, 10, true);
@@ -128,11 +160,38 @@ void LoadDialog::paintEvent(QPaintEvent* event)
     p.drawRect(QRect(picture_->mapTo(this, QPoint(0, 0)), picture_->size()).adjusted(-1, -1, 0, 0));
 }
 
+void LoadDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The list has had its say (it moves the choice) and passes these on.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        load();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::optional<LoadDialog::Choice> LoadDialog::chosen() const
+{
+    const QListWidgetItem* item = files_->currentItem();
+    if (!item || !item->isSelected())
+        return std::nullopt;
+    return Choice{item->data(kFileRole).toString(), item->data(kProblemRole).toString()};
+}
+
+std::optional<StoryState> LoadDialog::read(const Choice& choice, QString* why) const
+{
+    if (!choice.problem.isEmpty()) {
+        *why = choice.problem;
+        return std::nullopt;
+    }
+    return ReadSaveFile(dir_, choice.fileName, why);
+}
+
 void LoadDialog::showPreview()
 {
     // The same choice that Load would take.
-    const QListWidgetItem* chosen = files_->currentItem();
-    const QString name = chosen && chosen->isSelected() ? chosen->text() : QString();
+    const std::optional<Choice> choice = chosen();
+    const QString name = choice ? choice->fileName : QString();
     if (previewed_ == name)
         return;  // one click changes both the current item and the selection
     previewed_ = name;
@@ -140,12 +199,13 @@ void LoadDialog::showPreview()
     for (QLabel* label : {chapter_, room_, saved_, note_, reason_})
         label->clear();
     picture_->clear();
-    if (name.isEmpty()) {
-        note_->setText(QStringLiteral("Choose a saved game to see where it stands."));
+    if (!choice) {
+        note_->setText(files_->count() ? QStringLiteral("Choose a saved game to see where it stands.")
+                                       : QStringLiteral("No game has been saved yet."));
         return;
     }
     QString why;
-    const std::optional<StoryState> story = ReadSaveFile(dir_, name, &why);
+    const std::optional<StoryState> story = read(*choice, &why);
     if (!story) {
         note_->setText(QStringLiteral("This save cannot be read"));
         reason_->setText(why);
@@ -167,13 +227,13 @@ void LoadDialog::showPreview()
 
 void LoadDialog::load()
 {
-    const QListWidgetItem* chosen = files_->currentItem();
-    if (!chosen || !chosen->isSelected())
+    const std::optional<Choice> choice = chosen();
+    if (!choice || loaded_)
         return;  // nothing chosen: nothing happens
     QString why;
-    std::optional<StoryState> story = ReadSaveFile(dir_, chosen->text(), &why);
+    std::optional<StoryState> story = read(*choice, &why);
     if (!story) {
-        AskBox(this, QStringLiteral("%1 cannot be loaded.\n%2").arg(chosen->text(), why), QStringLiteral("Not Loaded"),
+        AskBox(this, QStringLiteral("%1 cannot be loaded.\n%2").arg(choice->fileName, why), QStringLiteral("Not Loaded"),
                Buttons::Ok);
         return;
     }

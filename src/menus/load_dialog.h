@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace bramble {
 
-// LoadGame: the save files of the save folder, and a Load button. A file
+// Load Game: the players with a save in the save folder, and a Load button. A file
 // that cannot be loaded is refused with a message box that says why; the
 // dialog stays open for another choice. Beside the list, the chosen file is
 // previewed: its chapter, its room and when it was saved over a small
@@ -39,8 +39,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The file the list's choice stands for, and why it can never load.
+    struct Choice {
+        QString fileName;
+        QString problem;
+    };
+    std::optional<Choice> chosen() const;
+    std::optional<StoryState> read(const Choice& choice, QString* why) const;
     void load();
     void showPreview();
 

@@ -1,9 +1,13 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "core/new_game.h"
 #include "core/save_file.h"
 #include "interaction/saving.h"
+#include "support/raw_name.h"
 #include "support/story_game.h"
 
 using namespace bramble;
@@ -208,6 +212,13 @@ private slots:
         QTest::newRow("long but fitting") << QString(200, QLatin1Char('x'));
         QTest::newRow("a zero-width no-break space") << QStringLiteral(",\uFEFF");
         QTest::newRow("one to begin with") << QStringLiteral("\uFEFFBob");
+        QTest::newRow("exactly 255 bytes with .QSV") << QString(251, QLatin1Char('x'));
+        QTest::newRow("every control character") << [] {
+            QString all = QStringLiteral("c");
+            for (char16_t c = 1; c < 32; ++c)
+                all += QChar(c);
+            return all + QChar(0x7f) + QChar(0x85) + QChar(0x2028);
+        }();
     }
     void awkwardNames()
     {
@@ -223,11 +234,36 @@ private slots:
         QVERIFY(files[0].startsWith(QStringLiteral("saves/")));
         const QString file = files[0].mid(6);
         QVERIFY(!file.startsWith(QLatin1Char('.')));
+        for (QChar c : file)
+            QVERIFY2(c.isPrint(), "no control character reaches a file name");
+        QVERIFY(file.toUtf8().size() <= 255);
+        QVERIFY(IsSaveFileName(file));
         QVERIFY(file.endsWith(QStringLiteral(".QSV")));
         const auto back = ReadSaveFile(dir, file, &why);
         QVERIFY2(back, qPrintable(why));
         QCOMPARE(back->PlayerName, name);
         QCOMPARE(back->CurrentRoom, 5);
+    }
+
+    void namesThatCannotBeSaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("256 bytes with .QSV") << QString(252, QLatin1Char('x')) << "too long";
+        QTest::newRow("escaped past 255") << QString(84, QLatin1Char('/')) << "too long";  // 84 x %2F
+        QTest::newRow("blanks only") << "   " << "without a player's name";
+    }
+    void namesThatCannotBeSaved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        Game game;
+        game.state.PlayerName = name;
+        QString why;
+        QVERIFY(!WriteSaveFile(dir.path(), game.state, &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(filesBelow(dir.path()), QStringList());
     }
 
     void aNameTooLongIsRefused()
@@ -259,6 +295,167 @@ private slots:
         QVERIFY(!SaveGame(game.s, root.filePath(QStringLiteral("saves"))));
         QVERIFY(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved]")));
         QCOMPARE(filesBelow(root.path()), QStringList{QStringLiteral("saves")});
+    }
+
+    // A full disk or a file-size limit: write() only buffers, and the flush
+    // that fails happens inside commit(), which would still rename the
+    // empty temporary file over the save. The old save must stay whole and
+    // the player must hear why.
+    void aFileSizeLimitKeepsTheOldSave()
+    {
+        QTemporaryDir dir;
+        Game game(QStringLiteral("P0=1 Room=3"));
+        QString why;
+        QVERIFY2(WriteSaveFile(dir.path(), game.state, &why), qPrintable(why));
+        const QString path = dir.filePath(QStringLiteral("Robin.QSV"));
+        const QByteArray before = EncodeSave(game.state);
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        auto undo = [&] {
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldSignal);
+        };
+        auto restore = qScopeGuard(undo);
+        game.state.CurrentRoom = 9;
+        const bool saved = WriteSaveFile(dir.path(), game.state, &why);
+        const bool told = !SaveGame(game.s, dir.path());
+        restore.dismiss();
+        undo();
+        QVERIFY(!saved);
+        QVERIFY2(why.contains(QStringLiteral("File too large")), qPrintable(why));
+        QVERIFY(told);
+        QVERIFY2(game.stage.log.last().startsWith(QStringLiteral("ask [Not Saved]")), qPrintable(game.stage.log.last()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("Robin.QSV")});
+    }
+
+    // A save killed between its temporary file and the rename leaves the
+    // temporary file; the player's next save clears it, and nothing else.
+    void leftoversOfAKilledSaveGo()
+    {
+        QTemporaryDir dir;
+        const QStringList leftovers = {QStringLiteral("Robin.QSV.qqwkIL"), QStringLiteral("Robin.QSV.a1B2c3")};
+        const QStringList others = {QStringLiteral("Robin.QSV.keep"), QStringLiteral("Robyn.QSV.qqwkIL"),
+                                    QStringLiteral("Robin.QSVX.qqwkIL"), QStringLiteral("Robin.QSV.qqwkIL.old")};
+        for (const QString& name : leftovers + others) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(kSaveBytes, 'A'));
+        }
+        Game game;
+        QString why;
+        QVERIFY2(WriteSaveFile(dir.path(), game.state, &why), qPrintable(why));
+        QStringList expected = others;
+        expected << QStringLiteral("Robin.QSV");
+        expected.sort();
+        QStringList left = filesBelow(dir.path());
+        left.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // Only files named as saving names them are saves: any other would load
+    // and then save again beside itself, the same player twice.
+    void onlyTheNameSavingGivesIsLoaded_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("lower-case extension") << "lower.qsv" << "lower's save is called lower.QSV";
+        QTest::newRow("an escape of a plain letter") << "%41bc.QSV" << "Abc's save is called Abc.QSV";
+        QTest::newRow("lower-case escape") << "%2fetc.QSV" << "/etc's save is called %2Fetc.QSV";
+        QTest::newRow("dots that saving escapes") << "%2E%2E.QSV" << "..'s save is called %2E..QSV";
+        QTest::newRow("a bare extension") << ".QSV" << "not named as the game names its saves";
+    }
+    void onlyTheNameSavingGivesIsLoaded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(kFixtures + QStringLiteral("/Robin.QSV"), dir.filePath(file)));
+        QString why;
+        QVERIFY(!ReadSaveFile(dir.path(), file, &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY(!IsSaveFileName(file));
+        QVERIFY(ListSaves(dir.path()).isEmpty());
+    }
+
+    // The load dialog's list: the players whose saves would load, by name,
+    // and a name that is not UTF-8 with the reason it never will.
+    void listing()
+    {
+        QTemporaryDir dir;
+        const QByteArray save = fixture(QStringLiteral("Robin.QSV"));
+        auto put = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        for (const char* name : {"Robin.QSV", "lower.qsv", "%41bc.QSV", "Zo\xc3\xab.QSV", "%2Ehidden.QSV", "a%2Fb.QSV"})
+            put(QString::fromUtf8(name), save);
+        put(QStringLiteral("Damaged.QSV"), "ABC");  // listed: the preview tells what is wrong
+        put(QStringLiteral("Robin.QSV.qqwkIL"), save);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.QSV")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Robin.QSV")), dir.filePath(QStringLiteral("Link.QSV"))));
+        // A name in another encoding: bytes that are not UTF-8.
+        const RawNamedFile latin1(dir.path(), "Ren\xe9.QSV", save);
+        QVERIFY(latin1.written());
+
+        QStringList seen;
+        for (const SaveEntry& e : ListSaves(dir.path()))
+            seen << e.player + (e.problem.isEmpty() ? QString() : QStringLiteral(" (") + e.problem.left(32) + QLatin1Char(')'));
+        QCOMPARE(seen, (QStringList{QStringLiteral(".hidden"), QStringLiteral("a/b"), QStringLiteral("Damaged"),
+                                    QStringLiteral("Ren\uFFFD (Its name is not written in UTF-8)"), QStringLiteral("Robin"),
+                                    QString::fromUtf8("Zo\xc3\xab")}));
+        QVERIFY(ListSaves(QString()).isEmpty());  // no folder is not the current one
+    }
+
+    // Where an installed game keeps its saves, as the XDG rules say; never
+    // at the root, never somewhere that moves with the current folder.
+    void saveFolder_data()
+    {
+        QTest::addColumn<QString>("xdg");   // null: unset
+        QTest::addColumn<QString>("home");  // null: unset
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the data home") << "/srv/data" << "/home/robin" << "/srv/data/bramblecap";
+        QTest::newRow("no data home") << QString() << "/home/robin" << "/home/robin/.local/share/bramblecap";
+        QTest::newRow("an empty data home") << "" << "/home/robin" << "/home/robin/.local/share/bramblecap";
+        QTest::newRow("a relative data home is ignored") << "data" << "/home/robin" << "/home/robin/.local/share/bramblecap";
+        QTest::newRow("a data home and no home") << "/srv/data" << QString() << "/srv/data/bramblecap";
+        QTest::newRow("no home") << QString() << QString() << "";
+        QTest::newRow("an empty home") << QString() << "" << "";
+        QTest::newRow("a relative home") << "data" << "robin" << "";
+    }
+    void saveFolder()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(QString, home);
+        QFETCH(QString, folder);
+        const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldHome = qgetenv("HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME"), hadHome = qEnvironmentVariableIsSet("HOME");
+        const auto restore = qScopeGuard([&] {
+            hadXdg ? qputenv("XDG_DATA_HOME", oldXdg) : qunsetenv("XDG_DATA_HOME");
+            hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
+        });
+        xdg.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdg.toUtf8());
+        home.isNull() ? qunsetenv("HOME") : qputenv("HOME", home.toUtf8());
+        QCOMPARE(SaveDirectory(), folder);
+        if (!folder.isEmpty())
+            return;
+        // With nowhere to keep it, the save is refused and says why.
+        QTemporaryDir cwd;
+        const QString was = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(was); });
+        Game game;
+        QVERIFY(!SaveGame(game.s, SaveDirectory()));
+        QVERIFY2(game.stage.log.last().contains(QStringLiteral("home folder")), qPrintable(game.stage.log.last()));
+        QCOMPARE(filesBelow(cwd.path()), QStringList());
     }
 
     // The Save Game button and the quit prompt, answer by answer.
@@ -319,14 +516,11 @@ private slots:
     // write beside itself; only a game the build marked keeps its saves there.
     void savesBesideTheGameOnlyWhereTheBuildMarkedIt()
     {
-        QStandardPaths::setTestModeEnabled(true);
         const QString own = QCoreApplication::applicationDirPath();
         const QString marker = QDir(own).filePath(QStringLiteral("keep-saves-here"));
         QVERIFY2(!QFile::exists(marker), "the build marks the game's folder, not the tests'");
         QVERIFY(QFileInfo(own).isWritable());
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QVERIFY(data != own);
-        QCOMPARE(SaveDirectory(), data);
+        QVERIFY(SaveDirectory() != own);
 
         QFile mark(marker);
         QVERIFY(mark.open(QIODevice::WriteOnly));

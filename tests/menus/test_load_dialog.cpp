@@ -15,6 +15,8 @@
 #include "world/room_view.h"
 
 #include "support/modal.h"
+#include "support/raw_name.h"
+
 
 using namespace bramble;
 
@@ -161,15 +163,17 @@ private slots:
         }
     }
 
-    // The date and time as the player's locale writes them, weekday left out.
+    // The date and time in the game's own English, in the order and with
+    // the clock of the player's country, weekday left out.
     void savedTime_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("saved");
         QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom)
                                  << "Saved 13 December 2026, 14:05";
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Saved 13. Dezember 2026, 14:05";
-        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Saved 13 décembre 2026, 14:05";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "Saved 13 December 2026, 14:05";
         QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << "Saved December 13, 2026, 2:05 PM";
     }
@@ -266,6 +270,85 @@ private slots:
         QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part II: The Wonderful Land Of Aus'"));
         QCOMPARE(d.roomLabel()->text(), QStringLiteral("Inside the sauna"));
         QCOMPARE(d.savedLabel()->text(), QStringLiteral("Saved 14 December 2026, 15:05"));
+    }
+
+    // The list names players, not files, and holds only what Load would
+    // load; a name that is not UTF-8 is shown and refused with its reason.
+    void listsThePlayers()
+    {
+        QTemporaryDir dir;
+        const QByteArray save = fixture(QStringLiteral("Robin.QSV"));
+        for (const char* name : {"Robin.QSV", "lower.qsv", "%41bc.QSV", "a%2Fb.QSV", "bell%07.QSV", "<b>bold.QSV"})
+            writeFile(dir.filePath(QString::fromUtf8(name)), save);
+        writeFile(dir.filePath(QStringLiteral("<i>Zed<%2Fi>.QSV")), save);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Robin.QSV")), dir.filePath(QStringLiteral("Link.QSV"))));
+        const RawNamedFile latin1(dir.path(), "Ren\xe9.QSV", save);
+        QVERIFY(latin1.written());
+
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QStringList names;
+        for (int row = 0; row < d.fileList()->count(); ++row)
+            names << d.fileList()->item(row)->text();
+        QCOMPARE(names, (QStringList{QStringLiteral("<b>bold"), QStringLiteral("<i>Zed</i>"), QStringLiteral("a/b"),
+                                     QStringLiteral("bell\u2407"), QStringLiteral("Ren\uFFFD"), QStringLiteral("Robin")}));
+        clickFile(d, 4);
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("This save cannot be read"));
+        QVERIFY(d.reasonLabel()->text().startsWith(QStringLiteral("Its name is not written in UTF-8")));
+        const QStringList seen = answeringBoxes([&] { d.loadButton()->click(); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen[0].contains(QStringLiteral("not written in UTF-8")), qPrintable(seen[0]));
+        QVERIFY(d.isVisible() && !d.loaded());
+        clickFile(d, 2);
+        d.loadButton()->click();
+        QVERIFY(d.loaded());
+        QCOMPARE(d.loaded()->PlayerName, QStringLiteral("a/b"));
+    }
+
+    // Enter and the keypad's Enter load the chosen save, wherever the focus is.
+    void enterLoads_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onTheButton");
+        QTest::newRow("Enter in the list") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter in the list") << int(Qt::Key_Enter) << false;
+        QTest::newRow("keypad Enter on Load") << int(Qt::Key_Enter) << true;
+    }
+    void enterLoads()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onTheButton);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Late Game.QSV")), fixture(QStringLiteral("Late Game.QSV")));
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClick(d.fileList(), static_cast<Qt::Key>(key));
+        QVERIFY2(!d.loaded(), "nothing chosen yet");
+        clickFile(d, 0);
+        QWidget* target = onTheButton ? static_cast<QWidget*>(d.loadButton()) : d.fileList();
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(d.loaded());
+        QCOMPARE(d.loaded()->PlayerName, QStringLiteral("Late Game"));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // With nothing saved yet, the dialog says so rather than ask for a choice.
+    void noSavesYet_data()
+    {
+        QTest::addColumn<bool>("noFolder");
+        QTest::newRow("an empty folder") << false;
+        QTest::newRow("no folder at all (no home)") << true;
+    }
+    void noSavesYet()
+    {
+        QFETCH(bool, noFolder);
+        QTemporaryDir dir;
+        LoadDialog d(noFolder ? QString() : dir.path());
+        QCOMPARE(d.fileList()->count(), 0);
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("No game has been saved yet."));
     }
 
     // Load is as it was: nothing chosen does nothing, a damaged file is

@@ -35,6 +35,15 @@ private slots:
         QTest::newRow("no gender") << "Ada" << -1 << QStringList{gender} << "";
         QTest::newRow("pelwin and no gender: both boxes in order") << "Pelwin" << -1 << QStringList{mine, gender} << "";
         QTest::newRow("any name at all") << " ../\\*?<>|\t名前 " << 0 << QStringList{} << "../\\*?<>|\t名前";
+        // A save file is named after the player and holds 255 bytes with ".QSV".
+        const QString tooLong = QStringLiteral("Too Long!: I'll never fit all that on your save file, precious.   "
+                                               "A shorter name, or none at all.");
+        QTest::newRow("the longest name a save can hold") << QString(251, QLatin1Char('x')) << 1 << QStringList{}
+                                                          << QString(251, QLatin1Char('x'));
+        QTest::newRow("one letter more") << QString(252, QLatin1Char('x')) << 1 << QStringList{tooLong} << "";
+        QTest::newRow("63 emoji") << QString(QStringLiteral("\U0001F600")).repeated(63) << 0 << QStringList{tooLong} << "";
+        QTest::newRow("too long, and pelwin is not asked about") << QString(300, QLatin1Char('p')) << -1
+                                                                 << QStringList{tooLong} << "";
     }
     void validation()
     {
