@@ -55,8 +55,11 @@ QString savedWhen(const QDateTime& when)
     QString date = english.dateFormat(QLocale::LongFormat);
     static const QRegularExpression weekday(QStringLiteral("^dddd[\\s,.]*|[\\s,]*dddd$"));
     date.remove(weekday);
-    return QStringLiteral("Saved %1, %2")
-        .arg(english.toString(when.date(), date), english.toString(when.time(), mine.timeFormat(QLocale::ShortFormat)));
+    // Seconds only lengthen it too; some short formats (C's) carry them.
+    QString time = mine.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    time.remove(seconds);
+    return QStringLiteral("Saved %1, %2").arg(english.toString(when.date(), date), english.toString(when.time(), time));
 }
 
 // A name as the list shows it: a control character that a name may hold

@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Saved 13 December 2026, 14:05";
         QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Saved 13 December 2026, 14:05";
         QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("C, as with LANG=C.UTF-8") << QLocale::c() << "Saved 13 December 2026, 14:05";
         QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << "Saved December 13, 2026, 2:05 PM";
     }
