@@ -3,7 +3,7 @@
 # apt-get when run as root, otherwise the exact line to run.
 #   scripts/setup.sh [more packages...]   the developer scripts add their own
 set -e
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
 # Reading the talk aloud: Qt's speech module (its CMake files want the QML
 # headers, which it does not pull in), its speech-dispatcher engine and a voice.
 packages="$packages qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"

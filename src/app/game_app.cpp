@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/save_file.h"
+#include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/title_menu.h"
 #include "scenes/startup_scene.h"
@@ -91,7 +91,7 @@ void GameApp::openMainWindow()
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())
-        main_->showMaximized();
+        main_->showFillingScreen();
 }
 
 void GameApp::showAbout()

@@ -56,30 +56,6 @@ FlightPoint RandomStart(Random& random, Clock& clock, double screenW, double scr
     return StartFromDraws(leftDraw, topDraw, screenW, screenH);
 }
 
-QString ChapterNumber(int part)
-{
-    switch (part) {
-    case 1: return QStringLiteral("P a r t   I");
-    case 2: return QStringLiteral("P a r t   II");
-    case 3: return QStringLiteral("P a r t   III");
-    // The blank after the numeral was always there; it nudges the card's
-    // number a little left of centre, and the card looks as it always did.
-    case 4: return QStringLiteral("P a r t   IV ");
-    default: return QStringLiteral("P a r t   I");
-    }
-}
-
-QString ChapterName(int part)
-{
-    switch (part) {
-    case 1: return QStringLiteral("Not Really Down The S-Bend");
-    case 2: return QStringLiteral("The Wonderful Land Of Aus'");
-    case 3: return QStringLiteral("The First Rip of The Fabric");
-    case 4: return QStringLiteral("There's No Toilet Like Your Own");
-    default: return QStringLiteral("The First Rip of The Fabric");
-    }
-}
-
 QRectF SplashHome(int i)
 {
     if (i < 0 || i >= kSplashPictures)

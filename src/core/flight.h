@@ -30,11 +30,6 @@ FlightPoint StartFromDraws(double leftDraw, double topDraw, double screenW, doub
 // start with StartFromDraws: four draws in all.
 FlightPoint RandomStart(Random& random, Clock& clock, double screenW, double screenH);
 
-// The two captions of a chapter card; an unknown part gets the captions the
-// cards were first made with.
-QString ChapterNumber(int part);
-QString ChapterName(int part);
-
 // The splash: nine pictures spelling the title, then seven lines of credits,
 // laid out on a 9600 x 7200 twip area that is centred on the screen.
 constexpr double kDesignWidth = 9600;

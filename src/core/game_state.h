@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/names.h"
-#include "world/maps.h"
+#include "core/maps.h"
 
 namespace bramble {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 // The story's words for its numbers: which inventory item a progress byte
 // belongs to, what its value means, and what each prop picture shows. Rules
@@ -9,26 +10,31 @@
 namespace bramble {
 
 // Inventory items by their index in Progress and in the picture store. Index
-// 13 is no item: its byte keeps the state of the garden-gnome code.
-enum class Item : int {
-    Needle = 0,
-    Thermometer = 1,
-    Matches = 2,
-    Banana = 3,
-    Heart = 4,
-    Idol = 5,
-    ScarecrowHead = 6,
-    Funnel = 7,
-    ExtensionCord = 8,
-    BikeChain = 9,
-    GooseEgg = 10,   // the one with golden speckles
-    PlainEgg = 11,
-    GoldenEgg = 12,
-    GnomeCode = 13,  // not an item
-    Cloak = 14,
-    Beans = 15,
-};
-constexpr int kItemSlots = 16;
+// 13 is no item: its byte keeps the state of the garden-gnome code. The
+// room data names them too (`if Beans=gone`), by these same words.
+#define BRAMBLE_ITEMS(X) \
+    X(Needle)            \
+    X(Thermometer)       \
+    X(Matches)           \
+    X(Banana)            \
+    X(Heart)             \
+    X(Idol)              \
+    X(ScarecrowHead)     \
+    X(Funnel)            \
+    X(ExtensionCord)     \
+    X(BikeChain)         \
+    X(GooseEgg) /* the one with golden speckles */ \
+    X(PlainEgg)          \
+    X(GoldenEgg)         \
+    X(GnomeCode) /* not an item */ \
+    X(Cloak)             \
+    X(Beans)
+#define BRAMBLE_ENUMERATOR(name) name,
+#define BRAMBLE_NAME_OF(name) #name,
+
+enum class Item : int { BRAMBLE_ITEMS(BRAMBLE_ENUMERATOR) };
+inline constexpr const char* kItemNames[] = {BRAMBLE_ITEMS(BRAMBLE_NAME_OF)};
+constexpr int kItemSlots = static_cast<int>(std::size(kItemNames));
 
 constexpr int Index(Item item) { return static_cast<int>(item); }
 // Whether an inventory index can ever be carried.
@@ -48,59 +54,89 @@ enum CodeState : std::uint8_t {
     kCodeSolved = 2,
 };
 
-// Prop kinds: the number of the picture a prop shows, 1..43.
-enum class Kind : int {
-    None = 0,
-    Toilet = 1,
-    Haystack = 2,
-    GnomeRed = 3,
-    GnomeYellow = 4,
-    GnomeGreen = 5,
-    GnomeCyan = 6,
-    GnomeBlue = 7,
-    GnomeMagenta = 8,
-    Fridge = 9,
-    Scarecrow = 10,
-    Tinman = 11,           // still wearing his funnel
-    Frog = 12,
-    ChantingFrog = 13,
-    FrogFacingAway = 14,
-    ChantingFrogFacingAway = 15,
-    MonsterHead = 16,
-    MonsterTail = 17,
-    Chicken = 18,          // on her plaque
-    PlainEgg = 19,
-    EmptyBasket = 20,
-    BasketWithEgg = 21,    // the speckled egg laid in
-    Goose = 22,
-    Mirror = 23,
-    BrainTank = 24,
-    BrainTankWithHead = 25,
-    ScarecrowInPieces = 26,
-    ExtensionCord = 27,
-    Idol = 28,
-    EmptyStand = 29,
-    ScarecrowHeadless = 30,
-    TinmanWithoutFunnel = 31,
-    SaunaOven = 32,
-    SaunaOvenWithFunnel = 33,
-    SpeckledEgg = 34,
-    FridgeLight = 35,
-    Beanstalk = 36,
-    Leprechaun = 37,
-    FirstAidBox = 38,
-    ToiletWithPorthole = 39,
-    MonkeyPedalling = 40,
-    MonkeyBikeRear = 41,
-    MonkeyWithoutChain = 42,
-    Pump = 43,
-};
-constexpr int kLastKind = 43;
+// Prop kinds by the number of the picture a prop shows, from 1. What each
+// is called and how it answers is a row of the world data (kinds.txt),
+// which names it by the same word; these are the names the code uses.
+#define BRAMBLE_KINDS(X)          \
+    X(Toilet)                     \
+    X(Haystack)                   \
+    X(GnomeRed)                   \
+    X(GnomeYellow)                \
+    X(GnomeGreen)                 \
+    X(GnomeCyan)                  \
+    X(GnomeBlue)                  \
+    X(GnomeMagenta)               \
+    X(Fridge)                     \
+    X(Scarecrow)                  \
+    X(Tinman) /* still wearing his funnel */ \
+    X(Frog)                       \
+    X(ChantingFrog)               \
+    X(FrogFacingAway)             \
+    X(ChantingFrogFacingAway)     \
+    X(MonsterHead)                \
+    X(MonsterTail)                \
+    X(Chicken) /* on her plaque */ \
+    X(PlainEgg)                   \
+    X(EmptyBasket)                \
+    X(BasketWithEgg) /* the speckled egg laid in */ \
+    X(Goose)                      \
+    X(Mirror)                     \
+    X(BrainTank)                  \
+    X(BrainTankWithHead)          \
+    X(ScarecrowInPieces)          \
+    X(ExtensionCord)              \
+    X(Idol)                       \
+    X(EmptyStand)                 \
+    X(ScarecrowHeadless)          \
+    X(TinmanWithoutFunnel)        \
+    X(SaunaOven)                  \
+    X(SaunaOvenWithFunnel)        \
+    X(SpeckledEgg)                \
+    X(FridgeLight)                \
+    X(Beanstalk)                  \
+    X(Leprechaun)                 \
+    X(FirstAidBox)                \
+    X(ToiletWithPorthole)         \
+    X(MonkeyPedalling)            \
+    X(Hose) /* the pump's, answers as the monkey */ \
+    X(MonkeyWithoutChain)         \
+    X(Pump)
+
+enum class Kind : int { None = 0, BRAMBLE_KINDS(BRAMBLE_ENUMERATOR) };
+inline constexpr const char* kKindNames[] = {"None", BRAMBLE_KINDS(BRAMBLE_NAME_OF)};
 
 constexpr int Index(Kind kind) { return static_cast<int>(kind); }
-constexpr Kind KindOf(int k) { return k >= 1 && k <= kLastKind ? static_cast<Kind>(k) : Kind::None; }
+// Any number a map can hold as a kind; one the code has no name for is still
+// a kind of the data's.
+constexpr Kind KindOf(int k) { return k >= 1 && k <= 255 ? static_cast<Kind>(k) : Kind::None; }
 
-// The chapters, as the cards announce them; 0 is the opening splash.
+// The rooms, in the order of the room data, which names them by these same
+// words and holds everything else about them.
+#define BRAMBLE_ROOMS(X) \
+    X(Bathroom)          \
+    X(HaystackMeadow)    \
+    X(GnomeGarden)       \
+    X(LeprechaunMeadow)  \
+    X(FrogMeadow)        \
+    X(HouseFront)        \
+    X(Kitchen)           \
+    X(MirrorRoom)        \
+    X(FirstAidMeadow)    \
+    X(NestMeadow)        \
+    X(SaunaHut)          \
+    X(PumpSwamp)         \
+    X(RoadSwamp)         \
+    X(HouseBack)         \
+    X(RoadEnd)           \
+    X(Fridge)            \
+    X(Sauna)
+
+enum class Room : int { BRAMBLE_ROOMS(BRAMBLE_ENUMERATOR) };
+inline constexpr const char* kRoomNames[] = {BRAMBLE_ROOMS(BRAMBLE_NAME_OF)};
+constexpr int Index(Room room) { return static_cast<int>(room); }
+
+// The chapters by number; 0 is the opening splash. Their cards are in
+// story/chapters.cpp.
 enum Chapter : std::uint8_t { kSplash = 0, kPartOne = 1, kPartTwo = 2, kPartThree = 3, kPartFour = 4 };
 
 }  // namespace bramble

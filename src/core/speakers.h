@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/game_state.h"
 
@@ -25,6 +26,9 @@ enum class Speaker {
 
 // The name shown before a line; the player's is the name they typed.
 QString Name(Speaker who, const StoryState& story);
+// A speaker by the word the world data uses for them (`Scarecrow`,
+// `FridgeMonkey`); nullopt for a word that names nobody.
+std::optional<Speaker> SpeakerNamed(const QString& word);
 Bgr ColourOf(Speaker who);
 
 constexpr Bgr kPlayerColour = 0x00FFC0C0;

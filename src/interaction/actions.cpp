@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/stage.h"
 #include "interaction/tile_looks.h"
-#include "story/story.h"
+#include "interaction/answers.h"
 
 namespace bramble {
 

@@ -15,7 +15,7 @@ InventoryView ComputeInventory(Session& s)
 {
     GameState& g = s.state;
     // The funnel sits in the oven only while someone watches it or it burns.
-    if (g[Item::Funnel] == kGone && g.CurrentRoom != 16 && g.SaunaLit == 0)
+    if (g[Item::Funnel] == kGone && g.CurrentRoom != Index(Room::Sauna) && g.SaunaLit == 0)
         g[Item::Funnel] = kCarried;
 
     int carried = 0;

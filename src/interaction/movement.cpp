@@ -2,26 +2,18 @@
 
 #include "core/game_state.h"
 #include "core/stage.h"
+#include "world/catalogue.h"
+#include "world/room_view.h"
 
 namespace bramble {
 
 int ExitTarget(const GameState& g, int room, int direction)
 {
-    // Columns: up-left, down-left, up-right, down-right.
-    static constexpr int table[17][4] = {
-        {-1, -1, -1, -1},  // 0: left only through the toilet
-        {-1, -1, 2, -1},   {-1, 1, 3, -1},  {11, 2, 4, 8},    {12, 3, 5, 9},
-        {13, 4, 6, 10},    {7, 5, -1, -1},  {-1, -1, -1, 6},  {3, -1, 9, -1},
-        {4, 8, 10, -1},    {5, 9, 16, -1},  {-1, -1, 12, 3},  {14, 11, 13, 4},
-        {-1, 12, -1, 5},   {-1, -1, -1, 12}, {-1, 6, -1, -1}, {10, -1, -1, -1},
-    };
-    if (room < 0 || room > 16 || direction < 0 || direction > 3)
+    const RoomData* data = WorldCatalogue().room(room);
+    if (!data || direction < 0 || direction > 3)
         return -1;
-    if (room == 9 && direction == kDownLeft && g.SaunaLit == 1)
-        return -1;
-    if (room == 12 && direction == kUpLeft && g[Item::BikeChain] != kGone)
-        return -1;
-    return table[room][direction];
+    const Exit& exit = data->exits[static_cast<std::size_t>(direction)];
+    return ExitOpen(exit, g) ? exit.to : -1;
 }
 
 namespace {
@@ -42,7 +34,7 @@ void MoveUpRight(Session& s) { moveBy(s, kUpRight); }
 void MoveDownRight(Session& s)
 {
     GameState& g = s.state;
-    if (g.CurrentRoom == 14 && g[Item::ScarecrowHead] == kNotFound && g.ScarecrowTorn == 1) {
+    if (g.CurrentRoom == Index(Room::RoadEnd) && g[Item::ScarecrowHead] == kNotFound && g.ScarecrowTorn == 1) {
         NarratorLine(s.stage, QStringLiteral("Shouldn't you try to help Scarecrow?"));
         return;
     }
@@ -60,10 +52,14 @@ bool OnOuterHalf(int arrow, double x, double y, double w)
     }
 }
 
-bool TakeExit(Session& s, int arrow)
+ExitTaken TakeExit(Session& s, int arrow)
 {
-    if (!s.state.ContinueFlag || arrow < 0 || arrow > 3)
-        return false;
+    if (arrow < 0 || arrow > 3)
+        return ExitTaken::Hidden;
+    if (!s.state.ContinueFlag)
+        return ExitTaken::Waiting;
+    if (!VisibleArrows(s.state, s.state.CurrentRoom)[static_cast<std::size_t>(arrow)])
+        return ExitTaken::Hidden;
     switch (arrow) {
     case 0: MoveUpLeft(s); break;
     case 1: MoveDownLeft(s); break;
@@ -71,12 +67,12 @@ bool TakeExit(Session& s, int arrow)
     case 3: MoveDownRight(s); break;
     }
     LoadRoom(s, s.state.CurrentRoom);
-    return true;
+    return ExitTaken::Yes;
 }
 
-bool ClickArrow(Session& s, int arrow, double x, double y, double width)
+ExitTaken ClickArrow(Session& s, int arrow, double x, double y, double width)
 {
-    return OnOuterHalf(arrow, x, y, width) && TakeExit(s, arrow);
+    return OnOuterHalf(arrow, x, y, width) ? TakeExit(s, arrow) : ExitTaken::Missed;
 }
 
 }  // namespace bramble

@@ -6,8 +6,8 @@ namespace bramble {
 
 enum Direction { kUpLeft = 0, kDownLeft = 1, kUpRight = 2, kDownRight = 3 };
 
-// Where an exit leads from a room in the current state; -1 = nowhere. Room
-// 14's down-right exit is handled by MoveDownRight (it can refuse).
+// Where an exit leads from a room in the current state; -1 = nowhere. The
+// road's end's down-right exit is handled by MoveDownRight (it can refuse).
 int ExitTarget(const GameState& g, int room, int direction);
 
 void MoveUpLeft(Session& s);
@@ -19,14 +19,20 @@ void MoveDownRight(Session& s);
 // reacts: x, y from the arrow's top-left, width the arrow's width (twips).
 bool OnOuterHalf(int arrow, double x, double y, double width);
 
-// Takes exit `arrow` (0..3) of the room on screen: moves by the table and
-// redraws the room, also when the room stays. Nothing during a
-// conversation. Returns whether it acted.
-bool TakeExit(Session& s, int arrow);
+// What came of a click on an exit arrow.
+enum class ExitTaken {
+    Yes,      // taken (or refused by the story, which said why), and redrawn
+    Hidden,   // the arrow does not show in this room now: nothing happens
+    Waiting,  // a conversation waits: nothing happens
+    Missed,   // the inner half of the arrow: nothing happens
+};
 
-// A click on Button_Move(arrow) at (x, y) twips inside it. Moves by the table
-// and redraws the room, also when the room stays; a click on the inner half
-// or during a conversation does nothing. Returns whether it acted.
-bool ClickArrow(Session& s, int arrow, double x, double y, double width = 480);
+// Takes exit `arrow` (0..3) of the current room, if its arrow shows: moves
+// and redraws the room, also when the room stays.
+ExitTaken TakeExit(Session& s, int arrow);
+
+// A click on exit arrow `arrow` at (x, y) twips inside it: as TakeExit, on
+// the arrow's outer half only.
+ExitTaken ClickArrow(Session& s, int arrow, double x, double y, double width = 480);
 
 }  // namespace bramble

@@ -1,11 +1,369 @@
 #include "interaction/saving.h"
 
-#include "core/game_state.h"
-#include "core/save_file.h"
 #include "core/stage.h"
 #include "interaction/session.h"
+#include "world/catalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
 
 namespace bramble {
+
+namespace {
+
+constexpr int kOffset = 64;
+constexpr int kNameMax = 255;  // bytes in one file name
+
+char byteOf(int value) { return static_cast<char>(static_cast<unsigned char>(value + kOffset)); }
+
+// The value a gnome character stands for: its digit, 0 when there is none.
+int digitOf(const QString& text, int i)
+{
+    if (i >= text.size())
+        return 0;
+    const int d = text.at(i).digitValue();
+    return d > 0 ? d : 0;
+}
+
+bool mustEscape(char32_t c, bool first)
+{
+    if (c == U'%' || c == U'/' || c == U'\\')
+        return true;
+    if (first && c == U'.')
+        return true;  // no hidden files, and no "." or ".."
+    return !QChar::isPrint(c);
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// "<file>.XXXXXX" behind. Only this player's, and only plain files.
+void removeLeftovers(const QDir& dir, const QString& fileName)
+{
+    static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    // Not a name filter: a player's name may hold '*', '?' or '['.
+    for (const QString& other : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QFileInfo info(dir.filePath(other));
+        if (other.startsWith(fileName) && tail.match(other.mid(fileName.size())).hasMatch() && info.isFile() &&
+            !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
+}
+
+// Every field of the file, in its order, once: the writer and the reader
+// both walk this, so they cannot disagree. `byte` is one value at its
+// place, with the values the game can hold there; `digits` is six gnome
+// digits.
+template <class Io>
+void SyncFields(Io& io, StoryState& g)
+{
+    for (int k = 0; k < kItemSlots; ++k)
+        io.byte(k, g.Progress[static_cast<std::size_t>(k)], "a story flag", 0, 2);
+    io.byte(16, g.PlayerGender, "the player's gender", 0, 1);
+    io.byte(17, g.CurrentRoom, "the room", 0, WorldCatalogue().roomCount() - 1);
+    io.byte(18, g.SelectedItem, "the current object", -1, kItemSlots - 1);
+    io.byte(19, g.CurrentAction, "the action", 0, 4);
+    io.byte(20, g.SaunaLit, "the sauna", 0, 1);
+    io.byte(21, g.NestStage, "the nest", 0, 2);
+    io.byte(22, g.ScarecrowTorn, "the scarecrow", 0, 1);
+    io.byte(23, g.LeprechaunCaught, "the leprechaun", 0, 1);
+    io.byte(24, g.CurrentPart, "the chapter", 0, 4);
+    io.digits(25, g.GnomeCode);
+    io.digits(31, g.GnomeEntry);
+}
+
+class Writer {
+public:
+    QByteArray bytes = QByteArray(kSaveBytes, byteOf(0));
+    template <class T>
+    void byte(int at, T& value, const char*, int, int)
+    {
+        bytes[at] = byteOf(value);
+    }
+    void digits(int at, QString& text)
+    {
+        for (int i = 0; i < 6; ++i)
+            bytes[at + i] = byteOf(digitOf(text, i));
+    }
+};
+
+// Reads into a fresh story; the first value out of its range stops it with
+// the reason, and nothing of what was read counts.
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    QString refusal;
+
+    template <class T>
+    void byte(int at, T& value, const char* what, int lo, int hi)
+    {
+        const int v = valueAt(at);
+        if (!refusal.isEmpty())
+            return;
+        if (v < lo || v > hi) {
+            refusal = outside(at, what, lo, hi);
+            return;
+        }
+        value = static_cast<T>(v);
+    }
+    // The gnome digits come back as written, a missing one as "0".
+    void digits(int at, QString& text)
+    {
+        text.clear();
+        for (int i = 0; i < 6 && refusal.isEmpty(); ++i) {
+            if (valueAt(at + i) < 0 || valueAt(at + i) > 6)
+                refusal = outside(at + i, "a gnome colour", 0, 6);
+            text += QString::number(valueAt(at + i));
+        }
+    }
+
+private:
+    int valueAt(int at) const { return static_cast<unsigned char>(bytes_[at]) - kOffset; }
+    QString outside(int at, const char* what, int lo, int hi) const
+    {
+        return QStringLiteral("Byte %1 (%2) says %3, where %4 to %5 belong.")
+            .arg(at + 1)
+            .arg(QLatin1String(what))
+            .arg(valueAt(at))
+            .arg(lo)
+            .arg(hi);
+    }
+    const QByteArray& bytes_;
+};
+
+}  // namespace
+
+QByteArray EncodeSave(const StoryState& story)
+{
+    Writer writer;
+    StoryState g = story;
+    SyncFields(writer, g);
+    return writer.bytes;
+}
+
+std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
+{
+    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    if (bytes.size() != kSaveBytes)
+        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(bytes.size()));
+    Reader reader(bytes);
+    StoryState g;
+    SyncFields(reader, g);
+    if (!reader.refusal.isEmpty())
+        return refuse(reader.refusal);
+    return g;
+}
+
+QString SaveFileName(const QString& playerName, QString* why)
+{
+    // Blanks alone would save a file that reads back as no one's.
+    if (playerName.trimmed().isEmpty()) {
+        if (why)
+            *why = QStringLiteral("A game without a player's name has no file to be saved in.");
+        return QString();
+    }
+    QString name;
+    bool first = true;
+    for (char32_t c : playerName.toUcs4()) {
+        // One character as it is: a decoder would take a lone U+FEFF for a
+        // byte-order mark and drop it.
+        QString one;
+        if (QChar::requiresSurrogates(c))
+            one = QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
+        else
+            one = QString(QChar(static_cast<char16_t>(c)));
+        if (mustEscape(c, first)) {
+            for (unsigned char b : one.toUtf8())
+                name += QStringLiteral("%%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            name += one;
+        }
+        first = false;
+    }
+    name += kSaveExtension;
+    const qsizetype bytes = name.toUtf8().size();
+    if (bytes > kNameMax) {
+        if (why)
+            *why = QStringLiteral("Your name is too long to be the name of a save file: a file name holds %1 bytes, "
+                                  "and yours needs %2.")
+                       .arg(kNameMax)
+                       .arg(bytes);
+        return QString();
+    }
+    return name;
+}
+
+QString PlayerNameOfFile(const QString& fileName)
+{
+    const QByteArray raw = fileName.left(fileName.size() - kSaveExtension.size()).toUtf8();
+    QByteArray bytes;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        bool ok = false;
+        if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
+            const int b = raw.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                bytes += static_cast<char>(b);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += raw[i];
+    }
+    // A name may begin with U+FEFF: keep it, not as a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
+bool IsSaveFileName(const QString& fileName)
+{
+    return fileName.endsWith(kSaveExtension) && SaveFileName(PlayerNameOfFile(fileName)) == fileName;
+}
+
+QList<SaveEntry> ListSaves(const QString& dir)
+{
+    QList<SaveEntry> saves;
+    if (dir.isEmpty())
+        return saves;  // no folder at all, not the current one
+    // Read by hand: Qt's listings leave out a name that is not UTF-8, and
+    // the player should learn why such a save does not load.
+    DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+    if (!folder)
+        return saves;
+    const QByteArray extension = kSaveExtension.toUtf8();
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray raw(entry->d_name);
+        if (!raw.endsWith(extension))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = utf8(raw);
+        if (utf8.hasError()) {
+            saves.append({name, PlayerNameOfFile(name),
+                          QStringLiteral("Its name is not written in UTF-8, so the game cannot tell whose it is. "
+                                         "Rename it to the player's name followed by .QSV.")});
+            continue;
+        }
+        const QFileInfo info(QDir(dir).filePath(name));
+        if (info.isSymLink() || !info.isFile() || !IsSaveFileName(name))
+            continue;
+        saves.append({name, PlayerNameOfFile(name), QString()});
+    }
+    ::closedir(folder);
+    std::sort(saves.begin(), saves.end(), [](const SaveEntry& a, const SaveEntry& b) {
+        const int c = QString::compare(a.player, b.player, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.fileName < b.fileName;
+    });
+    return saves;
+}
+
+QString SaveDirectory()
+{
+    // The build leaves this marker beside the game it builds and never
+    // installs it. Being writable alone says nothing: a game installed under
+    // ~/.local/bin could write there too, and saves do not belong among
+    // programs.
+    const QString own = QCoreApplication::applicationDirPath();
+    if (!own.isEmpty() && QFileInfo::exists(QDir(own).filePath(QStringLiteral("keep-saves-here"))) &&
+        QFileInfo(own).isWritable())
+        return own;
+    // A relative XDG_DATA_HOME would move the saves with the current folder,
+    // and no HOME would put them at the root: neither is the player's.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return QString();
+        data = QDir(home).filePath(QStringLiteral(".local/share"));
+    }
+    return QDir::cleanPath(QDir(data).filePath(QStringLiteral("bramblecap")));
+}
+
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
+{
+    auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QString name = SaveFileName(story.PlayerName, why);
+    if (name.isEmpty())
+        return false;
+    if (dir.isEmpty())
+        return fail(QStringLiteral("Saves are kept in your home folder, and the game was started without one "
+                                   "(HOME is not set to a folder)."));
+    if (!QDir().mkpath(dir))
+        return fail(QStringLiteral("The folder for saves, %1, cannot be made.").arg(QDir::toNativeSeparators(dir)));
+    const QString path = QDir(dir).filePath(name);
+    const QFileInfo there(path);
+    // A save replaces a file of its own, never what a link points to.
+    if (there.isSymLink() || (there.exists() && !there.isFile()))
+        return fail(QStringLiteral("%1 is in the way of the save: it is not a save file.").arg(QDir::toNativeSeparators(path)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = EncodeSave(story);
+    // write() only fills a buffer, and commit() does not report a flush that
+    // fails: it would rename an empty file over the save. So the bytes must
+    // be on their way to the disk, checked, before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    removeLeftovers(QDir(dir), name);
+    return true;
+}
+
+std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why)
+{
+    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
+        fileName == QLatin1String(".."))
+        return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
+    const QString path = QDir(dir).filePath(fileName);
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+    // Loaded, it would be saved again under another name, beside itself.
+    if (!IsSaveFileName(fileName)) {
+        const QString proper = SaveFileName(PlayerNameOfFile(fileName));
+        return refuse(proper.isEmpty() ? QStringLiteral("%1 is not named as the game names its saves.").arg(fileName)
+                                       : QStringLiteral("%1 is not named as the game names its saves: %2's save is "
+                                                        "called %3.")
+                                             .arg(fileName, PlayerNameOfFile(fileName), proper));
+    }
+    if (info.size() != kSaveBytes)
+        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()));
+    std::optional<StoryState> story = DecodeSave(file.read(kSaveBytes + 1), why);
+    if (!story)
+        return std::nullopt;
+    story->PlayerName = PlayerNameOfFile(fileName);
+    if (story->PlayerName.trimmed().isEmpty())
+        return refuse(QStringLiteral("%1 has no player's name.").arg(fileName));
+    return story;
+}
+
+
 
 namespace {
 
@@ -24,6 +382,11 @@ Saved AskAndSave(Session& s, const QString& dir)
 }
 
 }  // namespace
+
+Refusal NotLoaded(const QString& fileName, const QString& why)
+{
+    return {QStringLiteral("%1 cannot be loaded.\n%2").arg(fileName, why), QStringLiteral("Not Loaded")};
+}
 
 bool SaveGame(Session& s, const QString& dir)
 {

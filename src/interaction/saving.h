@@ -1,10 +1,93 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <optional>
 
+#include "core/game_state.h"
+
+// Saving and loading: the file a game is kept in, where it lives, its name,
+// and the questions and messages around it. Every way into a save (the Save
+// Game button, the quit question, the load dialog, the play tool) goes
+// through here.
 namespace bramble {
 
 struct Session;
+
+
+// A game is kept in one file per player, named after the player: 37 bytes,
+// each a value plus 64, with no header. Old save files keep loading, so the
+// layout never changes:
+//   1..16 Progress(0..15)   17 gender   18 room   19 current object (-1 = 63)
+//   20 action   21 sauna   22 nest stage   23 scarecrow torn
+//   24 leprechaun caught   25 chapter   26..31 gnome code   32..37 gnome entry
+// The gnome digits are stored by their value; a missing one as 64. One table
+// of the fields (SyncFields in saving.cpp) both writes and reads them.
+constexpr int kSaveBytes = 37;
+inline const QString kSaveExtension = QStringLiteral(".QSV");
+
+QByteArray EncodeSave(const StoryState& story);
+
+// Reads the bytes into a fresh story, or says in *why what is wrong with
+// them; nothing is half loaded. Whatever comes back is within every range
+// the game relies on. The player's name is not in the file: it is left empty.
+std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why);
+
+// A player's name as a file name and back. Every name a player can type gets
+// a file of its own inside the save folder: what a file name cannot hold, or
+// what would lead out of the folder or hide the file (a '/', a '\', a
+// control character, a leading '.', and '%' itself), is written as %XX of
+// its UTF-8 bytes. Returns an empty string, and says why, for a name too
+// long to be a file name.
+QString SaveFileName(const QString& playerName, QString* why = nullptr);
+// The name of the player whose file this is: the file name without its
+// extension, unescaped. Empty when the name holds nothing.
+QString PlayerNameOfFile(const QString& fileName);
+
+// Whether this is the very name that saving gives its player's file. Only
+// such files are saves: "robin.qsv" or "%52obin.QSV" would load as Robin and
+// then save beside themselves as "Robin.QSV", two files for one player.
+bool IsSaveFileName(const QString& fileName);
+
+// One file of the save folder as the load dialog offers it.
+struct SaveEntry {
+    QString fileName;  // as it stands in the folder
+    QString player;    // the player's name, for showing
+    QString problem;   // why it can never be loaded; empty for a save
+};
+
+// The saves of folder `dir`, by player's name: plain files named as saving
+// names them. A file whose name is not UTF-8 is listed too, with its
+// problem, so that the player learns why it does not load.
+QList<SaveEntry> ListSaves(const QString& dir);
+
+// Where saves live: beside the program when it runs from its build folder
+// (which the build marks) and that folder can be written to; else, as for
+// an installed game, bramblecap in the player's data folder (made on the
+// first save), as the XDG rules find it. Empty when there is no home to
+// keep them in: then saving is refused and there is nothing to load.
+QString SaveDirectory();
+
+// Writes the player's file into `dir`, all or nothing: an interrupted or
+// failed save (a full disk, a file-size limit) leaves the file that was
+// there before. Says why when it cannot. A complete save also clears the
+// temporary files that an earlier save of this player left when killed.
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why);
+
+// Reads the file `fileName` of folder `dir` (a name from its listing, never a
+// path): only a plain file directly inside the folder is read. On success
+// the story carries the player's name from the file's name.
+std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why);
+
+
+// The message box that says why a save was not loaded.
+struct Refusal {
+    QString text;
+    QString title;
+};
+Refusal NotLoaded(const QString& fileName, const QString& why);
+
 
 // Saves the game into the save folder `dir` without asking. A save that
 // cannot be written is told to the player in a message box that says why.

@@ -13,7 +13,8 @@
 
 #include "core/flight.h"
 #include "core/random.h"
-#include "core/save_file.h"
+#include "story/chapters.h"
+#include "interaction/saving.h"
 #include "window/caption_bar.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
@@ -86,6 +87,8 @@ constexpr int kProblemRole = Qt::UserRole + 1;
 QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, double points, bool bold)
 {
     auto* label = new QLabel(parent);
+    // A reason may name the file, which is the player's name: shown as typed.
+    label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, FromBgr(colour));
     label->setPalette(pal);
@@ -236,8 +239,8 @@ void LoadDialog::load()
     QString why;
     std::optional<StoryState> story = read(*choice, &why);
     if (!story) {
-        AskBox(this, QStringLiteral("%1 cannot be loaded.\n%2").arg(choice->fileName, why), QStringLiteral("Not Loaded"),
-               Buttons::Ok);
+        const Refusal refusal = NotLoaded(choice->fileName, why);
+        AskBox(this, refusal.text, refusal.title, Buttons::Ok);
         return;
     }
     loaded_ = std::move(story);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/new_game.h"
+#include "interaction/new_game.h"
 
 class QLabel;
 class QLineEdit;

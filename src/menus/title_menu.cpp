@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/new_game_dialog.h"
+#include "window/caption_bar.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -74,6 +75,7 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     setPalette(pal);
     setFixedSize(ToPixels(3930), ToPixels(2475));
     setMouseTracking(true);
+    QuitKeyCloses(this);
     for (int k = 0; k < 3; ++k) {
         auto* label = new TitleLabel(k, QString::fromLatin1(kWords[k]), this);
         label->setFont(GameFont(18, true, true));

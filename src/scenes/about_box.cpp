@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/game_state.h"
+#include "window/caption_bar.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -114,6 +115,8 @@ AboutBox::AboutBox(QWidget* parent)
     // notice line at its foot shows under any window frame.
     setFixedSize(ToPixels(kWidth), ToPixels(kHeight));
     CentreOnScreen(this);
+    // The credits end the game; with no window manager this is their close.
+    QuitKeyCloses(this);
 
     timer_.setInterval(kFastTickMs);
     connect(&timer_, &QTimer::timeout, this, &AboutBox::tick);

@@ -28,6 +28,9 @@ IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
 
     // The window takes every press itself, wherever it lands.
     caption_ = new QLabel(this);
+    // The captions carry the player's name, shown as typed: "<i>Zed</i>"
+    // keeps its tags.
+    caption_->setTextFormat(Qt::PlainText);
     caption_->setFont(GameFont(24, true, true));
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     caption_->hide();

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "core/clock.h"
-#include "core/pause.h"
 #include "core/random.h"
+#include "story/chapters.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -33,6 +35,9 @@ constexpr int kMostStepsPerFrame = 3 * kFrameMs / StartupScene::kStepMs;
 // captions' last creeping steps.
 constexpr double kOpeningPause = 3.0;
 constexpr double kRestingPause = 0.5;
+// A still moment is slept in naps this long, short enough that Esc and a
+// repaint are never kept waiting for the eye to notice.
+constexpr int kNapMs = 16;
 // A window the system never shows gets no first paint to wait for.
 constexpr int kMostFramesBeforePaint = 30;
 // Glyphs may reach a little past their advance; repaints take in this much
@@ -96,6 +101,9 @@ bool StartupScene::play(int part)
     painted_ = false;
     framesWaited_ = 0;
     pressed_ = -1;
+    holding_ = false;
+    heldClicks_.clear();
+    frameTimer_.setInterval(kFrameMs);
     hidingPointer_ = false;
     setCursor(Qt::ArrowCursor);
     if (card_)
@@ -213,30 +221,69 @@ void StartupScene::frame()
         // puts the splash on the screen sooner.
         if (!card_)
             drawPictures();
-        Pause(clock_, kOpeningPause);
         phase_ = Phase::Flying;
+        hold(kOpeningPause);
+    }
+    bool held = false;
+    if (holding_) {
+        const std::int64_t now = clock_.MonotonicMs();
+        if (now < holdEnd_) {
+            clock_.SleepMs(static_cast<int>(std::min<std::int64_t>(holdEnd_ - now, kNapMs)));
+            return;
+        }
+        holding_ = false;
+        held = true;
+        frameTimer_.setInterval(kFrameMs);
         rebase();  // the first step is due at once, the rest from now on
     }
     // Step n is due kStepMs * n after the base.
     const std::int64_t due = (clock_.MonotonicMs() - baseMs_) / kStepMs + 1;
     if (due - stepsRun_ > kMostStepsPerFrame)
         stepsRun_ = due - kMostStepsPerFrame;
-    while (stepsRun_ < due) {
+    bool arrived = false;
+    while (stepsRun_ < due && !arrived) {
         ++stepsRun_;
-        if (step()) {
-            // Both captions are home: show where they are, rest, and let
-            // the player's clicks in before the next creeping step.
-            repaint(moved());
-            Pause(clock_, kRestingPause);
-            rebase();
-            followPointer();
-            return;
-        }
+        arrived = step();
     }
     const QRegion dirty = moved();
-    if (!dirty.isEmpty())
+    if (arrived)
+        repaint(dirty);  // both captions are home: seen there through the rest
+    else if (!dirty.isEmpty())
         update(dirty);
     followPointer();
+    // A click made while the scene stood still counts after its first step,
+    // before any rest that follows.
+    if (held && !letHeldClicksIn())
+        return;
+    if (arrived)
+        hold(kRestingPause);
+}
+
+void StartupScene::hold(double seconds)
+{
+    holding_ = true;
+    holdEnd_ = clock_.MonotonicMs() + std::llround(seconds * 1000.0);
+    frameTimer_.setInterval(0);  // each frame a nap, nothing in between
+}
+
+bool StartupScene::holdClick(QMouseEvent* event)
+{
+    if (!holding_)
+        return false;
+    heldClicks_.emplace_back(static_cast<QMouseEvent*>(event->clone()));
+    return true;
+}
+
+bool StartupScene::letHeldClicksIn()
+{
+    std::vector<std::unique_ptr<QMouseEvent>> held;
+    held.swap(heldClicks_);
+    for (const auto& click : held) {
+        QCoreApplication::sendEvent(this, click.get());
+        if (end_ != End::None)
+            return false;
+    }
+    return true;
 }
 
 bool StartupScene::step()
@@ -333,11 +380,15 @@ void StartupScene::leaveEvent(QEvent* event)
 
 void StartupScene::mousePressEvent(QMouseEvent* event)
 {
+    if (holdClick(event))
+        return;
     pressed_ = card_ && event->button() == Qt::LeftButton ? flyerAt(event->position().toPoint()) : -1;
 }
 
 void StartupScene::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (holdClick(event))
+        return;
     // A click on a caption: pressed and let go on the same one.
     const bool click = pressed_ >= 0 && event->button() == Qt::LeftButton &&
                        flyerAt(event->position().toPoint()) == pressed_;
@@ -348,13 +399,16 @@ void StartupScene::mouseReleaseEvent(QMouseEvent* event)
 
 void StartupScene::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (holdClick(event))
+        return;
     if (event->button() == Qt::LeftButton)
         end(End::Dismissed);
 }
 
 void StartupScene::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does what the double-click does, for players at the keyboard.
+    // Esc does what the double-click does, for players at the keyboard; it
+    // does not wait for a still moment to pass.
     if (event->key() == Qt::Key_Escape)
         end(End::Dismissed);
     else

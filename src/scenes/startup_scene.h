@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/flight.h"
 
+class QMouseEvent;
 class QRegion;
 
 namespace bramble {
@@ -79,6 +81,14 @@ private:
     void frame();
     // Runs one motion step; for a card, true when both captions have arrived.
     bool step();
+    // A still moment of `seconds`: the black screen the scene opens on, a
+    // card's rest between its last steps. Frames sleep it away a nap at a
+    // time; between naps the window paints and hears Esc, and clicks wait.
+    void hold(double seconds);
+    // Keeps a click made during a still moment; true when it was kept.
+    bool holdClick(QMouseEvent* event);
+    // The clicks kept, handled now; false once one of them ended the scene.
+    bool letHeldClicksIn();
     void rebase();
     QRegion moved();
     int flyerAt(QPoint pos) const;
@@ -102,6 +112,9 @@ private:
     bool pointerInside_ = false;
     bool hidingPointer_ = false;
     int pressed_ = -1;          // the caption a press started on
+    bool holding_ = false;
+    std::int64_t holdEnd_ = 0;  // when the still moment is over
+    std::vector<std::unique_ptr<QMouseEvent>> heldClicks_;
 };
 
 }  // namespace bramble

@@ -4,7 +4,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 // The toilet turns out to be a porthole, and in you go.
 void TalkToToilet(Script& play)
@@ -100,4 +100,4 @@ void TalkToBeanstalk(Script& play)
     play.end();
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

@@ -3,7 +3,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 void TalkToFrog(Script& play) { play.narrate(QStringLiteral("I don't think you should bother it.")); }
 
@@ -14,4 +14,4 @@ void TalkToIdol(Script& play)
 
 void TalkToEmptyStand(Script& play) { play.narrate(QStringLiteral("What are you going to do?   Sit on it?")); }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

@@ -35,7 +35,7 @@ QString DrawGnomeCode(Random& random, Clock& clock)
     return code;
 }
 
-namespace scenes {
+namespace story {
 
 namespace {
 
@@ -161,6 +161,6 @@ void TalkToBrainTank(Script& play, bool withHead)
                           : QStringLiteral("What good's a brain tank without a brain."));
 }
 
-}  // namespace scenes
+}  // namespace story
 
 }  // namespace bramble

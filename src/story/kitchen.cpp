@@ -4,7 +4,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 // In you step, without a word.
 void TalkToFridge(Script& play)
@@ -40,4 +40,4 @@ void UseOnMonster(Script& play)
     play.done();
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

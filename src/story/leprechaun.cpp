@@ -3,7 +3,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 namespace {
 
@@ -52,4 +52,4 @@ void UseOnLeprechaun(Script& play)
     }
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

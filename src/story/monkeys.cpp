@@ -5,11 +5,11 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 namespace {
 
-bool inTheFridge(Script& play) { return play.story().CurrentRoom == 15; }
+bool inTheFridge(Script& play) { return play.story().CurrentRoom == Index(Room::Fridge); }
 
 void FridgeMonkey(Script& play)
 {
@@ -108,10 +108,16 @@ void UseOnMonkey(Script& play)
     play.done();  // and once more for luck: the pointer stays as it is
 }
 
+void LookAtPump(Script& look)
+{
+    look.says(Speaker::Narrator, QStringLiteral("That's meant to be a pump."), 0);
+    look.player(QStringLiteral("Pelwin,  your graphics are so lazy."), 1);
+}
+
 void TalkToPump(Script& play)
 {
     play.says(Speaker::Narrator, QStringLiteral("You can't use it,  only that monkey can."));
     play.clear(0);
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

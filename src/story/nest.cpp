@@ -4,7 +4,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 void TalkToChicken(Script& play)
 {
@@ -53,4 +53,4 @@ void TalkToSpeckledEgg(Script& play)
     play.clear(1);  // nobody answers
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

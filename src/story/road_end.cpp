@@ -4,7 +4,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 void TalkToScarecrow(Script& play)
 {
@@ -95,4 +95,4 @@ void UseOnTinman(Script& play)
     (void)play.chapter(kPartThree);
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

@@ -5,7 +5,7 @@
 #include "story/script.h"
 #include "story/story.h"
 
-namespace bramble::scenes {
+namespace bramble::story {
 
 void TalkToOven(Script& play, bool withFunnel)
 {
@@ -47,4 +47,4 @@ void UseOnOvenWithFunnel(Script& play)
     play.redraw();
 }
 
-}  // namespace bramble::scenes
+}  // namespace bramble::story

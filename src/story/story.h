@@ -3,23 +3,16 @@
 #include <QString>
 
 #include "core/names.h"
+#include "interaction/answers.h"
 
 namespace bramble {
 
 struct Session;
 class Script;
 
-// The answers to the actions on a prop of the kind shown. A click on an
-// image that shows no prop (Kind::None) gets no answer, but an Interact
-// still ends with the garden-gnome code check.
-void LookAtProp(Session& s, Kind kind);
-void TakeProp(Session& s, Kind kind);
-void InteractWithProp(Session& s, Kind kind);
-void UseItemOnProp(Session& s, Kind kind);
-
 // The scenes, by what the player meets. Each plays Interact (talk) or Use
 // (give) on its props; Use scripts read the current object themselves.
-namespace scenes {
+namespace story {
 // The bathroom, the haystack, the beanstalk and the first-aid box.
 void TalkToToilet(Script& play);
 void TalkToHaystack(Script& play);
@@ -44,7 +37,9 @@ void TalkToFridgeLight(Script& play);
 // The monkeys on their bikes, and the pump.
 void TalkToMonkey(Script& play);
 void UseOnMonkey(Script& play);
+void LookAtPump(Script& look);
 void TalkToPump(Script& play);
+void TakePump(Script& take);
 // The frogs and their idol.
 void TalkToFrog(Script& play);
 void TalkToIdol(Script& play);
@@ -69,10 +64,18 @@ void UseOnOvenWithFunnel(Script& play);
 // The leprechaun.
 void TalkToLeprechaun(Script& play);
 void UseOnLeprechaun(Script& play);
-}  // namespace scenes
+void TakeLeprechaun(Script& take);
+// Take, where it gives something or says more than a line.
+void TakePlainEgg(Script& take);
+void TakeGoose(Script& take);
+void TakeScarecrowsHead(Script& take);
+void TakeIdol(Script& take);
+void TakeSpeckledEgg(Script& take);
+void TakeFirstAidBox(Script& take);
+}  // namespace story
 
-// What a prop is, in a word or two ("toilet", "Scarecrow"); empty for none.
-QString PropName(Kind kind);
+// Whether the story has a scene of this name for the world data to name.
+bool SceneExists(const QString& name);
 
 // The colour name of gnome digit 1..6 ("Red" .. "Magenta"); empty for
 // anything else.

@@ -67,6 +67,14 @@ void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
         emit clicked(index_, x_, y_);
 }
 
+void ArrowButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click has already moved: the arrow of the next room may
+    // stand under the pointer, and the second press must not take it.
+    track(event->position());
+    pressed_ = false;
+}
+
 ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);

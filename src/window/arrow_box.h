@@ -8,7 +8,8 @@ namespace bramble {
 class ClickImage;
 
 // One exit arrow: it remembers where the mouse last moved over it (in twips,
-// MButtonX and MButtonY) and reports clicks with that place.
+// MButtonX and MButtonY) and reports clicks with that place. A double-click
+// is one click, so it never walks two rooms.
 class ArrowButton : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
     void track(QPointF pos);
     int index_;

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace bramble {
 
@@ -77,34 +78,64 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-// The border, under everything else of the window.
+// The border, under everything else of the window. It keeps itself and the
+// caption as wide as the window, which a layout may size after they are made.
 class FrameEdge : public QWidget {
 public:
-    using QWidget::QWidget;
+    FrameEdge(QWidget* window, CaptionBar* caption) : QWidget(window), caption_(caption)
+    {
+        window->installEventFilter(this);
+        fit();
+    }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setPen(kFrameColour);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    void fit()
+    {
+        const QWidget* window = parentWidget();
+        setGeometry(window->rect());
+        lower();
+        caption_->setGeometry(1, 1, window->width() - 2, CaptionBar::kHeight - 1);
+    }
+
+    CaptionBar* caption_;
 };
 
 }  // namespace
 
-QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable)
+void DrawnCaption(QWidget* window, bool closable)
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
+    window->setContentsMargins(1, CaptionBar::kHeight, 1, 1);
+    new FrameEdge(window, new CaptionBar(window, closable));
+}
+
+QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable)
+{
     window->setFixedSize(inside + QSize(2, CaptionBar::kHeight + 1));
-    auto* edge = new FrameEdge(window);
-    edge->setGeometry(window->rect());
-    edge->lower();
-    auto* caption = new CaptionBar(window, closable);
-    caption->setGeometry(1, 1, window->width() - 2, CaptionBar::kHeight - 1);
+    DrawnCaption(window, closable);
     auto* body = new QWidget(window);
     body->setGeometry(QRect(QPoint(1, CaptionBar::kHeight), inside));
     return body;
+}
+
+void QuitKeyCloses(QWidget* window)
+{
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window, window, &QWidget::close);
 }
 
 }  // namespace bramble

@@ -41,6 +41,16 @@ private:
 // The window becomes frameless and fixed in size.
 QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable);
 
+// The same border and caption for a window its own layout sizes (a message
+// box): they follow the window's size, and its contents margins keep the
+// layout clear of them. With no window manager at all, such a window still
+// shows its title and can be moved and closed.
+void DrawnCaption(QWidget* window, bool closable);
+
+// Ctrl+Q does what the window's close control does, asking whatever that
+// asks: with no window manager, the key is the only close control there is.
+void QuitKeyCloses(QWidget* window);
+
 // The colour of that frame.
 inline const QColor kFrameColour(16, 132, 208);
 

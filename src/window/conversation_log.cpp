@@ -48,6 +48,13 @@ ConversationLog::ConversationLog(QWidget* parent) : QWidget(parent, Qt::Tool)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     resize(ToPixels(kWidth), ToPixels(kHeight));
+
+    // The log reads no keys of its own, wherever the focus is in it: a read
+    // only view would take Space to turn a page, and the player means "go
+    // on".
+    installEventFilter(this);
+    for (QWidget* part : findChildren<QWidget*>())
+        part->installEventFilter(this);
 }
 
 void ConversationLog::add(const QString& text, const QString& name, quint32 colour)
@@ -133,21 +140,29 @@ QList<QColor> ConversationLog::colours() const
     return out;
 }
 
-void ConversationLog::keyPressEvent(QKeyEvent* event)
+bool ConversationLog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        passOn(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ConversationLog::passOn(QKeyEvent* key)
+{
+    QWidget* game = parentWidget() ? parentWidget()->window() : nullptr;
+    if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
         hide();
-        if (parentWidget())
-            parentWidget()->window()->activateWindow();
-        return;
+        if (game)
+            game->activateWindow();
+        return true;
     }
-    // The log reads no keys of its own: the game's keys (the one that
-    // closes the log among them) work while the player is in it.
-    if (parentWidget()) {
-        QCoreApplication::sendEvent(parentWidget()->window(), event);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    // The game's keys (the one that closes the log among them) work while
+    // the player is in the log.
+    if (!game)
+        return false;
+    QCoreApplication::sendEvent(game, key);
+    return true;
 }
 
 void ConversationLog::showEvent(QShowEvent* event)

@@ -40,11 +40,14 @@ public:
     QPlainTextEdit* view() const { return view_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void scrollToNewest();
+    // A key pressed or let go anywhere in the log; true once it is dealt
+    // with.
+    bool passOn(QKeyEvent* key);
 
     QPlainTextEdit* view_ = nullptr;
     bool placed_ = false;

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "story/story.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
-#include "world/maps.h"
+#include "core/maps.h"
+#include "world/catalogue.h"
 
 namespace bramble {
 
@@ -219,7 +219,7 @@ void FloorView::paintReveal(QPainter& p)
     // The names over all the rims, so no prop's rim crosses another's name.
     for (int n = 0; n < room_.propCount; ++n) {
         const QRect r = propRect(n);
-        const QString name = PropName(KindOf(room_.kindOf(n)));
+        const QString name = KindLabel(room_.kindOf(n));
         QRect label = metrics.boundingRect(name).adjusted(-3, -1, 3, 1);
         label.moveCenter(QPoint(r.center().x(), r.bottom() - 4));
         p.fillRect(label, QColor(0, 0, 0, 170));
@@ -269,6 +269,12 @@ FloorView::Target FloorView::targetAt(QPointF pixel) const
 void FloorView::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton ? targetAt(event->position()) : Target{};
+}
+
+void FloorView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press would look twice, or take twice.
+    pressed_ = Target{};
 }
 
 void FloorView::mouseReleaseEvent(QMouseEvent* event)

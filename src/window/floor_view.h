@@ -15,6 +15,7 @@ namespace bramble {
 // picture under the side bar, the arrow box and the talk box. Clicks reach a
 // floor half inside its own triangle and a prop on its drawn pixels only;
 // a click on a prop's transparent surroundings goes to what lies beneath.
+// A double-click is one click.
 class FloorView : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void rebuildPicture();

@@ -7,17 +7,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <cmath>
 
 #include "core/clock.h"
 #include "core/pause.h"
-#include "core/save_file.h"
+#include "interaction/saving.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
-#include "interaction/saving.h"
 #include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
+#include "window/caption_bar.h"
 #include "window/conversation_log.h"
 #include "window/floor_view.h"
 #include "window/spoken_lines.h"
@@ -44,6 +46,16 @@ QPalette blackPalette(QColor text = Qt::white)
     pal.setColor(QPalette::Text, text);
     return pal;
 }
+
+// The side bar's buttons answer a click once: left to Qt, the second press
+// of a double-click presses a button again.
+class SideButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
 
 }  // namespace
 
@@ -83,6 +95,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
 
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
+    QuitKeyCloses(this);
     itemScroll_->setFocusPolicy(Qt::NoFocus);
     pan_->setFocusPolicy(Qt::NoFocus);
     actions_[0]->setToolTip(QStringLiteral("Key: L"));
@@ -118,6 +131,9 @@ bool MainWindow::open()
     if (!OpenGame(session_))
         return false;
     layOut();
+    // What the player carries shows with the room, not at the first tick;
+    // the pointer stays the plain arrow until then, as the window opened.
+    ShowInventory(ComputeInventory(session_));
     itemTimer_.start();
     return true;
 }
@@ -132,7 +148,7 @@ void MainWindow::buildSideBar()
 
     static const char* const captions[3] = {"Look", "Take", "Interact"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(captions[i]), sideBar_);
+        auto* b = new SideButton(QString::fromLatin1(captions[i]), sideBar_);
         b->setFont(GameFont(13.5));
         b->setGeometry(TwipsRect(120, 120 + 480 * i, 1335, 375));
         b->setCursor(store.pointerCursor(i + 1));
@@ -154,7 +170,7 @@ void MainWindow::buildSideBar()
         },
         objectFrame_);
     currentItem_->setGeometry(TwipsRect(120, 240, 1065, 1065));
-    use_ = new QPushButton(QStringLiteral("Use"), objectFrame_);
+    use_ = new SideButton(QStringLiteral("Use"), objectFrame_);
     use_->setFont(GameFont(13.5));
     use_->setGeometry(TwipsRect(120, 1335, 1095, 360));
     use_->setFocusPolicy(Qt::NoFocus);
@@ -194,7 +210,7 @@ void MainWindow::buildSideBar()
     pan_->setCursor(store.panCursor());
     connect(pan_, &QScrollBar::valueChanged, this, [this] { layOut(); });
 
-    save_ = new QPushButton(QStringLiteral("Save Game"), sideBar_);
+    save_ = new SideButton(QStringLiteral("Save Game"), sideBar_);
     save_->setGeometry(TwipsRect(120, 6360, 1335, 255));
     save_->setFocusPolicy(Qt::NoFocus);
     connect(save_, &QPushButton::clicked, this, [this] { SaveOnRequest(session_, saveDir_); });
@@ -206,12 +222,42 @@ void MainWindow::setRevealing(bool on)
     arrows_->setHighlighted(on);
 }
 
+void MainWindow::showFillingScreen()
+{
+    // A window manager that maximises a window gives it its size before the
+    // window is first exposed; without one, the window is exposed at the
+    // size it asked for, and that is the moment to take the area.
+    winId();
+    windowHandle()->installEventFilter(this);
+    fillOnExpose_ = true;
+    showMaximized();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (fillOnExpose_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        fillOnExpose_ = false;
+        const QRect area = screen()->availableGeometry();
+        if (!frameGeometry().contains(area)) {
+            fillsItself_ = true;
+            setGeometry(area);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::toggleFullScreen()
 {
-    if (isFullScreen())
-        showMaximized();
-    else
+    const bool full = !isFullScreen();
+    if (full)
         showFullScreen();
+    else
+        showMaximized();
+    // Asking is all a window can do under a window manager; with none, the
+    // request goes unanswered and the window takes the area itself.
+    if (fillsItself_)
+        setGeometry(full ? screen()->geometry() : screen()->availableGeometry());
 }
 
 void MainWindow::toggleHelp()
@@ -228,6 +274,7 @@ void MainWindow::toggleHelp()
             {"H", "the conversation so far"},
             {"F2", "read the talk aloud, or stop"},
             {"F11", "full screen, or back"},
+            {"Ctrl+Q", "quit, asked first as the close control asks"},
             {"Esc", "skip a chapter card or the splash, hurry the dream"},
             {"F1", "this help, or away with it"},
         };
@@ -265,7 +312,19 @@ void MainWindow::setSpokenLines(SpokenLines* lines)
     speech_ = lines;
     speech_->setParent(this);
     connect(this, &MainWindow::lineSaid, speech_, &SpokenLines::follow);
-    connect(speech_, &SpokenLines::unavailable, this, [this](const QString& why) { NarratorLine(*this, why); });
+    connect(speech_, &SpokenLines::unavailable, this, &MainWindow::tellNoVoice);
+}
+
+void MainWindow::tellNoVoice(const QString& why)
+{
+    // A conversation keeps the talk box to its end: the notice goes to the
+    // log now and takes the box when the talk is over.
+    if (waitCursors_ > 0 || waiting()) {
+        log_->add(why, kNarrator, kNarratorColour);
+        heldNotice_ = why;
+        return;
+    }
+    NarratorLine(*this, why);
 }
 
 void MainWindow::toggleSpeech()
@@ -306,7 +365,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     if (exit >= 0) {
-        if (!sceneRunning() && session_.shown.arrows[static_cast<std::size_t>(exit)])
+        if (!sceneRunning())  // an arrow that does not show is refused by the story
             TakeExit(session_, exit);
         return;
     }
@@ -328,10 +387,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F2: toggleSpeech(); return;
     case Qt::Key_F11: toggleFullScreen(); return;
     case Qt::Key_Escape:
-        if (help_ && help_->isVisible())
-            help_->hide();
-        if (log_->isVisible())
-            log_->toggle();
+        // What floats over the game goes first; then the full screen.
+        if ((help_ && help_->isVisible()) || log_->isVisible()) {
+            if (help_)
+                help_->hide();
+            if (log_->isVisible())
+                log_->toggle();
+        } else if (isFullScreen()) {
+            toggleFullScreen();
+        }
         return;
     default: QWidget::keyPressEvent(event); return;
     }
@@ -395,6 +459,11 @@ void MainWindow::EndWait(PointerStyle saved)
         --waitCursors_;
     }
     talk_->setMarkerVisible(false);
+    if (waitCursors_ == 0 && !heldNotice_.isEmpty()) {
+        // Already in the log: the talk box only.
+        talk_->say(0, QString(), QString(), 0);
+        talk_->say(1, std::exchange(heldNotice_, QString()), kNarrator, kNarratorColour);
+    }
 }
 
 bool MainWindow::WaitForContinue()

@@ -56,6 +56,11 @@ public:
     void setSaveDirectory(const QString& dir) { saveDir_ = dir; }
     const QString& saveDirectory() const { return saveDir_; }
 
+    // Shows the window maximised. Where nothing maximises it (no window
+    // manager at all, or one that leaves sizes to the program), it takes
+    // the screen's available area itself.
+    void showFillingScreen();
+
     // The player's comforts beyond the mouse.
     void setRevealing(bool on);        // Tab held: props named, ways lit
     void toggleFullScreen();           // F11
@@ -102,6 +107,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +115,8 @@ protected:
 private:
     void buildSideBar();
     void continueClicked();
+    // The narrator's word that nothing can read aloud here.
+    void tellNoVoice(const QString& why);
     // Floor, prop and arrow clicks wait while a card plays or the floor
     // shakes: the story is in the middle of something.
     bool sceneRunning() const { return scene_ || shaking_; }
@@ -140,7 +148,10 @@ private:
     bool continued_ = false;  // the wait under way has had its click
     bool abandoned_ = false;
     bool ending_ = false;
+    bool fillOnExpose_ = false;  // the window system has yet to show its size
+    bool fillsItself_ = false;   // nothing else sizes the window
     QString saveDir_;
+    QString heldNotice_;  // told once the conversation has the talk box no more
     QWidget* help_ = nullptr;
     ConversationLog* log_ = nullptr;
     SpokenLines* speech_ = nullptr;

@@ -1,25 +1,59 @@
 #include "window/message_box.h"
 
 #include <QMessageBox>
+#include <QShowEvent>
+
+#include "window/caption_bar.h"
 
 namespace bramble {
+
+namespace {
+
+// A box opens over the middle of the window that asks. Qt's own placement
+// counts as no placement at all to a window manager, which may then put the
+// box in the screen's corner, and without one Qt leaves it above the middle
+// by its guess at a caption's height.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // the box takes its size here
+        if (event->spontaneous() || !parentWidget())
+            return;
+        QRect place = frameGeometry();
+        place.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(place.topLeft());
+    }
+};
+
+}  // namespace
 
 QString AppTitle() { return QStringLiteral("Pelwin's Bramblecap"); }
 
 Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
 {
-    QMessageBox box(parent);
+    CentredBox box(parent);
     box.setWindowTitle(title);
+    // Its caption is drawn like the game's dialogs, so the title shows with
+    // no window manager too and the box looks the same under any; its close
+    // control answers as the window manager's did.
+    if (parent)
+        box.setWindowIcon(parent->window()->windowIcon());
+    DrawnCaption(&box, true);
+    // The text may hold a player's name or a file's: shown as typed.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // No icon, not even on a question: the words speak for themselves.
+    box.setIcon(QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {
-        box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
-    // A plain notice: no icon, the words speak for themselves.
-    box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Answer::Ok;

@@ -280,7 +280,7 @@ bool SpokenLines::toggle()
     // Once started, the voice itself tells whether it works.
     if (broken_ || (!started_ && !voice_->present())) {
         broken_ = true;
-        report(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
+        emit unavailable(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
         return false;
     }
     on_ = true;
@@ -343,15 +343,7 @@ void SpokenLines::voiceFailed()
     if (!on_)
         return;  // told at the next switch on, when the player asks for it
     switchOff();
-    report(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
-}
-
-void SpokenLines::report(const QString& message)
-{
-    if (reported_)
-        return;
-    reported_ = true;
-    emit unavailable(message);
+    emit unavailable(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
 }
 
 }  // namespace bramble

@@ -107,8 +107,9 @@ public:
     static const QString kLostVoiceMessage;
 
 signals:
-    // Reading aloud cannot work here, in the narrator's words; said once a
-    // run, as it takes the talk box's lines.
+    // Reading aloud cannot work here, in the narrator's words: said at
+    // every switch on that finds no voice, and when the voice fails while
+    // reading.
     void unavailable(const QString& message);
 
 private:
@@ -119,7 +120,6 @@ private:
     void next();
     void switchOff();
     void voiceFailed();
-    void report(const QString& message);
 
     std::unique_ptr<Voice> voice_;
     std::deque<Waiting> waiting_;
@@ -129,7 +129,6 @@ private:
     bool wasReady_ = false;  // the voice worked once: a failure now is a lost voice
     bool speaking_ = false;
     bool broken_ = false;
-    bool reported_ = false;
 };
 
 }  // namespace bramble

@@ -38,6 +38,14 @@ void ClickImage::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+// Left to Qt, the second press of a double-click comes in as one more press
+// and makes one more click: a double-click on "..." would skip a line.
+void ClickImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    event->accept();
+}
+
 TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);

@@ -9,7 +9,8 @@
 
 namespace bramble {
 
-// A picture that reports clicks: the continue marker.
+// A picture that reports clicks: the continue marker, the inventory's
+// slots. A double-click is one click: its second press does nothing.
 class ClickImage : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
     Picture picture_;
     bool pressed_ = false;

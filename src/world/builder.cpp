@@ -17,27 +17,15 @@ void UpdateNestStage(GameState& g)
         g.NestStage = 2;
 }
 
-namespace {
-
-bool allHold(const std::vector<Condition>& when, const GameState& g)
-{
-    for (const auto& c : when)
-        if (!c.holds(g))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 void BuildRoom(GameState& g, Random& random, int room)
 {
-    if (room < 0 || room >= kRooms)
+    const RoomData* data = WorldCatalogue().room(room);
+    if (!data)
         return;
-    if (room == 9)
+    if (room == Index(Room::NestMeadow))
         UpdateNestStage(g);  // the nest box on cell 44 shows the stage of this build
-    const RoomData& data = WorldCatalogue().rooms[static_cast<std::size_t>(room)];
-    for (const Grid& grid : data.grids) {
-        if (!allHold(grid.when, g))
+    for (const Grid& grid : data->grids) {
+        if (!AllHold(grid.when, g))
             continue;
         for (int e = 0; e < 200; ++e) {
             const short code = grid.halves[static_cast<std::size_t>(e)];
@@ -48,8 +36,8 @@ void BuildRoom(GameState& g, Random& random, int room)
             g.Tiles.set(room, 0, 200, static_cast<std::uint8_t>(grid.base));
         break;
     }
-    for (const PropLine& p : data.props) {
-        if (!allHold(p.when, g))
+    for (const PropLine& p : data->props) {
+        if (!AllHold(p.when, g))
             continue;
         int cell = p.cell;
         if (p.random) {
@@ -59,15 +47,13 @@ void BuildRoom(GameState& g, Random& random, int room)
         }
         g.Props.set(room, cell, static_cast<std::uint8_t>(p.kind));
     }
+    g.PropBase.set(room, static_cast<std::int16_t>(data->propBase));
 }
 
 void BuildWorld(GameState& g, Random& random)
 {
     g.Props.clear();
-    BuildRoom(g, random, 0);
-    // Room 0's props stand one half-tile lower: the height of the black tile.
-    g.PropBase.set(0, static_cast<std::int16_t>(kHalfTileTwips));
-    for (int room = 1; room < kRooms; ++room)
+    for (int room = 0; room < WorldCatalogue().roomCount(); ++room)
         BuildRoom(g, random, room);
 }
 

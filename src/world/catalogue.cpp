@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
+#include "core/maps.h"
+#include "core/speakers.h"
 
 namespace bramble {
 
@@ -17,8 +19,17 @@ bool Condition::holds(const GameState& g) const
     case SaunaLit: actual = g.SaunaLit; break;
     case ScarecrowTorn: actual = g.ScarecrowTorn; break;
     case NestStage: actual = g.NestStage; break;
+    case LeprechaunCaught: actual = g.LeprechaunCaught; break;
     }
     return (actual == value) == equal;
+}
+
+bool AllHold(const std::vector<Condition>& when, const GameState& g)
+{
+    for (const auto& c : when)
+        if (!c.holds(g))
+            return false;
+    return true;
 }
 
 int CodeOfLabel(QChar c)
@@ -41,69 +52,177 @@ QChar LabelOfCode(int code)
 
 namespace {
 
+constexpr int kMostKinds = 255;  // a map cell holds a kind in one byte
+
+template <std::size_t N>
+int wordIn(const char* const (&words)[N], const QString& word)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (word == QLatin1String(words[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// `Beans=gone`, `GnomeCode!=told`, `SaunaLit=1`.
+bool parseCondition(const QString& text, Condition* c)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\w+)(=|!=)(\\w+)$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    const QString var = m.captured(1), value = m.captured(3);
+    c->equal = m.captured(2) == QLatin1String("=");
+    static const char* const states[] = {"notfound", "carried", "gone"};
+    static const char* const codeStates[] = {"untold", "told", "solved"};
+    static const char* const bytes[] = {"SaunaLit", "ScarecrowTorn", "NestStage", "LeprechaunCaught"};
+    if (const int item = wordIn(kItemNames, var); item >= 0) {
+        c->var = Condition::Progress;
+        c->index = item;
+        c->value = item == Index(Item::GnomeCode) ? wordIn(codeStates, value) : wordIn(states, value);
+        return c->value >= 0;
+    }
+    const int byte = wordIn(bytes, var);
+    if (byte < 0)
+        return false;
+    c->var = static_cast<Condition::Var>(Condition::SaunaLit + byte);
+    bool ok = false;
+    c->value = value.toInt(&ok);
+    return ok && c->value >= 0 && c->value <= 2;
+}
+
 bool parseConditions(const QStringList& words, int from, std::vector<Condition>* out)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(P(\\d+)|SaunaLit|ScarecrowTorn|NestStage)(=|!=)(\\d+)$"));
     if (from >= words.size())
         return true;
     if (words[from] != QLatin1String("if") || from + 1 >= words.size())
         return false;
     for (int i = from + 1; i < words.size(); ++i) {
-        const auto m = re.match(words[i]);
-        if (!m.hasMatch())
-            return false;
         Condition c;
-        const QString name = m.captured(1);
-        if (name.startsWith(QLatin1Char('P'))) {
-            c.var = Condition::Progress;
-            c.index = m.captured(2).toInt();
-            if (c.index > 15)
-                return false;
-        } else if (name == QLatin1String("SaunaLit")) {
-            c.var = Condition::SaunaLit;
-        } else if (name == QLatin1String("ScarecrowTorn")) {
-            c.var = Condition::ScarecrowTorn;
-        } else {
-            c.var = Condition::NestStage;
-        }
-        c.equal = m.captured(3) == QLatin1String("=");
-        c.value = m.captured(4).toInt();
+        if (!parseCondition(words[i], &c))
+            return false;
         out->push_back(c);
     }
     return true;
 }
 
+// A line's words, a quoted text kept whole: `take Scarecrow "I'm not leaving."`.
+QStringList wordsOf(const QString& line, QString* quoted)
+{
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    QString head = line;
+    if (open >= 0 && line.endsWith(QLatin1Char('"')) && line.size() - 1 > open) {
+        *quoted = line.mid(open + 1, line.size() - open - 2);
+        head = line.left(open);
+    } else {
+        *quoted = QString();
+    }
+    return head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+const QStringList kDirections = {QStringLiteral("upleft"), QStringLiteral("downleft"), QStringLiteral("upright"),
+                                 QStringLiteral("downright")};
+
 }  // namespace
 
-bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
+bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
 {
     *out = Catalogue{};
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int room = -1;
+    out->kinds.push_back(KindData{QStringLiteral("None"), {}, {}, {}, {}, {}});
+    const QStringList lines = texts.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    RoomData* room = nullptr;
+    KindData* kind = nullptr;
+    // Exits name rooms that may come later: settled at the end.
+    struct Pending {
+        int line;
+        int room, direction;
+        QString to;
+    };
+    std::vector<Pending> exits;
     auto fail = [&](int line, const QString& why) {
         if (error)
             *error = QStringLiteral("line %1: %2").arg(line + 1).arg(why);
         return false;
     };
-    static const QRegularExpression randomRe(
-        QStringLiteral("^random\\((\\d)-(\\d),(\\d)-(\\d)\\)$"));
+    static const QRegularExpression randomRe(QStringLiteral("^random\\((\\d)-(\\d),(\\d)-(\\d)\\)$"));
+    static const QRegularExpression wordRe(QStringLiteral("^[A-Z]\\w*$"));
     for (int n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words[0] == QLatin1String("room")) {
-            bool ok = false;
-            room = words.size() == 2 ? words[1].toInt(&ok) : -1;
-            if (!ok || room < 0 || room >= 17)
-                return fail(n, QStringLiteral("bad room number"));
+        QString quoted;
+        const QStringList words = wordsOf(line, &quoted);
+        if (words.isEmpty())
+            return fail(n, QStringLiteral("unknown line"));
+        const QString& what = words[0];
+
+        if (what == QLatin1String("kind")) {
+            if (words.size() != 2 || !wordRe.match(words[1]).hasMatch() || quoted.isEmpty())
+                return fail(n, QStringLiteral("expected 'kind Word \"what it is\"'"));
+            for (const KindData& other : out->kinds)
+                if (other.word == words[1])
+                    return fail(n, QStringLiteral("kind %1 twice").arg(words[1]));
+            // A kind the code names keeps the number the code knows it by.
+            const int number = static_cast<int>(out->kinds.size());
+            const int known = wordIn(kKindNames, words[1]);
+            if (known >= 0 && known != number)
+                return fail(n, QStringLiteral("kind %1 is number %2 in the code, not %3").arg(words[1]).arg(known).arg(number));
+            if (number > kMostKinds)
+                return fail(n, QStringLiteral("more kinds than a map can hold"));
+            out->kinds.push_back(KindData{words[1], quoted, {}, {}, {}, {}});
+            kind = &out->kinds.back();
+            room = nullptr;
             continue;
         }
-        if (room < 0)
-            return fail(n, QStringLiteral("data before the first room"));
-        RoomData& data = out->rooms[static_cast<std::size_t>(room)];
-        if (words[0] == QLatin1String("grid")) {
+        if (what == QLatin1String("look") || what == QLatin1String("take")) {
+            if (!kind)
+                return fail(n, QStringLiteral("%1 outside a kind").arg(what));
+            PropAnswer answer;
+            if (words.size() == 1 && !quoted.isEmpty()) {
+                answer.text = quoted;
+            } else if (words.size() == 2 && !quoted.isEmpty()) {
+                if (!SpeakerNamed(words[1]))
+                    return fail(n, QStringLiteral("nobody is called %1").arg(words[1]));
+                answer.speaker = words[1];
+                answer.text = quoted;
+            } else if (words.size() == 2 && quoted.isEmpty()) {
+                answer.scene = words[1];
+            } else {
+                return fail(n, QStringLiteral("expected '%1 \"text\"', '%1 Speaker \"text\"' or '%1 Scene'").arg(what));
+            }
+            (what == QLatin1String("look") ? kind->look : kind->take) = answer;
+            continue;
+        }
+        if (what == QLatin1String("interact") || what == QLatin1String("use")) {
+            if (!kind)
+                return fail(n, QStringLiteral("%1 outside a kind").arg(what));
+            if (words.size() != 2 || !quoted.isEmpty())
+                return fail(n, QStringLiteral("expected '%1 Scene'").arg(what));
+            (what == QLatin1String("interact") ? kind->interact : kind->use) = words[1];
+            continue;
+        }
+
+        if (what == QLatin1String("room")) {
+            if (words.size() != 2 || !wordRe.match(words[1]).hasMatch() || quoted.isEmpty())
+                return fail(n, QStringLiteral("expected 'room Word \"The room's name\"'"));
+            const int number = out->roomCount();
+            for (const RoomData& other : out->rooms)
+                if (other.word == words[1])
+                    return fail(n, QStringLiteral("room %1 twice").arg(words[1]));
+            const int known = wordIn(kRoomNames, words[1]);
+            if (known >= 0 && known != number)
+                return fail(n, QStringLiteral("room %1 is number %2 in the code, not %3").arg(words[1]).arg(known).arg(number));
+            if (number >= kRoomSlots)
+                return fail(n, QStringLiteral("more rooms than the maps hold"));
+            out->rooms.push_back(RoomData{});
+            room = &out->rooms.back();
+            room->word = words[1];
+            room->title = quoted;
+            kind = nullptr;
+            continue;
+        }
+        if (!room)
+            return fail(n, QStringLiteral("data before the first room or kind"));
+        if (what == QLatin1String("grid")) {
             Grid grid;
             int next = 1;
             if (words.size() > 1 && words[1].startsWith(QLatin1String("base="))) {
@@ -129,15 +248,14 @@ bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
                         const int code = c == QLatin1Char('.') ? -1 : CodeOfLabel(c);
                         if (code < 0 && c != QLatin1Char('.'))
                             return fail(n, QStringLiteral("unknown tile label"));
-                        grid.halves[static_cast<std::size_t>(20 * row + 2 * col + half)] =
-                            static_cast<short>(code);
+                        grid.halves[static_cast<std::size_t>(20 * row + 2 * col + half)] = static_cast<short>(code);
                     }
                 }
             }
-            data.grids.push_back(grid);
+            room->grids.push_back(grid);
             continue;
         }
-        if (words[0] == QLatin1String("prop") && words.size() >= 3) {
+        if (what == QLatin1String("prop") && words.size() >= 3) {
             PropLine p;
             const auto m = randomRe.match(words[1]);
             if (m.hasMatch()) {
@@ -154,37 +272,112 @@ bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
                 if (!ok || p.cell < 0 || p.cell > 99)
                     return fail(n, QStringLiteral("bad cell"));
             }
-            bool ok = false;
-            p.kind = words[2].toInt(&ok);
-            if (!ok || p.kind < 1 || p.kind > 43)
-                return fail(n, QStringLiteral("bad prop kind"));
+            p.kind = -1;
+            for (int k = 1; k <= out->kindCount(); ++k)
+                if (out->kinds[static_cast<std::size_t>(k)].word == words[2])
+                    p.kind = k;
+            if (p.kind < 0)
+                return fail(n, QStringLiteral("no kind is called %1").arg(words[2]));
             if (!parseConditions(words, 3, &p.when))
                 return fail(n, QStringLiteral("bad condition"));
-            data.props.push_back(p);
+            room->props.push_back(p);
+            continue;
+        }
+        if (what == QLatin1String("exit") && words.size() >= 3) {
+            const int direction = static_cast<int>(kDirections.indexOf(words[1]));
+            if (direction < 0)
+                return fail(n, QStringLiteral("a way out is upleft, downleft, upright or downright"));
+            Exit& exit = room->exits[static_cast<std::size_t>(direction)];
+            if (!exit.when.empty() || exit.to >= 0)
+                return fail(n, QStringLiteral("two ways out %1").arg(words[1]));
+            if (!parseConditions(words, 3, &exit.when))
+                return fail(n, QStringLiteral("bad condition"));
+            exits.push_back({n, out->roomCount() - 1, direction, words[2]});
+            exit.to = out->roomCount();  // a mark until it is settled
+            continue;
+        }
+        if (what == QLatin1String("propbase") && words.size() == 2) {
+            bool ok = false;
+            room->propBase = words[1].toInt(&ok);
+            if (!ok)
+                return fail(n, QStringLiteral("expected 'propbase <twips>'"));
             continue;
         }
         return fail(n, QStringLiteral("unknown line"));
     }
-    for (int r = 0; r < 17; ++r)
-        if (out->rooms[static_cast<std::size_t>(r)].grids.empty())
-            return fail(static_cast<int>(lines.size()) - 1, QStringLiteral("room %1 has no grid").arg(r));
+    for (const Pending& p : exits) {
+        int to = -1;
+        for (int r = 0; r < out->roomCount(); ++r)
+            if (out->rooms[static_cast<std::size_t>(r)].word == p.to)
+                to = r;
+        if (to < 0)
+            return fail(p.line, QStringLiteral("no room is called %1").arg(p.to));
+        out->rooms[static_cast<std::size_t>(p.room)].exits[static_cast<std::size_t>(p.direction)].to = to;
+    }
+    for (const RoomData& r : out->rooms)
+        if (r.grids.empty())
+            return fail(static_cast<int>(lines.size()) - 1, QStringLiteral("room %1 has no grid").arg(r.word));
     return true;
+}
+
+namespace {
+
+const Catalogue* g_override = nullptr;
+
+}  // namespace
+
+QStringList WorldData()
+{
+    QStringList texts;
+    for (const char* name : {":/kinds.txt", ":/rooms.txt"}) {
+        QFile f(QString::fromLatin1(name));
+        texts << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
+    }
+    return texts;
 }
 
 const Catalogue& WorldCatalogue()
 {
+    if (g_override)
+        return *g_override;
     static const Catalogue catalogue = [] {
         Catalogue c;
-        QFile f(QStringLiteral(":/rooms.txt"));
-        QString error = QStringLiteral("the room data is missing");
-        if (!f.open(QIODevice::ReadOnly) || !ParseCatalogue(QString::fromUtf8(f.readAll()), &c, &error)) {
+        QString error;
+        if (!ParseCatalogue(WorldData(), &c, &error) || c.rooms.empty()) {
             // The data is compiled in; if it is broken the build is broken.
-            std::fprintf(stderr, "bramblecap: room data: %s\n", qPrintable(error));
+            std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(error.isEmpty() ? QStringLiteral("missing") : error));
             std::abort();
         }
         return c;
     }();
     return catalogue;
+}
+
+WorldOverride::WorldOverride(const Catalogue& world) : previous_(g_override) { g_override = &world; }
+WorldOverride::~WorldOverride() { g_override = previous_; }
+
+int RoomNamed(const QString& word)
+{
+    const Catalogue& world = WorldCatalogue();
+    for (int r = 0; r < world.roomCount(); ++r)
+        if (world.rooms[static_cast<std::size_t>(r)].word == word)
+            return r;
+    return -1;
+}
+
+int KindNamed(const QString& word)
+{
+    const Catalogue& world = WorldCatalogue();
+    for (int k = 1; k <= world.kindCount(); ++k)
+        if (world.kinds[static_cast<std::size_t>(k)].word == word)
+            return k;
+    return -1;
+}
+
+QString KindLabel(int kind)
+{
+    const KindData* row = WorldCatalogue().kind(kind);
+    return row ? row->label : QString();
 }
 
 }  // namespace bramble

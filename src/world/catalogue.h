@@ -3,21 +3,24 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace bramble {
 
 struct GameState;
 
-// One test of the state: Progress(k), SaunaLit, ScarecrowTorn or NestStage
-// compared with a value.
+// One test of the state, as the data writes it: an item's progress
+// (`Beans=gone`), the garden-gnome code's (`GnomeCode=told`), or one of the
+// state bytes (`SaunaLit=1`), with = or !=.
 struct Condition {
-    enum Var { Progress, SaunaLit, ScarecrowTorn, NestStage } var = Progress;
-    int index = 0;  // k for Progress
+    enum Var { Progress, SaunaLit, ScarecrowTorn, NestStage, LeprechaunCaught } var = Progress;
+    int index = 0;  // the item, for Progress
     bool equal = true;
     int value = 0;
     bool holds(const GameState& g) const;
 };
+bool AllHold(const std::vector<Condition>& when, const GameState& g);
 
 struct Grid {
     std::vector<Condition> when;
@@ -33,21 +36,87 @@ struct PropLine {
     int rowLo = 0, rowHi = 0, colLo = 0, colHi = 0;
 };
 
+// A way out of a room: where it leads, and when it shows and can be taken.
+struct Exit {
+    int to = -1;  // -1: no way out this way
+    std::vector<Condition> when;
+};
+// Whether a way out shows now, and so can be taken.
+inline bool ExitOpen(const Exit& exit, const GameState& g) { return exit.to >= 0 && AllHold(exit.when, g); }
+
 struct RoomData {
+    QString word;   // its name in the data and the code ("Bathroom")
+    QString title;  // as the player says where they stand ("The bathroom")
     std::vector<Grid> grids;
     std::vector<PropLine> props;
+    std::array<Exit, 4> exits;  // up-left, down-left, up-right, down-right
+    int propBase = 0;           // twips every prop of the room stands lower
+};
+
+// How a prop answers Look or Take: a line of a speaker (the narrator unless
+// the data names one), or a scene of the story that plays instead.
+struct PropAnswer {
+    QString speaker;  // a speaker's word (`Scarecrow`); empty: the narrator
+    QString text;
+    QString scene;    // a scene's name; the line is unused then
+};
+
+// A prop kind, numbered from 1 in the order of the data, the order of its
+// pictures.
+struct KindData {
+    QString word;   // its name in the data and the code ("Tinman")
+    QString label;  // what the hotspot reveal writes under it ("Tinman")
+    PropAnswer look;
+    PropAnswer take;
+    QString interact;  // the scene that answers Interact; empty: none
+    QString use;       // the scene that answers Use; empty: it takes nothing
 };
 
 struct Catalogue {
-    std::array<RoomData, 17> rooms;
+    std::vector<KindData> kinds;  // index 0 is no kind
+    std::vector<RoomData> rooms;
+
+    int roomCount() const { return static_cast<int>(rooms.size()); }
+    int kindCount() const { return static_cast<int>(kinds.size()) - 1; }
+    const RoomData* room(int n) const { return n >= 0 && n < roomCount() ? &rooms[static_cast<std::size_t>(n)] : nullptr; }
+    const KindData* kind(int k) const { return k >= 1 && k <= kindCount() ? &kinds[static_cast<std::size_t>(k)] : nullptr; }
 };
 
-// Parses the room data; on a malformed line returns false and says where in
-// *error. Exposed so tests can feed it small fixtures.
-bool ParseCatalogue(const QString& text, Catalogue* out, QString* error);
+// Parses world data (kinds, then rooms); on a malformed line returns false
+// and says where in *error. Texts are read in turn, as if one followed the
+// other, so a small fixture can add to the game's own data.
+bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error);
+inline bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
+{
+    return ParseCatalogue(QStringList{text}, out, error);
+}
 
-// The catalogue compiled into the game, parsed once.
+// The world the game plays: the data compiled into it, parsed once, unless
+// a WorldOverride stands in.
 const Catalogue& WorldCatalogue();
+// The game's own data, as text, for adding to it.
+QStringList WorldData();
+
+// Plays another world for as long as it lives: tests and tools that try
+// data of their own.
+class WorldOverride {
+public:
+    explicit WorldOverride(const Catalogue& world);
+    ~WorldOverride();
+    WorldOverride(const WorldOverride&) = delete;
+    WorldOverride& operator=(const WorldOverride&) = delete;
+
+private:
+    const Catalogue* previous_;
+};
+
+// What a prop of a kind is, in a word or two ("toilet", "Scarecrow"), as the
+// hotspot reveal writes it; empty for no kind.
+QString KindLabel(int kind);
+
+// The room data's word for a room or a kind, and back. -1 for none.
+int RoomNamed(const QString& word);
+int KindNamed(const QString& word);
 
 // Tile code <-> its one-character label ("0".."9", "A".."O").
 int CodeOfLabel(QChar c);

@@ -1,32 +1,20 @@
 #include "world/room_view.h"
 
 #include "core/game_state.h"
+#include "world/catalogue.h"
 #include "world/floor.h"
 
 namespace bramble {
 
 std::array<bool, 4> VisibleArrows(const GameState& g, int room)
 {
-    // Index: 0 up-left, 1 down-left, 2 up-right, 3 down-right.
-    const bool lit = g.SaunaLit == 1;
-    switch (room) {
-    case 0: return {false, false, false, false};
-    case 1: return {false, false, true, false};
-    case 2: return {false, true, true, false};
-    case 3: case 4: case 5: return {true, true, true, true};
-    case 6: return {true, true, false, false};
-    case 7: return {false, false, false, true};
-    case 8: return {true, false, true, false};
-    case 9: return lit ? std::array<bool, 4>{false, false, true, false} : std::array<bool, 4>{true, true, true, false};
-    case 10: return lit ? std::array<bool, 4>{false, true, true, false} : std::array<bool, 4>{true, true, true, false};
-    case 11: return {false, false, true, true};
-    case 12: return {g[Item::BikeChain] == kGone, true, true, true};
-    case 13: return {false, true, false, true};
-    case 14: return {false, false, false, true};
-    case 15: return {false, true, false, false};
-    case 16: return {true, false, false, false};
-    default: return {true, true, true, true};
-    }
+    const RoomData* data = WorldCatalogue().room(room);
+    if (!data)
+        return {true, true, true, true};
+    std::array<bool, 4> shown{};
+    for (std::size_t d = 0; d < 4; ++d)
+        shown[d] = ExitOpen(data->exits[d], g);
+    return shown;
 }
 
 RoomView ComputeRoomView(GameState& g, int room)
@@ -41,7 +29,7 @@ RoomView ComputeRoomView(GameState& g, int room)
     const Point origin{0, 0};
     for (int i = 0; i < kCells && v.propCount < kPropImages; ++i) {
         const int k = g.Props.at(room, i);
-        if (k <= 0 || k >= kPropKinds)
+        if (k <= 0 || k > WorldCatalogue().kindCount())
             continue;
         const int n = v.propCount++;
         v.propKind[static_cast<std::size_t>(n)] = k;

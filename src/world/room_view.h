@@ -20,7 +20,7 @@ struct RoomView {
     // PropOffset(n + 11) as this display left them.
     std::array<int, kPropImages> propLeft{};
     std::array<int, kPropImages> propTop{};
-    std::array<bool, 4> arrows{};  // Button_Move(0..3) visible
+    std::array<bool, 4> arrows{};  // the exit arrows shown: up-left, down-left, up-right, down-right
 
     int tileCode(int cell, int half) const
     {
@@ -33,12 +33,13 @@ struct RoomView {
     }
 };
 
-// The arrows that lead somewhere from a room in the current state.
+// The arrows that lead somewhere from a room in the current state: its
+// exits whose conditions hold.
 std::array<bool, 4> VisibleArrows(const GameState& g, int room);
 
 // Works out a room from the maps the last build left and records the prop
-// offsets in g.Offsets (PropOffset) as well as in the view. Rooms outside
-// 0..16 show as black.
+// offsets in g.Offsets (PropOffset) as well as in the view. A number that is
+// no room of the world shows as black.
 RoomView ComputeRoomView(GameState& g, int room);
 
 }  // namespace bramble

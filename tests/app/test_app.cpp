@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -7,11 +8,14 @@
 #include <QTemporaryDir>
 
 #include "app/game_app.h"
-#include "core/save_file.h"
+#include "core/random.h"
+#include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
+#include "scenes/intro_scene.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
+#include "window/main_window.h"
 #include "window/talk_box.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
@@ -30,6 +34,22 @@ void newGame(TitleMenu* title, const QString& name)
         d->goButton()->click();
     });
     QTest::mouseClick(title->label(0), Qt::LeftButton);
+}
+
+// What a label or a message box shows, and how it reads its text.
+struct Shown {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+Shown shownBy(const QLabel* label) { return {label->text(), label->textFormat()}; }
+
+// The next message box's text and format; it is answered with OK.
+QTimer* noteBox(Shown* seen)
+{
+    return whenModal<QMessageBox>([seen](QMessageBox* box) {
+        *seen = {box->text(), box->textFormat()};
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 }  // namespace
@@ -167,6 +187,81 @@ private slots:
         QCOMPARE(int(g.CurrentPart), 3);     // the needle is found: no Part I card
         QCOMPARE(player.dismissed, 1);       // only the splash
         QCOMPARE(app.mainWindow()->floor()->room().room, 2);
+    }
+
+    // A player's name and a file's name are shown as typed, wherever they
+    // show: never read as markup, so no tag vanishes into italics.
+    void typedTextIsNeverMarkup_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("markup");  // what must be seen as it is
+        QTest::newRow("the dream's caption") << "dream" << "<i>Zed</i>";
+        QTest::newRow("the talk box's name") << "name" << "<i>Zed</i>";
+        QTest::newRow("the talk box's line") << "line" << "<i>Zed</i>";
+        QTest::newRow("the Not Saved box") << "not saved" << "<i>Zed<%2Fi>.QSV";
+        QTest::newRow("the Not Loaded box") << "not loaded" << "<u>Zed.QSV";
+        QTest::newRow("the load preview's reason") << "reason" << "";
+    }
+    void typedTextIsNeverMarkup()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, markup);
+        const QString name = QStringLiteral("<i>Zed</i>");
+        QTemporaryDir saves;
+        Shown seen;
+        if (where == "dream") {
+            IntroScene dream(name, 1);
+            dream.start();
+            dream.timer()->stop();
+            for (int k = 0; k < 1000 && !dream.caption()->text().contains(name); ++k)
+                dream.tick();
+            seen = shownBy(dream.caption());
+        } else if (where == "reason" || where == "not loaded") {
+            QFile broken(saves.filePath(QStringLiteral("<u>Zed.QSV")));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("too short");
+            broken.close();
+            LoadDialog dialog(saves.path());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.fileList()->setCurrentRow(0);
+            if (where == "reason") {
+                QVERIFY(!dialog.reasonLabel()->text().isEmpty());
+                seen = shownBy(dialog.reasonLabel());
+            } else {
+                QPointer<QTimer> watch = noteBox(&seen);
+                dialog.loadButton()->click();
+                delete watch;
+            }
+        } else {
+            GameState state;
+            state.PlayerName = name;
+            state[Item::Needle] = kCarried;  // under way: no card
+            Random random(1);
+            FakeClock clock;
+            MainWindow window(state, random, clock);
+            QVERIFY(window.open());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (where == "name" || where == "line") {
+                window.Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), name, kPlayerColour);
+                seen = shownBy(where == "name" ? window.talkBox()->nameLabel(0) : window.talkBox()->speechLabel(0));
+            } else {
+                // The player's file is held by a folder of that name.
+                QVERIFY(QDir(saves.path()).mkdir(SaveFileName(name)));
+                window.setSaveDirectory(saves.path());
+                QPointer<QTimer> notSaved;
+                QPointer<QTimer> watch = whenModal<QMessageBox>([&](QMessageBox* box) {
+                    notSaved = noteBox(&seen);  // "Not Saved" follows "Save?"
+                    box->button(QMessageBox::Yes)->click();
+                });
+                window.saveButton()->click();
+                delete watch;
+                delete notSaved;
+            }
+        }
+        QVERIFY2(seen.text.contains(markup), qPrintable(seen.text));
+        QCOMPARE(seen.format, Qt::PlainText);
     }
 };
 

@@ -34,6 +34,39 @@ private slots:
         QVERIFY(clock.sleeps <= elapsedMs / 50 + 1);
     }
 
+    // The game's clock against Qt's: the time of day as QTime tells it, and
+    // milliseconds that run with an elapsed timer started beside it.
+    void theRealClock_data()
+    {
+        QTest::addColumn<bool>("timeOfDay");
+        QTest::newRow("seconds since midnight") << true;
+        QTest::newRow("monotonic milliseconds") << false;
+    }
+    void theRealClock()
+    {
+        QFETCH(bool, timeOfDay);
+        constexpr int kSlackMs = 5;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        SystemClock clock;
+        clock.SleepMs(30);
+        if (timeOfDay) {
+            const int before = QTime::currentTime().msecsSinceStartOfDay();
+            const double ms = clock.SecondsSinceMidnight() * 1000.0;
+            const int after = QTime::currentTime().msecsSinceStartOfDay();
+            if (after < before)
+                QSKIP("midnight passed while reading");
+            QVERIFY2(ms >= before - kSlackMs && ms <= after + kSlackMs,
+                     qPrintable(QStringLiteral("%1 ms, QTime %2 to %3").arg(ms).arg(before).arg(after)));
+        } else {
+            const qint64 before = elapsed.elapsed();
+            const std::int64_t ms = clock.MonotonicMs();
+            const qint64 after = elapsed.elapsed();
+            QVERIFY2(ms >= 30 && ms >= before - kSlackMs && ms <= after + kSlackMs,
+                     qPrintable(QStringLiteral("%1 ms, elapsed %2 to %3").arg(ms).arg(before).arg(after)));
+        }
+    }
+
     void randomIsRepeatableAndInRange()
     {
         Random a(12.5), b(12.5), c(12.75);

@@ -4,8 +4,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "core/new_game.h"
-#include "core/save_file.h"
+#include "interaction/new_game.h"
 #include "interaction/saving.h"
 #include "support/raw_name.h"
 #include "support/story_game.h"

@@ -1,146 +1,158 @@
 #!/bin/sh
-# The real game under a real window manager (openbox on Xvfb): every window's
-# frame as the game means it, and a whole short run from the splash to the
-# credits, quitting through the questions. Needs xvfb, openbox, xdotool and
-# x11-utils (scripts/setup.sh installs them).
-#   tests/desktop/frames.sh BINARY
+# The real game on a real X server, with no window manager or under openbox:
+# every window's frame as the game means it, the main window over the whole
+# screen, F11, Ctrl+Q, and a whole short run from the splash to the credits,
+# quitting through the questions. Every step waits for what the screen shows.
+#   tests/desktop/frames.sh BINARY none|openbox
 set -u
-bin=$1
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v $tool >/dev/null || { echo "frames: $tool is missing"; exit 1; }
-done
-work=$(mktemp -d)
-display=:$(( 70 + $$ % 200 ))
-export DISPLAY=$display XDG_RUNTIME_DIR=$work HOME=$work
-Xvfb $display -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=
-cleanup() {
-    [ -n "$game" ] && kill $game 2>/dev/null
-    kill $ob $xvfb 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-tries=0
-until xprop -root >/dev/null 2>&1; do
-    tries=$((tries + 1)); [ $tries -gt 100 ] && { echo "frames: no X server"; exit 1; }; sleep 0.1
-done
-openbox >/dev/null 2>&1 &
-ob=$!
-sleep 1
-
-failed=0
-check() {  # check WHAT COMMAND...: fails the run when COMMAND fails
-    what=$1; shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
-}
-# The newest visible window of the game whose name is exactly $1.
-window() {
-    for w in $(xdotool search --sync --onlyvisible --class bramblecap 2>/dev/null); do
-        [ "$(xprop -id $w _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')" = "$1" ] && found=$w
-    done
-    echo "${found:-}"
-}
-wait_window() {  # wait_window NAME: the window's id, once it shows
-    found=; n=0
-    while [ -z "$found" ] && [ $n -lt 150 ]; do window "$1" >/dev/null; [ -n "$found" ] || sleep 0.2; n=$((n + 1)); done
-    echo "$found"
-}
-# has WINDOW PROPERTY PATTERN / lacks ...: what the window manager tells.
-has() { xprop -id "$1" "$2" 2>/dev/null | grep -q -e "$3"; }
-lacks() { ! has "$@"; }
-# Clicks at (x, y) inside window $1's client area.
-click_in() {
-    eval $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')
-    xdotool mousemove $((wx + $2)) $((wy + $3)) click ${4:-1}
-}
+bin=$1 mode=$2
+. "$(dirname "$0")/lib.sh"
+start_x "$mode"
+managed() { [ "$mode" = openbox ]; }
+splash_name="Pelwin Maskel's Bramblecap - Episode I: Copperknot"
 
 MALLOC_CHECK_=0 "$bin" >"$work/game.log" 2>&1 &
 game=$!
 
-# The splash covers the screen until a double-click.
-splash=$(wait_window "Pelwin Maskel's Bramblecap - Episode I: Copperknot")
+# The splash covers the screen until a double-click, which it takes once its
+# opening pause is over.
+splash=$(wait_window "$splash_name")
 check "the splash shows" test -n "$splash"
-sleep 3.5
+check "the splash covers the screen" covers "$splash" 0 0 1280 1024
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 
-# The title menu: a close control and no caption text.
+# The title menu: no caption text, and a close control where there is a
+# window manager to draw one.
 title=$(wait_window " ")
 check "the title menu shows" test -n "$title"
 check "the title menu has no caption text" has $title _NET_WM_NAME '= " "$'
-check "the title menu can be closed" has $title _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_CLOSE
+managed && check "the title menu can be closed" has $title _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_CLOSE
 
 # New Game: a caption of its own and no control from the window manager.
+# Asked to go on with nothing filled in, and then with a name but no
+# gender, it says why in message boxes that draw their own captions too.
 click_in $title 130 28
 dialog=$(wait_window "New Game")
 check "New Game shows" test -n "$dialog"
-check "New Game has no frame controls" has $dialog _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+managed && check "New Game has no frame controls" has $dialog _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+xdotool key Return
+box=$(wait_window "No Name?")
+check "a message box shows with its title" test -n "$box"
+managed && check "the message box has no frame controls" has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+close_control $box
+check "the message box's own close control closes it" wait_gone "No Name?"
+xdotool type --delay 20 "Frame"
+xdotool key Return
+box=$(wait_window "Not Pleased")
+check "the next message box follows" test -n "$box"
+xdotool key Return
+check "Enter answers it" wait_gone "Not Pleased"
 xdotool key Escape
-sleep 0.5
+check "Esc leaves New Game" wait_gone "New Game"
 
-# Load Game: a close control, neither minimise nor maximise.
+# Load Game: its caption is its own, with a close control and nothing the
+# window manager adds; the close control works.
 click_in $title 130 76
 load=$(wait_window "Load Game")
 check "Load Game shows" test -n "$load"
-# Its caption is its own, with a close control and nothing the window
-# manager adds; the close control works.
-check "Load Game has no frame controls" has $load _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
-click_in $load $(( $(xwininfo -id $load | awk '/Width:/ {print $2}') - 10 )) 10
-sleep 0.5
-check "Load Game's own close control closes it" test -z "$(window 'Load Game')"
+managed && check "Load Game has no frame controls" has $load _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+close_control $load
+check "Load Game's own close control closes it" wait_gone "Load Game"
 
-sleep 0.5
-
-# A new game: the dream, the Part I card, the main window maximised.
+# A new game: the dream, hurried by clicks until the Part I card takes its
+# place (two spots, so that no two clicks make a double-click), then the
+# card's double-click.
 click_in $title 130 28
 dialog=$(wait_window "New Game")
 xdotool type --delay 20 "Frame"
 click_in $dialog 24 118
 xdotool key Return
-sleep 11  # the dream, then the card's opening pause
+dream=$(wait_window "Dream")
+check "the dream shows" test -n "$dream"
+hurry() {
+    shows "$splash_name" && return 0
+    xdotool mousemove 5 5 click 1 mousemove 60 5 click 1
+    return 1
+}
+check "the Part I card follows the dream" until_true 60 hurry
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
+
+# The main window over the screen's whole available area: maximised by the
+# window manager, or by itself where there is none.
 main=$(wait_window "Pelwin's Bramblecap")
 check "the main window shows" test -n "$main"
-sleep 1
-check "the main window opens maximised" has $main _NET_WM_STATE MAXIMIZED_VERT.*MAXIMIZED_HORZ
+if managed; then
+    check "the main window opens maximised" until_true 10 has $main _NET_WM_STATE 'MAXIMIZED_VERT.*MAXIMIZED_HORZ'
+fi
+check "the main window fills the screen" until_true 10 covers $main 0 0 1280 1024 -frame
+
+# F11: the whole screen, no frame; again: back as it was. Where nothing
+# manages the window, it does so from any size.
+# With nothing to manage it, the keyboard goes where the pointer is: the
+# player's pointer rests on the game.
+managed || { xdotool windowsize $main 640 480; until_true 10 covers $main 0 0 640 480; xdotool mousemove 320 240; }
+xdotool key F11
+check "F11 shows the game on the whole screen" until_true 10 covers $main 0 0 1280 1024
+managed && check "... as a full-screen window" has $main _NET_WM_STATE FULLSCREEN
+xdotool key F11
+managed && check "F11 again leaves full screen" until_true 10 lacks $main _NET_WM_STATE FULLSCREEN
+check "... for the screen's available area" until_true 10 covers $main 0 0 1280 1024 -frame
+
+# Ctrl+Q asks as the close control does; No keeps the game.
+xdotool key ctrl+q
+box=$(wait_window "Confirm")
+check "Ctrl+Q asks first" test -n "$box"
+managed && check "the question has no frame controls" has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+xdotool key Escape
+check "No keeps the game" wait_gone "Confirm"
+check "... and its window" shows "Pelwin's Bramblecap"
 
 # Quitting: "Quit?" yes, "Save?" no; the credits; closing them ends the game.
-xdotool windowactivate --sync $main key alt+F4
-sleep 1
+# The window manager's close, or with none, the key.
+if managed; then
+    xdotool windowactivate --sync $main key alt+F4
+else
+    xdotool key ctrl+q
+fi
+wait_window "Confirm" >/dev/null
 xdotool key Return   # Quit? Yes
-sleep 0.5
+wait_window "Quitting" >/dev/null
 xdotool key Escape   # Save? No
 about=$(wait_window "About")
 check "the credits follow" test -n "$about"
-xdotool windowactivate --sync $about key alt+F4
-n=0
-while kill -0 $game 2>/dev/null && [ $n -lt 50 ]; do sleep 0.2; n=$((n + 1)); done
-if kill -0 $game 2>/dev/null; then
-    check "closing the credits ends the game" false
+if managed; then
+    xdotool windowactivate --sync $about key alt+F4
 else
-    wait $game; status=$?
+    xdotool key ctrl+q
+fi
+if until_true 20 ended $game; then
     game=
     check "closing the credits ends the game, cleanly (exit $status)" test $status -eq 0
+else
+    check "closing the credits ends the game" false
 fi
 
-# And once more, quitting from the title menu: Yes ends the game at once.
+# Once more to the title menu: with a window manager, Quit there asks and
+# Yes ends the game at once; with none, Ctrl+Q is its close control.
 "$bin" >>"$work/game.log" 2>&1 &
 game=$!
-splash=$(wait_window "Pelwin Maskel's Bramblecap - Episode I: Copperknot")
-sleep 3.5
+splash=$(wait_window "$splash_name")
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 title=$(wait_window " ")
-click_in $title 130 124
-sleep 1
-xdotool key Return   # Quit? Yes
-n=0
-while kill -0 $game 2>/dev/null && [ $n -lt 50 ]; do sleep 0.2; n=$((n + 1)); done
-if kill -0 $game 2>/dev/null; then
-    check "Quit in the title menu ends the game" false
+if managed; then
+    click_in $title 130 124
+    wait_window "Confirm" >/dev/null
+    xdotool key Return   # Quit? Yes
+    how="Quit in the title menu"
 else
-    wait $game; status=$?
+    xdotool key ctrl+q
+    how="Ctrl+Q in the title menu"
+fi
+if until_true 20 ended $game; then
     game=
-    check "Quit in the title menu ends the game, cleanly (exit $status)" test $status -eq 0
+    check "$how ends the game, cleanly (exit $status)" test $status -eq 0
+else
+    check "$how ends the game" false
 fi
 
 [ $failed -eq 0 ] || { echo "--- the game said:"; cat "$work/game.log"; }

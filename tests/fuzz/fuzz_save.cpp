@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/save_file.h"
+#include "interaction/saving.h"
 
 using namespace bramble;
 

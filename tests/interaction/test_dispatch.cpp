@@ -134,7 +134,7 @@ private slots:
         if (continueFlag == 0) {
             // The arrows need no action, but they too wait for the conversation.
             game.state.CurrentRoom = 3;
-            QVERIFY(!ClickArrow(game.s, 2, 470, 10));
+            QCOMPARE(ClickArrow(game.s, 2, 470, 10), ExitTaken::Waiting);
             QCOMPARE(game.state.CurrentRoom, 3);
         }
         QCOMPARE(game.stage.log, QStringList());
@@ -164,33 +164,37 @@ private slots:
         QCOMPARE(game.stage.pointer, usePointer);
     }
 
-    // The move table, with its conditional rows; -1 = the room stays.
+    // Where each arrow leads, with the conditional rows; -1: the arrow does
+    // not show, and a click on it does nothing at all.
     void moves_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("from");
         QTest::addColumn<QList<int>>("to");  // up-left, down-left, up-right, down-right
         using L = QList<int>;
-        QTest::newRow("0") << "" << 0 << L{0, 0, 0, 0};
-        QTest::newRow("1") << "" << 1 << L{1, 1, 2, 1};
-        QTest::newRow("2") << "" << 2 << L{2, 1, 3, 2};
+        QTest::newRow("0") << "" << 0 << L{-1, -1, -1, -1};
+        QTest::newRow("1") << "" << 1 << L{-1, -1, 2, -1};
+        QTest::newRow("2") << "" << 2 << L{-1, 1, 3, -1};
         QTest::newRow("3") << "" << 3 << L{11, 2, 4, 8};
         QTest::newRow("4") << "" << 4 << L{12, 3, 5, 9};
         QTest::newRow("5") << "" << 5 << L{13, 4, 6, 10};
-        QTest::newRow("6") << "" << 6 << L{7, 5, 6, 6};
-        QTest::newRow("7") << "" << 7 << L{7, 7, 7, 6};
-        QTest::newRow("8") << "" << 8 << L{3, 8, 9, 8};
-        QTest::newRow("9 cold") << "" << 9 << L{4, 8, 10, 9};
-        QTest::newRow("9 lit") << "lit" << 9 << L{4, 9, 10, 9};
-        QTest::newRow("10") << "lit" << 10 << L{5, 9, 16, 10};
-        QTest::newRow("11") << "" << 11 << L{11, 11, 12, 3};
-        QTest::newRow("12 swamp") << "" << 12 << L{12, 11, 13, 4};
+        QTest::newRow("6") << "" << 6 << L{7, 5, -1, -1};
+        QTest::newRow("7") << "" << 7 << L{-1, -1, -1, 6};
+        QTest::newRow("8") << "" << 8 << L{3, -1, 9, -1};
+        QTest::newRow("9 cold") << "" << 9 << L{4, 8, 10, -1};
+        QTest::newRow("9 lit") << "lit" << 9 << L{-1, -1, 10, -1};
+        QTest::newRow("10 cold") << "" << 10 << L{5, 9, 16, -1};
+        QTest::newRow("10 lit") << "lit" << 10 << L{-1, 9, 16, -1};
+        QTest::newRow("11") << "" << 11 << L{-1, -1, 12, 3};
+        QTest::newRow("12 swamp") << "" << 12 << L{-1, 11, 13, 4};
+        QTest::newRow("12 swamp, the chain not found yet") << "unfound" << 12 << L{-1, 11, 13, 4};
         QTest::newRow("12 rainbow") << "chain" << 12 << L{14, 11, 13, 4};
-        QTest::newRow("13") << "" << 13 << L{13, 12, 13, 5};
-        QTest::newRow("14") << "" << 14 << L{14, 14, 14, 12};
-        QTest::newRow("14 torn, head taken") << "torn head" << 14 << L{14, 14, 14, 12};
-        QTest::newRow("15") << "" << 15 << L{15, 6, 15, 15};
-        QTest::newRow("16") << "" << 16 << L{10, 16, 16, 16};
+        QTest::newRow("13") << "" << 13 << L{-1, 12, -1, 5};
+        QTest::newRow("14") << "" << 14 << L{-1, -1, -1, 12};
+        QTest::newRow("14 torn, head taken") << "torn head" << 14 << L{-1, -1, -1, 12};
+        QTest::newRow("15") << "" << 15 << L{-1, 6, -1, -1};
+        QTest::newRow("16") << "" << 16 << L{10, -1, -1, -1};
+        // No room's data: every arrow shows, and none leads anywhere.
         QTest::newRow("out of the world") << "" << 40 << L{40, 40, 40, 40};
     }
     void moves()
@@ -203,15 +207,20 @@ private slots:
         for (int arrow = 0; arrow < 4; ++arrow) {
             Game game;
             game.state.SaunaLit = state.contains(QLatin1String("lit"));
-            game.state[Item::BikeChain] = state.contains(QLatin1String("chain")) ? kGone : kCarried;
+            game.state[Item::BikeChain] = state.contains(QLatin1String("chain"))     ? kGone
+                                          : state.contains(QLatin1String("unfound")) ? kNotFound
+                                                                                     : kCarried;
             game.state.ScarecrowTorn = state.contains(QLatin1String("torn"));
             game.state[Item::ScarecrowHead] = state.contains(QLatin1String("head")) ? kCarried : kNotFound;
             game.state.CurrentRoom = from;
-            QVERIFY(ClickArrow(game.s, arrow, corner[arrow][0], corner[arrow][1]));
-            QCOMPARE(game.state.CurrentRoom, to[arrow]);
+            const bool shown = to[arrow] >= 0;
+            QCOMPARE(ClickArrow(game.s, arrow, corner[arrow][0], corner[arrow][1]),
+                     shown ? ExitTaken::Yes : ExitTaken::Hidden);
+            QCOMPARE(game.state.CurrentRoom, shown ? to[arrow] : from);
             // The room is drawn again after every accepted click, moved or not.
-            QCOMPARE(game.stage.roomsShown, 1);
-            QCOMPARE(game.stage.shown.room, to[arrow]);
+            QCOMPARE(game.stage.roomsShown, shown ? 1 : 0);
+            if (shown)
+                QCOMPARE(game.stage.shown.room, to[arrow]);
         }
     }
 
@@ -220,7 +229,7 @@ private slots:
         Game game;
         game.state.CurrentRoom = 14;
         game.state.ScarecrowTorn = 1;
-        QVERIFY(ClickArrow(game.s, 3, 400, 400));
+        QCOMPARE(ClickArrow(game.s, 3, 400, 400), ExitTaken::Yes);
         QCOMPARE(game.state.CurrentRoom, 14);
         QCOMPARE(game.stage.log, (QStringList{QStringLiteral("say 0 [] "),
                                               QStringLiteral("say 1 [Pelwin] Shouldn't you try to help Scarecrow?"),
@@ -251,7 +260,7 @@ private slots:
         QFETCH(bool, outer);
         Game game;
         game.state.CurrentRoom = 4;
-        QCOMPARE(ClickArrow(game.s, arrow, x, y), outer);
+        QCOMPARE(ClickArrow(game.s, arrow, x, y), outer ? ExitTaken::Yes : ExitTaken::Missed);
         QCOMPARE(game.stage.roomsShown, outer ? 1 : 0);
         QCOMPARE(game.state.CurrentRoom != 4, outer);
     }

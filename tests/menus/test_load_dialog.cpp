@@ -6,10 +6,11 @@
 #include <QScreen>
 
 #include "core/random.h"
-#include "core/save_file.h"
+#include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "window/floor_view.h"
 #include "world/builder.h"
+#include "world/catalogue.h"
 #include "world/floor.h"
 #include "world/room_names.h"
 #include "world/room_view.h"
@@ -155,7 +156,7 @@ private slots:
         // Its own room and no other: the nearest other room is still far off.
         const double same = difference(picture, roomOnTheFloor(*story, story->CurrentRoom, picture.size()));
         QVERIFY2(same < 1.0, qPrintable(QString::number(same)));
-        for (int other = 0; other < kRooms; ++other) {
+        for (int other = 0; other < WorldCatalogue().roomCount(); ++other) {
             if (other == story->CurrentRoom)
                 continue;
             const double apart = difference(picture, roomOnTheFloor(*story, other, picture.size()));
@@ -410,14 +411,14 @@ private slots:
     void roomNames()
     {
         QSet<QString> names;
-        for (int room = 0; room < kRooms; ++room) {
+        for (int room = 0; room < WorldCatalogue().roomCount(); ++room) {
             const QString name = RoomName(room);
             QVERIFY(!name.isEmpty() && name.at(0).isUpper());
             names.insert(name);
         }
-        QCOMPARE(names.size(), kRooms);
+        QCOMPARE(names.size(), WorldCatalogue().roomCount());
         QVERIFY(RoomName(-1).isEmpty());
-        QVERIFY(RoomName(kRooms).isEmpty());
+        QVERIFY(RoomName(WorldCatalogue().roomCount()).isEmpty());
     }
 };
 

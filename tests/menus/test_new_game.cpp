@@ -60,8 +60,15 @@ private slots:
             dialog.male()->click();
         if (gender == 0)
             dialog.female()->click();
-        const QStringList seen = answeringBoxes([&] { dialog.goButton()->click(); });
+        // Every box opens over the middle of the dialog that asks.
+        QList<QPoint> offCentre;
+        const QStringList seen = answeringBoxes([&] { dialog.goButton()->click(); }, [&](QMessageBox* box) {
+            offCentre << box->frameGeometry().center() - dialog.frameGeometry().center();
+        });
         QCOMPARE(seen, boxes);
+        QCOMPARE(offCentre.size(), boxes.size());
+        for (const QPoint& off : offCentre)
+            QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
         QCOMPARE(dialog.result() == QDialog::Accepted, !name.isEmpty());
         QCOMPARE(dialog.isVisible(), name.isEmpty());
         if (!name.isEmpty()) {

@@ -141,6 +141,36 @@ private slots:
         menu.tick();
         QCOMPARE(menu.label(1)->font().pointSizeF(), 18.0);
     }
+
+    // Last: closing the menu ends the program at once, by the window
+    // system's close control or by Ctrl+Q, which stands in for it where no
+    // window manager draws one.
+    void closingEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("closed") << false;
+        QTest::newRow("Ctrl+Q") << true;
+    }
+    void closingEndsTheProgram()
+    {
+        QFETCH(bool, byKey);
+        GameState g;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QTimer::singleShot(0, &menu, [&menu, byKey] {
+            if (byKey)
+                QTest::keyClick(&menu, Qt::Key_Q, Qt::ControlModifier);
+            else
+                menu.close();
+        });
+        QTimer::singleShot(5000, &menu, [] { QCoreApplication::exit(1); });  // never ended: fail, not hang
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!menu.isVisible());
+    }
 };
 
 QTEST_MAIN(TestTitleMenu)

@@ -48,9 +48,9 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/new_game.h"
+#include "interaction/new_game.h"
 #include "core/random.h"
-#include "core/save_file.h"
+#include "interaction/saving.h"
 #include "interaction/movement.h"
 #include "monkey/recorder.h"
 #include "scenes/startup_scene.h"

@@ -296,14 +296,16 @@ private slots:
     }
 
     // A press of any button, over the caption or not, skips 8 ticks of the
-    // fade; presses go through the window as the window system sends them.
+    // fade, and so does Esc; presses go through the window as the window
+    // system sends them.
     void introPressesHurry_data()
     {
-        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::MouseButton>("button");  // none: Esc
         QTest::addColumn<bool>("onCaption");
         QTest::newRow("left, on the caption") << Qt::LeftButton << true;
         QTest::newRow("right, beside it") << Qt::RightButton << false;
         QTest::newRow("middle, on the caption") << Qt::MiddleButton << true;
+        QTest::newRow("Esc") << Qt::NoButton << false;
     }
     void introPressesHurry()
     {
@@ -317,8 +319,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&scene));
         const double before = scene.state().c;
         const QPoint at = onCaption ? scene.caption()->geometry().center() : QPoint(5, 5);
-        QTest::mousePress(scene.windowHandle(), button, {}, at);
-        QTest::mouseRelease(scene.windowHandle(), button, {}, at);
+        if (button == Qt::NoButton) {
+            QTest::keyClick(scene.windowHandle(), Qt::Key_Escape);
+        } else {
+            QTest::mousePress(scene.windowHandle(), button, {}, at);
+            QTest::mouseRelease(scene.windowHandle(), button, {}, at);
+        }
         QCOMPARE(scene.state().c, before + 64);
     }
 
@@ -524,15 +530,30 @@ private slots:
         QCOMPARE(box.panelTop(), 975);
     }
 
-    // Last: it asks the application to quit.
+    // Last: it asks the application to quit, closed by the window system or
+    // by Ctrl+Q, which is all there is with no window manager.
+    void closingTheAboutBoxQuits_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("closed") << false;
+        QTest::newRow("Ctrl+Q") << true;
+    }
     void closingTheAboutBoxQuits()
     {
+        QFETCH(bool, byKey);
         AboutBox box;
         box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
         QSignalSpy closed(&box, &AboutBox::closed);
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-        QTimer::singleShot(0, &box, &QWidget::close);
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // never quit: fail, not hang
+        QTimer::singleShot(0, &box, [&box, byKey] {
+            if (byKey)
+                QTest::keyClick(&box, Qt::Key_Q, Qt::ControlModifier);
+            else
+                box.close();
+        });
+        QTimer::singleShot(5000, &box, [] { QCoreApplication::exit(1); });  // never quit: fail, not hang
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(quitting.count(), 1);

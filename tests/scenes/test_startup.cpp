@@ -1,12 +1,14 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/flight.h"
 #include "core/random.h"
 #include "scenes/startup_scene.h"
+#include "story/chapters.h"
 #include "support/fake_clock.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -40,6 +42,18 @@ public:
         FakeClock::SleepMs(ms);
         if (auto f = std::exchange(duringFirstSleep, nullptr))
             f();
+    }
+};
+
+// A running clock that tells of every nap taken on it.
+class NapClock : public RunningClock {
+public:
+    std::function<void()> onNap;
+    void SleepMs(int ms) override
+    {
+        RunningClock::SleepMs(ms);
+        if (onNap)
+            onNap();
     }
 };
 
@@ -352,6 +366,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("dismissed");
         QTest::newRow("double-click") << "double-click" << true;
+        QTest::newRow("Esc") << "Esc" << true;
         QTest::newRow("closed by the window system") << "close" << true;
         QTest::newRow("abandoned") << "abandon" << false;
         // A single click does nothing: the scene plays on until abandoned.
@@ -367,6 +382,8 @@ private slots:
         std::vector<Cue> cues{{[&scene] { return PicturesHome(scene); }, [] {}}};
         if (how == "double-click")
             cues.push_back({Always(), [&scene] { QTest::mouseDClick(&scene, Qt::LeftButton, {}, QPoint(5, 5)); }});
+        if (how == "Esc")
+            cues.push_back({Always(), [&scene] { QTest::keyClick(&scene, Qt::Key_Escape); }});
         if (how == "close")
             cues.push_back({Always(), [&scene] { scene.close(); }});
         if (how == "abandon")
@@ -384,6 +401,83 @@ private slots:
         QCOMPARE(PlayScripted(scene, 0, cues), dismissed);
         QVERIFY(!scene.isVisible());
         QVERIFY(!scene.playing());
+    }
+
+    // Esc ends a scene at once, also in its still moments: the black screen
+    // it opens on (3 s) and a card's rest between its last steps (0.5 s).
+    // Those moments no longer freeze the window: it paints while they last.
+    void escEndsTheScene_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("stillMs");  // how long the moment lasts; 0: the scene moves
+        QTest::newRow("the splash, in its opening black") << 0 << "opening" << 3000;
+        QTest::newRow("the splash, trembling") << 0 << "moving" << 0;
+        QTest::newRow("a card, in its opening black") << 2 << "opening" << 3000;
+        QTest::newRow("a card, flying") << 3 << "moving" << 0;
+        QTest::newRow("a card, at rest") << 1 << "rest" << 500;
+    }
+    void escEndsTheScene()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, moment);
+        QFETCH(int, stillMs);
+        NapClock clock;
+        Random random(part + 5);
+        StartupScene scene(clock, random);
+        QList<std::int64_t> paints;  // when, on the scene's clock
+        struct PaintWatch : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    seen();
+                return false;
+            }
+        } watch;
+        watch.seen = [&] { paints << clock.now; };
+        scene.installEventFilter(&watch);
+
+        // In the still moment: a repaint asked for, then, once it is seen,
+        // Esc, both through the event queue as the window system sends them.
+        std::int64_t stillFrom = -1;
+        qsizetype paintsBefore = 0;
+        bool escSent = false;
+        if (stillMs > 0) {
+            clock.onNap = [&] {
+                if (escSent || (moment == "rest" && !CaptionsHome(scene)))
+                    return;
+                if (stillFrom < 0) {
+                    clock.tick = 0;  // only the naps move the clock now
+                    stillFrom = clock.now;
+                    paintsBefore = paints.size();
+                    scene.update();
+                } else if (paints.size() > paintsBefore) {
+                    escSent = true;
+                    QCoreApplication::postEvent(&scene, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                }
+            };
+        }
+        std::vector<Cue> cues;
+        if (stillMs == 0) {
+            auto first = std::make_shared<QRect>();
+            cues.push_back({[&scene, first] {
+                                // Moving: the first caption or picture has left where it was first seen.
+                                if (first->isNull())
+                                    *first = scene.flyerRect(0);
+                                return scene.flyerRect(0) != *first;
+                            },
+                            [&scene] { QTest::keyClick(&scene, Qt::Key_Escape); }});
+        }
+        QVERIFY(PlayScripted(scene, part, cues));
+        QVERIFY(!scene.isVisible());
+        if (stillMs > 0) {
+            QVERIFY(escSent);
+            // Well before the moment was over: painted, then gone.
+            QVERIFY2(paints.size() > paintsBefore && paints[paintsBefore] - stillFrom < stillMs / 2,
+                     qPrintable(QStringLiteral("painted %1 ms into it").arg(paints.value(paintsBefore, -1) - stillFrom)));
+            QVERIFY2(clock.now - stillFrom < stillMs / 2, qPrintable(QStringLiteral("ended %1 ms into it").arg(clock.now - stillFrom)));
+        }
     }
 
     // The pointer vanishes over the pictures, trembling or not, and is the
@@ -412,23 +506,27 @@ private slots:
     }
 
     // The captions fly to their places, a click on either ends the card, and
-    // a blank behind the number moves its lettering left of centre.
+    // a blank behind the number moves its lettering left of centre. A click
+    // is pressed and let go on the same caption.
     void clickOnACaptionEndsTheCard_data()
     {
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("caption");
-        QTest::newRow("Part I, the number") << 1 << 0;
-        QTest::newRow("Part IV, the name") << 4 << 1;
+        QTest::addColumn<int>("letGoOn");  // the caption the press is let go on
+        QTest::newRow("Part I, the number") << 1 << 0 << 0;
+        QTest::newRow("Part IV, the name") << 4 << 1 << 1;
+        QTest::newRow("Part II, pressed on the number, let go on the name") << 2 << 0 << 1;
     }
     void clickOnACaptionEndsTheCard()
     {
         QFETCH(int, part);
         QFETCH(int, caption);
+        QFETCH(int, letGoOn);
         RunningClock clock;
         Random random(part);
         StartupScene scene(clock, random);
-        QVERIFY(PlayScripted(scene, part,
-                             {{[&scene] { return CaptionsHome(scene); },
+        const bool click = caption == letGoOn;
+        std::vector<Cue> cues{{[&scene] { return CaptionsHome(scene); },
                                [&] {
                                    QCOMPARE(scene.cursor().shape(), Qt::ArrowCursor);
                                    const QImage shot = scene.grab().toImage();
@@ -438,8 +536,15 @@ private slots:
                                        QVERIFY2(offCentre < -3, qPrintable(QString::number(offCentre)));
                                    else
                                        QVERIFY2(std::abs(offCentre) <= 2, qPrintable(QString::number(offCentre)));
-                                   QTest::mouseClick(&scene, Qt::LeftButton, {}, scene.flyerRect(caption).center());
-                               }}}));
+                                   QTest::mousePress(&scene, Qt::LeftButton, {}, scene.flyerRect(caption).center());
+                                   QTest::mouseRelease(&scene, Qt::LeftButton, {}, scene.flyerRect(letGoOn).center());
+                               }}};
+        if (!click)
+            cues.push_back({AfterPolls(10), [&scene] {
+                                QVERIFY(scene.playing() && scene.isVisible());
+                                scene.abandon();
+                            }});
+        QCOMPARE(PlayScripted(scene, part, cues), click);
         QVERIFY(!scene.isVisible());
     }
 

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "interaction/actions.h"
 #include "story/story.h"
+#include "world/catalogue.h"
 #include "support/story_game.h"
 
 using namespace bramble;
@@ -79,6 +80,26 @@ private slots:
         LookAtProp(game.s, KindOf(kind));
         QCOMPARE(game.stage.log.mid(log.size()), game.stage.log.mid(0, log.size()));
         QCOMPARE(game.state.CurrentRoom, before.CurrentRoom);
+    }
+
+    // Tab names a prop by what it shows, even where the prop answers as
+    // another: the hose beside the monkey speaks for the monkey.
+    void revealNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the hose") << Index(Kind::Hose) << "hose";
+        QTest::newRow("the monkey beside it") << Index(Kind::MonkeyPedalling) << "monkey on a bike";
+        QTest::newRow("the monkey without his chain") << Index(Kind::MonkeyWithoutChain) << "monkey on a bike";
+        QTest::newRow("the hen on her plaque") << Index(Kind::Chicken) << "World's Oldest Chicken";
+        QTest::newRow("the goose in the same box") << Index(Kind::Goose) << "goose";
+        QTest::newRow("the box with her egg") << Index(Kind::PlainEgg) << "plain egg";
+    }
+    void revealNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QCOMPARE(KindLabel(kind), name);
     }
 
     void colours()

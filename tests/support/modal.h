@@ -36,19 +36,22 @@ inline void answerBox(QMessageBox::StandardButton button)
 }
 
 // Answers the next message boxes in turn, one button each, and notes their
-// titles and texts; the watch ends after the last.
-inline QTimer* answerBoxes(QList<QMessageBox::StandardButton> buttons, QStringList* seen = nullptr)
+// titles and texts; `look` sees each box first. The watch ends after the last.
+inline QTimer* answerBoxes(QList<QMessageBox::StandardButton> buttons, QStringList* seen = nullptr,
+                           std::function<void(QMessageBox*)> look = {})
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     auto last = std::make_shared<QPointer<QMessageBox>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, buttons, seen, last]() mutable {
+    QObject::connect(timer, &QTimer::timeout, [timer, buttons, seen, last, look]() mutable {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == *last || buttons.isEmpty())
             return;
         *last = box;
         if (seen)
             *seen << box->windowTitle() + QLatin1Char('|') + box->text();
+        if (look)
+            look(box);
         const QMessageBox::StandardButton button = buttons.takeFirst();
         if (buttons.isEmpty()) {
             timer->stop();
@@ -61,8 +64,8 @@ inline QTimer* answerBoxes(QList<QMessageBox::StandardButton> buttons, QStringLi
 }
 
 // Answers every message box that opens while `run` runs (OK, or closes
-// it), noting each as "title: text".
-inline QStringList answeringBoxes(const std::function<void()>& run)
+// it), noting each as "title: text"; `look` sees each box first.
+inline QStringList answeringBoxes(const std::function<void()>& run, const std::function<void(QMessageBox*)>& look = {})
 {
     QStringList seen;
     QTimer timer;
@@ -70,6 +73,8 @@ inline QStringList answeringBoxes(const std::function<void()>& run)
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            if (look)
+                look(box);
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         }
     });

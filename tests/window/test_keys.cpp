@@ -1,11 +1,16 @@
 #include <QtTest>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "core/random.h"
+#include "core/speakers.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
+#include "support/modal.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/conversation_log.h"
+#include "window/picture_store.h"
 #include "window/main_window.h"
 #include "window/spoken_lines.h"
 #include "window/talk_box.h"
@@ -69,25 +74,46 @@ private slots:
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<bool>("waiting");
+        QTest::addColumn<int>("holding");  // the current object, -1 none
         QTest::addColumn<int>("action");
-        QTest::newRow("L") << Qt::Key_L << false << int(kLook);
-        QTest::newRow("T") << Qt::Key_T << false << int(kTake);
-        QTest::newRow("I") << Qt::Key_I << false << int(kInteract);
-        QTest::newRow("U") << Qt::Key_U << false << int(kUse);
-        QTest::newRow("T while the talk waits") << Qt::Key_T << true << int(kTake);
-        QTest::newRow("a key of no action") << Qt::Key_X << false << int(kNoAction);
+        QTest::addColumn<QImage>("pointer");  // the pointer over the floor; null: the system's arrow
+        PictureStore& store = PictureStore::instance();
+        auto picture = [](const QCursor& c) { return c.pixmap().toImage(); };
+        QTest::newRow("L") << Qt::Key_L << false << -1 << int(kLook) << picture(store.pointerCursor(1));
+        QTest::newRow("T") << Qt::Key_T << false << -1 << int(kTake) << picture(store.pointerCursor(2));
+        QTest::newRow("I") << Qt::Key_I << false << -1 << int(kInteract) << picture(store.pointerCursor(3));
+        QTest::newRow("U") << Qt::Key_U << false << -1 << int(kUse) << picture(store.pointerCursor(0));
+        QTest::newRow("U holding the banana") << Qt::Key_U << false << Index(Item::Banana) << int(kUse)
+                                              << picture(store.itemCursor(Index(Item::Banana)));
+        QTest::newRow("T while the talk waits") << Qt::Key_T << true << -1 << int(kTake) << picture(store.pointerCursor(2));
+        QTest::newRow("a key of no action") << Qt::Key_X << false << -1 << int(kNoAction) << QImage();
     }
     void actionKeys()
     {
         QFETCH(Qt::Key, key);
         QFETCH(bool, waiting);
+        QFETCH(int, holding);
         QFETCH(int, action);
+        QFETCH(QImage, pointer);
         Window w;
+        if (holding >= 0) {
+            w.state[static_cast<Item>(holding)] = kCarried;
+            QTest::mouseClick(w.window.itemSlot(holding), Qt::LeftButton);
+        }
         if (waiting)
             w.duringWait([&] { w.press(key); });
         else
             w.press(key);
         QCOMPARE(int(w.state.CurrentAction), action);
+        // What the screen shows over the floor, not only what the window
+        // meant to show.
+        const QCursor shown = w.window.floor()->cursor();
+        if (pointer.isNull()) {
+            QCOMPARE(shown.shape(), Qt::ArrowCursor);
+        } else {
+            QCOMPARE(shown.shape(), Qt::BitmapCursor);
+            QCOMPARE(shown.pixmap().toImage(), pointer);
+        }
     }
 
     // The keypad's diagonals are the exits, where the arrow shows and
@@ -128,34 +154,66 @@ private slots:
     void continueKeys_data()
     {
         QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("focus");  // where the key is pressed
         QTest::addColumn<bool>("continues");
-        QTest::newRow("Space") << Qt::Key_Space << true;
-        QTest::newRow("Enter") << Qt::Key_Return << true;
-        QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
-        QTest::newRow("L does not") << Qt::Key_L << false;
+        QTest::newRow("Space") << Qt::Key_Space << "game" << true;
+        QTest::newRow("Enter") << Qt::Key_Return << "game" << true;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << "game" << true;
+        QTest::newRow("L does not") << Qt::Key_L << "game" << false;
+        // The conversation log open (H), whichever part of it has the focus.
+        QTest::newRow("Space in the log") << Qt::Key_Space << "log" << true;
+        QTest::newRow("Space in the log's text") << Qt::Key_Space << "text" << true;
+        QTest::newRow("Enter in the log's text") << Qt::Key_Return << "text" << true;
+        QTest::newRow("Space on the log's page") << Qt::Key_Space << "page" << true;
+        QTest::newRow("keypad Enter on the log's scroll bar") << Qt::Key_Enter << "scroll bar" << true;
     }
     void continueKeys()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(QString, focus);
         QFETCH(bool, continues);
         Window w;
-        QCOMPARE(w.duringWait([&] { w.press(key); }), continues);
+        QWidget* target = &w.window;
+        if (focus != "game") {
+            w.press(Qt::Key_H);
+            QVERIFY(w.window.log()->isVisible());
+            QPlainTextEdit* text = w.window.log()->view();
+            target = focus == "log" ? static_cast<QWidget*>(w.window.log())
+                   : focus == "text" ? static_cast<QWidget*>(text)
+                   : focus == "page" ? text->viewport()
+                                     : static_cast<QWidget*>(text->verticalScrollBar());
+        }
+        QCOMPARE(w.duringWait([&] { QTest::keyClick(target, key); }), continues);
         // With nothing waiting the same key changes nothing.
         w.press(key);
         QCOMPARE(w.state.ContinueFlag, 1);
     }
 
     // Page Up and Page Down step the current object through the column,
-    // also while the talk waits.
+    // also while the talk waits; with none chosen, they start at its ends.
+    void inventoryKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("chosen");  // after each key
+        using L = QList<int>;
+        const int down = Qt::Key_PageDown, up = Qt::Key_PageUp;
+        QTest::newRow("down from nothing, and back") << L{down, down, down, up, up} << L{0, 2, 5, 2, 0};
+        QTest::newRow("up from nothing: the last") << L{up, up, down} << L{5, 2, 5};
+    }
     void inventoryKeys()
     {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, chosen);
         Window w;
         w.state[Item::Matches] = kCarried;
         w.state[Item::Idol] = kCarried;
-        QList<int> chosen;
-        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp})
-            w.press(key), chosen << w.state.SelectedItem;
-        QCOMPARE(chosen, (QList<int>{0, 2, 5, 2, 0}));
+        QList<int> after;
+        for (int key : keys)
+            w.press(static_cast<Qt::Key>(key)), after << w.state.SelectedItem;
+        QCOMPARE(after, chosen);
+        // Up to the first, then a step down while the talk waits.
+        w.press(Qt::Key_PageUp);
+        w.press(Qt::Key_PageUp);
         w.duringWait([&] { w.press(Qt::Key_PageDown); });
         QCOMPARE(int(w.state.SelectedItem), 2);
         QCOMPARE(w.window.inventory().current, 2);
@@ -166,7 +224,8 @@ private slots:
         Window w;
         w.press(Qt::Key_F1);
         QVERIFY(w.window.helpPanel() && w.window.helpPanel()->isVisible());
-        QVERIFY(qobject_cast<QLabel*>(w.window.helpPanel())->text().contains(QStringLiteral("Page Up")));
+        for (const char* key : {"Page Up", "F11", "Ctrl+Q"})
+            QVERIFY2(qobject_cast<QLabel*>(w.window.helpPanel())->text().contains(QLatin1String(key)), key);
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.helpPanel()->isVisible());
         w.press(Qt::Key_F11);
@@ -194,6 +253,82 @@ private slots:
         QVERIFY(!w.window.log()->isVisible());
     }
 
+    // With no voice, F2 is answered in the narrator's line. A conversation
+    // that waits keeps its lines: the word goes to the log at once and takes
+    // the talk box when the conversation is over. Asked again, it is said
+    // again.
+    void noVoiceNotice_data()
+    {
+        QTest::addColumn<bool>("talking");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("nothing waits") << false << 1;
+        QTest::newRow("a conversation waits") << true << 1;
+        QTest::newRow("asked again") << false << 2;
+        QTest::newRow("asked again while a conversation waits") << true << 2;
+    }
+    void noVoiceNotice()
+    {
+        QFETCH(bool, talking);
+        QFETCH(int, presses);
+        Window w;
+        w.window.setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
+        const QString monkey = QStringLiteral("Well hello there.");
+        auto lower = [&w] { return w.window.talkBox()->speechLabel(1)->text(); };
+        auto logged = [&w] { return int(w.window.log()->lines().filter(SpokenLines::kNoVoiceMessage).size()); };
+        auto ask = [&] {
+            for (int i = 0; i < presses; ++i)
+                w.press(Qt::Key_F2);
+        };
+        if (talking) {
+            w.duringWait([&] {
+                w.window.Say(1, monkey, QStringLiteral("Pump Monkey"), ColourOf(Speaker::PumpMonkey));
+                ask();
+                QCOMPARE(lower(), monkey);
+                QCOMPARE(logged(), presses);
+            });
+        } else {
+            ask();
+        }
+        QCOMPARE(lower(), SpokenLines::kNoVoiceMessage);
+        QCOMPARE(w.window.talkBox()->nameLabel(1)->text(), kNarrator);
+        QCOMPARE(logged(), presses);  // and not once more as it shows
+        QVERIFY(!w.window.spokenLines()->isOn());
+    }
+
+    // Esc closes what floats over the game, the help and the log; with
+    // nothing over it, it leaves full screen.
+    void escapeKey_data()
+    {
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("log");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("the help") << true << false << false;
+        QTest::newRow("the log") << false << true << false;
+        QTest::newRow("full screen") << false << false << true;
+        QTest::newRow("the help over full screen") << true << false << true;
+        QTest::newRow("both over full screen") << true << true << true;
+    }
+    void escapeKey()
+    {
+        QFETCH(bool, help);
+        QFETCH(bool, log);
+        QFETCH(bool, fullScreen);
+        Window w;
+        if (fullScreen)
+            w.press(Qt::Key_F11);
+        if (help)
+            w.press(Qt::Key_F1);
+        if (log)
+            w.press(Qt::Key_H);
+        QCOMPARE(w.window.isFullScreen(), fullScreen);
+        w.press(Qt::Key_Escape);
+        QVERIFY(!w.window.helpPanel() || !w.window.helpPanel()->isVisible());
+        QVERIFY(!w.window.log()->isVisible());
+        QCOMPARE(w.window.isFullScreen(), fullScreen && (help || log));
+        w.press(Qt::Key_Escape);
+        QVERIFY(!w.window.isFullScreen());
+    }
+
     // Tab held names the props and lights the ways out; let go, the room is
     // exactly as it was.
     void theHotspotReveal()
@@ -216,6 +351,46 @@ private slots:
         QTest::keyRelease(&w.window, Qt::Key_Tab);
         QVERIFY(!w.window.floor()->revealing());
         QCOMPARE(w.window.grab().toImage(), before);
+    }
+
+    // Ctrl+Q is the close control for a window with no window manager to
+    // draw one: it asks what closing asks, and the answers do the same.
+    void quitKey_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QList<int>>("answers");  // buttons, in turn
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("closed");
+        using L = QList<int>;
+        const int yes = QMessageBox::Yes, no = QMessageBox::No;
+        const QString quit = QStringLiteral("Confirm|Quit?"), save = QStringLiteral("Quitting|Save?");
+        QTest::newRow("closed, no") << false << L{no} << QStringList{quit} << false;
+        QTest::newRow("Ctrl+Q, no") << true << L{no} << QStringList{quit} << false;
+        QTest::newRow("closed, yes, no") << false << L{yes, no} << QStringList{quit, save} << true;
+        QTest::newRow("Ctrl+Q, yes, no") << true << L{yes, no} << QStringList{quit, save} << true;
+    }
+    void quitKey()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, closed);
+        Window w;
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QSignalSpy gone(&w.window, &MainWindow::closed);
+        QList<QMessageBox::StandardButton> buttons;
+        for (int a : answers)
+            buttons << static_cast<QMessageBox::StandardButton>(a);
+        QStringList seen;
+        answerBoxes(buttons, &seen);
+        if (byKey)
+            w.press(Qt::Key_Q, Qt::ControlModifier);
+        else
+            w.window.close();
+        QCOMPARE(seen, asked);
+        QCOMPARE(w.window.isVisible(), !closed);
+        QCOMPARE(gone.count(), closed ? 1 : 0);
     }
 };
 

@@ -52,6 +52,20 @@ struct Window {
     QString lower() const { return window.talkBox()->speechLabel(1)->text(); }
 };
 
+// The halves of a double-click as the window system hands them to a
+// widget: a press and its release; then the second press, which comes as a
+// double-click event, and its release.
+void firstClick(QWidget* target, QPoint at, QPoint letGoAt)
+{
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, letGoAt);
+}
+void secondPress(QWidget* target, QPoint at)
+{
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);  // the double-click event alone
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -104,19 +118,37 @@ private slots:
     void sayLaysOutTheLine_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("player") << "Alexandra";
-        QTest::newRow("no name") << "";
-        QTest::newRow("a very long name") << QString(QStringLiteral("Bartholomew ")).repeated(12);
-        QTest::newRow("a name that looks like markup") << "<b>Bold</b> & <i>sly</i>";
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("resized");  // the window narrowed after the line
+        QTest::newRow("player") << "Alexandra" << 0 << false;
+        QTest::newRow("no name") << "" << 0 << false;
+        QTest::newRow("a very long name") << QString(QStringLiteral("Bartholomew ")).repeated(12) << 0 << false;
+        QTest::newRow("a name that looks like markup") << "<b>Bold</b> & <i>sly</i>" << 0 << false;
+        // Either line keeps its own place and colour when a resize reflows
+        // both: the other is the greeting's, cleared above and white below.
+        QTest::newRow("the upper line, resized") << "Alexandra" << 0 << true;
+        QTest::newRow("the lower line, resized") << "Alexandra" << 1 << true;
     }
     void sayLaysOutTheLine()
     {
         QFETCH(QString, name);
+        QFETCH(int, slot);
+        QFETCH(bool, resized);
         Window w(QSize(900, 600));
         TalkBox* talk = w.window.talkBox();
-        w.window.Say(0, QStringLiteral("Hello there."), name, 0x00FFC0C0);
-        QLabel* nameLabel = talk->nameLabel(0);
-        QLabel* speech = talk->speechLabel(0);
+        const int other = 1 - slot;
+        const QColor otherColour = talk->speechLabel(other)->palette().color(QPalette::WindowText);
+        w.window.Say(slot, QStringLiteral("Hello there."), name, 0x00FFC0C0);
+        if (resized)
+            w.window.resize(700, 600);
+        QLabel* nameLabel = talk->nameLabel(slot);
+        QLabel* speech = talk->speechLabel(slot);
+        // The upper line is slot 0, the lower slot 1.
+        QCOMPARE(speech->y(), ToPixels(slot ? 720 : 120));
+        QCOMPARE(nameLabel->y(), speech->y());
+        QVERIFY(talk->speechLabel(0)->geometry().bottom() < talk->speechLabel(1)->y());
+        QCOMPARE(talk->speechLabel(other)->palette().color(QPalette::WindowText), otherColour);
+        QCOMPARE(talk->nameLabel(other)->palette().color(QPalette::WindowText), otherColour);
         // In twips: the text starts 255 after the name and stops 510 plus the
         // marker's width short of the box's right edge.
         const int left = 120 + ToTwips(nameLabel->width()) + 255;
@@ -232,6 +264,119 @@ private slots:
         QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
     }
 
+    // Each target answers a click once: the second press of a double-click
+    // does nothing more than the first did, and a press let go beside its
+    // target does nothing at all.
+    void eachClickCountsOnce_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("twice");  // else pressed, and let go beside it
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("an arrow, double-clicked") << "arrow" << true << 1;
+        QTest::newRow("an arrow, let go beside it") << "arrow" << false << 0;
+        QTest::newRow("the marker, double-clicked") << "marker" << true << 1;
+        QTest::newRow("the marker, let go beside it") << "marker" << false << 0;
+        QTest::newRow("a prop, double-clicked") << "prop" << true << 1;
+        QTest::newRow("a floor tile, double-clicked") << "tile" << true << 1;
+        QTest::newRow("an inventory slot, double-clicked") << "slot" << true << 1;
+        QTest::newRow("a button, double-clicked") << "button" << true << 1;
+    }
+    void eachClickCountsOnce()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, twice);
+        QFETCH(int, clicks);
+        Window w;
+        w.state.CurrentRoom = 1;  // the first meadow: its way up-right leads on
+        w.state[Item::Banana] = kCarried;
+        LoadRoomForTest(w);
+        RefreshInventory(w.window.session());
+        w.window.actionButton(0)->click();  // Look
+
+        QWidget* widget = nullptr;
+        QPoint at;
+        std::unique_ptr<QSignalSpy> spy;
+        if (target == "arrow") {
+            widget = w.window.arrowBox()->arrow(2);
+            at = QPoint(28, 4);  // its outer half
+            QTest::mouseMove(widget, at);
+            spy = std::make_unique<QSignalSpy>(w.window.arrowBox(), &ArrowBox::arrowClicked);
+        } else if (target == "marker") {
+            widget = w.window.talkBox()->marker();
+            at = widget->rect().center();
+            spy = std::make_unique<QSignalSpy>(&w.window, &MainWindow::continued);
+        } else if (target == "prop") {
+            widget = w.window.floor();
+            at = w.window.floor()->propRect(0).center();  // the haystack
+            spy = std::make_unique<QSignalSpy>(w.window.floor(), &FloorView::propClicked);
+        } else if (target == "tile") {
+            widget = w.window.floor();
+            at = w.halfCentre(88, 0);
+            spy = std::make_unique<QSignalSpy>(w.window.floor(), &FloorView::tileClicked);
+        } else if (target == "slot") {
+            widget = w.window.itemSlot(Index(Item::Banana));
+            at = widget->rect().center();
+            spy = std::make_unique<QSignalSpy>(w.window.itemSlot(Index(Item::Banana)), &ClickImage::clicked);
+        } else {
+            widget = w.window.actionButton(1);
+            at = widget->rect().center();
+            spy = std::make_unique<QSignalSpy>(w.window.actionButton(1), &QPushButton::clicked);
+        }
+        QVERIFY(widget->isVisibleTo(&w.window) || target == "marker");
+        const QPoint beside = at + QPoint(widget->width(), 0);
+
+        if (target != "marker") {
+            firstClick(widget, at, twice ? at : beside);
+            if (twice)
+                secondPress(widget, at);
+            QCOMPARE(spy->count(), clicks);
+            if (target == "arrow")
+                QCOMPARE(w.state.CurrentRoom, clicks ? 2 : 1);  // the gnome garden, not beyond it
+            return;
+        }
+
+        // The second press finds the conversation at its next wait, as a
+        // player's does: the script has taken up its story in between.
+        int counted = -1;
+        bool secondWait = false, firstDone = false, watchdogFired = false;
+        QTimer player;
+        connect(&player, &QTimer::timeout, &w.window, [&] {
+            if (!w.window.waiting())
+                return;
+            if (!firstDone) {
+                firstDone = true;
+                firstClick(widget, at, twice ? at : beside);
+                if (!twice) {
+                    counted = spy->count();
+                    QTest::mouseClick(widget, Qt::LeftButton);  // and on: the conversation ends
+                }
+            } else if (secondWait && counted < 0) {
+                secondPress(widget, at);
+                counted = spy->count();
+                if (w.window.waiting())
+                    QTest::mouseClick(widget, Qt::LeftButton);
+            }
+        });
+        player.start(5);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, &w.window, [&] {
+            watchdogFired = true;
+            answerBoxes({QMessageBox::Yes, QMessageBox::No});  // quit, unsaved
+            w.window.close();
+        });
+        watchdog.start(10000);
+        const PointerStyle saved = w.window.BeginWait();
+        QVERIFY(w.window.WaitForContinue());
+        if (twice) {
+            secondWait = true;
+            QVERIFY(w.window.WaitForContinue());
+        }
+        w.window.EndWait(saved);
+        QVERIFY(!watchdogFired);
+        QCOMPARE(counted, clicks);
+    }
+
     void arrowsMoveOnTheirOuterHalfOnly()
     {
         Window w;
@@ -344,6 +489,35 @@ private slots:
         QVERIFY(!w.window.itemSlot(3)->isVisible());
         QCOMPARE(w.window.inventory().current, -1);
         QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+    }
+
+    // The inventory shows as the game opens, new or loaded, not at the
+    // first tick of its timer.
+    void inventoryShowsAtOnce_data()
+    {
+        QTest::addColumn<QList<int>>("carried");
+        QTest::newRow("a new game: nothing") << QList<int>{};
+        QTest::newRow("a loaded game") << QList<int>{Index(Item::Needle), Index(Item::Matches), Index(Item::Idol)};
+        QTest::newRow("a loaded game, the funnel back from the oven")
+            << QList<int>{Index(Item::Needle), Index(Item::Funnel)};
+    }
+    void inventoryShowsAtOnce()
+    {
+        QFETCH(QList<int>, carried);
+        GameState state;
+        for (int item : carried)
+            state[static_cast<Item>(item)] = kCarried;
+        if (carried.contains(Index(Item::Funnel)))
+            state[Item::Funnel] = kGone;  // saved in the oven, the sauna cold, the player away
+        Random random(0);
+        FakeClock clock;
+        MainWindow window(state, random, clock);
+        CardDismisser player;  // a game without the needle opens on its card
+        QVERIFY(window.open());
+        QCOMPARE(player.dismissed, carried.isEmpty() ? 1 : 0);
+        for (int k = 0; k < 16; ++k)
+            QVERIFY2(window.itemSlot(k)->isVisibleTo(&window) == carried.contains(k), qPrintable(QString::number(k)));
+        QCOMPARE(window.inventory().count, carried.size());
     }
 
     // A wait gives back the pointer style, not an old picture: an action
@@ -532,9 +706,11 @@ private slots:
         for (int a : answers)
             buttons << static_cast<QMessageBox::StandardButton>(a);
         QStringList seen;
-        answerBoxes(buttons, &seen);
+        QList<int> icons;  // a question shows none, as no notice does
+        answerBoxes(buttons, &seen, [&icons](QMessageBox* box) { icons << box->icon(); });
         w.window.close();
         QCOMPARE(seen.size(), answers.size());
+        QCOMPARE(icons, QList<int>(answers.size(), QMessageBox::NoIcon));
         QCOMPARE(w.window.isVisible(), !closed);
         QCOMPARE(gone.count(), closed ? 1 : 0);
         QCOMPARE(QFile::exists(saves.filePath(QStringLiteral("Robin.QSV"))), written);

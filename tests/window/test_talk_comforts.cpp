@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(reader.voice->texts(), QStringList{QStringLiteral("Early.")});
     }
 
-    void speechWithoutAVoiceSaysSoOnce_data()
+    void speechWithoutAVoiceSaysSoWhenAsked_data()
     {
         QTest::addColumn<bool>("engine");
         QTest::addColumn<int>("starting");
@@ -397,7 +397,7 @@ private slots:
         QTest::newRow("the engine goes silent") << true << int(RecordingVoice::Start::Ready) << true
                                                 << SpokenLines::kLostVoiceMessage;
     }
-    void speechWithoutAVoiceSaysSoOnce()
+    void speechWithoutAVoiceSaysSoWhenAsked()
     {
         QFETCH(bool, engine);
         QFETCH(int, starting);
@@ -416,12 +416,12 @@ private slots:
         }
         QCOMPARE(reader.messages, QStringList{message});
         QVERIFY(!reader.spoken.isOn());
-        // Asking again neither repeats the message over the talk box nor
-        // reads anything.
+        // Asking again is told again, and reads nothing; lines said
+        // meanwhile tell nothing.
         QVERIFY(!reader.spoken.toggle());
         QVERIFY(!reader.spoken.isOn());
         reader.say(player(QStringLiteral("Unheard.")));
-        QCOMPARE(reader.messages.size(), 1);
+        QCOMPARE(reader.messages, (QStringList{message, message}));
         QVERIFY(!reader.voice->texts().contains(QStringLiteral("Unheard.")));
         QVERIFY(reader.voice->starts <= 1);
     }
@@ -439,8 +439,8 @@ private slots:
     }
 
     // The machine's own engine, asked for one that no machine has: the
-    // same single message, whether the engine list is empty or the engine
-    // fails as it starts on its thread.
+    // same message, whether the engine list is empty or the engine fails as
+    // it starts on its thread, and again when asked again.
     void speechWithAnEngineThatIsNotThere()
     {
         SpokenLines spoken(std::make_unique<SpeechVoice>(QStringLiteral("bramble-no-such-engine")));
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(!spoken.toggle());
         spoken.add(QStringLiteral("Unheard."), kBob, kPlayerColour);
         QTest::qWait(50);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages, (QStringList{SpokenLines::kNoVoiceMessage, SpokenLines::kNoVoiceMessage}));
     }
 };
 

@@ -161,14 +161,14 @@ private slots:
                     const int code = g.Tiles.at(room, 0, e);
                     QVERIFY(code < kTileCodes);
                     QCOMPARE(int(g.Tiles.at(room, 1, e)) + g.Tiles.at(room, 2, e), 0);
-                    if (room >= kRooms)
+                    if (room >= WorldCatalogue().roomCount())
                         QCOMPARE(code, 0);
                 }
                 for (int cell = 0; cell < kPropEntries; ++cell) {
                     const int k = g.Props.at(room, cell);
-                    QVERIFY(k < kPropKinds);
+                    QVERIFY(k <= WorldCatalogue().kindCount());
                     props += k > 0;
-                    if (room >= kRooms || cell == 100)
+                    if (room >= WorldCatalogue().roomCount() || cell == 100)
                         QCOMPARE(k, 0);
                     if (room == 3 && k == 37) {
                         QVERIFY(cell / 10 >= 1 && cell / 10 <= 5);
@@ -310,15 +310,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
         const QString row = QStringLiteral("99 99 99 99 99 99 99 99 99 99\n");
-        QTest::newRow("short row") << "room 0\ngrid\n99 99\n" + row.repeated(9) << "line 3: a grid row needs 10 cells";
-        QTest::newRow("bad label") << "room 0\ngrid\n" + row.repeated(9) + "99 99 99 99 99 99 99 99 99 9Z\n"
+        const QString room = QStringLiteral("room Shed \"The shed\"\n");
+        const QString floor = "grid\n" + row.repeated(10);
+        const QString thing = QStringLiteral("kind Thing \"thing\"\n");
+        QTest::newRow("short row") << room + "grid\n99 99\n" + row.repeated(9) << "line 3: a grid row needs 10 cells";
+        QTest::newRow("bad label") << room + "grid\n" + row.repeated(9) + "99 99 99 99 99 99 99 99 99 9Z\n"
                                    << "line 12: unknown tile label";
-        QTest::newRow("grid cut short") << "room 0\ngrid\n" + row.repeated(4) << "line 7: a grid row needs 10 cells";
-        QTest::newRow("prop kind out of range") << "room 0\nprop 20 44\n" << "line 2: bad prop kind";
-        QTest::newRow("prop cell out of range") << "room 0\nprop 100 1\n" << "line 2: bad cell";
-        QTest::newRow("progress index out of range") << "room 0\nprop 20 1 if P16=2\n" << "line 2: bad condition";
-        QTest::newRow("room out of range") << "room 17\n" << "line 1: bad room number";
-        QTest::newRow("missing rooms") << "room 0\ngrid\n" + row.repeated(10) << "line 13: room 1 has no grid";
+        QTest::newRow("grid cut short") << room + "grid\n" + row.repeated(4) << "line 7: a grid row needs 10 cells";
+        QTest::newRow("room without a name") << "room Shed\n" << "line 1: expected 'room Word \"The room's name\"'";
+        QTest::newRow("room twice") << room + floor + room << "line 13: room Shed twice";
+        QTest::newRow("a room the code numbers otherwise") << "room Kitchen \"The kitchen\"\n"
+                                                           << "line 1: room Kitchen is number 6 in the code, not 0";
+        QTest::newRow("a kind the code numbers otherwise") << "kind Tinman \"Tinman\"\n"
+                                                           << "line 1: kind Tinman is number 11 in the code, not 1";
+        QTest::newRow("unknown kind") << room + floor + "prop 20 Thing\n" << "line 13: no kind is called Thing";
+        QTest::newRow("prop cell out of range") << thing + room + floor + "prop 100 Thing\n" << "line 14: bad cell";
+        QTest::newRow("unknown item") << thing + room + floor + "prop 20 Thing if Beanz=gone\n"
+                                      << "line 14: bad condition";
+        QTest::newRow("unknown state") << thing + room + floor + "prop 20 Thing if Beans=eaten\n"
+                                       << "line 14: bad condition";
+        QTest::newRow("unknown speaker") << thing + "look Nobody \"Hello.\"\n" << "line 2: nobody is called Nobody";
+        QTest::newRow("look outside a kind") << "look \"Hello.\"\n" << "line 1: look outside a kind";
+        QTest::newRow("exit nowhere") << room + floor + "exit upleft Attic\n" << "line 13: no room is called Attic";
+        QTest::newRow("exit sideways") << room + floor + "exit sideways Shed\n"
+                                       << "line 13: a way out is upleft, downleft, upright or downright";
+        QTest::newRow("two ways out one way") << room + floor + "exit upleft Shed\nexit upleft Shed if SaunaLit=1\n"
+                                              << "line 14: two ways out upleft";
+        QTest::newRow("missing grid") << room + floor + "room Porch \"The porch\"\n" << "line 14: room Porch has no grid";
     }
     void catalogueRejectsBrokenData()
     {

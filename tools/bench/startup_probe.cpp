@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/game_app.h"
-#include "core/save_file.h"
+#include "interaction/saving.h"
 #include "window/fonts.h"
 
 #include "first_paint.h"

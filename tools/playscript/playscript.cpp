@@ -17,15 +17,15 @@
 #include <memory>
 
 #include "core/game_state.h"
-#include "core/new_game.h"
-#include "core/save_file.h"
+#include "interaction/new_game.h"
+#include "interaction/saving.h"
 #include "core/random.h"
 #include "headless_stage.h"
 #include "interaction/actions.h"
 #include "interaction/inventory.h"
 #include "interaction/movement.h"
-#include "interaction/saving.h"
 #include "interaction/session.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 
@@ -229,8 +229,8 @@ private:
         const std::optional<StoryState> story = ReadSaveFile(file.path(), file.fileName(), &why);
         if (!story) {
             // As the load dialog says it; the game stays as it was.
-            (void)stage_.Ask(QStringLiteral("%1 cannot be loaded.\n%2").arg(file.fileName(), why), QStringLiteral("Not Loaded"),
-                             Buttons::Ok);
+            const Refusal refusal = NotLoaded(file.fileName(), why);
+            (void)stage_.Ask(refusal.text, refusal.title, Buttons::Ok);
             return;
         }
         static_cast<StoryState&>(state_) = *story;
@@ -250,7 +250,7 @@ private:
     void clickProp(const QStringList& args)
     {
         int kind = 0;
-        if (!number(args, 1, 43, &kind))
+        if (!number(args, 1, WorldCatalogue().kindCount(), &kind))
             return;
         const RoomView& room = session_->shown;
         for (int n = 0; n < room.propCount; ++n)
@@ -276,11 +276,10 @@ private:
         const int arrow = args.size() == 1 ? int(names.indexOf(args[0])) : -1;
         if (arrow < 0)
             return error(QStringLiteral("expected 'move upleft|downleft|upright|downright'"));
-        if (!session_->shown.arrows[static_cast<std::size_t>(arrow)])
-            return error(QStringLiteral("the %1 arrow is hidden in room %2").arg(args[0]).arg(session_->shown.room));
         // Just inside the arrow's outer corner.
         static const double corner[4][2] = {{20, 20}, {20, 460}, {460, 20}, {460, 460}};
-        ClickArrow(*session_, arrow, corner[arrow][0], corner[arrow][1]);
+        if (ClickArrow(*session_, arrow, corner[arrow][0], corner[arrow][1]) == ExitTaken::Hidden)
+            error(QStringLiteral("the %1 arrow is hidden in room %2").arg(args[0]).arg(session_->shown.room));
     }
 
     void set(const QStringList& args)
@@ -307,7 +306,7 @@ private:
             bool ok = false;
             const int v = value.toInt(&ok);
             struct Range { int lo, hi; };
-            const Range range = name == QLatin1String("room") ? Range{0, 16}
+            const Range range = name == QLatin1String("room") ? Range{0, WorldCatalogue().roomCount() - 1}
                                 : name == QLatin1String("part") ? Range{0, 4}
                                 : name == QLatin1String("action") ? Range{0, 4}
                                 : name == QLatin1String("selected") ? Range{-1, 15}

@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
 
     Random random(seed);
     BuildWorld(g, random);
-    for (int room = 0; room < kRooms; ++room) {
+    for (int room = 0; room < WorldCatalogue().roomCount(); ++room) {
         std::printf("room %d\n", room);
         for (int row = 0; row < 10; ++row) {
             QString line;
@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (!QDir().mkpath(pngDir))
         return usage("cannot create the --png folder");
-    for (int room = 0; room < kRooms; ++room) {
+    for (int room = 0; room < WorldCatalogue().roomCount(); ++room) {
         GameState copy = g;
         const RoomView view = ComputeRoomView(copy, room);
         // A floor centred in a picture a little larger than the diamond.

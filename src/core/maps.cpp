@@ -1,4 +1,4 @@
-#include "world/maps.h"
+#include "core/maps.h"
 
 namespace bramble {
 

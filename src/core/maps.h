@@ -9,14 +9,12 @@
 // index that reaches here from a save file can touch memory it should not.
 namespace bramble {
 
-constexpr int kRoomSlots = 21;     // rooms 0..20, of which 17..20 stay empty
-constexpr int kRooms = 17;         // rooms 0..16 are the world
+constexpr int kRoomSlots = 21;     // the most rooms a world may have
 constexpr int kLayers = 3;
 constexpr int kTileEntries = 201;  // 200 halves and one spare
 constexpr int kPropEntries = 101;  // 100 cells and one spare
 constexpr int kCells = 100;
 constexpr int kTileCodes = 25;
-constexpr int kPropKinds = 44;     // 0 = none, 1..43
 
 class TileMap {
 public:

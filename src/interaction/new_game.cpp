@@ -1,7 +1,7 @@
-#include "core/new_game.h"
+#include "interaction/new_game.h"
 
 #include "core/game_state.h"
-#include "core/save_file.h"
+#include "interaction/saving.h"
 
 namespace bramble {
 

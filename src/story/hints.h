@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "core/game_state.h"
+
+namespace bramble {
+
+// The hint book's answer to "what now?": the next thing to do, and three
+// hints for it that give away a little more each time.
+struct Goal {
+    QString id;                    // lower-case words joined by '-'; "done" after the ending
+    QString text;                  // the goal itself, in Pelwin's words
+    std::array<QString, 3> hints;  // a nudge, a pointer, the answer
+    bool others = false;           // something else could be done now too; this comes first
+};
+
+// The goal for the story as it stands, worked out from its bytes and the
+// room alone: the first in story order that is open. Nothing for a state no
+// game can reach (a damaged save); every state a game can reach has one.
+std::optional<Goal> CurrentGoal(const StoryState& story);
+
+// Pelwin's word that the goal shown is not the only one open.
+QString OthersNote();
+
+// The goal as the hint book heads its page: its text, and the note when
+// other goals are open.
+QString GoalLine(const Goal& goal);
+
+// The story so far, in Pelwin's words: a line or two for each chapter
+// reached, oldest first; empty before anything has happened.
+QStringList StorySoFar(const StoryState& story);
+
+}  // namespace bramble

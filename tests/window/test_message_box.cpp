@@ -1,0 +1,90 @@
+#include <QtTest>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "support/modal.h"
+#include "window/caption_bar.h"
+#include "window/message_box.h"
+
+using namespace bramble;
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+private slots:
+    // A message box draws its own caption with its title, as the game's
+    // dialogs do: with no window manager the title still shows and the box
+    // can still be closed; under any, it looks the same. Its text and
+    // buttons lie clear of the caption and the border, and its close control
+    // answers as closing always did.
+    void drawsItsOwnCaption_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("whenClosed");
+        QTest::newRow("a question") << true << "Confirm" << "Quit?" << int(Answer::No);
+        QTest::newRow("a notice") << false << "Not Pleased" << "Tell me your gender, precious." << int(Answer::Ok);
+        QTest::newRow("a long notice") << false << "Not Saved"
+                                       << "The disk is full.\nYour game has not been saved." << int(Answer::Ok);
+    }
+    void drawsItsOwnCaption()
+    {
+        QFETCH(bool, question);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, whenClosed);
+        QWidget parent;
+        parent.resize(640, 480);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+        // Seen while the box is up, checked once it has gone, so that a
+        // failing check never leaves a modal box waiting.
+        bool frameless = false, closed = false;
+        QRect box, caption, label, buttons;
+        QString captionTitle;
+        int titlePixels = 0;
+        whenModal<QMessageBox>([&](QMessageBox* shown) {
+            frameless = shown->windowFlags() & Qt::FramelessWindowHint;
+            box = shown->rect();
+            if (auto* l = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                label = l->geometry();
+            if (auto* b = shown->findChild<QDialogButtonBox*>())
+                buttons = b->geometry();
+            auto* bar = shown->findChild<CaptionBar*>();
+            if (!bar) {
+                shown->reject();
+                return;
+            }
+            caption = bar->isVisible() ? bar->geometry() : QRect();
+            captionTitle = bar->window()->windowTitle();
+            // The title is written in white on the blue strip, left of the
+            // close control.
+            const QImage strip = bar->grab().toImage();
+            for (int y = 0; y < strip.height(); ++y)
+                for (int x = 0; x < bar->closeRect().left() * strip.width() / bar->width(); ++x) {
+                    const QColor c = strip.pixelColor(x, y);
+                    titlePixels += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+                }
+            closed = true;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeRect().center());
+        });
+        const Answer answer = AskBox(&parent, text, title, question ? Buttons::YesNo : Buttons::Ok);
+
+        QVERIFY(closed);
+        QCOMPARE(int(answer), whenClosed);
+        QVERIFY(frameless);
+        QCOMPARE(captionTitle, title);
+        QCOMPARE(caption, QRect(1, 1, box.width() - 2, CaptionBar::kHeight - 1));
+        QVERIFY2(titlePixels > 20, qPrintable(QString::number(titlePixels)));
+        const QRect inside = box.adjusted(1, CaptionBar::kHeight, -1, -1);
+        QVERIFY(!label.isEmpty() && !buttons.isEmpty());
+        QVERIFY2(inside.contains(label), qPrintable(QStringLiteral("label %1,%2 %3x%4")
+                                                        .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+        QVERIFY(inside.contains(buttons));
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "test_message_box.moc"
