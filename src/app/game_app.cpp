@@ -88,6 +88,7 @@ void GameApp::openMainWindow()
     }
     main_ = new MainWindow(state_, random_, clock_);
     main_->setSaveDirectory(saveDir_);
+    main_->setCardMaker(MakeCard);
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())

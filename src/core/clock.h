@@ -30,7 +30,7 @@ private:
     QElapsedTimer started_;
 };
 
-// Timers the old design set to "1 ms" tick at this pace instead: about 64 a
+// Timers that would like to tick every millisecond tick at this pace: about 64 a
 // second, the pace the title menu, the intro and the credits were made to be
 // watched at, without burning a core.
 constexpr int kFastTickMs = 16;

@@ -70,14 +70,14 @@ FlightPoint SplashStep(int i, FlightPoint at, FlightPoint home)
     return {at.x + factor * Mov(home.x - at.x), at.y + factor * Mov(home.y - at.y)};
 }
 
-FlightPoint CardTarget(int i, double labelW, double formW, double formH)
+FlightPoint CardTarget(int i, double labelW, double windowW, double windowH)
 {
-    return {(formW - labelW) / 2, (i + 1) * formH / 3};
+    return {(windowW - labelW) / 2, (i + 1) * windowH / 3};
 }
 
-CardMove CardStep(int i, FlightPoint at, double labelW, double formW, double formH)
+CardMove CardStep(int i, FlightPoint at, double labelW, double windowW, double windowH)
 {
-    const FlightPoint target = CardTarget(i, labelW, formW, formH);
+    const FlightPoint target = CardTarget(i, labelW, windowW, windowH);
     CardMove m;
     m.at = {at.x + Mov(target.x - at.x), at.y + Mov(target.y - at.y)};
     m.arrived = std::abs(target.x - m.at.x) < kArrivedTwips && std::abs(target.y - m.at.y) < kArrivedTwips;

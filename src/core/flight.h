@@ -48,7 +48,7 @@ FlightPoint SplashStep(int i, FlightPoint at, FlightPoint home);
 
 // Caption i's (0 the number, 1 the name) resting place on the card: centred
 // across, at a third (two thirds) of the way down.
-FlightPoint CardTarget(int i, double labelW, double formW, double formH);
+FlightPoint CardTarget(int i, double labelW, double windowW, double windowH);
 
 struct CardMove {
     FlightPoint at;
@@ -56,6 +56,6 @@ struct CardMove {
 };
 
 // One step of caption i towards its resting place.
-CardMove CardStep(int i, FlightPoint at, double labelW, double formW, double formH);
+CardMove CardStep(int i, FlightPoint at, double labelW, double windowW, double windowH);
 
 }  // namespace bramble

@@ -6,44 +6,55 @@ namespace bramble {
 
 namespace {
 
-struct Voice {
+struct SpeakerRow {
     const char* word;  // as the world data names them
     const char* name;  // nullptr: the player's own name
     Bgr colour;
+    // Read aloud: every pitch differs, so even an engine with a single voice
+    // tells the speakers apart; the variants are the common voice variants
+    // of the free engines, and simply not found elsewhere.
+    double pitch, rate;
+    const char* variants;  // blank-separated, best first
 };
 
 // Indexed by Speaker.
-constexpr Voice kVoices[] = {
-    {"Player", nullptr, kPlayerColour},
-    {"Narrator", "Pelwin", kNarratorColour},
-    {"Scarecrow", "Scarecrow", 0x00408040},
-    {"Tinman", "Tinman", 0x00C0C0C0},
-    {"FridgeMonkey", "Fridge Monkey", 0x000040FF},
-    {"PumpMonkey", "Pump Monkey", 0x000040FF},
-    {"Leprechaun", "Leprechaun", 0x0040C040},
-    {"Frog1", "Frog #1", 0x0000FF00},
-    {"Frog2", "Frog #2", 0x0000FF00},
-    {"MysticalWhisper", "Mystical Whisper", 0x0080FF00},
-    {"Chicken", "World's Oldest Chicken", 0x0000C0FF},
-    {"Goose", "Goose", 0x0080FFFF},
+constexpr SpeakerRow kSpeakers[] = {
+    {"Player", nullptr, kPlayerColour, 0.0, 0.0, ""},
+    {"Narrator", "Pelwin", kNarratorColour, -0.2, -0.1, "male2"},  // an unhurried storyteller
+    {"Scarecrow", "Scarecrow", 0x00408040, 0.15, 0.1, "male3"},
+    {"Tinman", "Tinman", 0x00C0C0C0, -0.5, -0.2, "klatt3 klatt"},  // tinny and slow
+    {"FridgeMonkey", "Fridge Monkey", 0x000040FF, 0.7, 0.35, "male4"},
+    {"PumpMonkey", "Pump Monkey", 0x000040FF, 0.55, 0.45, "male5"},
+    {"Leprechaun", "Leprechaun", 0x0040C040, 0.4, 0.3, "male6"},
+    {"Frog1", "Frog #1", 0x0000FF00, -0.7, -0.1, "croak"},
+    {"Frog2", "Frog #2", 0x0000FF00, -0.35, 0.1, "croak"},
+    {"MysticalWhisper", "Mystical Whisper", 0x0080FF00, -0.1, -0.3, "female_whisper whisper"},
+    {"Chicken", "World's Oldest Chicken", 0x0000C0FF, 0.85, -0.35, "grandma"},  // the world's oldest
+    {"Goose", "Goose", 0x0080FFFF, 0.3, 0.2, "female3"},
 };
 
-const Voice& voice(Speaker who) { return kVoices[static_cast<int>(who)]; }
+const SpeakerRow& row(Speaker who) { return kSpeakers[static_cast<int>(who)]; }
 
 }  // namespace
 
 QString Name(Speaker who, const StoryState& story)
 {
-    const Voice& v = voice(who);
-    return v.name ? QString::fromUtf8(v.name) : story.PlayerName;
+    const SpeakerRow& r = row(who);
+    return r.name ? QString::fromUtf8(r.name) : story.PlayerName;
 }
 
-Bgr ColourOf(Speaker who) { return voice(who).colour; }
+Bgr ColourOf(Speaker who) { return row(who).colour; }
+
+Delivery DeliveryOf(Speaker who)
+{
+    const SpeakerRow& r = row(who);
+    return {r.pitch, r.rate, QString::fromLatin1(r.variants).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+}
 
 std::optional<Speaker> SpeakerNamed(const QString& word)
 {
-    for (std::size_t i = 0; i < std::size(kVoices); ++i)
-        if (word == QLatin1String(kVoices[i].word))
+    for (std::size_t i = 0; i < std::size(kSpeakers); ++i)
+        if (word == QLatin1String(kSpeakers[i].word))
             return static_cast<Speaker>(i);
     return std::nullopt;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/game_state.h"
 
 namespace bramble {
 
-// Everyone who speaks in the talk box. Names and colours live only in the
-// table behind Name() and ColourOf(), so every script says them the same way.
+// Everyone who speaks in the talk box. Each is one row of the table behind
+// Name(), ColourOf() and DeliveryOf(): a new character is a new enumerator
+// here and a row there.
 enum class Speaker {
     Player,
     Narrator,
@@ -30,6 +32,18 @@ QString Name(Speaker who, const StoryState& story);
 // `FridgeMonkey`); nullopt for a word that names nobody.
 std::optional<Speaker> SpeakerNamed(const QString& word);
 Bgr ColourOf(Speaker who);
+
+// How a speaker sounds read aloud. Pitch and rate run from -1 to 1, 0 being
+// the engine's own; variants are the engine's voice variants to try, best
+// first (an engine without them reads with its own voice, told apart by
+// pitch).
+struct Delivery {
+    double pitch = 0;
+    double rate = 0;
+    QStringList variants;
+    bool operator==(const Delivery&) const = default;
+};
+Delivery DeliveryOf(Speaker who);
 
 constexpr Bgr kPlayerColour = 0x00FFC0C0;
 constexpr Bgr kNarratorColour = 0x00FFFFFF;

@@ -47,8 +47,11 @@ class Stage {
 public:
     virtual ~Stage() = default;
 
-    // Writes one line of the talk box: slot 0 upper, 1 lower.
-    virtual void Say(int slot, const QString& text, const QString& name, Bgr colour) = 0;
+    // Writes one line of the talk box: slot 0 upper, 1 lower. `who` says it;
+    // name and colour are theirs as the box shows them (the player's name is
+    // the one they typed). A cleared line has no text and no name.
+    virtual void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) = 0;
+    void ClearLine(int slot) { Say(slot, QString(), Speaker::Narrator, QString(), 0); }
     // Marks the window busy (hourglass, the "..." marker); returns the
     // pointer style to hand back to EndWait.
     virtual PointerStyle BeginWait() = 0;
@@ -79,8 +82,8 @@ public:
 // A line of the narrator alone: the upper line cleared, "Pelwin" in white below.
 inline void NarratorLine(Stage& stage, const QString& text)
 {
-    stage.Say(0, QString(), QString(), 0);
-    stage.Say(1, text, kNarrator, kNarratorColour);
+    stage.ClearLine(0);
+    stage.Say(1, text, Speaker::Narrator, kNarrator, kNarratorColour);
 }
 
 }  // namespace bramble

@@ -74,7 +74,7 @@ void SyncFields(Io& io, StoryState& g)
     io.byte(21, g.NestStage, "the nest", 0, 2);
     io.byte(22, g.ScarecrowTorn, "the scarecrow", 0, 1);
     io.byte(23, g.LeprechaunCaught, "the leprechaun", 0, 1);
-    io.byte(24, g.CurrentPart, "the chapter", 0, 4);
+    io.byte(24, g.CurrentPart, "the chapter", kSplash, kPartFour);
     io.digits(25, g.GnomeCode);
     io.digits(31, g.GnomeEntry);
 }

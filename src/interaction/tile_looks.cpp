@@ -28,13 +28,13 @@ QString TileLookText(int code)
 void LookAtTile(Stage& stage, int code)
 {
     if (code == 0) {
-        stage.Say(0, QString(), QString(), 0);
-        stage.Say(1, QString(), QString(), 0);
+        stage.ClearLine(0);
+        stage.ClearLine(1);
         return;
     }
     const QString text = TileLookText(code);
     if (!text.isEmpty())  // the wood and the fridge's inside say nothing
-        stage.Say(1, text, kNarrator, kNarratorColour);
+        stage.Say(1, text, Speaker::Narrator, kNarrator, kNarratorColour);
 }
 
 }  // namespace bramble

@@ -22,10 +22,10 @@ constexpr int kTops[3] = {240, 960, 1680};  // twips
 const char* const kWords[3] = {"New Game", "Load Game", "Quit"};
 }  // namespace
 
-int TitleLeft(int formWidth, int labelWidth, bool hover, double jitter)
+int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter)
 {
     const int h = hover ? 1 : 0;
-    return static_cast<int>(std::lround((formWidth - labelWidth) / 2.0 + 50.0 * (h + 1) * jitter - 25));
+    return static_cast<int>(std::lround((windowWidth - labelWidth) / 2.0 + 50.0 * (h + 1) * jitter - 25));
 }
 
 void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* blue)
@@ -95,7 +95,7 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
 void TitleMenu::tick()
 {
     random_.Reseed(clock_.SecondsSinceMidnight());
-    const int formWidth = ToTwips(frameGeometry().width());
+    const int windowWidth = ToTwips(frameGeometry().width());
     for (int k = 0; k < 3; ++k) {
         random_.Reseed(clock_.SecondsSinceMidnight());
         const bool hover = state_.TitleHover[static_cast<std::size_t>(k)] == 1;
@@ -107,7 +107,7 @@ void TitleMenu::tick()
         } else if (label->size() != label->sizeHint()) {
             label->adjustSize();
         }
-        const int left = TitleLeft(formWidth, ToTwips(label->width()), hover, random_.Next());
+        const int left = TitleLeft(windowWidth, ToTwips(label->width()), hover, random_.Next());
         label->move(ToPixels(left), ToPixels(kTops[k]));
     }
     for (int k = 0; k < 3; ++k) {

@@ -28,7 +28,7 @@ private:
     bool pressed_ = false;
 };
 
-// TitleFrm: "New Game", "Load Game" and "Quit", jittering and flickering in
+// The title menu: "New Game", "Load Game" and "Quit", jittering and flickering in
 // shades of blue; the word under the mouse larger and brighter.
 class TitleMenu : public QWidget {
     Q_OBJECT
@@ -69,9 +69,9 @@ struct TitleLook {
     int left;  // twips
     int red, green, blue;
 };
-// width: the label's width in twips at the new size; formWidth in twips;
+// width: the label's width in twips at the new size; windowWidth in twips;
 // jitter, r1 and r2 the generator's draws in [0, 1).
-int TitleLeft(int formWidth, int labelWidth, bool hover, double jitter);
+int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter);
 void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* blue);
 
 }  // namespace bramble

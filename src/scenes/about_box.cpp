@@ -82,32 +82,32 @@ AboutBox::AboutBox(QWidget* parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    QWidget* header = BlackBox(this, "Picture2", TwipsRect(480, 120, 3015, 615));
-    Caption(header, QStringLiteral("Label1_0"), QStringLiteral("by Pelwin Maskel"), TwipsRect(0, 0, 3255, 255),
+    QWidget* header = BlackBox(this, "header", TwipsRect(480, 120, 3015, 615));
+    Caption(header, QStringLiteral("byline"), QStringLiteral("by Pelwin Maskel"), TwipsRect(0, 0, 3255, 255),
             kTitleColour);
-    Caption(header, QStringLiteral("Label1_1"), QStringLiteral("Summer 2003"), TwipsRect(0, 240, 3255, 255),
+    Caption(header, QStringLiteral("season"), QStringLiteral("Summer 2003"), TwipsRect(0, 240, 3255, 255),
             kTitleColour);
     image_ = new QLabel(header);
-    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setObjectName(QStringLiteral("creature"));
     image_->setGeometry(TwipsRect(480, 0, 480, 480));
     auto* rule = new QWidget(header);
-    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setObjectName(QStringLiteral("rule"));
     rule->setAutoFillBackground(true);
     QPalette rulePal = rule->palette();
     rulePal.setColor(QPalette::Window, FromBgr(kTitleColour));
     rule->setPalette(rulePal);
     rule->setGeometry(QRect(QPoint(ToPixels(960), ToPixels(480)), QPoint(ToPixels(2280), ToPixels(480))));
 
-    QWidget* viewport = BlackBox(this, "Picture3", TwipsRect(120, 960, 3735, kViewportHeight));
-    panel_ = BlackBox(viewport, "Picture1", TwipsRect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
+    QWidget* viewport = BlackBox(this, "viewport", TwipsRect(120, 960, 3735, kViewportHeight));
+    panel_ = BlackBox(viewport, "thanksPanel", TwipsRect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
     for (int k = 0; k < int(std::size(kThanks)); ++k) {
         const ThanksLine& line = kThanks[k];
-        QLabel* label = Caption(panel_, QStringLiteral("Thanks_%1").arg(k), QString::fromUtf8(line.text),
+        QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), QString::fromUtf8(line.text),
                                 TwipsRect(120, line.top, line.width, line.height), kThanksColour);
         label->setWordWrap(line.height > 255);
     }
 
-    Caption(this, QStringLiteral("Label2"), QStringLiteral("Freeware: make a copy for all your friends!"),
+    Caption(this, QStringLiteral("notice"), QStringLiteral("Freeware: make a copy for all your friends!"),
             TwipsRect(120, 2040, 3720, 195), kNoticeColour);
 
     drawPictures();

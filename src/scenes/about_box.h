@@ -11,9 +11,9 @@ namespace bramble {
 // that scrolls up through a small black viewport for as long as the box is
 // open. Closing the box ends the program.
 //
-// Every piece carries its layout name (Picture1 to Picture3, Image1,
-// Label1_0 and Label1_1, Line1, Label2, and Thanks_0 to Thanks_9 on the
-// panel) as its object name.
+// Every piece carries its name as its object name: the header with its
+// byline, season, creature and rule; the viewport and its thanksPanel of
+// lines thanks0 to thanks9; the notice at the foot.
 class AboutBox : public QWidget {
     Q_OBJECT
 public:

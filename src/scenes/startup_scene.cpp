@@ -61,7 +61,7 @@ QFont ChapterFont(double points)
 }  // namespace
 
 StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock), random_(random)
+    : CardView(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock), random_(random)
 {
     setWindowTitle(QStringLiteral("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
     // Every pixel is painted here, black where nothing flies.
@@ -293,10 +293,10 @@ bool StartupScene::step()
             flyers_[i].at = SplashStep(static_cast<int>(i), flyers_[i].at, flyers_[i].home);
         return false;  // the splash never ends by itself
     }
-    const double formW = ToTwips(width()), formH = ToTwips(height());
+    const double windowW = ToTwips(width()), windowH = ToTwips(height());
     bool arrived = true;
     for (std::size_t i = 0; i < flyers_.size(); ++i) {
-        const CardMove m = CardStep(static_cast<int>(i), flyers_[i].at, flyers_[i].width, formW, formH);
+        const CardMove m = CardStep(static_cast<int>(i), flyers_[i].at, flyers_[i].width, windowW, windowH);
         flyers_[i].at = m.at;
         arrived = arrived && m.arrived;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/flight.h"
+#include "window/card_view.h"
 
 class QMouseEvent;
 class QRegion;
@@ -27,7 +28,7 @@ class Random;
 // from off the screen and tremble at home, and the chapter cards (parts 1 to
 // 4), whose two captions fly to the middle of the screen. A black, borderless
 // window over the whole screen; one widget paints every picture and caption.
-class StartupScene : public QWidget {
+class StartupScene : public CardView {
     Q_OBJECT
 public:
     StartupScene(Clock& clock, Random& random, QWidget* parent = nullptr);
@@ -36,10 +37,10 @@ public:
     // Plays a scene to its end: true when the player dismissed it, false when
     // abandon() ended it (or the window was destroyed) while it played. The
     // window is hidden again when it returns.
-    bool play(int part);
+    bool play(int part) override;
     // Ends a scene that plays without the player's word; the game is going
     // away. Does nothing when no scene plays.
-    void abandon();
+    void abandon() override;
 
     bool playing() const { return loop_ != nullptr; }
     // Where picture (splash) or caption (card) i of the last scene is drawn,
@@ -116,5 +117,8 @@ private:
     std::int64_t holdEnd_ = 0;  // when the still moment is over
     std::vector<std::unique_ptr<QMouseEvent>> heldClicks_;
 };
+
+// The chapter cards, as the main window makes them.
+inline CardView* MakeCard(Clock& clock, Random& random) { return new StartupScene(clock, random); }
 
 }  // namespace bramble

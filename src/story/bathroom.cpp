@@ -19,7 +19,7 @@ void TalkToToilet(Script& play)
     play.says(Speaker::Narrator, QStringLiteral("Well ") + play.name() + QStringLiteral(",  it seems to be a porthole to a parallel universe."));
     // Only this one picture shows the porthole; the beans' byte carries it.
     g[Item::Beans] = kGone;
-    play.show(0);
+    play.show(Index(Room::Bathroom));
     g[Item::Beans] = kNotFound;
     if (!play.wait())
         return;
@@ -39,7 +39,7 @@ void TalkToToilet(Script& play)
     if (!play.wait())
         return;
 
-    g.CurrentRoom = 1;
+    g.CurrentRoom = Index(Room::HaystackMeadow);
     play.redraw();
     play.narrate(QStringLiteral("Lucky you landed in that haystack, ") + play.name() + QStringLiteral("."));
     if (!play.wait())
@@ -85,7 +85,7 @@ void UseOnFirstAidBox(Script& play) { play.narrate(QStringLiteral("You can't use
 // The way home: back to the bathroom, the last words, and the end.
 void TalkToBeanstalk(Script& play)
 {
-    play.story().CurrentRoom = 0;
+    play.story().CurrentRoom = Index(Room::Bathroom);
     play.redraw();
     if (!play.paint())
         return;

@@ -9,7 +9,7 @@ namespace bramble::story {
 // In you step, without a word.
 void TalkToFridge(Script& play)
 {
-    play.story().CurrentRoom = 15;
+    play.story().CurrentRoom = Index(Room::Fridge);
     play.redraw();
 }
 

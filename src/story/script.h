@@ -40,11 +40,11 @@ public:
     // A line of anyone else, on the lower line unless told otherwise.
     void says(Speaker who, const QString& text, int slot = 1)
     {
-        s_.stage.Say(slot, text, Name(who, s_.state), ColourOf(who));
+        s_.stage.Say(slot, text, who, Name(who, s_.state), ColourOf(who));
     }
     // The narrator alone: the upper line cleared, "Pelwin" below.
     void narrate(const QString& text) { NarratorLine(s_.stage, text); }
-    void clear(int slot) { s_.stage.Say(slot, QString(), QString(), 0); }
+    void clear(int slot) { s_.stage.ClearLine(slot); }
     // The answer to an object the prop has no use for.
     void refuse() { narrate(QStringLiteral("You can't use those together.")); }
 

@@ -6,7 +6,7 @@
 
 #include "window/fonts.h"
 #include "window/picture_store.h"
-#include "window/talk_box.h"
+#include "window/picture_button.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -84,7 +84,7 @@ ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
     resize(ToPixels(1275), ToPixels(1275));
     for (int i = 0; i < 4; ++i) {
         const QRect place = TwipsRect(kPlaces[i][0], kPlaces[i][1], 480, 480);
-        auto* blocked = new ClickImage([i](qreal dpr) { return PictureStore::instance().blocked(i, dpr); }, this);
+        auto* blocked = new PictureButton([i](qreal dpr) { return PictureStore::instance().blocked(i, dpr); }, this);
         blocked->setGeometry(place);
         blocked_[i] = blocked;
         auto* arrow = new ArrowButton(i, this);

@@ -5,7 +5,7 @@
 
 namespace bramble {
 
-class ClickImage;
+class PictureButton;
 
 // One exit arrow: it remembers where the mouse last moved over it (in twips,
 // MButtonX and MButtonY) and reports clicks with that place. A double-click

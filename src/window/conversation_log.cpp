@@ -89,7 +89,7 @@ void ConversationLog::add(const QString& text, const QString& name, quint32 colo
     scrollToNewest();
 }
 
-void ConversationLog::follow(int, const QString& text, const QString& name, quint32 colour)
+void ConversationLog::follow(int, const QString& text, Speaker, const QString& name, quint32 colour)
 {
     add(text, name, colour);
 }

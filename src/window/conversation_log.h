@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "core/speakers.h"
+
 class QPlainTextEdit;
 
 namespace bramble {
@@ -26,7 +28,7 @@ public:
     // slot). Cleared lines and lines that say nothing are not kept.
     void add(const QString& text, const QString& name, quint32 colour);
     // The same, shaped like MainWindow::lineSaid to be connected to it.
-    void follow(int slot, const QString& text, const QString& name, quint32 colour);
+    void follow(int slot, const QString& text, Speaker who, const QString& name, quint32 colour);
     // Opens or closes the log; playing goes on either way.
     void toggle();
     // A new run starts with an empty log.

@@ -17,7 +17,6 @@
 #include "interaction/saving.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
-#include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
@@ -163,7 +162,7 @@ void MainWindow::buildSideBar()
     objectFrame_->setGeometry(TwipsRect(120, 1560, 1335, 1815));
     // The current object is drawn at the frame's size, not stretched from
     // the small slot picture, so it stays sharp.
-    currentItem_ = new ClickImage(
+    currentItem_ = new PictureButton(
         [this](qreal dpr) {
             return inventory_.current >= 0 ? PictureStore::instance().item(inventory_.current, dpr, currentItem_->size())
                                            : QImage();
@@ -186,12 +185,12 @@ void MainWindow::buildSideBar()
     slots_->setPalette(slotPal);
     slots_->setGeometry(TwipsRect(90, 240, 990, kSlotAreaHeight));
     for (int k = 0; k < 16; ++k) {
-        auto* pic = new ClickImage([k](qreal dpr) { return PictureStore::instance().item(k, dpr); }, slots_);
+        auto* pic = new PictureButton([k](qreal dpr) { return PictureStore::instance().item(k, dpr); }, slots_);
         // One column at 720-twip steps until the first refresh places them.
         pic->setGeometry(TwipsRect(kSlotLeft, 120 + kSlotHeight * k, kSlotHeight, kSlotHeight));
         pic->hide();
         // Choosing the current object stays possible during a conversation.
-        connect(pic, &ClickImage::clicked, this, [this, k] { SelectItem(session_, k); });
+        connect(pic, &PictureButton::clicked, this, [this, k] { SelectItem(session_, k); });
         itemPics_[static_cast<std::size_t>(k)] = pic;
     }
     itemScroll_ = new QScrollBar(Qt::Vertical, inventoryFrame_);
@@ -419,10 +418,10 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
-void MainWindow::Say(int slot, const QString& text, const QString& name, Bgr colour)
+void MainWindow::Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour)
 {
     talk_->say(slot, text, name, colour);
-    emit lineSaid(slot, text, name, colour);
+    emit lineSaid(slot, text, who, name, colour);
 }
 
 void MainWindow::SetPointer(Pointer pointer)
@@ -517,8 +516,10 @@ bool MainWindow::PlayCard(int part)
 {
     if (gone() || scene_)
         return false;
+    if (!makeCard_)
+        return true;
     QPointer<MainWindow> self(this);
-    auto* scene = new StartupScene(session_.clock, session_.random);
+    CardView* scene = makeCard_(session_.clock, session_.random);
     scene_ = scene;
     const bool dismissed = scene->play(part);
     delete scene;
@@ -558,7 +559,7 @@ void MainWindow::ShowInventory(const InventoryView& view)
     std::array<bool, 16> shown{};
     for (int n = 0; n < view.count; ++n) {
         const InventoryView::Slot& slot = view.column[static_cast<std::size_t>(n)];
-        ClickImage* pic = itemPics_[static_cast<std::size_t>(slot.item & 15)];
+        PictureButton* pic = itemPics_[static_cast<std::size_t>(slot.item & 15)];
         pic->move(ToPixels(kSlotLeft), ToPixels(slot.top));
         pic->show();
         shown[static_cast<std::size_t>(slot.item & 15)] = true;

@@ -9,7 +9,7 @@
 #include "core/stage.h"
 #include "interaction/inventory.h"
 #include "interaction/session.h"
-#include "scenes/startup_scene.h"
+#include "window/card_view.h"
 
 class QGroupBox;
 class QPushButton;
@@ -20,11 +20,11 @@ namespace bramble {
 class ArrowBox;
 class ConversationLog;
 class SpokenLines;
-class ClickImage;
+class PictureButton;
 class FloorView;
 class TalkBox;
 
-// Form1, the main game window: the side bar, the floor with its props, the
+// The main game window: the side bar, the floor with its props, the
 // arrow box and the talk box. It shows what the logic decides and hands every
 // click to the logic; it holds no game rule of its own.
 class MainWindow : public QWidget, public Stage {
@@ -39,7 +39,7 @@ public:
     bool open();
 
     // Stage
-    void Say(int slot, const QString& text, const QString& name, Bgr colour) override;
+    void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) override;
     PointerStyle BeginWait() override;
     void EndWait(PointerStyle saved) override;
     bool WaitForContinue() override;
@@ -90,18 +90,21 @@ public:
     QPushButton* useButton() const { return use_; }
     QPushButton* saveButton() const { return save_; }
     QWidget* slotArea() const { return slots_; }
-    ClickImage* itemSlot(int item) const { return itemPics_[item & 15]; }
-    ClickImage* currentItem() const { return currentItem_; }
+    PictureButton* itemSlot(int item) const { return itemPics_[item & 15]; }
+    PictureButton* currentItem() const { return currentItem_; }
     const InventoryView& inventory() const { return inventory_; }
     QTimer* inventoryTimer() { return &itemTimer_; }
-    StartupScene* scene() const { return scene_; }
+    CardView* scene() const { return scene_; }
+    // How chapter cards are made; without a maker (a tool's window) the
+    // story goes on as if each card had been dismissed.
+    void setCardMaker(CardMaker maker) { makeCard_ = std::move(maker); }
 
 signals:
     // The window has closed for good: by the player's quit, or the ending.
     void closed();
     // A line was written to the talk box (the conversation log and the
     // spoken lines follow the talk through this).
-    void lineSaid(int slot, const QString& text, const QString& name, quint32 colour);
+    void lineSaid(int slot, const QString& text, bramble::Speaker who, const QString& name, quint32 colour);
     // The player has told a waiting conversation to go on.
     void continued();
 
@@ -127,11 +130,11 @@ private:
     QWidget* sideBar_ = nullptr;
     std::array<QPushButton*, 3> actions_{};
     QGroupBox* objectFrame_ = nullptr;
-    ClickImage* currentItem_ = nullptr;
+    PictureButton* currentItem_ = nullptr;
     QPushButton* use_ = nullptr;
     QGroupBox* inventoryFrame_ = nullptr;
     QWidget* slots_ = nullptr;
-    std::array<ClickImage*, 16> itemPics_{};
+    std::array<PictureButton*, 16> itemPics_{};
     QScrollBar* itemScroll_ = nullptr;
     QTimer itemTimer_;
     InventoryView inventory_;
@@ -143,7 +146,8 @@ private:
     PointerStyle pointerStyle_ = PointerStyle::Custom;
     int waitCursors_ = 0;
     QPointer<QEventLoop> waitLoop_;
-    QPointer<StartupScene> scene_;
+    QPointer<CardView> scene_;
+    CardMaker makeCard_;
     bool shaking_ = false;
     bool continued_ = false;  // the wait under way has had its click
     bool abandoned_ = false;

@@ -6,6 +6,8 @@
 #include <QtMath>
 #include <cstdio>
 
+#include "world/catalogue.h"
+
 namespace bramble {
 
 PictureStore& PictureStore::instance()
@@ -94,7 +96,7 @@ void PictureStore::useRatio(qreal dpr)
         return;
     fastDpr_ = dpr;
     tiles_.fill(QImage());
-    props_.fill(QImage());
+    props_.assign(props_.size(), QImage());
 }
 
 QImage PictureStore::tileHalf(int code, int half, qreal dpr)
@@ -110,9 +112,11 @@ QImage PictureStore::tileHalf(int code, int half, qreal dpr)
 
 QImage PictureStore::prop(int kind, qreal dpr)
 {
-    if (kind < 1 || kind > 43)
+    if (kind < 1 || kind > WorldCatalogue().kindCount())
         return {};
     useRatio(dpr);
+    if (props_.size() <= static_cast<std::size_t>(kind))
+        props_.resize(static_cast<std::size_t>(kind) + 1);
     QImage& fast = props_[static_cast<std::size_t>(kind)];
     if (fast.isNull())
         fast = render(numbered("props", "prop", kind, 2), QSize(96, 96), dpr);

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace bramble {
 
@@ -54,7 +55,7 @@ private:
     // Tiles and props are asked for hundreds of times per room: they also sit
     // in plain arrays for the ratio in use.
     std::array<QImage, 50> tiles_;
-    std::array<QImage, 44> props_;
+    std::vector<QImage> props_;  // by kind, grown as kinds are drawn
     qreal fastDpr_ = 0;
     void useRatio(qreal dpr);
 };

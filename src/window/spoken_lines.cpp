@@ -26,53 +26,6 @@ constexpr double kMsPerChar = 2 * 1000.0 / 15;
 // How long the game's exit waits for the engine to close.
 constexpr int kCloseMs = 2000;
 
-struct Reading {
-    Speaker who;
-    Delivery how;
-};
-
-// Every pitch differs, so even an engine with a single voice tells the
-// speakers apart; the variants are the common voice variants of the free
-// engines, and simply not found elsewhere.
-const Reading kReadings[] = {
-    {Speaker::Player, {0.0, 0.0, {}}},
-    {Speaker::Narrator, {-0.2, -0.1, {QStringLiteral("male2")}}},  // unhurried storyteller
-    {Speaker::Scarecrow, {0.15, 0.1, {QStringLiteral("male3")}}},
-    {Speaker::Tinman, {-0.5, -0.2, {QStringLiteral("klatt3"), QStringLiteral("klatt")}}},  // tinny and slow
-    {Speaker::FridgeMonkey, {0.7, 0.35, {QStringLiteral("male4")}}},
-    {Speaker::PumpMonkey, {0.55, 0.45, {QStringLiteral("male5")}}},
-    {Speaker::Leprechaun, {0.4, 0.3, {QStringLiteral("male6")}}},
-    {Speaker::Frog1, {-0.7, -0.1, {QStringLiteral("croak")}}},
-    {Speaker::Frog2, {-0.35, 0.1, {QStringLiteral("croak")}}},
-    {Speaker::MysticalWhisper, {-0.1, -0.3, {QStringLiteral("female_whisper"), QStringLiteral("whisper")}}},
-    {Speaker::Chicken, {0.85, -0.35, {QStringLiteral("grandma")}}},  // the world's oldest
-    {Speaker::Goose, {0.3, 0.2, {QStringLiteral("female3")}}},
-};
-
-const Delivery& readingOf(Speaker who)
-{
-    for (const Reading& r : kReadings) {
-        if (r.who == who)
-            return r.how;
-    }
-    return kReadings[1].how;
-}
-
-// The names as the talk box shows them, from the one table of names.
-const QHash<QString, Delivery>& readingsByName()
-{
-    static const QHash<QString, Delivery> byName = [] {
-        QHash<QString, Delivery> out;
-        const StoryState nobody;
-        for (const Reading& r : kReadings) {
-            if (r.who != Speaker::Player)
-                out.insert(Name(r.who, nobody), r.how);
-        }
-        return out;
-    }();
-    return byName;
-}
-
 }  // namespace
 
 // The engine itself, on the voice's thread: every call into Qt's text to
@@ -291,11 +244,11 @@ bool SpokenLines::toggle()
     return on_;  // a voice can fail at once as it starts
 }
 
-void SpokenLines::add(const QString& text, const QString& name, quint32 colour)
+void SpokenLines::add(const QString& text, Speaker who)
 {
     if (!on_ || text.trimmed().isEmpty())
         return;
-    waiting_.push_back({text, deliveryFor(name, colour)});
+    waiting_.push_back({text, DeliveryOf(who)});
     // Lines queue, so none is cut off mid-word: a listener loses nothing
     // while the talk goes at reading pace. A player who clicks on faster
     // than that wants the talk the screen shows, not a backlog behind it:
@@ -305,16 +258,7 @@ void SpokenLines::add(const QString& text, const QString& name, quint32 colour)
     next();
 }
 
-void SpokenLines::follow(int, const QString& text, const QString& name, quint32 colour) { add(text, name, colour); }
-
-Delivery SpokenLines::deliveryFor(const QString& name, quint32 colour)
-{
-    if (colour == kPlayerColour)
-        return readingOf(Speaker::Player);
-    const auto& byName = readingsByName();
-    const auto found = byName.find(name);
-    return found != byName.end() ? *found : readingOf(Speaker::Narrator);
-}
+void SpokenLines::follow(int, const QString& text, Speaker who) { add(text, who); }
 
 void SpokenLines::next()
 {

@@ -7,21 +7,13 @@
 #include <deque>
 #include <memory>
 
+#include "core/speakers.h"
+
 class QThread;
 
 namespace bramble {
 
 class SpeechEngine;
-
-// How one speaker sounds. Pitch and rate run from -1 to 1, 0 being the
-// engine's own; variants are the engine's voice variants to try, best first
-// (an engine without them reads with its own voice, told apart by pitch).
-struct Delivery {
-    double pitch = 0;
-    double rate = 0;
-    QStringList variants;
-    bool operator==(const Delivery&) const = default;
-};
 
 // What reads the lines aloud: the machine's speech engine in the game, a
 // recording stand-in in the tests.
@@ -92,16 +84,11 @@ public:
     bool toggle();
     bool isOn() const { return on_; }
 
-    // A line of the talk box; cleared lines and lines that say nothing are
-    // not read.
-    void add(const QString& text, const QString& name, quint32 colour);
+    // A line of the talk box, read in its speaker's voice; cleared lines and
+    // lines that say nothing are not read.
+    void add(const QString& text, Speaker who);
     // The same, shaped like MainWindow::lineSaid to be connected to it.
-    void follow(int slot, const QString& text, const QString& name, quint32 colour);
-
-    // How a speaker sounds: the player by their colour (their name is theirs
-    // to choose, even "Scarecrow"), everyone else by name; a name the table
-    // does not know is read by the narrator.
-    static Delivery deliveryFor(const QString& name, quint32 colour);
+    void follow(int slot, const QString& text, Speaker who);
 
     static const QString kNoVoiceMessage;
     static const QString kLostVoiceMessage;

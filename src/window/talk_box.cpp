@@ -18,34 +18,6 @@ constexpr int kSpeechHeight = 495;
 constexpr int kLineTop[2] = {120, 720};
 }  // namespace
 
-void ClickImage::paintEvent(QPaintEvent*)
-{
-    const QImage image = picture_ ? picture_(devicePixelRatioF()) : QImage();
-    if (image.isNull())
-        return;
-    QPainter p(this);
-    const QSizeF size = image.deviceIndependentSize();
-    p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), image);
-}
-
-void ClickImage::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
-void ClickImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
-}
-
-// Left to Qt, the second press of a double-click comes in as one more press
-// and makes one more click: a double-click on "..." would skip a line.
-void ClickImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    pressed_ = false;
-    event->accept();
-}
-
 TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
@@ -69,11 +41,11 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
         speech->setGeometry(0, ToPixels(kLineTop[slot]), 0, ToPixels(kSpeechHeight));
         speech_[slot] = speech;
     }
-    marker_ = new ClickImage([](qreal dpr) { return PictureStore::instance().continueMarker(dpr); }, this);
+    marker_ = new PictureButton([](qreal dpr) { return PictureStore::instance().continueMarker(dpr); }, this);
     marker_->setGeometry(0, ToPixels(840), ToPixels(kMarkerSize), ToPixels(kMarkerSize));
     marker_->setCursor(Qt::PointingHandCursor);
     marker_->hide();
-    connect(marker_, &ClickImage::clicked, this, &TalkBox::continueClicked);
+    connect(marker_, &PictureButton::clicked, this, &TalkBox::continueClicked);
 }
 
 void TalkBox::say(int slot, const QString& text, const QString& name, Bgr colour)

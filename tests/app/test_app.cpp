@@ -244,7 +244,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             if (where == "name" || where == "line") {
-                window.Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), name, kPlayerColour);
+                window.Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), Speaker::Player, name, kPlayerColour);
                 seen = shownBy(where == "name" ? window.talkBox()->nameLabel(0) : window.talkBox()->speechLabel(0));
             } else {
                 // The player's file is held by a folder of that name.

@@ -6,6 +6,9 @@
 #include "interaction/movement.h"
 #include "interaction/tile_looks.h"
 #include "support/story_game.h"
+#include "world/builder.h"
+#include "world/catalogue.h"
+#include "world/room_names.h"
 
 using namespace bramble;
 
@@ -263,6 +266,61 @@ private slots:
         QCOMPARE(ClickArrow(game.s, arrow, x, y), outer ? ExitTaken::Yes : ExitTaken::Missed);
         QCOMPARE(game.stage.roomsShown, outer ? 1 : 0);
         QCOMPARE(game.state.CurrentRoom != 4, outer);
+    }
+    // A room and a prop kind added in data alone, as the README's "Adding
+    // to the game" tells: one line in the room it leads from, and a block
+    // for each. The shed shows its way in only once the beans are gone; its
+    // rake answers Look and Take from its row and Interact with a scene.
+    void aRoomAndAKindAddedInDataAlone()
+    {
+        QStringList data = WorldData();
+        const QString meadow = QStringLiteral("room HaystackMeadow \"The haystack meadow\"\n");
+        QVERIFY(data.join(QString()).contains(meadow));
+        data.replaceInStrings(meadow, meadow + QStringLiteral("exit upleft Shed if Beans=gone\n"));
+        data << QStringLiteral("kind Rake \"rake\"\n"
+                               "look \"A rake,  leaning on nothing in particular.\"\n"
+                               "take Scarecrow \"Leave my rake alone.\"\n"
+                               "interact TalkToHaystack\n"
+                               "room Shed \"The shed\"\n"
+                               "grid base=9\n") +
+                    QStringLiteral("99 99 99 99 99 99 99 99 99 99\n").repeated(10) +
+                    QStringLiteral("prop 44 Rake\n"
+                                   "exit downleft HaystackMeadow\n");
+        Catalogue world;
+        QString error;
+        QVERIFY2(ParseCatalogue(data, &world, &error), qPrintable(error));
+        WorldOverride playing(world);
+        const int shed = RoomNamed(QStringLiteral("Shed"));
+        const int rake = KindNamed(QStringLiteral("Rake"));
+        QCOMPARE(shed, 17);
+        QCOMPARE(rake, 44);
+        QCOMPARE(RoomName(shed), QStringLiteral("The shed"));
+        QCOMPARE(KindLabel(rake), QStringLiteral("rake"));
+
+        Game game;
+        BuildWorld(game.state, game.random);
+        game.state.CurrentRoom = Index(Room::HaystackMeadow);
+        QCOMPARE(TakeExit(game.s, kUpLeft), ExitTaken::Hidden);
+        game.state[Item::Beans] = kGone;
+        QCOMPARE(TakeExit(game.s, kUpLeft), ExitTaken::Yes);
+        QCOMPARE(game.state.CurrentRoom, shed);
+        QCOMPARE(game.stage.shown.kindOf(0), rake);
+
+        game.stage.log.clear();
+        ChooseAction(game.s, 0);  // Look
+        ClickProp(game.s, 0);
+        ChooseAction(game.s, 1);  // Take
+        ClickProp(game.s, 0);
+        ChooseAction(game.s, 2);  // Interact
+        ClickProp(game.s, 0);
+        QCOMPARE(game.stage.log, (QStringList{QStringLiteral("say 0 [] "),
+                                              QStringLiteral("say 1 [Pelwin] A rake,  leaning on nothing in particular."),
+                                              QStringLiteral("say 0 [] "),
+                                              QStringLiteral("say 1 [Scarecrow] Leave my rake alone."),
+                                              QStringLiteral("say 0 [] "),
+                                              QStringLiteral("say 1 [Pelwin] You've already got the needle.")}));
+        QCOMPARE(TakeExit(game.s, kDownLeft), ExitTaken::Yes);
+        QCOMPARE(game.state.CurrentRoom, Index(Room::HaystackMeadow));
     }
 };
 

@@ -409,7 +409,7 @@ private:
             actOnModal(g, modal);
             return;
         }
-        StartupScene* scene = w->scene();
+        StartupScene* scene = qobject_cast<StartupScene*>(w->scene());
         if (scene && scene->isVisible()) {
             actOnCard(g, scene);
             return;
@@ -1097,7 +1097,7 @@ private:
         } else if (w->isVisible()) {
             c = closeAttempt(w, 1);
             c.counted = false;
-        } else if (StartupScene* scene = w->scene(); scene && scene->isVisible()) {
+        } else if (StartupScene* scene = qobject_cast<StartupScene*>(w->scene()); scene && scene->isVisible()) {
             const QPointer<StartupScene> s = scene;
             c.what = QStringLiteral("card: double-click to get to the window");
             c.run = [s] { cardDoubleClick(s, s ? s->rect().center() : QPoint()); };

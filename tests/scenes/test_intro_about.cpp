@@ -376,14 +376,14 @@ private slots:
         QTest::addColumn<uint>("bgr");
         QTest::addColumn<bool>("isText");
         const uint black = 0;
-        QTest::newRow("Picture2") << "Picture2" << "" << QRect(480, 120, 3015, 615) << black << false;
-        QTest::newRow("Image1") << "Image1" << "Picture2" << QRect(480, 0, 480, 480) << black << false;
-        QTest::newRow("Label1_0") << "Label1_0" << "Picture2" << QRect(0, 0, 3255, 255) << 0x00FF8080u << true;
-        QTest::newRow("Label1_1") << "Label1_1" << "Picture2" << QRect(0, 240, 3255, 255) << 0x00FF8080u << true;
-        QTest::newRow("Line1") << "Line1" << "Picture2" << QRect(960, 480, 1320 + 15, 15) << 0x00FF8080u << false;
-        QTest::newRow("Picture3") << "Picture3" << "" << QRect(120, 960, 3735, 975) << black << false;
-        QTest::newRow("Picture1") << "Picture1" << "Picture3" << QRect(120, 840, 3495, 4335) << black << false;
-        QTest::newRow("Label2") << "Label2" << "" << QRect(120, 2040, 3720, 195) << 0x0080FFFFu << true;
+        QTest::newRow("header") << "header" << "" << QRect(480, 120, 3015, 615) << black << false;
+        QTest::newRow("creature") << "creature" << "header" << QRect(480, 0, 480, 480) << black << false;
+        QTest::newRow("byline") << "byline" << "header" << QRect(0, 0, 3255, 255) << 0x00FF8080u << true;
+        QTest::newRow("season") << "season" << "header" << QRect(0, 240, 3255, 255) << 0x00FF8080u << true;
+        QTest::newRow("rule") << "rule" << "header" << QRect(960, 480, 1320 + 15, 15) << 0x00FF8080u << false;
+        QTest::newRow("viewport") << "viewport" << "" << QRect(120, 960, 3735, 975) << black << false;
+        QTest::newRow("thanksPanel") << "thanksPanel" << "viewport" << QRect(120, 840, 3495, 4335) << black << false;
+        QTest::newRow("notice") << "notice" << "" << QRect(120, 2040, 3720, 195) << 0x0080FFFFu << true;
     }
     void aboutLayout()
     {
@@ -403,7 +403,7 @@ private slots:
             QCOMPARE(TextColour(label), FromBgr(bgr));
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        } else if (name != QLatin1String("Image1")) {
+        } else if (name != QLatin1String("creature")) {
             QVERIFY(piece->autoFillBackground());
             QCOMPARE(FillColour(piece), FromBgr(bgr));
         }
@@ -415,11 +415,11 @@ private slots:
     void aboutTextsFit()
     {
         AboutBox box;
-        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("thanksPanel"));
         QVERIFY(panel);
         QList<QLabel*> thanks;
         for (int k = 0;; ++k) {
-            auto* label = panel->findChild<QLabel*>(QStringLiteral("Thanks_%1").arg(k));
+            auto* label = panel->findChild<QLabel*>(QStringLiteral("thanks%1").arg(k));
             if (!label)
                 break;
             thanks << label;
@@ -452,9 +452,9 @@ private slots:
             const QRect need = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
             QVERIFY2(need.width() <= label->width() && need.height() <= label->height(), qPrintable(label->text()));
         }
-        const QWidget* header = box.findChild<QWidget*>(QStringLiteral("Picture2"));
-        const QWidget* image = box.findChild<QWidget*>(QStringLiteral("Image1"));
-        for (const char* name : {"Label1_0", "Label1_1"}) {
+        const QWidget* header = box.findChild<QWidget*>(QStringLiteral("header"));
+        const QWidget* image = box.findChild<QWidget*>(QStringLiteral("creature"));
+        for (const char* name : {"byline", "season"}) {
             auto* label = box.findChild<QLabel*>(QLatin1String(name));
             const QRect ink = QFontMetrics(label->font()).boundingRect(label->rect(), int(label->alignment()), label->text());
             QVERIFY2(ink.left() > image->geometry().right() && ink.right() < header->width(), name);
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(std::abs(box.geometry().center().y() - area.center().y()) <= frame.height() + 1);
 
         // The creature in colour, drawn for the screen's density.
-        auto* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
+        auto* image = box.findChild<QLabel*>(QStringLiteral("creature"));
         const QPixmap picture = image->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.devicePixelRatio(), box.screen()->devicePixelRatio());
@@ -509,7 +509,7 @@ private slots:
     void aboutScrollsAndWraps()
     {
         AboutBox box;
-        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("thanksPanel"));
         QCOMPARE(box.panelTop(), 840);
         box.tick();
         QCOMPARE(box.panelTop(), 825);

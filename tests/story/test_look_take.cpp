@@ -13,6 +13,19 @@ using namespace bramble;
 class TestLookTake : public QObject {
     Q_OBJECT
 private slots:
+    // Every scene the world data names is one the story has: a misspelt
+    // name would leave a prop silent.
+    void everySceneTheDataNamesExists()
+    {
+        const Catalogue& world = WorldCatalogue();
+        for (int k = 1; k <= world.kindCount(); ++k) {
+            const KindData* kind = world.kind(k);
+            for (const QString& scene : {kind->look.scene, kind->take.scene, kind->interact, kind->use})
+                QVERIFY2(scene.isEmpty() || SceneExists(scene), qPrintable(kind->word + QLatin1Char(' ') + scene));
+        }
+        QVERIFY(!SceneExists(QStringLiteral("TalkToNobody")));
+    }
+
     // Look: every kind, as the player sees it in the two lines.
     void look_data()
     {

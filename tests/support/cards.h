@@ -11,6 +11,9 @@
 
 namespace bramble {
 
+// Chapter cards for a main window a test makes itself, as the app gives them.
+inline void PlaysCards(MainWindow& window) { window.setCardMaker(MakeCard); }
+
 // Plays the player who double-clicks every splash and chapter card away as
 // soon as it shows, for tests that walk through them. Lives as long as the
 // returned object.

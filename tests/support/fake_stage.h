@@ -28,7 +28,7 @@ public:
     bool gone = false;           // every wait reports the game gone
     std::deque<Answer> answers;  // for Ask, in order; No when empty
 
-    void Say(int slot, const QString& text, const QString& name, Bgr colour) override
+    void Say(int slot, const QString& text, Speaker, const QString& name, Bgr colour) override
     {
         lines[slot & 1] = {text, name, colour};
         log << QStringLiteral("say %1 [%2] %3").arg(slot).arg(name, text);

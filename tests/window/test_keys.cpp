@@ -281,7 +281,7 @@ private slots:
         };
         if (talking) {
             w.duringWait([&] {
-                w.window.Say(1, monkey, QStringLiteral("Pump Monkey"), ColourOf(Speaker::PumpMonkey));
+                w.window.Say(1, monkey, Speaker::PumpMonkey, QStringLiteral("Pump Monkey"), ColourOf(Speaker::PumpMonkey));
                 ask();
                 QCOMPARE(lower(), monkey);
                 QCOMPARE(logged(), presses);

@@ -29,6 +29,7 @@ struct Window {
     MainWindow window{state, random, clock};
     Window(QSize size = QSize(1000, 700))
     {
+        PlaysCards(window);
         CardDismisser player;  // a new game opens on the Part I card
         QVERIFY(window.open());
         window.resize(size);
@@ -138,7 +139,7 @@ private slots:
         TalkBox* talk = w.window.talkBox();
         const int other = 1 - slot;
         const QColor otherColour = talk->speechLabel(other)->palette().color(QPalette::WindowText);
-        w.window.Say(slot, QStringLiteral("Hello there."), name, 0x00FFC0C0);
+        w.window.Say(slot, QStringLiteral("Hello there."), Speaker::Player, name, 0x00FFC0C0);
         if (resized)
             w.window.resize(700, 600);
         QLabel* nameLabel = talk->nameLabel(slot);
@@ -171,7 +172,7 @@ private slots:
     {
         Window w(QSize(1000, 600));
         TalkBox* talk = w.window.talkBox();
-        w.window.Say(0, QStringLiteral("Upper."), QStringLiteral("Me"), 0x00FFC0C0);
+        w.window.Say(0, QStringLiteral("Upper."), Speaker::Player, QStringLiteral("Me"), 0x00FFC0C0);
         const int wide = talk->speechLabel(1)->width();
         w.window.resize(700, 600);
         QCOMPARE(talk->speechLabel(1)->width(), wide - 300);
@@ -316,7 +317,7 @@ private slots:
         } else if (target == "slot") {
             widget = w.window.itemSlot(Index(Item::Banana));
             at = widget->rect().center();
-            spy = std::make_unique<QSignalSpy>(w.window.itemSlot(Index(Item::Banana)), &ClickImage::clicked);
+            spy = std::make_unique<QSignalSpy>(w.window.itemSlot(Index(Item::Banana)), &PictureButton::clicked);
         } else {
             widget = w.window.actionButton(1);
             at = widget->rect().center();
@@ -512,6 +513,7 @@ private slots:
         Random random(0);
         FakeClock clock;
         MainWindow window(state, random, clock);
+        PlaysCards(window);
         CardDismisser player;  // a game without the needle opens on its card
         QVERIFY(window.open());
         QCOMPARE(player.dismissed, carried.isEmpty() ? 1 : 0);

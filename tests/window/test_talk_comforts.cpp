@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <set>
@@ -7,12 +8,14 @@
 #include "core/random.h"
 #include "core/speakers.h"
 #include "core/stage.h"
+#include "story/script.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
 #include "window/conversation_log.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/spoken_lines.h"
+#include "window/talk_box.h"
 
 using namespace bramble;
 
@@ -20,16 +23,18 @@ namespace {
 
 struct Said {
     int slot;
-    QString text, name;
+    QString text;
+    Speaker who;
+    QString name;
     quint32 colour;
 };
 using Talk = QList<Said>;
 
 const QString kBob = QStringLiteral("Bob");
 
-Said player(const QString& text, const QString& name = kBob) { return {0, text, name, kPlayerColour}; }
-Said says(Speaker who, const QString& text) { return {1, text, Name(who, StoryState{}), ColourOf(who)}; }
-Said cleared(int slot) { return {slot, QString(), QString(), 0}; }
+Said player(const QString& text, const QString& name = kBob) { return {0, text, Speaker::Player, name, kPlayerColour}; }
+Said says(Speaker who, const QString& text) { return {1, text, who, Name(who, StoryState{}), ColourOf(who)}; }
+Said cleared(int slot) { return {slot, QString(), Speaker::Narrator, QString(), 0}; }
 
 // A voice that keeps what it was asked to read; the test says when a line
 // has been read out and whether the engine starts.
@@ -78,16 +83,16 @@ struct Reader {
     {
         QObject::connect(&spoken, &SpokenLines::unavailable, [this](const QString& m) { messages << m; });
     }
-    void say(const Said& line) { spoken.add(line.text, line.name, line.colour); }
+    void say(const Said& line) { spoken.add(line.text, line.who); }
 };
 
 // The game's own talk reaching the log through a stage, as the story
 // writes it: narrator lines, cleared lines and all.
 struct LoggedStage : FakeStage {
     ConversationLog* log = nullptr;
-    void Say(int slot, const QString& text, const QString& name, Bgr colour) override
+    void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) override
     {
-        FakeStage::Say(slot, text, name, colour);
+        FakeStage::Say(slot, text, who, name, colour);
         log->add(text, name, colour);
     }
 };
@@ -158,7 +163,7 @@ private slots:
         LoggedStage stage;
         stage.log = &log;
         NarratorLine(stage, QStringLiteral("Welcome."));
-        stage.Say(0, QStringLiteral("Hi."), kBob, kPlayerColour);
+        stage.Say(0, QStringLiteral("Hi."), Speaker::Player, kBob, kPlayerColour);
         NarratorLine(stage, QStringLiteral("You can't take that."));
         QCOMPARE(log.lines(), (QStringList{QStringLiteral("Pelwin: Welcome."), QStringLiteral("Bob: Hi."),
                                            QStringLiteral("Pelwin: You can't take that.")}));
@@ -291,7 +296,7 @@ private slots:
         for (int i = 0; i <= static_cast<int>(Speaker::Goose); ++i) {
             const auto who = static_cast<Speaker>(i);
             const QString text = QStringLiteral("Line %1.").arg(i);
-            reader.spoken.add(text, Name(who, story), ColourOf(who));
+            reader.spoken.add(text, who);
             reader.voice->readOut();
             said << text;
         }
@@ -305,7 +310,10 @@ private slots:
         QCOMPARE(int(pitches.size()), said.size());
     }
 
-    void speechKnowsThePlayerByColourNotName_data()
+    // The player's name is theirs to choose, even a character's: the line
+    // reaches the voice from the story through the window with its speaker,
+    // and the player is read as the player.
+    void speechKnowsThePlayerWhateverTheirName_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("an ordinary name") << QStringLiteral("Alice");
@@ -313,17 +321,26 @@ private slots:
         QTest::newRow("named like the narrator") << kNarrator;
         QTest::newRow("named like a frog") << QStringLiteral("Frog #1");
     }
-    void speechKnowsThePlayerByColourNotName()
+    void speechKnowsThePlayerWhateverTheirName()
     {
         QFETCH(QString, name);
-        Reader reader;
-        reader.spoken.toggle();
-        reader.say(player(QStringLiteral("Me."), kBob));
-        reader.voice->readOut();
-        reader.say(player(QStringLiteral("Me too."), name));
-        reader.voice->readOut();
-        QCOMPARE(reader.voice->spoken.size(), 2);
-        QCOMPARE(reader.voice->spoken[1].how, reader.voice->spoken[0].how);
+        GameState state;
+        state.PlayerName = name;
+        Random random{0};
+        FakeClock clock;
+        MainWindow window(state, random, clock);
+        RecordingVoice* voice = new RecordingVoice;
+        SpokenLines spoken{std::unique_ptr<Voice>(voice)};
+        connect(&window, &MainWindow::lineSaid, &spoken, &SpokenLines::follow);
+        QVERIFY(spoken.toggle());
+        Script(window.session()).player(QStringLiteral("Me."));
+        voice->readOut();
+        Script(window.session()).says(Speaker::Scarecrow, QStringLiteral("Him."));
+        QCOMPARE(window.talkBox()->nameLabel(0)->text(), name);
+        QCOMPARE(voice->texts(), (QStringList{QStringLiteral("Me."), QStringLiteral("Him.")}));
+        QCOMPARE(voice->spoken[0].how, DeliveryOf(Speaker::Player));
+        QCOMPARE(voice->spoken[1].how, DeliveryOf(Speaker::Scarecrow));
+        QVERIFY(voice->spoken[0].how != voice->spoken[1].how);
     }
 
     void speechReadsNothingWhileOff()
@@ -450,7 +467,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{SpokenLines::kNoVoiceMessage}, 10000);
         QVERIFY(!spoken.isOn());
         QVERIFY(!spoken.toggle());
-        spoken.add(QStringLiteral("Unheard."), kBob, kPlayerColour);
+        spoken.add(QStringLiteral("Unheard."), Speaker::Player);
         QTest::qWait(50);
         QCOMPARE(messages, (QStringList{SpokenLines::kNoVoiceMessage, SpokenLines::kNoVoiceMessage}));
     }

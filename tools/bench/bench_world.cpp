@@ -17,7 +17,7 @@ namespace {
 // A screen that shows nothing: the logic's own cost, without painting.
 class NullStage : public Stage {
 public:
-    void Say(int, const QString&, const QString&, Bgr) override {}
+    void Say(int, const QString&, Speaker, const QString&, Bgr) override {}
     PointerStyle BeginWait() override { return PointerStyle::Custom; }
     void EndWait(PointerStyle) override {}
     bool WaitForContinue() override { return true; }

@@ -6,7 +6,7 @@ namespace bramble {
 
 double ScriptClock::SecondsSinceMidnight() { return isFixed_ ? fixed_ : system_.SecondsSinceMidnight(); }
 
-void HeadlessStage::Say(int slot, const QString& text, const QString& name, Bgr colour)
+void HeadlessStage::Say(int slot, const QString& text, Speaker, const QString& name, Bgr colour)
 {
     out_ << "say\t" << slot << '\t' << QString::asprintf("0x%08X", colour) << '\t' << name << '\t' << text << '\n';
 }

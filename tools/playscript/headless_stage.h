@@ -48,7 +48,7 @@ public:
     bool ended() const { return ended_; }
     const InventoryView& inventory() const { return inventory_; }
 
-    void Say(int slot, const QString& text, const QString& name, Bgr colour) override;
+    void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) override;
     PointerStyle BeginWait() override { return PointerStyle::Custom; }
     void EndWait(PointerStyle) override {}
     bool WaitForContinue() override;
