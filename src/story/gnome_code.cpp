@@ -24,6 +24,14 @@ QString GnomeCodeColour(const QString& code, int position)
     return GnomeColour(code.at(position - 1).digitValue());
 }
 
+QString GnomeCodeColours(const QString& code)
+{
+    QStringList colours;
+    for (int position = 1; position <= 6; ++position)
+        colours << GnomeCodeColour(code, position);
+    return colours.join(QStringLiteral(", "));
+}
+
 QString DrawGnomeCode(Random& random, Clock& clock)
 {
     QString code;
@@ -118,11 +126,8 @@ void TalkToMirror(Script& play)
         g.GnomeCode = DrawGnomeCode(play.session().random, play.session().clock);
         g[Item::GnomeCode] = kCodeTold;
     }
-    QStringList colours;
-    for (int position = 1; position <= 6; ++position)
-        colours << GnomeCodeColour(g.GnomeCode, position);
     play.player(QString());
-    play.says(Speaker::Scarecrow, colours.join(QStringLiteral(", ")));
+    play.says(Speaker::Scarecrow, GnomeCodeColours(g.GnomeCode));
     if (!play.wait())
         return;
     play.player(QStringLiteral("Thanks,  Scarecrow."));

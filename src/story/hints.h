@@ -14,13 +14,15 @@ namespace bramble {
 struct Goal {
     QString id;                    // lower-case words joined by '-'; "done" after the ending
     QString text;                  // the goal itself, in Pelwin's words
-    std::array<QString, 3> hints;  // a nudge, a pointer, the answer
+    std::array<QString, 3> hints;  // a nudge, a pointer, the answer; none once the game is over
     bool others = false;           // something else could be done now too; this comes first
 };
 
 // The goal for the story as it stands, worked out from its bytes and the
 // room alone: the first in story order that is open. Nothing for a state no
 // game can reach (a damaged save); every state a game can reach has one.
+// In the middle of a scene, ask with the story as the scene found it
+// (StoryToSave): the scene is the step that completes the goal.
 std::optional<Goal> CurrentGoal(const StoryState& story);
 
 // Pelwin's word that the goal shown is not the only one open.

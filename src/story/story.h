@@ -82,6 +82,8 @@ bool SceneExists(const QString& name);
 QString GnomeColour(int digit);
 // GnomeCodeColour: the colour at position 1..6 of the code.
 QString GnomeCodeColour(const QString& code, int position);
+// The code as the Scarecrow tells it: "Red, Yellow, Green, Cyan, Blue, Magenta".
+QString GnomeCodeColours(const QString& code);
 // Draws a new six-digit code: each digit reseeds the generator from the
 // clock and a draw, then draws the digit.
 class Random;

@@ -1,7 +1,5 @@
 #include "window/conversation_log.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,25 +18,15 @@ constexpr int kHeight = 4500;
 constexpr int kInset = 240;    // from the main window's top right corner
 }  // namespace
 
-ConversationLog::ConversationLog(QWidget* parent) : QWidget(parent, Qt::Tool)
+ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral("Conversation"), parent)
 {
-    setWindowTitle(QStringLiteral("Conversation"));
-    // Opening the log must not take the keys away from the game.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::Text, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     // A plain text view: a name such as "<b>Bob</b>" is shown as typed, and
     // the document drops its oldest lines by itself past the limit.
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
     view_->setFrameShape(QFrame::NoFrame);
-    view_->setPalette(pal);
+    view_->setPalette(inkPalette());
     view_->setFont(GameFont(10));
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->document()->setMaximumBlockCount(kMaxLines);
@@ -48,13 +36,7 @@ ConversationLog::ConversationLog(QWidget* parent) : QWidget(parent, Qt::Tool)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     resize(ToPixels(kWidth), ToPixels(kHeight));
-
-    // The log reads no keys of its own, wherever the focus is in it: a read
-    // only view would take Space to turn a page, and the player means "go
-    // on".
-    installEventFilter(this);
-    for (QWidget* part : findChildren<QWidget*>())
-        part->installEventFilter(this);
+    passKeysOn();
 }
 
 void ConversationLog::add(const QString& text, const QString& name, quint32 colour)
@@ -100,16 +82,11 @@ void ConversationLog::toggle()
         hide();
         return;
     }
-    if (!placed_ && parentWidget()) {
-        // First opened over the top right of the game, clear of the talk
-        // box and the side bar; after that wherever the player left it.
-        const QWidget* game = parentWidget()->window();
-        const QPoint corner = game->mapToGlobal(QPoint(game->width(), 0));
-        move(corner + QPoint(-width() - ToPixels(kInset), ToPixels(kInset)));
-        placed_ = true;
-    }
-    show();
-    raise();
+    // First opened over the top right of the game, clear of the talk box
+    // and the side bar.
+    const QWidget* over = game();
+    showAt(over ? over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - ToPixels(kInset), ToPixels(kInset))
+                : pos());
 }
 
 void ConversationLog::clear() { view_->clear(); }
@@ -140,34 +117,9 @@ QList<QColor> ConversationLog::colours() const
     return out;
 }
 
-bool ConversationLog::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        passOn(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-bool ConversationLog::passOn(QKeyEvent* key)
-{
-    QWidget* game = parentWidget() ? parentWidget()->window() : nullptr;
-    if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
-        hide();
-        if (game)
-            game->activateWindow();
-        return true;
-    }
-    // The game's keys (the one that closes the log among them) work while
-    // the player is in the log.
-    if (!game)
-        return false;
-    QCoreApplication::sendEvent(game, key);
-    return true;
-}
-
 void ConversationLog::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    FloatingPanel::showEvent(event);
     scrollToNewest();
 }
 

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
-#include <QWidget>
+
+#include "window/floating_panel.h"
 
 #include "core/speakers.h"
 
@@ -15,7 +16,7 @@ namespace bramble {
 // window over the main window, every line with its speaker's name in the
 // speaker's colour, the newest at the bottom. It keeps the last lines only
 // and is never saved.
-class ConversationLog : public QWidget {
+class ConversationLog : public FloatingPanel {
     Q_OBJECT
 public:
     static constexpr int kMaxLines = 200;
@@ -42,17 +43,12 @@ public:
     QPlainTextEdit* view() const { return view_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void scrollToNewest();
-    // A key pressed or let go anywhere in the log; true once it is dealt
-    // with.
-    bool passOn(QKeyEvent* key);
 
     QPlainTextEdit* view_ = nullptr;
-    bool placed_ = false;
 };
 
 }  // namespace bramble

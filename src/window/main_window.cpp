@@ -17,9 +17,11 @@
 #include "interaction/saving.h"
 #include "interaction/actions.h"
 #include "interaction/movement.h"
+#include "story/hints.h"
 #include "window/arrow_box.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
+#include "window/hint_book.h"
 #include "window/floor_view.h"
 #include "window/spoken_lines.h"
 #include "window/fonts.h"
@@ -91,6 +93,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     // The talk as it goes: kept in the log, and read aloud once asked.
     log_ = new ConversationLog(this);
     connect(this, &MainWindow::lineSaid, log_, &ConversationLog::follow);
+    hints_ = new HintBook(this);
 
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -271,6 +274,7 @@ void MainWindow::toggleHelp()
             {"Page Up, Page Down", "the previous or next object to use"},
             {"Tab, held", "name every prop, light every way out"},
             {"H", "the conversation so far"},
+            {"F3", "the hint book; again, the next hint"},
             {"F2", "read the talk aloud, or stop"},
             {"F11", "full screen, or back"},
             {"Ctrl+Q", "quit, asked first as the close control asks"},
@@ -304,6 +308,25 @@ void MainWindow::toggleHelp()
 }
 
 void MainWindow::toggleLog() { log_->toggle(); }
+
+void MainWindow::askForHint()
+{
+    if (hints_->isVisible()) {
+        hints_->askMore();
+        return;
+    }
+    refreshHints();
+    // Over the top left of the floor, clear of the side bar; the log takes
+    // the top right.
+    const int inset = ToPixels(240);
+    hints_->open(mapToGlobal(QPoint(ToPixels(kSideBarWidth) + inset, inset)));
+}
+
+void MainWindow::refreshHints()
+{
+    const StoryState& story = StoryToSave(session_);
+    hints_->setPage(CurrentGoal(story), StorySoFar(story));
+}
 
 void MainWindow::setSpokenLines(SpokenLines* lines)
 {
@@ -384,14 +407,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F1: toggleHelp(); return;
     case Qt::Key_H: toggleLog(); return;
     case Qt::Key_F2: toggleSpeech(); return;
+    case Qt::Key_F3: askForHint(); return;
     case Qt::Key_F11: toggleFullScreen(); return;
     case Qt::Key_Escape:
         // What floats over the game goes first; then the full screen.
-        if ((help_ && help_->isVisible()) || log_->isVisible()) {
+        if ((help_ && help_->isVisible()) || log_->isVisible() || hints_->isVisible()) {
             if (help_)
                 help_->hide();
             if (log_->isVisible())
                 log_->toggle();
+            hints_->hide();
         } else if (isFullScreen()) {
             toggleFullScreen();
         }
@@ -552,6 +577,8 @@ void MainWindow::ShowRoom(const RoomView& view)
 {
     floor_->showRoom(view);
     arrows_->setVisibleArrows(view.arrows);
+    if (hints_->isVisible())
+        refreshHints();
 }
 
 void MainWindow::ShowInventory(const InventoryView& view)
@@ -570,6 +597,8 @@ void MainWindow::ShowInventory(const InventoryView& view)
     if (view.current != inventory_.current)
         currentItem_->update();
     inventory_ = view;
+    if (hints_->isVisible())
+        refreshHints();  // given and taken things change the goal
 }
 
 void MainWindow::EndGame()

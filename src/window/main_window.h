@@ -19,6 +19,7 @@ namespace bramble {
 
 class ArrowBox;
 class ConversationLog;
+class HintBook;
 class SpokenLines;
 class PictureButton;
 class FloorView;
@@ -68,6 +69,10 @@ public:
     QWidget* helpPanel() const { return help_; }
     void toggleLog();                  // H
     void toggleSpeech();               // F2
+    // F3: opens the hint book; pressed again, the next hint, and once all
+    // are given, away with the book.
+    void askForHint();
+    HintBook* hintBook() const { return hints_; }
     ConversationLog* log() const { return log_; }
     // The lines read aloud; made at the first F2 unless a test gives its own.
     void setSpokenLines(SpokenLines* lines);
@@ -120,6 +125,9 @@ private:
     void continueClicked();
     // The narrator's word that nothing can read aloud here.
     void tellNoVoice(const QString& why);
+    // The hint book's page for the story as it stands, or as the scene now
+    // playing found it.
+    void refreshHints();
     // Floor, prop and arrow clicks wait while a card plays or the floor
     // shakes: the story is in the middle of something.
     bool sceneRunning() const { return scene_ || shaking_; }
@@ -158,6 +166,7 @@ private:
     QString heldNotice_;  // told once the conversation has the talk box no more
     QWidget* help_ = nullptr;
     ConversationLog* log_ = nullptr;
+    HintBook* hints_ = nullptr;
     SpokenLines* speech_ = nullptr;
 };
 

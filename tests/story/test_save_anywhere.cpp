@@ -4,33 +4,21 @@
 // plays up to it and saves there; a second run loads that save and plays
 // the walkthrough on from the click that began the scene, to the ending.
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "support/play_tool.h"
+
+using bramble::play::Run;
 
 namespace {
 
 const QString kPlayscript = QStringLiteral(BRAMBLE_PLAYSCRIPT);
 const QString kWalkthrough = QStringLiteral(BRAMBLE_WALKTHROUGH);
 
-struct Run {
-    QStringList lines;  // the transcript
-    int status = -1;
-};
-
-Run play(const QStringList& script)
-{
-    QProcess p;
-    p.start(kPlayscript, {});
-    p.write(script.join(QLatin1Char('\n')).toUtf8() + '\n');
-    p.closeWriteChannel();
-    if (!p.waitForFinished(20000))
-        return {{QStringLiteral("the play tool did not finish")}, -1};
-    return {QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), p.exitCode()};
-}
-
-QString command(const QString& line) { return line.section(QLatin1Char('#'), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0); }
+Run play(const QStringList& script) { return bramble::play::Play(kPlayscript, script); }
+QString command(const QString& line) { return bramble::play::Command(line); }
 
 // The line where the scene that waits at `waitLine` began: its prop click,
 // with the choices that led up to it (the object, the action, answers
@@ -43,7 +31,7 @@ qsizetype sceneStart(const QStringList& lines, qsizetype waitLine)
     static const QStringList choices = {QStringLiteral("select"), QStringLiteral("use"), QStringLiteral("look"),
                                         QStringLiteral("take"), QStringLiteral("interact"), QStringLiteral("scroll"),
                                         QStringLiteral("tick"), QStringLiteral("answer"), QStringLiteral("state"),
-                                        QStringLiteral("inventory"), QString()};
+                                        QStringLiteral("inventory"), QStringLiteral("hint"), QString()};
     while (at > 0 && choices.contains(command(lines[at - 1])))
         --at;
     return at;

@@ -25,6 +25,7 @@
 #include "interaction/inventory.h"
 #include "interaction/movement.h"
 #include "interaction/session.h"
+#include "story/hints.h"
 #include "world/catalogue.h"
 
 using namespace bramble;
@@ -90,10 +91,14 @@ private:
                                           QStringLiteral("use"), QStringLiteral("select"), QStringLiteral("scroll"),
                                           QStringLiteral("prop"), QStringLiteral("tile"), QStringLiteral("move"),
                                           QStringLiteral("continue"), QStringLiteral("tick"), QStringLiteral("set"),
-                                          QStringLiteral("inventory"), QStringLiteral("state"), QStringLiteral("save")};
+                                          QStringLiteral("inventory"), QStringLiteral("state"), QStringLiteral("save"),
+                                          QStringLiteral("hint")};
         if (!known.contains(command))
             return error(QStringLiteral("unknown command '%1'").arg(command)), Step::Done;
-        // The state and the inventory can be read at any time.
+        // The state and the inventory can be read at any time, and the hint
+        // book opened whenever there is a game, ended or not.
+        if (command == QLatin1String("hint"))
+            return (noArgs(args) ? printHint() : void()), Step::Done;
         const bool looking = command == QLatin1String("state") || command == QLatin1String("inventory");
         if (!session_ && !looking)
             return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
@@ -354,6 +359,25 @@ private:
              << " nest=" << int(state_.NestStage) << " scarecrow=" << int(state_.ScarecrowTorn)
              << " leprechaun=" << int(state_.LeprechaunCaught)
              << " code=" << state_.GnomeCode << " entry=" << state_.GnomeEntry << " name=" << state_.PlayerName << '\n';
+    }
+
+    // The hint book where the player stands; in the middle of a scene, where
+    // the scene began, as a save made now would keep it.
+    void printHint()
+    {
+        if (!session_)
+            return error(QStringLiteral("no game is open: start one with 'new'"));
+        const StoryState& story = StoryToSave(*session_);
+        if (const std::optional<Goal> goal = CurrentGoal(story)) {
+            out_ << "goal\t" << goal->id << '\t' << GoalLine(*goal) << '\n';
+            for (std::size_t level = 0; level < goal->hints.size(); ++level)
+                if (!goal->hints[level].isEmpty())
+                    out_ << "hint\t" << level + 1 << '\t' << goal->hints[level] << '\n';
+        } else {
+            error(QStringLiteral("the hint book has no goal for this state"));
+        }
+        for (const QString& line : StorySoFar(story))
+            out_ << "recap\t" << line << '\n';
     }
 
     QStringList lines_;

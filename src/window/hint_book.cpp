@@ -1,0 +1,128 @@
+#include "window/hint_book.h"
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "core/speakers.h"
+#include "window/fonts.h"
+#include "world/floor.h"
+
+namespace bramble {
+
+namespace {
+constexpr int kWidth = 6600;  // twips
+constexpr int kHeight = 4800;
+
+// What the player asks for, by how much has been given already.
+const char* const kAsk[] = {"Give me a nudge", "Point me somewhere", "Just tell me"};
+
+QString paragraph(const QString& text, Bgr colour, bool bold = false)
+{
+    // Pelwin's spacing (two blanks after a comma, three after a sentence)
+    // is kept as he wrote it.
+    return QStringLiteral("<p style='white-space:pre-wrap; color:%1'>%2%3%4</p>")
+        .arg(FromBgr(colour).name(), bold ? QStringLiteral("<b>") : QString(), text.toHtmlEscaped(),
+             bold ? QStringLiteral("</b>") : QString());
+}
+
+constexpr Bgr kHeading = 0x00FF8080;  // as the load dialog's chapter line
+}  // namespace
+
+HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), parent)
+{
+    page_ = new QTextBrowser(this);
+    page_->setFrameShape(QFrame::NoFrame);
+    page_->setPalette(inkPalette());
+    page_->setFont(GameFont(10));
+    page_->setOpenLinks(false);
+    page_->document()->setDocumentMargin(ToPixels(120));
+
+    more_ = new QPushButton(this);
+    more_->setFont(GameFont(9));
+    more_->setFocusPolicy(Qt::NoFocus);
+    connect(more_, &QPushButton::clicked, this, &HintBook::askMore);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, ToPixels(120));
+    layout->addWidget(page_);
+    layout->addWidget(more_, 0, Qt::AlignHCenter);
+    resize(ToPixels(kWidth), ToPixels(kHeight));
+    passKeysOn();
+    render();
+}
+
+void HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)
+{
+    const bool sameGoal = goal && goal_ && goal->id == goal_->id;
+    if (!sameGoal)
+        revealed_ = 0;  // a new goal starts with its hints unasked for
+    goal_ = goal;
+    recap_ = recap;
+    render();
+}
+
+void HintBook::open(QPoint firstPlace)
+{
+    showAt(firstPlace);
+}
+
+int HintBook::hintCount() const
+{
+    if (!goal_)
+        return 0;
+    int n = 0;
+    for (const QString& hint : goal_->hints)
+        n += hint.isEmpty() ? 0 : 1;
+    return n;
+}
+
+void HintBook::askMore()
+{
+    if (revealed_ >= hintCount()) {
+        hide();
+        return;
+    }
+    ++revealed_;
+    render();
+}
+
+QStringList HintBook::lines() const
+{
+    QStringList out;
+    for (QTextBlock block = page_->document()->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty())
+            out << block.text();
+    return out;
+}
+
+void HintBook::render()
+{
+    QString html;
+    if (!recap_.isEmpty()) {
+        html += paragraph(QStringLiteral("The story so far"), kHeading, true);
+        for (const QString& line : recap_)
+            html += paragraph(line, kNarratorColour);
+    }
+    html += paragraph(QStringLiteral("What now?"), kHeading, true);
+    if (goal_)
+        html += paragraph(GoalLine(*goal_), kPlayerColour);
+    else
+        // Only a save that no game could have written gets here.
+        html += paragraph(QStringLiteral("I've lost the plot.   However you got here,  it wasn't in my story."),
+                          kPlayerColour);
+    for (int i = 0; i < revealed_; ++i)
+        html += paragraph(goal_->hints[static_cast<std::size_t>(i)], kNarratorColour);
+    page_->setHtml(html);
+    // The newest hint in sight.
+    page_->moveCursor(QTextCursor::End);
+    page_->ensureCursorVisible();
+
+    const bool more = revealed_ < hintCount();
+    more_->setVisible(more);
+    if (more)
+        more_->setText(QString::fromUtf8(kAsk[revealed_]));
+}
+
+}  // namespace bramble

@@ -1,0 +1,310 @@
+// The hint book names the goal the story is at, from the story's bytes alone.
+// Along the walkthrough, at every step and from a save taken at every wait,
+// the goal named is the one the steps ahead complete; and no state a game can
+// reach, whatever order the player does things in, is left without a goal.
+
+#include <QSet>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+
+#include "interaction/actions.h"
+#include "interaction/inventory.h"
+#include "interaction/movement.h"
+#include "story/hints.h"
+#include "support/play_tool.h"
+#include "support/story_game.h"
+
+using namespace bramble;
+using bramble::play::Command;
+
+namespace {
+
+const QString kPlayscript = QStringLiteral(BRAMBLE_PLAYSCRIPT);
+const QString kPlays = QStringLiteral(BRAMBLE_PLAYS);
+
+play::Run playTool(const QStringList& script) { return play::Play(kPlayscript, script); }
+
+// The goal id of a `goal` line, or "none" for the error of a state without.
+QString goalOf(const QString& line)
+{
+    if (line.startsWith(QLatin1String("goal\t")))
+        return line.section(QLatin1Char('\t'), 1, 1);
+    return line.contains(QLatin1String("no goal")) ? QStringLiteral("none") : QString();
+}
+
+// The story bytes that make one place in the game different from another.
+// The gnome code itself is left out: any code is as good as another, and
+// the presses tried are always the right ones for the code at hand.
+QByteArray placeOf(const StoryState& s)
+{
+    QByteArray key(reinterpret_cast<const char*>(s.Progress.data()), int(s.Progress.size()));
+    key += char(s.CurrentRoom);
+    key += char(s.SaunaLit);
+    key += char(s.ScarecrowTorn);
+    key += char(s.LeprechaunCaught);
+    key += char(s.CurrentPart);
+    key += s.GnomeEntry.toLatin1();
+    return key;
+}
+
+QString described(const StoryState& s)
+{
+    QStringList p;
+    for (auto v : s.Progress)
+        p << QString::number(v);
+    return QStringLiteral("room %1 part %2 progress %3 lit %4 torn %5 caught %6 entry '%7'")
+        .arg(s.CurrentRoom)
+        .arg(int(s.CurrentPart))
+        .arg(p.join(QLatin1Char(',')))
+        .arg(int(s.SaunaLit))
+        .arg(int(s.ScarecrowTorn))
+        .arg(int(s.LeprechaunCaught))
+        .arg(s.GnomeEntry);
+}
+
+}  // namespace
+
+class TestHints : public QObject {
+    Q_OBJECT
+private slots:
+    // The walkthrough's own `hint` lines stand where a step has just
+    // completed a goal; the goal they print is the one expected of every
+    // step up to the next of them.
+    void initTestCase()
+    {
+        QFile file(kPlays + QStringLiteral("/walkthrough.play"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        lines_ = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QFile golden(kPlays + QStringLiteral("/walkthrough.txt"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QStringList ownGoals;
+        for (const QString& line : QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("goal\t")))
+                ownGoals << goalOf(line);
+        QString expected;
+        for (const QString& line : lines_) {
+            const QString c = Command(line);
+            if (c == QLatin1String("hint")) {
+                QVERIFY2(!ownGoals.isEmpty(), "every hint of the walkthrough prints a goal in its transcript");
+                expected = ownGoals.takeFirst();
+            }
+            expected_ << expected;
+        }
+        QVERIFY(ownGoals.isEmpty());
+        QCOMPARE(expected_.last(), QStringLiteral("done"));
+        QVERIFY(saves_.isValid());
+    }
+
+    // Asked before every step of the walkthrough.
+    void goalAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("expected");
+        QStringList script;
+        QList<qsizetype> asked;  // the line each probe stands before
+        bool started = false;
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QString c = Command(lines_[i]);
+            if (started && !c.isEmpty() && c != QLatin1String("hint")) {
+                script << QStringLiteral("hint");
+                asked << i;
+            }
+            started = started || c == QLatin1String("new");
+            script << lines_[i];
+        }
+        const play::Run run = playTool(script);
+        QStringList named;
+        for (const QString& line : run.lines)
+            if (const QString goal = goalOf(line); !goal.isEmpty())
+                named << goal;
+        // The walkthrough's own hints print too, one at each of its `hint`
+        // lines: take them out in step.
+        qsizetype own = 0;
+        for (qsizetype k = 0, i = 0; k < asked.size(); ++k) {
+            for (; i < asked[k]; ++i)
+                own += Command(lines_[i]) == QLatin1String("hint") ? 1 : 0;
+            const qsizetype at = k + own;
+            QTest::addRow("line %lld: %s", static_cast<long long>(asked[k] + 1), qPrintable(lines_[asked[k]].trimmed()))
+                << named.value(at, QStringLiteral("not asked")) << expected_[asked[k]];
+        }
+    }
+    void goalAtEveryStep()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, expected);
+        QCOMPARE(named, expected);
+    }
+
+    // A save made while a scene waits keeps the story from before the
+    // scene; loaded, the book names the goal that scene completes.
+    void goalFromASaveAtEveryWait_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("expected");
+        QStringList prelude;  // the clock and the seed
+        for (qsizetype i = 0; Command(lines_[i]) != QLatin1String("new"); ++i)
+            prelude << lines_[i];
+        int waits = 0;
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QString c = Command(lines_[i]);
+            if (c != QLatin1String("prop") && c != QLatin1String("continue"))
+                continue;
+            const QString dir = saves_.filePath(QString::number(i + 1));
+            const play::Run saved = playTool(lines_.mid(0, i + 1) << QStringLiteral("save ") + dir);
+            if (saved.lines.isEmpty() || saved.lines.last() != QLatin1String("wait"))
+                continue;
+            ++waits;
+            const play::Run loaded = playTool(QStringList(prelude) << QStringLiteral("load ") + dir + QStringLiteral("/Robin.QSV")
+                                                                   << QStringLiteral("hint"));
+            QString named = QStringLiteral("not asked");
+            for (const QString& line : loaded.lines)
+                if (!goalOf(line).isEmpty())
+                    named = goalOf(line);
+            // The scene's last line answers the wait it ends: the goal is
+            // the one of the line the scene stands on.
+            QTest::addRow("wait %d, line %lld: %s", waits, static_cast<long long>(i + 1), qPrintable(lines_[i].trimmed()))
+                << named << expected_[i];
+        }
+        QVERIFY(waits > 0);
+    }
+    void goalFromASaveAtEveryWait()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, expected);
+        QCOMPARE(named, expected);
+    }
+
+    // Every state a game can reach, by any order of steps, has a goal. From
+    // a new game, every exit, every Take and Interact on every prop and
+    // every carried object used on every prop, with the inventory's refresh
+    // after each, until nothing new comes; the garden gnomes are pressed in
+    // the order of the code only.
+    void everyReachableStateHasAGoal()
+    {
+        Game start;
+        start.state.CurrentPart = kPartOne;
+        std::deque<StoryState> todo{start.state};
+        QSet<QByteArray> seen{placeOf(start.state)};
+        bool ending = false;
+        int states = 0;
+        while (!todo.empty()) {
+            const StoryState here = todo.front();
+            todo.pop_front();
+            ++states;
+            const std::optional<Goal> goal = CurrentGoal(here);
+            QVERIFY2(goal, qPrintable(described(here)));
+            ending = ending || goal->id == QLatin1String("done");
+            if (goal->id == QLatin1String("done"))
+                continue;  // the window has closed
+
+            auto step = [&](const std::function<void(Game&)>& act) {
+                Game g;
+                static_cast<StoryState&>(g.state) = here;
+                g.state.SelectedItem = -1;
+                g.state.CurrentAction = kNoAction;
+                LoadRoom(g.s, here.CurrentRoom);
+                act(g);
+                RefreshInventory(g.s);
+                if (!seen.contains(placeOf(g.state))) {
+                    seen.insert(placeOf(g.state));
+                    todo.push_back(g.state);
+                }
+            };
+            Game look;
+            static_cast<StoryState&>(look.state) = here;
+            LoadRoom(look.s, here.CurrentRoom);
+            const RoomView room = look.s.shown;
+            for (int arrow = 0; arrow < 4; ++arrow)
+                step([arrow](Game& g) { TakeExit(g.s, arrow); });
+            for (int n = 0; n < room.propCount; ++n) {
+                const int kind = room.kindOf(n);
+                const int digit = kind - Index(Kind::GnomeRed) + 1;
+                const bool gnome = digit >= 1 && digit <= 6;
+                const bool rightPress = here.GnomeCode.size() == 6 && here.GnomeEntry.size() < 6 &&
+                                        here.GnomeCode.startsWith(here.GnomeEntry) &&
+                                        here.GnomeCode.at(here.GnomeEntry.size()).digitValue() == digit;
+                step([n](Game& g) {
+                    ChooseAction(g.s, 1);
+                    ClickProp(g.s, n);
+                });
+                if (!gnome || here[Item::GnomeCode] != kCodeTold || rightPress)
+                    step([n](Game& g) {
+                        ChooseAction(g.s, 2);
+                        ClickProp(g.s, n);
+                    });
+                for (int k = 0; k < 16; ++k)
+                    if (IsItem(k) && here.Progress[static_cast<std::size_t>(k)] == kCarried)
+                        step([n, k](Game& g) {
+                            SelectItem(g.s, k);
+                            ChooseUse(g.s);
+                            ClickProp(g.s, n);
+                        });
+            }
+        }
+        QVERIFY2(ending, "the exploration reached the ending");
+        qInfo("%d states explored", states);
+    }
+
+    // Detours the walkthrough does not take.
+    void goalOffTheWalkthrough_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<bool>("others");
+        // Part III under way: the funnel carried, the cloak too.
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        QTest::newRow("a new game: one thing to do") << "" << "leave-the-bathroom" << false;
+        QTest::newRow("the egg taken, but the speckled one not yet")
+            << partThree + "P11=1" << "take-the-speckled-egg" << true;
+        QTest::newRow("the same, with the sauna lit: first out of the flood")
+            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << false;
+        QTest::newRow("the code untold and the sauna lit: the flood's own goals only")
+            << partThree + "P13=0 P14=0 Lit=1" << "take-the-plain-egg" << false;
+        QTest::newRow("the golden egg, then the sauna lit again")
+            << partThree + "P10=2 P11=1 P12=1 Lit=1" << "cool-the-sauna" << false;
+        QTest::newRow("the golden egg before the cloak")
+            << "P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P10=2 P11=1 P12=1 P13=1 Torn=1 Code=112233"
+            << "enter-the-gnome-code" << false;
+        QTest::newRow("the leprechaun caught before the golden egg")
+            << partThree + "Caught=1" << "heat-the-sauna" << false;
+    }
+    void goalOffTheWalkthrough()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, goal);
+        QFETCH(bool, others);
+        const Game g(setup);
+        const std::optional<Goal> named = CurrentGoal(g.state);
+        QVERIFY(named);
+        QCOMPARE(named->id, goal);
+        QCOMPARE(named->others, others);
+        QCOMPARE(GoalLine(*named).contains(OthersNote()), others);
+    }
+
+    // The answer to the gnome code is the code the Scarecrow told.
+    void codeInTheAnswer()
+    {
+        const Game g(QStringLiteral("P0=1 P1=1 P2=1 P3=2 P9=2 P6=2 P8=2 P13=1 Torn=1 Code=615243"));
+        const std::optional<Goal> goal = CurrentGoal(g.state);
+        QVERIFY(goal);
+        QVERIFY2(goal->hints[2].contains(QStringLiteral("Magenta, Red, Blue, Yellow, Cyan, Green")), qPrintable(goal->hints[2]));
+    }
+
+    // A state no game can write (a damaged save) has no goal to name.
+    void noGoalForTheImpossible()
+    {
+        // The banana given, and nothing had for it.
+        const Game g(QStringLiteral("P0=1 P1=1 P2=1 P3=2"));
+        QVERIFY(!CurrentGoal(g.state));
+    }
+
+private:
+    QStringList lines_;
+    QStringList expected_;  // the goal each line of the walkthrough stands in
+    QTemporaryDir saves_;
+};
+
+QTEST_GUILESS_MAIN(TestHints)
+#include "test_hints.moc"
