@@ -14,6 +14,7 @@
 #include "core/flight.h"
 #include "core/random.h"
 #include "story/chapters.h"
+#include "story/hints.h"
 #include "interaction/saving.h"
 #include "window/caption_bar.h"
 #include "window/floor_view.h"
@@ -30,9 +31,11 @@ namespace {
 
 // The body's size and the preview's column, in twips. The list and the
 // Load button keep their left column; the list grows down to the button.
-constexpr int kBodyWidth = 8415, kBodyHeight = 4800;
+// The story so far stands under the picture, room enough for the longest.
+constexpr int kBodyWidth = 8415, kBodyHeight = 7320;
 constexpr int kPreviewLeft = 3495, kPreviewWidth = 4800;
 constexpr int kPictureTop = 1080, kPictureHeight = 3600;  // 4:3, as the floor's picture
+constexpr int kRecapTop = kPictureTop + kPictureHeight + 120, kRecapHeight = 2400;
 
 // "Part II: The Wonderful Land Of Aus'", with the numeral of the chapter
 // card. A game saved before its first card is still in the first chapter.
@@ -146,6 +149,9 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
                           0x00FFC0C0, 8, false);
     reason_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     reason_->setWordWrap(true);
+    recap_ = previewLine(body, TwipsRect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, 8, false);
+    recap_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    recap_->setWordWrap(true);
 
     // Keyboard and mouse both move the current item and its selection;
     // either change brings the preview along.
@@ -202,7 +208,7 @@ void LoadDialog::showPreview()
         return;  // one click changes both the current item and the selection
     previewed_ = name;
 
-    for (QLabel* label : {chapter_, room_, saved_, note_, reason_})
+    for (QLabel* label : {chapter_, room_, saved_, note_, reason_, recap_})
         label->clear();
     picture_->clear();
     if (!choice) {
@@ -220,6 +226,7 @@ void LoadDialog::showPreview()
     chapter_->setText(chapterTitle(story->CurrentPart));
     room_->setText(RoomName(story->CurrentRoom));
     saved_->setText(savedWhen(QFileInfo(QDir(dir_).filePath(name)).lastModified()));
+    recap_->setText(StorySoFar(*story).join(QLatin1Char('\n')));
 
     // The room as the game will open it. Only the leprechaun's cell comes
     // from the generator; a fixed one keeps a file's preview the same.

@@ -15,7 +15,8 @@ namespace bramble {
 // that cannot be loaded is refused with a message box that says why; the
 // dialog stays open for another choice. Beside the list, the chosen file is
 // previewed: its chapter, its room and when it was saved over a small
-// picture of that room, or why it cannot be read.
+// picture of that room, and under it the story so far; or why it cannot be
+// read.
 class LoadDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     QLabel* pictureLabel() const { return picture_; }
     QLabel* noteLabel() const { return note_; }
     QLabel* reasonLabel() const { return reason_; }
+    QLabel* recapLabel() const { return recap_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +63,7 @@ private:
     QLabel* picture_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* reason_ = nullptr;
+    QLabel* recap_ = nullptr;
     std::optional<QString> previewed_;  // the file the preview shows; empty name: none
     std::optional<StoryState> loaded_;
 };

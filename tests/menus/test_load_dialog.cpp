@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
+#include "story/hints.h"
 #include "window/floor_view.h"
 #include "world/builder.h"
 #include "world/catalogue.h"
@@ -48,6 +49,20 @@ QByteArray saveIn(int part, int room)
     story.CurrentPart = static_cast<std::uint8_t>(part);
     story.CurrentRoom = room;
     story.SelectedItem = -1;
+    return EncodeSave(story);
+}
+
+// A save at the foot of the beanstalk, everything else done: the longest
+// story so far a save can tell.
+QByteArray saveAtTheBeanstalk()
+{
+    StoryState story;
+    story.Progress = {1, 1, 1, 2, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2};
+    story.ScarecrowTorn = story.LeprechaunCaught = 1;
+    story.CurrentPart = 4;
+    story.CurrentRoom = 1;
+    story.SelectedItem = -1;
+    story.GnomeCode = QStringLiteral("123456");
     return EncodeSave(story);
 }
 
@@ -93,7 +108,7 @@ void clickFile(LoadDialog& d, int row, Qt::KeyboardModifiers modifiers = {})
 bool showsNothing(const LoadDialog& d)
 {
     return d.chapterLabel()->text().isEmpty() && d.roomLabel()->text().isEmpty() && d.savedLabel()->text().isEmpty() &&
-           d.pictureLabel()->pixmap().isNull();
+           d.pictureLabel()->pixmap().isNull() && d.recapLabel()->text().isEmpty();
 }
 
 }  // namespace
@@ -122,6 +137,8 @@ private slots:
             << saveIn(4, 14) << "Part IV: There's No Toilet Like Your Own" << "The road's end";
         QTest::newRow("saved before the first card: still part I")
             << saveIn(0, 5) << "Part I: Not Really Down The S-Bend" << "The front of the house";
+        QTest::newRow("at the foot of the beanstalk")
+            << saveAtTheBeanstalk() << "Part IV: There's No Toilet Like Your Own" << "The haystack meadow";
     }
     void goodFile()
     {
@@ -142,6 +159,14 @@ private slots:
             QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
         QVERIFY(d.noteLabel()->text().isEmpty() && d.reasonLabel()->text().isEmpty());
 
+        QString why;
+        const auto story = ReadSaveFile(dir.path(), QStringLiteral("Ada.QSV"), &why);
+        QVERIFY2(story, qPrintable(why));
+        // The story so far, a line to a paragraph, all of it in sight.
+        QLabel* recap = d.recapLabel();
+        QCOMPARE(recap->text(), StorySoFar(*story).join(QLatin1Char('\n')));
+        QVERIFY2(recap->heightForWidth(recap->width()) <= recap->height(), qPrintable(recap->text()));
+
         const QImage picture = d.pictureLabel()->pixmap().toImage();
         QCOMPARE(picture.size(), d.pictureLabel()->size() * d.pictureLabel()->devicePixelRatioF());
         QSet<QRgb> colours;
@@ -150,9 +175,6 @@ private slots:
                 colours.insert(picture.pixel(x, y));
         QVERIFY2(colours.size() > 50, "the picture is all but blank");
 
-        QString why;
-        const auto story = ReadSaveFile(dir.path(), QStringLiteral("Ada.QSV"), &why);
-        QVERIFY2(story, qPrintable(why));
         // Its own room and no other: the nearest other room is still far off.
         const double same = difference(picture, roomOnTheFloor(*story, story->CurrentRoom, picture.size()));
         QVERIFY2(same < 1.0, qPrintable(QString::number(same)));
@@ -397,12 +419,13 @@ private slots:
         const QRect inside = d.rect().adjusted(1, 1, -1, -1);
         const QRect list = place(d.fileList()), load = place(d.loadButton());
         QVERIFY(!list.intersects(load));
-        for (QLabel* part : {d.chapterLabel(), d.roomLabel(), d.savedLabel(), d.pictureLabel()}) {
+        for (QLabel* part : {d.chapterLabel(), d.roomLabel(), d.savedLabel(), d.pictureLabel(), d.recapLabel()}) {
             const QRect at = place(part);
             QVERIFY(inside.contains(at));
             QVERIFY(at.left() > list.right() && at.left() > load.right());
         }
         QVERIFY(place(d.savedLabel()).bottom() < place(d.pictureLabel()).top());
+        QVERIFY(place(d.pictureLabel()).bottom() < place(d.recapLabel()).top());
         for (QLabel* note : {d.noteLabel(), d.reasonLabel()})
             QVERIFY(place(d.pictureLabel()).contains(place(note)));
     }

@@ -1,15 +1,20 @@
 #include <QtTest>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QScrollBar>
 
 #include "core/random.h"
 #include "core/speakers.h"
+#include "interaction/inventory.h"
+#include "story/hints.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/conversation_log.h"
+#include "window/hint_book.h"
 #include "window/picture_store.h"
 #include "window/main_window.h"
 #include "window/spoken_lines.h"
@@ -166,6 +171,9 @@ private slots:
         QTest::newRow("Enter in the log's text") << Qt::Key_Return << "text" << true;
         QTest::newRow("Space on the log's page") << Qt::Key_Space << "page" << true;
         QTest::newRow("keypad Enter on the log's scroll bar") << Qt::Key_Enter << "scroll bar" << true;
+        // The hint book open (F3), wherever in it the focus is.
+        QTest::newRow("Space in the hint book") << Qt::Key_Space << "book" << true;
+        QTest::newRow("Enter on the hint book's page") << Qt::Key_Return << "book page" << true;
     }
     void continueKeys()
     {
@@ -174,7 +182,13 @@ private slots:
         QFETCH(bool, continues);
         Window w;
         QWidget* target = &w.window;
-        if (focus != "game") {
+        if (focus.startsWith(QLatin1String("book"))) {
+            w.press(Qt::Key_F3);
+            QVERIFY(w.window.hintBook()->isVisible());
+            target = w.window.hintBook();
+            if (focus == "book page")
+                target = w.window.hintBook()->findChild<QTextEdit*>()->viewport();
+        } else if (focus != "game") {
             w.press(Qt::Key_H);
             QVERIFY(w.window.log()->isVisible());
             QPlainTextEdit* text = w.window.log()->view();
@@ -224,7 +238,7 @@ private slots:
         Window w;
         w.press(Qt::Key_F1);
         QVERIFY(w.window.helpPanel() && w.window.helpPanel()->isVisible());
-        for (const char* key : {"Page Up", "F11", "Ctrl+Q"})
+        for (const char* key : {"Page Up", "F3", "F11", "Ctrl+Q"})
             QVERIFY2(qobject_cast<QLabel*>(w.window.helpPanel())->text().contains(QLatin1String(key)), key);
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.helpPanel()->isVisible());
@@ -232,6 +246,46 @@ private slots:
         QVERIFY(w.window.isFullScreen());
         w.press(Qt::Key_F11);
         QVERIFY(!w.window.isFullScreen());
+    }
+
+    // F3 opens the hint book on the story so far and the goal, no hint yet;
+    // each F3 more gives the next hint, and once the answer is out, puts the
+    // book away. The hints given stay while the goal stays, and a new goal
+    // starts with none.
+    void hintBookKeys()
+    {
+        Window w;
+        HintBook* book = w.window.hintBook();
+        const std::optional<Goal> first = CurrentGoal(w.state);
+        QVERIFY(first);
+        w.press(Qt::Key_F3);
+        QVERIFY(book->isVisible());
+        const QStringList opened = book->lines();
+        QVERIFY2(opened.contains(StorySoFar(w.state).first()), qPrintable(opened.join(QLatin1Char('\n'))));
+        QVERIFY(opened.contains(GoalLine(*first)));
+        QCOMPARE(book->revealed(), 0);
+        for (int level = 1; level <= 3; ++level) {
+            w.press(Qt::Key_F3);
+            QCOMPARE(book->revealed(), level);
+            QCOMPARE(book->lines().last(), first->hints[static_cast<std::size_t>(level - 1)]);
+            QCOMPARE(book->moreButton()->isVisible(), level < 3);
+        }
+        w.press(Qt::Key_F3);
+        QVERIFY(!book->isVisible());
+        w.press(Qt::Key_F3);
+        QCOMPARE(book->revealed(), 3);
+
+        // The first-aid box emptied: at the next refresh, the next goal.
+        w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
+        RefreshInventory(w.window.session());
+        const std::optional<Goal> next = CurrentGoal(w.state);
+        QVERIFY(next && next->id != first->id);
+        QVERIFY(book->lines().contains(GoalLine(*next)));
+        QCOMPARE(book->revealed(), 0);
+        QTest::mouseClick(book->moreButton(), Qt::LeftButton);
+        QCOMPARE(book->lines().last(), next->hints[0]);
+        w.press(Qt::Key_Escape);
+        QVERIFY(!book->isVisible());
     }
 
     // H shows the talk so far; F2 with no voice on the machine says so once,
@@ -301,17 +355,20 @@ private slots:
     {
         QTest::addColumn<bool>("help");
         QTest::addColumn<bool>("log");
+        QTest::addColumn<bool>("book");
         QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("the help") << true << false << false;
-        QTest::newRow("the log") << false << true << false;
-        QTest::newRow("full screen") << false << false << true;
-        QTest::newRow("the help over full screen") << true << false << true;
-        QTest::newRow("both over full screen") << true << true << true;
+        QTest::newRow("the help") << true << false << false << false;
+        QTest::newRow("the log") << false << true << false << false;
+        QTest::newRow("full screen") << false << false << false << true;
+        QTest::newRow("the help over full screen") << true << false << false << true;
+        QTest::newRow("both over full screen") << true << true << false << true;
+        QTest::newRow("the hint book over full screen") << false << false << true << true;
     }
     void escapeKey()
     {
         QFETCH(bool, help);
         QFETCH(bool, log);
+        QFETCH(bool, book);
         QFETCH(bool, fullScreen);
         Window w;
         if (fullScreen)
@@ -320,11 +377,14 @@ private slots:
             w.press(Qt::Key_F1);
         if (log)
             w.press(Qt::Key_H);
+        if (book)
+            w.press(Qt::Key_F3);
         QCOMPARE(w.window.isFullScreen(), fullScreen);
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.helpPanel() || !w.window.helpPanel()->isVisible());
         QVERIFY(!w.window.log()->isVisible());
-        QCOMPARE(w.window.isFullScreen(), fullScreen && (help || log));
+        QVERIFY(!w.window.hintBook()->isVisible());
+        QCOMPARE(w.window.isFullScreen(), fullScreen && (help || log || book));
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.isFullScreen());
     }

@@ -1,14 +1,22 @@
 // screenshots: draws the README's pictures of the game's comforts, offscreen.
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots DIR
-// writes DIR/hotspot_reveal.png: the frog meadow with Tab held.
+// writes DIR/hotspot_reveal.png: the frog meadow with Tab held, and
+// DIR/hint_book.png: the same meadow with the hint book open at its second
+// hint, and DIR/load_preview.png: the load dialog on a game in Part III.
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include "core/clock.h"
 #include "core/random.h"
 #include "interaction/inventory.h"
+#include "interaction/saving.h"
+#include "menus/load_dialog.h"
 #include "window/fonts.h"
+#include "window/hint_book.h"
 #include "window/main_window.h"
 
 using namespace bramble;
@@ -34,5 +42,41 @@ int main(int argc, char* argv[])
     RefreshInventory(window.session());
     window.setRevealing(true);
     QApplication::processEvents();
-    return window.grab().save(QDir(dir).filePath(QStringLiteral("hotspot_reveal.png"))) ? 0 : 1;
+    if (!window.grab().save(QDir(dir).filePath(QStringLiteral("hotspot_reveal.png"))))
+        return 1;
+    window.setRevealing(false);
+
+    // The book is a window of its own: drawn where it floats over the game.
+    for (int press = 0; press < 3; ++press)
+        window.askForHint();
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    QPainter paint(&shot);
+    paint.drawPixmap(window.hintBook()->pos() - window.mapToGlobal(QPoint(0, 0)), window.hintBook()->grab());
+    paint.end();
+    if (!shot.save(QDir(dir).filePath(QStringLiteral("hint_book.png"))))
+        return 1;
+
+    // Two players' saves: one just begun, one in the gnome garden in Part III.
+    QTemporaryDir saves;
+    StoryState begun;
+    begun.PlayerName = QStringLiteral("Ada");
+    begun[Item::Needle] = kCarried;
+    begun.CurrentRoom = 1;
+    begun.CurrentPart = kPartOne;
+    StoryState late = begun;
+    late.PlayerName = QStringLiteral("Robin");
+    late.Progress = {1, 1, 1, 2, 2, 2, 2, 1, 2, 2, 0, 0, 0, 2, 1, 0};
+    late.ScarecrowTorn = 1;
+    late.CurrentPart = kPartThree;
+    late.CurrentRoom = 2;
+    late.GnomeCode = QStringLiteral("322155");
+    QString why;
+    if (!saves.isValid() || !WriteSaveFile(saves.path(), begun, &why) || !WriteSaveFile(saves.path(), late, &why))
+        return 1;
+    LoadDialog load(saves.path());
+    load.show();
+    load.fileList()->setCurrentRow(1);
+    QApplication::processEvents();
+    return load.grab().save(QDir(dir).filePath(QStringLiteral("load_preview.png"))) ? 0 : 1;
 }
