@@ -54,6 +54,7 @@
 #include "interaction/movement.h"
 #include "monkey/recorder.h"
 #include "scenes/startup_scene.h"
+#include "story/hints.h"
 #include "support/fake_clock.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
@@ -1205,6 +1206,10 @@ private:
         MainWindow* w = g->window;
         if (!w || g->closed || !g->shown || !w->isVisible())
             return;  // nothing on the screen to hold to anything
+        // Wherever the monkey has got to, the hint book knows what comes
+        // next (in a scene, what the scene completes).
+        if (!CurrentGoal(StoryToSave(w->session())))
+            fail(QStringLiteral("the hint book has no goal for this state"));
         if (s.ContinueFlag == 0 && !w->waiting() && !(answered && !open_.empty()))
             fail(QStringLiteral("ContinueFlag is 0 but no conversation waits"));
         if (w->waiting() && s.ContinueFlag != 0)
