@@ -121,12 +121,13 @@ void checkName(const QString& name)
     const QString file = SaveFileName(name, &why);
     if (file.isEmpty()) {
         require(!why.isEmpty(), "SaveFileName refused without a reason");
-        require(name.isEmpty() || bytesNeeded(name) > 255, "SaveFileName refused a name that fits",
+        // Blanks alone are no one's name.
+        require(name.trimmed().isEmpty() || bytesNeeded(name) > 255, "SaveFileName refused a name that fits",
                 name.toUtf8().toHex());
         return;
     }
     const QByteArray hex = name.toUtf8().toHex();
-    require(!name.isEmpty(), "SaveFileName gave a file to an empty name");
+    require(!name.trimmed().isEmpty(), "SaveFileName gave a file to a name of blanks alone");
     require(!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')), "file name holds a slash",
             file.toUtf8());
     require(!file.contains(QChar(0)), "file name holds a NUL", hex);
