@@ -3,7 +3,7 @@
 # folders before it in this order, never one after it.
 #   tests/layers.sh SRC_DIR
 src=$1
-order="core world interaction story window scenes menus app"
+order="core world interaction story window scenes menus pad app"
 failed=0
 rank() { i=0; for f in $order; do [ "$f" = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo 99; }
 for folder in $order; do

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
@@ -37,6 +38,7 @@ void GameApp::start()
                    AppTitle(), Buttons::Ok);
     }
     state_.CurrentPart = kSplash;
+    QTimer::singleShot(kPadStartMs, &pad_, [this] { pad_.start(); });
     {
         StartupScene splash(clock_, random_);
         splash.play(kSplash);

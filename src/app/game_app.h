@@ -7,6 +7,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/title_menu.h"
+#include "pad/gamepad.h"
+#include "pad/pad_control.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "window/main_window.h"
@@ -31,6 +33,12 @@ public:
 
     IntroScene* intro() const { return intro_; }
     AboutBox* aboutBox() const { return about_; }
+    Gamepad& gamepad() { return pad_; }
+    PadControl& padControl() { return padControl_; }
+
+    // The pads are looked for this long after the start, once the splash
+    // is on the screen: SDL's start stays off the way to the first frame.
+    static constexpr int kPadStartMs = 250;
 
 private:
     void startIntro();
@@ -46,6 +54,8 @@ private:
     QPointer<IntroScene> intro_;
     QPointer<AboutBox> about_;
     QString saveDir_;
+    Gamepad pad_;
+    PadControl padControl_{pad_};
 };
 
 // The screen the game was made for; smaller ones get a warning.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +16,9 @@ public:
     // paint (the store caches it), so it stays sharp on any screen.
     using Picture = std::function<QImage(qreal dpr)>;
     explicit PictureButton(Picture picture, QWidget* parent = nullptr) : QWidget(parent), picture_(std::move(picture)) {}
+    // A picture whose clicks nobody hears (the current object, a blocked
+    // way) is nothing to click for a pad's pointer.
+    bool clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureButton::clicked)); }
 signals:
     void clicked();
 protected:

@@ -1,0 +1,219 @@
+#include "pad/gamepad.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace bramble {
+
+namespace {
+
+// A stick resting in the hand is never quite centred.
+constexpr double kDeadZone = 0.25;
+// A trigger counts as pulled past half way and let go below a quarter, so a
+// finger resting on it does not flicker.
+constexpr int kTriggerDown = 16384, kTriggerUp = 8192;
+
+std::optional<PadButton> buttonOf(int sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+    default: return std::nullopt;
+    }
+}
+
+unsigned bit(PadButton button) { return 1u << static_cast<unsigned>(button); }
+
+
+SDL_GameController* controllerOf(void* controller) { return static_cast<SDL_GameController*>(controller); }
+
+}  // namespace
+
+Gamepad::Gamepad(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<PadButton>();
+    timer_.setTimerType(Qt::CoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Gamepad::read);
+}
+
+Gamepad::~Gamepad()
+{
+    if (!started_)
+        return;
+    for (Pad& pad : pads_)
+        SDL_GameControllerClose(controllerOf(pad.controller));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool Gamepad::start()
+{
+    if (started_)
+        return true;
+    // SDL must not take over the program's signals (SIGINT and SIGTERM would
+    // no longer end it), and with no window of its own it would count every
+    // pad as belonging to a window in the background.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The button that clicks is the south one on every pad, also where its
+    // label says B.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Controllers only: SDL's video would want a window system of its own.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        return false;
+    started_ = true;
+    // SDL announces the pads already there as newly added; reading them now
+    // opens them before the first look.
+    sinceRead_.start();
+    read();
+    retime();
+    return true;
+}
+
+bool Gamepad::held(PadButton button) const
+{
+    return std::any_of(pads_.begin(), pads_.end(), [button](const Pad& pad) { return pad.held & bit(button); });
+}
+
+QPointF Gamepad::stick() const
+{
+    // The pad leaning furthest steers.
+    QPointF best;
+    double most = 0;
+    for (const Pad& pad : pads_) {
+        const double length = std::hypot(pad.x, pad.y);
+        if (length <= kDeadZone || length <= most)
+            continue;
+        most = length;
+        const double scale = std::min(1.0, (length - kDeadZone) / (1 - kDeadZone)) / length;
+        best = QPointF(pad.x * scale, pad.y * scale);
+    }
+    return best;
+}
+
+void Gamepad::open(int deviceIndex)
+{
+    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (std::any_of(pads_.begin(), pads_.end(), [id](const Pad& pad) { return pad.id == id; }))
+        return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller)
+        return;
+    Pad pad;
+    pad.controller = controller;
+    pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    pads_.push_back(pad);
+    emit plugged(connected());
+}
+
+void Gamepad::close(int instanceId)
+{
+    auto found = std::find_if(pads_.begin(), pads_.end(), [instanceId](const Pad& pad) { return pad.id == instanceId; });
+    if (found == pads_.end())
+        return;
+    // What the pad held is let go: a press it started must not stay down.
+    for (int b = 0; b <= static_cast<int>(PadButton::Right); ++b)
+        setHeld(*found, static_cast<PadButton>(b), false);
+    SDL_GameControllerClose(controllerOf(found->controller));
+    pads_.erase(found);
+    emit plugged(connected());
+}
+
+void Gamepad::setHeld(Pad& pad, PadButton button, bool down)
+{
+    if (bool(pad.held & bit(button)) == down)
+        return;
+    const bool before = held(button);
+    pad.held = down ? pad.held | bit(button) : pad.held & ~bit(button);
+    if (held(button) == before)
+        return;  // another pad holds it too
+    QMetaObject::invokeMethod(
+        this, [this, button, down] { down ? emit pressed(button) : emit released(button); }, Qt::QueuedConnection);
+}
+
+void Gamepad::read()
+{
+    SDL_Event event;
+    bool input = false;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (Pad& pad : pads_)
+                if (pad.id == event.cbutton.which)
+                    if (const auto button = buttonOf(event.cbutton.button))
+                        setHeld(pad, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            input = true;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            for (Pad& pad : pads_) {
+                if (pad.id != event.caxis.which)
+                    continue;
+                const int value = event.caxis.value;
+                switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: pad.x = value / 32767.0; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: pad.y = value / 32767.0; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+                    const PadButton trigger = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT
+                                                  ? PadButton::LeftTrigger : PadButton::RightTrigger;
+                    if (value >= kTriggerDown)
+                        setHeld(pad, trigger, true);
+                    else if (value < kTriggerUp)
+                        setHeld(pad, trigger, false);
+                    break;
+                }
+                default: break;
+                }
+            }
+            input = true;
+            break;
+        default: break;
+        }
+    }
+    if (input)
+        sinceInput_.start();
+    const double seconds = std::min(0.1, sinceRead_.restart() / 1000.0);
+    const QPointF lean = stick();
+    if (!lean.isNull()) {
+        leaning_ = true;
+        emit leaning(lean, seconds);
+    } else if (leaning_) {
+        leaning_ = false;
+        emit rested();
+    }
+    retime();
+}
+
+bool Gamepad::inUse() const
+{
+    return leaning_ || std::any_of(pads_.begin(), pads_.end(), [](const Pad& pad) { return pad.held != 0; }) ||
+           (sinceInput_.isValid() && sinceInput_.elapsed() < kSettleMs);
+}
+
+void Gamepad::retime()
+{
+    if (!started_)
+        return;
+    const int wanted = pads_.empty() ? kLookoutMs : inUse() ? kReadMs : kRestMs;
+    if (timer_.isActive() && timer_.interval() == wanted)
+        return;
+    // A precise timer keeps the pointer's glide even; the slow looks may
+    // fall in with the system's other wake-ups.
+    timer_.setTimerType(wanted == kReadMs ? Qt::PreciseTimer : Qt::CoarseTimer);
+    timer_.start(wanted);
+}
+
+}  // namespace bramble

@@ -1,0 +1,155 @@
+#include "pad/onscreen_keyboard.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "window/caption_bar.h"
+#include "window/fonts.h"
+
+namespace bramble {
+
+namespace {
+
+// Letters first: the pointer begins on the top row.
+const char* const kRows[] = {"qwertyuiop", "asdfghjkl'", "zxcvbnm-.,", "1234567890"};
+constexpr int kColumns = 10;
+constexpr int kGap = 8;  // pixels between the box's window and the keys
+
+int keyCode(QChar c)
+{
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        return Qt::Key_A + (c.unicode() - 'a');
+    if (c.isDigit())
+        return Qt::Key_0 + (c.unicode() - '0');
+    switch (c.unicode()) {
+    case '\'': return Qt::Key_Apostrophe;
+    case '-': return Qt::Key_Minus;
+    case '.': return Qt::Key_Period;
+    default: return Qt::Key_Comma;
+    }
+}
+
+}  // namespace
+
+OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
+    : QWidget(into->window(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), into_(into)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Keys"));
+    setAutoFillBackground(true);
+    QPalette pal;
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
+    setFont(GameFont(10));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(3);
+    auto makeKey = [this, grid](const QString& caption, int row, int column, int span) {
+        auto* key = new QPushButton(caption, this);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setAutoDefault(false);
+        key->setMinimumWidth(key->fontMetrics().height() * 2);
+        grid->addWidget(key, row, column, 1, span);
+        return key;
+    };
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const QChar c = QLatin1Char(kRows[row][column]);
+            QPushButton* key = makeKey(QString(c), row, column, 1);
+            connect(key, &QPushButton::clicked, this, [this, c] {
+                const QString text = shifted_ ? QString(c.toUpper()) : QString(c);
+                type(keyCode(c), text);
+                setShifted(false);
+            });
+            if (c.isLetter())
+                letters_ << key;
+        }
+    QPushButton* shift = makeKey(QStringLiteral("Shift"), 4, 0, 2);
+    connect(shift, &QPushButton::clicked, this, [this] { setShifted(!shifted_); });
+    QPushButton* space = makeKey(QStringLiteral("Space"), 4, 2, 4);
+    connect(space, &QPushButton::clicked, this, [this] { type(Qt::Key_Space, QStringLiteral(" ")); });
+    QPushButton* rubOut = makeKey(QStringLiteral("Rub out"), 4, 6, 2);
+    connect(rubOut, &QPushButton::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
+    QPushButton* done = makeKey(QStringLiteral("Done"), 4, 8, 2);
+    connect(done, &QPushButton::clicked, this, &QWidget::close);
+    setShifted(true);  // a name begins with a capital
+
+    into->selectAll();
+    adjustSize();
+    place();
+}
+
+QPushButton* OnscreenKeyboard::key(const QString& text) const
+{
+    for (QPushButton* key : findChildren<QPushButton*>())
+        if (key->text().compare(text, Qt::CaseInsensitive) == 0)
+            return key;
+    return nullptr;
+}
+
+void OnscreenKeyboard::type(int key, const QString& text)
+{
+    if (!into_)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(into_, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(into_, &release);
+}
+
+void OnscreenKeyboard::setShifted(bool on)
+{
+    shifted_ = on;
+    for (QPushButton* key : letters_)
+        key->setText(on ? key->text().toUpper() : key->text().toLower());
+}
+
+void OnscreenKeyboard::place()
+{
+    // Beneath the box's window, else above it, else over its foot: always
+    // on the screen, and the box itself in sight where there is room.
+    const QRect owner = into_->window()->frameGeometry();
+    QScreen* screen = into_->screen() ? into_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : owner;
+    QRect place(QPoint(0, 0), size());
+    place.moveLeft(std::clamp(owner.center().x() - width() / 2, area.left(), std::max(area.left(), area.right() - width())));
+    if (owner.bottom() + kGap + height() <= area.bottom())
+        place.moveTop(owner.bottom() + kGap);
+    else if (owner.top() - kGap - height() >= area.top())
+        place.moveTop(owner.top() - kGap - height());
+    else
+        place.moveBottom(area.bottom());
+    move(place.topLeft());
+}
+
+void OnscreenKeyboard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void OnscreenKeyboard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(kFrameColour);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void OnscreenKeyboard::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit finished();
+}
+
+}  // namespace bramble

@@ -1,0 +1,434 @@
+#include "pad/pad_control.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "pad/onscreen_keyboard.h"
+#include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
+#include "scenes/startup_scene.h"
+#include "window/main_window.h"
+
+namespace bramble {
+
+namespace {
+
+QPoint directionOf(PadButton button)
+{
+    switch (button) {
+    case PadButton::Up: return {0, -1};
+    case PadButton::Down: return {0, 1};
+    case PadButton::Left: return {-1, 0};
+    case PadButton::Right: return {1, 0};
+    default: return {};
+    }
+}
+
+int indexOf(const QList<PadTarget>& targets, const PadTarget& target)
+{
+    for (int i = 0; i < targets.size(); ++i)
+        if (targets[i].sameAs(target))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+PadControl::PadControl(Gamepad& pad, QObject* parent) : QObject(parent), pad_(pad)
+{
+    pointer_ = QCursor::pos();
+    connect(&pad_, &Gamepad::pressed, this, &PadControl::press);
+    connect(&pad_, &Gamepad::released, this, &PadControl::release);
+    connect(&pad_, &Gamepad::leaning, this, &PadControl::lean);
+    connect(&pad_, &Gamepad::rested, this, &PadControl::rest);
+    connect(&pad_, &Gamepad::plugged, this, &PadControl::plugged);
+    repeat_.setSingleShot(true);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        step(repeating_);
+        repeat_.start(kRepeatMs);
+    });
+    if (pad_.connected() > 0)
+        plugged(pad_.connected());
+}
+
+PadControl::~PadControl()
+{
+    if (watching_)
+        qApp->removeEventFilter(this);
+    delete keyboard_.data();
+}
+
+QString PadControl::offeredName() { return QStringLiteral("Traveller"); }
+
+std::optional<PadTarget> PadControl::target() const
+{
+    if (!resting_.widget)
+        return std::nullopt;
+    const QList<PadTarget> targets = PadTargets(windowInCharge());
+    const int i = indexOf(targets, resting_);
+    if (i < 0)
+        return std::nullopt;
+    return targets[i];
+}
+
+QWidget* PadControl::windowInCharge() const
+{
+    if (keyboard_ && keyboard_->isVisible())
+        return keyboard_;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // A scene covers the screen; a window manager may leave another window
+    // active beneath it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        auto* scene = qobject_cast<StartupScene*>(w);
+        auto* dream = qobject_cast<IntroScene*>(w);
+        if ((scene && scene->playing() && scene->isVisible()) || (dream && dream->running() && dream->isVisible()))
+            return w;
+    }
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : windows)
+        if (w->isVisible() && (qobject_cast<MainWindow*>(w) || qobject_cast<TitleMenu*>(w) || qobject_cast<AboutBox*>(w)))
+            return w;
+    return nullptr;
+}
+
+void PadControl::plugged(int count)
+{
+    const bool watch = count > 0;
+    if (watch == watching_)
+        return;
+    // Windows coming and going, and a mouse taking over, matter only while
+    // a pad is there.
+    watching_ = watch;
+    if (watch) {
+        qApp->installEventFilter(this);
+        pointer_ = QCursor::pos();
+        inCharge_ = windowInCharge();
+    } else {
+        qApp->removeEventFilter(this);
+        repeat_.stop();
+        driving_ = false;
+    }
+}
+
+bool PadControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && !checkQueued_) {
+            checkQueued_ = true;
+            QTimer::singleShot(0, this, &PadControl::checkWindows);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (driving_ && event->spontaneous()) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (std::find(warped_.begin(), warped_.end(), at) == warped_.end()) {
+                // A mouse moved: it has the pointer until the pad is used again.
+                driving_ = false;
+                pointer_ = at;
+                resting_ = {};
+            }
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void PadControl::checkWindows()
+{
+    checkQueued_ = false;
+    QWidget* window = windowInCharge();
+    if (window != inCharge_)
+        meet(window);
+}
+
+void PadControl::meet(QWidget* window)
+{
+    if (inCharge_ && resting_.widget && resting_.widget->window() == inCharge_) {
+        std::erase_if(left_, [this](const PadTarget& t) { return !t.widget || t.widget->window() == inCharge_; });
+        left_.push_back(resting_);
+    }
+    inCharge_ = window;
+    resting_ = {};
+    if (!window || !driving_)
+        return;
+    if (auto* dialog = qobject_cast<NewGameDialog*>(window); dialog && dialog->nameBox()->text().isEmpty()) {
+        dialog->nameBox()->setText(offeredName());
+        dialog->nameBox()->selectAll();
+    }
+    const QList<PadTarget> targets = PadTargets(window);
+    for (const PadTarget& before : left_) {
+        if (const int i = indexOf(targets, before); i >= 0) {
+            settle(targets[i]);
+            return;
+        }
+    }
+    if (const int i = preferred(window, targets); i >= 0)
+        settle(targets[i]);
+}
+
+int PadControl::preferred(QWidget* window, const QList<PadTarget>& targets) const
+{
+    if (targets.isEmpty())
+        return -1;
+    // What the keyboard would act on: the box to type in, a box's default
+    // answer, the list's current row.
+    if (QWidget* focus = window->focusWidget()) {
+        int row = -1;
+        if (auto* list = qobject_cast<QAbstractItemView*>(focus))
+            row = std::max(0, list->currentIndex().row());
+        const int i = indexOf(targets, PadTarget{focus, row, {}});
+        if (i >= 0)
+            return i;
+    }
+    for (int i = 0; i < targets.size(); ++i) {
+        auto* button = qobject_cast<QPushButton*>(targets[i].widget.data());
+        if (button && button->isDefault())
+            return i;
+    }
+    return 0;
+}
+
+void PadControl::press(PadButton button)
+{
+    // A pad in the hand of someone working in another program leaves the
+    // game alone.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    driving_ = true;
+    QWidget* window = windowInCharge();
+    if (window != inCharge_)
+        meet(window);
+    if (!window)
+        return;
+    auto* main = qobject_cast<MainWindow*>(window);
+    switch (button) {
+    case PadButton::South: clickDown(); return;
+    case PadButton::East: goBack(window); return;
+    case PadButton::Start: askQuit(window); return;
+    case PadButton::Up:
+    case PadButton::Down:
+    case PadButton::Left:
+    case PadButton::Right:
+        repeating_ = directionOf(button);
+        step(repeating_);
+        repeat_.start(kRepeatDelayMs);
+        return;
+    default: break;
+    }
+    if (!main)
+        return;  // the rest are the game's own keys
+    switch (button) {
+    case PadButton::West: key(main, Qt::Key_L); break;
+    case PadButton::North: key(main, Qt::Key_T); break;
+    case PadButton::LeftTrigger: key(main, Qt::Key_I); break;
+    case PadButton::RightTrigger: key(main, Qt::Key_U); break;
+    case PadButton::LeftShoulder: key(main, Qt::Key_PageUp); break;
+    case PadButton::RightShoulder: key(main, Qt::Key_PageDown); break;
+    case PadButton::Back: key(main, Qt::Key_F1); break;
+    default: break;
+    }
+}
+
+void PadControl::release(PadButton button)
+{
+    if (button == PadButton::South)
+        clickUp();
+    else if (directionOf(button) == repeating_)
+        repeat_.stop();
+}
+
+void PadControl::clickDown()
+{
+    // Aim where the target stands now: the title's words tremble, a list
+    // may have scrolled.
+    if (const std::optional<PadTarget> now = target())
+        moveTo(now->at);
+    QWidget* top = windowAt(pointer_);
+    pressedIn_ = top;
+    pressedBox_ = nullptr;
+    if (top)
+        if (auto* box = qobject_cast<QLineEdit*>(top->childAt(top->mapFromGlobal(pointer_))))
+            pressedBox_ = box;
+    // Twice quickly on the same spot is a double-click, as a mouse's would
+    // be: the splash and a card go, and "..." or a prop still answer once.
+    const bool twice = lastClick_.isValid() && lastClick_.elapsed() < QApplication::doubleClickInterval() &&
+                       (pointer_ - lastClickAt_).manhattanLength() < QApplication::startDragDistance();
+    lastClick_.start();
+    lastClickAt_ = pointer_;
+    clickDown_ = true;
+    mouse(twice ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+}
+
+void PadControl::clickUp()
+{
+    if (!clickDown_)
+        return;
+    clickDown_ = false;
+    mouse(QEvent::MouseButtonRelease);
+    QPointer<QLineEdit> box = pressedBox_;
+    if (box && box->isVisible() && !keyboard_)
+        openKeyboard(box);
+}
+
+void PadControl::openKeyboard(QLineEdit* box)
+{
+    keyboard_ = new OnscreenKeyboard(box);
+    connect(keyboard_, &OnscreenKeyboard::finished, this, [this, box = QPointer<QLineEdit>(box)] {
+        // Back to the box the keys typed into; the keys go on their own.
+        keyboard_ = nullptr;
+        inCharge_ = windowInCharge();
+        const QList<PadTarget> targets = PadTargets(inCharge_);
+        if (const int i = indexOf(targets, PadTarget{box.data(), -1, {}}); i >= 0 && driving_)
+            settle(targets[i]);
+    });
+    keyboard_->show();
+    meet(keyboard_);
+}
+
+void PadControl::goBack(QWidget* window)
+{
+    if (window == keyboard_) {
+        keyboard_->close();
+    } else if (auto* main = qobject_cast<MainWindow*>(window)) {
+        key(main, main->waiting() ? Qt::Key_Space : Qt::Key_Escape);
+    } else if (qobject_cast<AboutBox*>(window)) {
+        window->close();  // the credits have no other way out
+    } else {
+        key(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    }
+}
+
+void PadControl::askQuit(QWidget* window)
+{
+    if (qobject_cast<MainWindow*>(window) || qobject_cast<AboutBox*>(window)) {
+        window->close();  // the main window asks first; the credits end the game
+    } else if (auto* title = qobject_cast<TitleMenu*>(window)) {
+        // The title asks when its own word is clicked.
+        QLabel* quit = title->label(2);
+        settle(PadTarget{quit, -1, quit->mapToGlobal(quit->rect().center())});
+        clickDown();
+        clickUp();
+    }
+}
+
+void PadControl::step(QPoint direction)
+{
+    QWidget* window = windowInCharge();
+    const QList<PadTarget> targets = PadTargets(window);
+    int i = indexOf(targets, resting_);
+    if (i < 0) {
+        // Not on anything yet: the nearest target within the window, or
+        // the one it would begin with.
+        const bool inside = window && window->frameGeometry().contains(pointer_);
+        i = inside ? NearestTarget(targets, pointer_) : preferred(window, targets);
+    } else {
+        i = TargetToward(targets, pointer_, direction);
+    }
+    if (i >= 0)
+        settle(targets[i]);
+}
+
+void PadControl::lean(QPointF stick, double seconds)
+{
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    driving_ = true;
+    QWidget* window = windowInCharge();
+    // Gentle leans move slowly, for aiming; a full lean crosses the screen
+    // in about a second.
+    const double lean = std::hypot(stick.x(), stick.y());
+    glide_ += stick * lean * kFullSpeed * seconds;
+    const QPoint whole = glide_.toPoint();
+    glide_ -= whole;
+    QPoint next = pointer_ + whole;
+    if (window) {
+        const QRect area = window->frameGeometry();
+        next = QPoint(std::clamp(next.x(), area.left(), area.right()), std::clamp(next.y(), area.top(), area.bottom()));
+    }
+    resting_ = {};
+    if (next != pointer_)
+        moveTo(next);
+}
+
+void PadControl::rest()
+{
+    const QList<PadTarget> targets = PadTargets(windowInCharge());
+    if (const int i = NearestTarget(targets, pointer_); i >= 0)
+        settle(targets[i]);
+}
+
+void PadControl::settle(const PadTarget& target)
+{
+    resting_ = target;
+    glide_ = {};
+    moveTo(target.at);
+}
+
+void PadControl::moveTo(QPoint global)
+{
+    pointer_ = global;
+    warped_[nextWarp_] = global;
+    nextWarp_ = (nextWarp_ + 1) % warped_.size();
+    // The system's pointer shows where the pad points, in the picture the
+    // game gives it there.
+    QCursor::setPos(global);
+    mouse(QEvent::MouseMove);
+}
+
+QWidget* PadControl::windowAt(QPoint global) const
+{
+    QWidget* window = windowInCharge();
+    if (window && window->frameGeometry().contains(global))
+        return window;
+    return QApplication::topLevelAt(global);
+}
+
+void PadControl::mouse(int type)
+{
+    const auto kind = static_cast<QEvent::Type>(type);
+    // A press and its release go to the same window, as the window system's
+    // grab of a real mouse would have them.
+    QWidget* top = kind == QEvent::MouseButtonRelease ? pressedIn_.data() : windowAt(pointer_);
+    if (!top || !top->windowHandle())
+        return;
+    const QPointF local = top->mapFromGlobal(QPointF(pointer_));
+    const Qt::MouseButton button = kind == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const bool down = kind == QEvent::MouseButtonPress || kind == QEvent::MouseButtonDblClick ||
+                      (kind == QEvent::MouseMove && clickDown_);
+    QMouseEvent event(kind, local, local, QPointF(pointer_), button, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    // Through the window, which finds the widget under the point, keeps
+    // modal dialogs modal and tells widgets the pointer came and went.
+    QCoreApplication::sendEvent(top->windowHandle(), &event);
+}
+
+void PadControl::key(QWidget* to, int key)
+{
+    QPointer<QWidget> target = to;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    if (!target)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace bramble

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "pad/gamepad.h"
+#include "pad/onscreen_keyboard.h"
+#include "pad/pad_targets.h"
+
+namespace bramble {
+
+// Plays the game from a pad as a player with a mouse and a few keys would:
+// the stick or the d-pad moves the pointer, which settles on what can be
+// clicked; the south button clicks there. Everything goes in as ordinary
+// mouse and key input to the window in charge, so every click and key
+// takes the same way into the game as the player's own.
+//
+//   south       click (twice quickly: a double-click)
+//   east        go on when the talk waits; otherwise Esc: No in a question,
+//               away with a notice, a dialog, a card, the splash
+//   west, north Look, Take;  left, right trigger  Interact, Use
+//   shoulders   the previous or next object
+//   back        the help;   start  asks "Quit?"
+//
+// A text box clicked with the pad brings up keys on the screen; a new game
+// begun with the pad offers a name, which the player may keep.
+class PadControl : public QObject {
+    Q_OBJECT
+public:
+    // The stick's pointer at full lean, in pixels a second; the d-pad's
+    // repeat while held.
+    static constexpr double kFullSpeed = 900;
+    static constexpr int kRepeatDelayMs = 400, kRepeatMs = 120;
+
+    explicit PadControl(Gamepad& pad, QObject* parent = nullptr);
+    ~PadControl() override;
+
+    // The name a new game begun with the pad offers.
+    static QString offeredName();
+
+    QPoint pointer() const { return pointer_; }
+    // The target the pointer rests on, if it rests on one that is still there.
+    std::optional<PadTarget> target() const;
+    // Where pad input goes: the keys on the screen while they show, a modal
+    // dialog or box, a splash, card or dream playing, else the active window.
+    QWidget* windowInCharge() const;
+    OnscreenKeyboard* keyboard() const { return keyboard_; }
+    // Whether the pad, not the mouse, moved the pointer last.
+    bool driving() const { return driving_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void press(PadButton button);
+    void release(PadButton button);
+    void lean(QPointF stick, double seconds);
+    void rest();
+    void plugged(int count);
+
+    void step(QPoint direction);
+    void goBack(QWidget* window);
+    void askQuit(QWidget* window);
+    void clickDown();
+    void clickUp();
+    void openKeyboard(QLineEdit* box);
+
+    void settle(const PadTarget& target);
+    void moveTo(QPoint global);
+    void mouse(int type);
+    void key(QWidget* to, int key);
+    QWidget* windowAt(QPoint global) const;
+    void checkWindows();
+    void meet(QWidget* window);
+    int preferred(QWidget* window, const QList<PadTarget>& targets) const;
+
+    Gamepad& pad_;
+    QPoint pointer_;
+    QPointF glide_;       // the stick's motion not yet a whole pixel
+    PadTarget resting_;   // what the pointer rests on; no widget: nothing
+    QPointer<QWidget> inCharge_;
+    // Where the pointer rested in each window it left, to go back there.
+    std::vector<PadTarget> left_;
+    QPointer<OnscreenKeyboard> keyboard_;
+    QPointer<QWidget> pressedIn_;     // the window the south button pressed in
+    QPointer<QLineEdit> pressedBox_;  // a text box it pressed on
+    bool clickDown_ = false;
+    QElapsedTimer lastClick_;
+    QPoint lastClickAt_;
+    QTimer repeat_;
+    QPoint repeating_;
+    bool driving_ = false;
+    bool watching_ = false;
+    bool checkQueued_ = false;
+    // Where the pad put the system pointer lately: the window system's own
+    // word of those moves is no sign of a mouse.
+    std::array<QPoint, 8> warped_{};
+    std::size_t nextWarp_ = 0;
+};
+
+}  // namespace bramble
