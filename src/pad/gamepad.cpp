@@ -1,6 +1,9 @@
 #include "pad/gamepad.h"
 
 #include <SDL.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 
@@ -43,7 +46,6 @@ SDL_GameController* controllerOf(void* controller) { return static_cast<SDL_Game
 Gamepad::Gamepad(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<PadButton>();
-    timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, &Gamepad::read);
 }
 
@@ -51,8 +53,12 @@ Gamepad::~Gamepad()
 {
     if (!started_)
         return;
-    for (Pad& pad : pads_)
+    for (Pad& pad : pads_) {
         SDL_GameControllerClose(controllerOf(pad.controller));
+        delete pad.news;
+        if (pad.device >= 0)
+            ::close(pad.device);
+    }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -76,7 +82,6 @@ bool Gamepad::start()
     // opens them before the first look.
     sinceRead_.start();
     read();
-    retime();
     return true;
 }
 
@@ -112,7 +117,10 @@ void Gamepad::open(int deviceIndex)
     Pad pad;
     pad.controller = controller;
     pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    watch(pad, SDL_GameControllerPath(controller));
     pads_.push_back(pad);
+    // A pad just plugged in is about to be used.
+    sinceInput_.start();
     emit plugged(connected());
 }
 
@@ -125,6 +133,9 @@ void Gamepad::close(int instanceId)
     for (int b = 0; b <= static_cast<int>(PadButton::Right); ++b)
         setHeld(*found, static_cast<PadButton>(b), false);
     SDL_GameControllerClose(controllerOf(found->controller));
+    delete found->news;
+    if (found->device >= 0)
+        ::close(found->device);
     pads_.erase(found);
     emit plugged(connected());
 }
@@ -133,6 +144,7 @@ void Gamepad::setHeld(Pad& pad, PadButton button, bool down)
 {
     if (bool(pad.held & bit(button)) == down)
         return;
+    sinceInput_.start();
     const bool before = held(button);
     pad.held = down ? pad.held | bit(button) : pad.held & ~bit(button);
     if (held(button) == before)
@@ -141,10 +153,41 @@ void Gamepad::setHeld(Pad& pad, PadButton button, bool down)
         this, [this, button, down] { down ? emit pressed(button) : emit released(button); }, Qt::QueuedConnection);
 }
 
+void Gamepad::watch(Pad& pad, const char* path)
+{
+    // Our own reading of the device (SDL keeps its own): the kernel wakes
+    // the game when the pad has news, and the game sleeps until then.
+    if (!path)
+        return;
+    pad.device = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (pad.device < 0)
+        return;
+    pad.news = new QSocketNotifier(pad.device, QSocketNotifier::Read, this);
+    const int id = pad.id;
+    connect(pad.news, &QSocketNotifier::activated, this, [this, id] {
+        for (Pad& p : pads_)
+            if (p.id == id)
+                drain(p);
+        read();
+    });
+}
+
+void Gamepad::drain(Pad& pad)
+{
+    // What SDL needs it reads from its own; ours is only an alarm.
+    char news[24 * 64];  // whole input events
+    ssize_t got = 0;
+    while ((got = ::read(pad.device, news, sizeof news)) > 0) {
+    }
+    if (got < 0 && errno != EAGAIN && errno != EINTR) {
+        // The device has gone: SDL will say so; until then, no alarm.
+        pad.news->setEnabled(false);
+    }
+}
+
 void Gamepad::read()
 {
     SDL_Event event;
-    bool input = false;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
@@ -155,7 +198,6 @@ void Gamepad::read()
                 if (pad.id == event.cbutton.which)
                     if (const auto button = buttonOf(event.cbutton.button))
                         setHeld(pad, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
-            input = true;
             break;
         case SDL_CONTROLLERAXISMOTION:
             for (Pad& pad : pads_) {
@@ -178,17 +220,15 @@ void Gamepad::read()
                 default: break;
                 }
             }
-            input = true;
             break;
         default: break;
         }
     }
-    if (input)
-        sinceInput_.start();
     const double seconds = std::min(0.1, sinceRead_.restart() / 1000.0);
     const QPointF lean = stick();
     if (!lean.isNull()) {
         leaning_ = true;
+        sinceInput_.start();
         emit leaning(lean, seconds);
     } else if (leaning_) {
         leaning_ = false;
@@ -207,12 +247,12 @@ void Gamepad::retime()
 {
     if (!started_)
         return;
-    const int wanted = pads_.empty() ? kLookoutMs : inUse() ? kReadMs : kRestMs;
+    const int wanted = !pads_.empty() && inUse() ? kReadMs : kLookoutMs;
     if (timer_.isActive() && timer_.interval() == wanted)
         return;
-    // A precise timer keeps the pointer's glide even; the slow looks may
-    // fall in with the system's other wake-ups.
-    timer_.setTimerType(wanted == kReadMs ? Qt::PreciseTimer : Qt::CoarseTimer);
+    // A precise timer keeps the pointer's glide even; the looks out fall in
+    // with the program's other wake-ups on the second.
+    timer_.setTimerType(wanted == kReadMs ? Qt::PreciseTimer : Qt::VeryCoarseTimer);
     timer_.start(wanted);
 }
 

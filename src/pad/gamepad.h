@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <vector>
 
@@ -19,22 +20,24 @@ enum class PadButton {
 };
 
 // Every game controller SDL finds, read without ever blocking the window.
-// With no pad (or no SDL) the game never hears from it. While no pad is
-// connected it only looks for one now and then; while one is, it reads
-// often as long as it is being used and seldom once it lies still, so an
-// idle game costs next to nothing either way.
+// With no pad (or no SDL) the game never hears from it. It looks for pads
+// coming and going once a second. While a pad is in use it is read at the
+// display's pace; once it lies still, the game sleeps until the pad's
+// device has news (a pad SDL keeps no device for, such as its virtual one,
+// is read as often as it looks for pads), so an idle game costs next to
+// nothing either way.
 //
 // pressed() and released() arrive through the event loop, never from
 // inside a read: what they start may run a loop of its own (a dialog).
 class Gamepad : public QObject {
     Q_OBJECT
 public:
-    // How often SDL is read: while no pad is connected, for one plugged in;
-    // while a pad is in use; while it lies still. And how long after its
-    // last movement a pad counts as lying still.
-    static constexpr int kLookoutMs = 500;
+    // How often SDL is read: to look for pads coming and going (and to read
+    // a still pad without a device to wait on); while a pad is in use. And
+    // how long after its last press or lean a pad counts as still. Every
+    // wake-up costs the processor alike, whatever it does: each one counts.
+    static constexpr int kLookoutMs = 1000;
     static constexpr int kReadMs = 16;
-    static constexpr int kRestMs = 100;
     static constexpr int kSettleMs = 1500;
 
     explicit Gamepad(QObject* parent = nullptr);
@@ -67,11 +70,15 @@ private:
         int id = -1;                 // SDL's instance id
         unsigned held = 0;           // a bit for each PadButton
         double x = 0, y = 0;         // the left stick, raw, in [-1, 1]
+        int device = -1;             // our own reading of the pad's device node
+        QSocketNotifier* news = nullptr;
     };
     void read();
     void open(int deviceIndex);
     void close(int instanceId);
     void setHeld(Pad& pad, PadButton button, bool down);
+    void watch(Pad& pad, const char* path);
+    void drain(Pad& pad);
     void retime();
     bool inUse() const;
 

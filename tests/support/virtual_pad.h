@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTest>
+#include <QtGlobal>
 #include <SDL.h>
 
 #include "pad/gamepad.h"
@@ -10,6 +10,7 @@ namespace bramble {
 // A pad plugged in through SDL's virtual joystick, in the standard layout,
 // that SDL's game controller support opens like any other. Buttons and
 // axes change as on a real pad; the game reads them on its own schedule.
+// For the tests, and for the benchmark of a game with a pad connected.
 class VirtualPad {
 public:
     VirtualPad()
@@ -41,9 +42,9 @@ public:
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         desc.name = "Virtual pad";
         const int index = SDL_JoystickAttachVirtualEx(&desc);
-        QVERIFY2(index >= 0, SDL_GetError());
-        joystick_ = SDL_JoystickOpen(index);
-        QVERIFY2(joystick_, SDL_GetError());
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (!joystick_)
+            qFatal("No virtual pad: %s", SDL_GetError());
         // A trigger at rest lies at the bottom of its range.
         axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
         axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);

@@ -1,8 +1,10 @@
 // window_probe: shows one window of the game on the real clock and keeps it
 // up until the process is stopped, for tools/bench/run_all.sh to measure.
-//   window_probe title|intro|main
+//   window_probe title|intro|main|main-pad
+// main-pad: the main window with a pad connected (SDL's virtual one).
 
 #include <QApplication>
+#include <optional>
 
 #include "core/clock.h"
 #include "core/game_state.h"
@@ -10,6 +12,9 @@
 #include "menus/title_menu.h"
 #include "scenes/intro_scene.h"
 #include "window/fonts.h"
+#include "pad/gamepad.h"
+#include "pad/pad_control.h"
+#include "virtual_pad.h"
 #include "window/main_window.h"
 
 using namespace bramble;
@@ -34,8 +39,15 @@ int main(int argc, char* argv[])
         intro.start();
         return QApplication::exec();
     }
-    if (what == QLatin1String("main")) {
+    if (what == QLatin1String("main") || what == QLatin1String("main-pad")) {
         state[Item::Needle] = kCarried;  // a game under way: no chapter card
+        // The pads looked for as the game does; main-pad plugs one in.
+        std::optional<VirtualPad> plugged;
+        if (what == QLatin1String("main-pad"))
+            plugged.emplace();
+        Gamepad pad;
+        PadControl control(pad);
+        pad.start();
         MainWindow window(state, random, clock);
         if (!window.open())
             return 1;

@@ -1,0 +1,208 @@
+#include <QtTest>
+#include <QLineF>
+#include <QSet>
+
+#include "pad/gamepad.h"
+#include "support/virtual_pad.h"
+
+using namespace bramble;
+
+Q_DECLARE_METATYPE(SDL_GameControllerButton)
+
+namespace {
+
+// A pad plugged in and found by a started Gamepad.
+struct Plugged {
+    VirtualPad pad;
+    Gamepad game;
+    QSignalSpy pressed{&game, &Gamepad::pressed};
+    QSignalSpy released{&game, &Gamepad::released};
+    Plugged()
+    {
+        QVERIFY(game.start());
+        QTRY_COMPARE(game.connected(), 1);
+    }
+    // Changes the pad, then waits until the game has read it.
+    void button(SDL_GameControllerButton b, bool down, PadButton as)
+    {
+        pad.button(b, down);
+        QTRY_COMPARE(game.held(as), down);
+    }
+};
+
+PadButton at(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<PadButton>(); }
+
+}  // namespace
+
+// SDL's game controllers, read into the game's buttons, stick and pads.
+class TestGamepad : public QObject {
+    Q_OBJECT
+private slots:
+    // Each button by where it sits: the clicking one is south, whatever it
+    // is called.
+    void buttons_data()
+    {
+        QTest::addColumn<SDL_GameControllerButton>("sdl");
+        QTest::addColumn<PadButton>("button");
+        QTest::newRow("south") << SDL_CONTROLLER_BUTTON_A << PadButton::South;
+        QTest::newRow("east") << SDL_CONTROLLER_BUTTON_B << PadButton::East;
+        QTest::newRow("west") << SDL_CONTROLLER_BUTTON_X << PadButton::West;
+        QTest::newRow("north") << SDL_CONTROLLER_BUTTON_Y << PadButton::North;
+        QTest::newRow("back") << SDL_CONTROLLER_BUTTON_BACK << PadButton::Back;
+        QTest::newRow("start") << SDL_CONTROLLER_BUTTON_START << PadButton::Start;
+        QTest::newRow("left shoulder") << SDL_CONTROLLER_BUTTON_LEFTSHOULDER << PadButton::LeftShoulder;
+        QTest::newRow("right shoulder") << SDL_CONTROLLER_BUTTON_RIGHTSHOULDER << PadButton::RightShoulder;
+        QTest::newRow("up") << SDL_CONTROLLER_BUTTON_DPAD_UP << PadButton::Up;
+        QTest::newRow("down") << SDL_CONTROLLER_BUTTON_DPAD_DOWN << PadButton::Down;
+        QTest::newRow("left") << SDL_CONTROLLER_BUTTON_DPAD_LEFT << PadButton::Left;
+        QTest::newRow("right") << SDL_CONTROLLER_BUTTON_DPAD_RIGHT << PadButton::Right;
+    }
+    void buttons()
+    {
+        QFETCH(SDL_GameControllerButton, sdl);
+        QFETCH(PadButton, button);
+        Plugged p;
+        p.button(sdl, true, button);
+        QTRY_COMPARE(p.pressed.count(), 1);
+        QCOMPARE(at(p.pressed, 0), button);
+        p.button(sdl, false, button);
+        QTRY_COMPARE(p.released.count(), 1);
+        QCOMPARE(at(p.released, 0), button);
+        QCOMPARE(p.pressed.count(), 1);
+    }
+
+    // A trigger is a button pulled past half way, let go below a quarter:
+    // a finger resting on it between the two changes nothing.
+    void triggers_data()
+    {
+        QTest::addColumn<QList<int>>("pulls");  // from 0 (at rest) to 100 (all the way)
+        QTest::addColumn<QList<bool>>("held");  // after each
+        QTest::addColumn<int>("presses");
+        QTest::newRow("a light touch") << QList<int>{40} << QList<bool>{false} << 0;
+        QTest::newRow("past half way") << QList<int>{60} << QList<bool>{true} << 1;
+        QTest::newRow("eased back, still past a quarter") << QList<int>{60, 30, 60} << QList<bool>{true, true, true} << 1;
+        QTest::newRow("let go below a quarter") << QList<int>{60, 20} << QList<bool>{true, false} << 1;
+        QTest::newRow("pulled twice") << QList<int>{100, 0, 100} << QList<bool>{true, false, true} << 2;
+    }
+    void triggers()
+    {
+        QFETCH(QList<int>, pulls);
+        QFETCH(QList<bool>, held);
+        QFETCH(int, presses);
+        Plugged p;
+        for (int i = 0; i < pulls.size(); ++i) {
+            // The axis runs from its minimum at rest to its maximum.
+            p.pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN + pulls[i] * 65535 / 100);
+            // SDL reports in order: once a press made after the pull is read,
+            // so is the pull.
+            p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, PadButton::LeftShoulder);
+            p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, PadButton::LeftShoulder);
+            QCOMPARE(p.game.held(PadButton::RightTrigger), held[i]);
+        }
+        auto triggerPresses = [&] {
+            int n = 0;
+            for (int i = 0; i < p.pressed.count(); ++i)
+                n += at(p.pressed, i) == PadButton::RightTrigger;
+            return n;
+        };
+        QTRY_COMPARE(p.pressed.count(), pulls.size() + presses);  // the shoulder's and the trigger's
+        QCOMPARE(triggerPresses(), presses);
+        QVERIFY(!p.game.held(PadButton::LeftTrigger));
+    }
+
+    // The stick steers past a dead zone in the middle, from nothing at its
+    // edge to full at the rim; it says when it comes back to rest.
+    void stick_data()
+    {
+        QTest::addColumn<QPointF>("lean");      // raw, each axis in [-1, 1]
+        QTest::addColumn<QPointF>("steering");  // what the game makes of it
+        QTest::newRow("resting a little off the middle") << QPointF(0.2, -0.1) << QPointF(0, 0);
+        QTest::newRow("all the way right") << QPointF(1, 0) << QPointF(1, 0);
+        QTest::newRow("half way up past the dead zone") << QPointF(0, -0.625) << QPointF(0, -0.5);
+        QTest::newRow("down and left") << QPointF(-0.6, 0.8) << QPointF(-0.6, 0.8);
+    }
+    void stick()
+    {
+        QFETCH(QPointF, lean);
+        QFETCH(QPointF, steering);
+        Plugged p;
+        QSignalSpy leaning(&p.game, &Gamepad::leaning);
+        QSignalSpy rested(&p.game, &Gamepad::rested);
+        p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, static_cast<int>(lean.x() * 32767));
+        p.pad.axis(SDL_CONTROLLER_AXIS_LEFTY, static_cast<int>(lean.y() * 32767));
+        p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, PadButton::LeftShoulder);
+        const QPointF read = p.game.stick();
+        QVERIFY2(QLineF(read, steering).length() < 0.01,
+                 qPrintable(QStringLiteral("%1, %2").arg(read.x()).arg(read.y())));
+        if (steering.isNull()) {
+            QCOMPARE(leaning.count(), 0);
+            return;
+        }
+        QTRY_VERIFY(leaning.count() >= 2);  // read after read while it leans
+        QVERIFY(leaning.last().at(1).toDouble() > 0);
+        p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        p.pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        QTRY_COMPARE(rested.count(), 1);
+        QVERIFY(p.game.stick().isNull());
+    }
+
+    // A pad pulled out lets go of all it held, and the game looks for pads
+    // again; plugged back in, it plays on.
+    void unplugAndBackIn()
+    {
+        Plugged p;
+        QSignalSpy plugged(&p.game, &Gamepad::plugged);
+        QSignalSpy rested(&p.game, &Gamepad::rested);
+        p.button(SDL_CONTROLLER_BUTTON_A, true, PadButton::South);
+        p.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, PadButton::Left);
+        p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+        QTRY_VERIFY(!p.game.stick().isNull());
+        QCOMPARE(p.game.interval(), Gamepad::kReadMs);
+
+        p.pad.unplug();
+        QTRY_COMPARE(p.game.connected(), 0);
+        QTRY_COMPARE(p.released.count(), 2);
+        QCOMPARE(QSet<PadButton>({at(p.released, 0), at(p.released, 1)}), QSet<PadButton>({PadButton::South, PadButton::Left}));
+        QVERIFY(!p.game.held(PadButton::South) && !p.game.held(PadButton::Left));
+        QCOMPARE(rested.count(), 1);
+        QCOMPARE(plugged.count(), 1);
+        QCOMPARE(plugged.last().at(0).toInt(), 0);
+        QCOMPARE(p.game.interval(), Gamepad::kLookoutMs);
+
+        p.pad.plug();
+        QTRY_COMPARE_WITH_TIMEOUT(p.game.connected(), 1, 2 * Gamepad::kLookoutMs + 1000);
+        QCOMPARE(plugged.last().at(0).toInt(), 1);
+        p.button(SDL_CONTROLLER_BUTTON_B, true, PadButton::East);
+        QTRY_COMPARE(p.pressed.count(), 3);
+        QCOMPARE(at(p.pressed, 2), PadButton::East);
+    }
+
+    // Read at the display's pace while in use; once still, only the looks
+    // for pads wake the game.
+    void pace()
+    {
+        VirtualPad pad;
+        pad.unplug();
+        Gamepad game;
+        QCOMPARE(game.interval(), 0);  // nothing reads before the start
+        QVERIFY(game.start());
+        QCOMPARE(game.connected(), 0);
+        QCOMPARE(game.interval(), Gamepad::kLookoutMs);
+        pad.plug();
+        QTRY_COMPARE_WITH_TIMEOUT(game.connected(), 1, 2 * Gamepad::kLookoutMs + 1000);
+        QCOMPARE(game.interval(), Gamepad::kReadMs);  // just plugged in: about to be used
+        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kLookoutMs, Gamepad::kSettleMs + 1000);
+        pad.button(SDL_CONTROLLER_BUTTON_A, true);
+        QTRY_VERIFY_WITH_TIMEOUT(game.held(PadButton::South), 2 * Gamepad::kLookoutMs + 1000);
+        QCOMPARE(game.interval(), Gamepad::kReadMs);
+        // Held, it stays in use however long it is held.
+        QTest::qWait(Gamepad::kSettleMs + 200);
+        QCOMPARE(game.interval(), Gamepad::kReadMs);
+        pad.button(SDL_CONTROLLER_BUTTON_A, false);
+        QTRY_VERIFY(!game.held(PadButton::South));
+        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kLookoutMs, Gamepad::kSettleMs + 1000);
+    }
+};
+
+QTEST_MAIN(TestGamepad)
+#include "test_gamepad.moc"
