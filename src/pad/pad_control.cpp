@@ -159,7 +159,7 @@ void PadControl::checkWindows()
         meet(window);
 }
 
-void PadControl::meet(QWidget* window)
+bool PadControl::meet(QWidget* window)
 {
     if (inCharge_ && resting_.widget && resting_.widget->window() == inCharge_) {
         std::erase_if(left_, [this](const PadTarget& t) { return !t.widget || t.widget->window() == inCharge_; });
@@ -168,7 +168,7 @@ void PadControl::meet(QWidget* window)
     inCharge_ = window;
     resting_ = {};
     if (!window || !driving_)
-        return;
+        return false;
     if (auto* dialog = qobject_cast<NewGameDialog*>(window); dialog && dialog->nameBox()->text().isEmpty()) {
         dialog->nameBox()->setText(offeredName());
         dialog->nameBox()->selectAll();
@@ -177,11 +177,18 @@ void PadControl::meet(QWidget* window)
     for (const PadTarget& before : left_) {
         if (const int i = indexOf(targets, before); i >= 0) {
             settle(targets[i]);
-            return;
+            return true;
         }
     }
-    if (const int i = preferred(window, targets); i >= 0)
+    const int i = preferred(window, targets);
+    if (i >= 0) {
         settle(targets[i]);
+    } else {
+        // Nothing to aim at (a card, the dream): the middle, where a click
+        // reaches the window and a card's captions come to rest.
+        moveTo(window->frameGeometry().center());
+    }
+    return true;
 }
 
 int PadControl::preferred(QWidget* window, const QList<PadTarget>& targets) const
@@ -212,10 +219,12 @@ void PadControl::press(PadButton button)
     // game alone.
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
+    // Taken up again after the mouse, or in a window new to it, the pad
+    // first points where the keyboard would act; a d-pad press shows no more.
+    const bool placing = !driving_ || windowInCharge() != inCharge_;
     driving_ = true;
     QWidget* window = windowInCharge();
-    if (window != inCharge_)
-        meet(window);
+    const bool placed = placing && meet(window);
     if (!window)
         return;
     auto* main = qobject_cast<MainWindow*>(window);
@@ -228,7 +237,8 @@ void PadControl::press(PadButton button)
     case PadButton::Left:
     case PadButton::Right:
         repeating_ = directionOf(button);
-        step(repeating_);
+        if (!placed)
+            step(repeating_);
         repeat_.start(kRepeatDelayMs);
         return;
     default: break;

@@ -77,7 +77,8 @@ private:
     void key(QWidget* to, int key);
     QWidget* windowAt(QPoint global) const;
     void checkWindows();
-    void meet(QWidget* window);
+    // A window comes in charge; true when the pointer was put on it.
+    bool meet(QWidget* window);
     int preferred(QWidget* window, const QList<PadTarget>& targets) const;
 
     Gamepad& pad_;

@@ -30,7 +30,7 @@ public:
     // Once `ready`, a press of `button`; again and again until `done`, if given.
     PadPlayer& tap(const QString& what, Check ready, PadButton button, Check done = {})
     {
-        moves_.push_back({what, std::move(ready), std::move(done), [button](const PadPlayer&) { return button; }, {}});
+        moves_.push_back({what, std::move(ready), std::move(done), [button](const PadPlayer&) { return button; }, {}, {}});
         return *this;
     }
 
@@ -62,6 +62,7 @@ public:
                               }
                               return best;
                           },
+                          {},
                           {}});
         return *this;
     }
@@ -74,7 +75,15 @@ public:
             const std::optional<PadTarget> want = goal(), at = control_.target();
             return want && at && at->sameAs(*want) && game_.stick().isNull();
         };
-        moves_.push_back({what, std::move(ready), arrived, {}, goal});
+        moves_.push_back({what, std::move(ready), arrived, {}, goal, {}});
+        return *this;
+    }
+
+    // Once `ready`, something done to the pad itself: a button held down
+    // (to let go later), the pad pulled out or plugged back in.
+    PadPlayer& act(const QString& what, Check ready, std::function<void()> action)
+    {
+        moves_.push_back({what, std::move(ready), {}, {}, {}, std::move(action)});
         return *this;
     }
 
@@ -90,6 +99,7 @@ private:
         Check done;
         std::function<PadButton(const PadPlayer&)> button;
         Goal steerTo;  // instead of a button: the stick
+        std::function<void()> action;  // instead of either
     };
 
     // Leans the stick toward the goal, the less the nearer, and lets it go
@@ -135,10 +145,15 @@ private:
             return;
         }
         // A button already down when the game finds the pad is not news to it.
-        if (game_.connected() == 0 || !move.ready())
+        if ((game_.connected() == 0 && !move.action) || !move.ready())
             return;
         if (move.steerTo) {
             steer(move);
+            return;
+        }
+        if (move.action) {
+            move.action();
+            ++next_;
             return;
         }
         held_ = move.button(*this);

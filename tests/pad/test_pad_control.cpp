@@ -1,0 +1,520 @@
+#include <QtTest>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "core/random.h"
+#include "menus/load_dialog.h"
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "pad/onscreen_keyboard.h"
+#include "scenes/intro_scene.h"
+#include "scenes/startup_scene.h"
+#include "window/arrow_box.h"
+#include "window/floor_view.h"
+#include "window/main_window.h"
+#include "window/message_box.h"
+#include "window/talk_box.h"
+#include "world/builder.h"
+#include "world/room_view.h"
+#include "support/fake_clock.h"
+#include "support/pad_player.h"
+
+using namespace bramble;
+
+Q_DECLARE_METATYPE(bramble::Answer)
+
+namespace {
+
+using Buttons_ = QList<PadButton>;
+
+// A pad plugged in, read by the game and playing it, as the game sets it up.
+struct Pad {
+    VirtualPad pad;
+    Gamepad game;
+    PadControl control{game};
+    PadPlayer player{pad, game, control};
+    Pad()
+    {
+        QVERIFY(game.start());
+        QTRY_COMPARE(game.connected(), 1);
+    }
+    bool rests(QWidget* w, int part = -1) const
+    {
+        const std::optional<PadTarget> t = control.target();
+        return t && t->widget == w && t->part == part;
+    }
+    // A player who has been using the pad: it points into each window as
+    // the window comes (back, which does nothing outside the game).
+    void takeUp() { player.tap("taken up", [] { return true; }, PadButton::Back); }
+    // Whether the player has played every move: the last press let go of.
+    bool played() { return QTest::qWaitFor([this] { return player.finished(); }, 5000); }
+    // Presses in turn, each once `ready`.
+    void presses(const QString& what, const PadPlayer::Check& ready, const Buttons_& buttons)
+    {
+        for (PadButton b : buttons)
+            player.tap(what, ready, b);
+    }
+};
+
+// A game under way in the bathroom's next room, in a window of its own.
+struct Game {
+    GameState state;
+    Random random{0};
+    FakeClock clock;
+    MainWindow window{state, random, clock};
+    explicit Game(int room = 1)
+    {
+        state[Item::Needle] = kCarried;  // under way: no card
+        state[Item::Banana] = kCarried;
+        state.CurrentRoom = room;
+        QVERIFY(window.open());
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    bool ready() const { return window.isVisible() && QApplication::activeWindow() == &window; }
+    // Runs until `done`, as the conversation's wait on "..." when `waiting`.
+    bool play(Pad& p, bool waiting)
+    {
+        p.player.start();
+        if (waiting) {
+            const PointerStyle saved = window.BeginWait();
+            WaitForContinue(window.session());
+            window.EndWait(saved);
+        }
+        return p.played();
+    }
+};
+
+QSet<QWidget*> widgetsOf(const QList<PadTarget>& targets)
+{
+    QSet<QWidget*> out;
+    for (const PadTarget& t : targets)
+        out << t.widget;
+    return out;
+}
+
+}  // namespace
+
+// The pad in the game's windows: what its pointer settles on, and what
+// each button does there.
+class TestPadControl : public QObject {
+    Q_OBJECT
+private slots:
+    // Every floor target is reached by a click on its point, on what is
+    // shown: the prop on its pixels, the floor half inside its triangle;
+    // nothing is offered where a widget covers the floor.
+    void floorTargets_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("covered");  // a bar over the floor's left part
+        QTest::newRow("the bathroom") << 0 << false;
+        QTest::newRow("the kitchen, props in front of props") << 8 << false;
+        QTest::newRow("the bathroom, partly covered") << 0 << true;
+    }
+    void floorTargets()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, covered);
+        GameState g;
+        Random random(3);
+        BuildWorld(g, random);
+        QWidget window;
+        window.resize(900, 700);
+        auto* floor = new FloorView(&window);
+        floor->setGeometry(window.rect());
+        floor->showRoom(ComputeRoomView(g, room));
+        floor->positionFloorTiles(6000, 0);
+        QRect cover;
+        if (covered) {
+            // Over the leftmost prop as a whole, and the floor beside it.
+            int right = 0;
+            for (int n = 0; n < floor->room().propCount; ++n)
+                right = n == 0 ? floor->propRect(n).right() : std::min(right, floor->propRect(n).right());
+            cover = QRect(0, 0, right + 1, 700);
+            auto* bar = new QWidget(&window);
+            bar->setGeometry(cover);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QList<PadTarget> targets = PadTargets(&window);
+        QSignalSpy props(floor, &FloorView::propClicked);
+        QSignalSpy halves(floor, &FloorView::tileClicked);
+        int propTargets = 0;
+        for (const PadTarget& t : targets) {
+            QCOMPARE(t.widget, floor);
+            const QPoint at = floor->mapFromGlobal(t.at);
+            QVERIFY2(!cover.contains(at), qPrintable(QStringLiteral("%1 under the cover").arg(t.part)));
+            QTest::mouseClick(floor, Qt::LeftButton, {}, at);
+            if (t.part < kFloorHalf) {
+                ++propTargets;
+                QCOMPARE(props.count(), 1);
+                QCOMPARE(props.takeFirst().at(0).toInt(), t.part);
+                QCOMPARE(halves.count(), 0);
+            } else {
+                QCOMPARE(halves.count(), 1);
+                const QList<QVariant> half = halves.takeFirst();
+                QCOMPARE(kFloorHalf + half.at(0).toInt() * 2 + half.at(1).toInt(), t.part);
+                QVERIFY(half.at(2).toInt() != 0);  // a half that shows a tile
+                QCOMPARE(props.count(), 0);
+            }
+        }
+        if (!covered)
+            QCOMPARE(propTargets, floor->room().propCount);
+        else
+            QVERIFY(propTargets < floor->room().propCount);
+        QVERIFY(targets.size() > propTargets);  // the floor halves beside them
+    }
+
+    // In the game's window: its buttons, the objects carried, the ways out
+    // that show, "..." while the talk waits; not the current object's
+    // picture, nor a blocked way, nor anything under the side bar.
+    void mainWindowTargets()
+    {
+        Game g;
+        const QList<PadTarget> targets = PadTargets(&g.window);
+        const QSet<QWidget*> found = widgetsOf(targets);
+        for (QWidget* w : QList<QWidget*>{g.window.actionButton(0), g.window.actionButton(1), g.window.actionButton(2),
+                                          g.window.useButton(), g.window.saveButton(),
+                                          g.window.itemSlot(Index(Item::Needle)), g.window.itemSlot(Index(Item::Banana)),
+                                          g.window.floor()})
+            QVERIFY2(found.contains(w), qPrintable(w->metaObject()->className()));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(found.contains(g.window.arrowBox()->arrow(i)), g.window.arrowBox()->arrow(i)->isVisible());
+            QVERIFY(!found.contains(g.window.arrowBox()->blocked(i)));
+        }
+        for (QWidget* w : QList<QWidget*>{g.window.currentItem(), g.window.talkBox()->marker(), g.window.panBar(),
+                                          g.window.itemScroll()})
+            QVERIFY(!found.contains(w));
+        const QRect side(g.window.sideBar()->mapToGlobal(QPoint(0, 0)), g.window.sideBar()->size());
+        const QRect talk(g.window.talkBox()->mapToGlobal(QPoint(0, 0)), g.window.talkBox()->size());
+        for (const PadTarget& t : targets)
+            if (t.widget == g.window.floor())
+                QVERIFY(!side.contains(t.at) && !talk.contains(t.at));
+
+        // While the talk waits, "..." is there to click.
+        bool marked = false;
+        QTimer::singleShot(0, &g.window, [&] {
+            marked = widgetsOf(PadTargets(&g.window)).contains(g.window.talkBox()->marker());
+            g.window.talkBox()->marker()->clicked();
+        });
+        const PointerStyle saved = g.window.BeginWait();
+        WaitForContinue(g.window.session());
+        g.window.EndWait(saved);
+        QVERIFY(marked);
+    }
+
+    // The game's own buttons: the actions, the objects, the help, and "..."
+    // while the talk waits, as their keys.
+    void gameButtons_data()
+    {
+        QTest::addColumn<PadButton>("button");
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("chosen");  // the current object after, -1 none
+        QTest::addColumn<bool>("help");
+        QTest::newRow("west looks") << PadButton::West << false << int(kLook) << -1 << false;
+        QTest::newRow("north takes") << PadButton::North << false << int(kTake) << -1 << false;
+        QTest::newRow("the left trigger interacts") << PadButton::LeftTrigger << false << int(kInteract) << -1 << false;
+        QTest::newRow("the right trigger uses") << PadButton::RightTrigger << false << int(kUse) << -1 << false;
+        QTest::newRow("the right shoulder, the first object") << PadButton::RightShoulder << false << int(kNoAction)
+                                                               << Index(Item::Needle) << false;
+        QTest::newRow("the left shoulder, the last object") << PadButton::LeftShoulder << false << int(kNoAction)
+                                                             << Index(Item::Banana) << false;
+        QTest::newRow("back, the help") << PadButton::Back << false << int(kNoAction) << -1 << true;
+        QTest::newRow("north while the talk waits") << PadButton::North << true << int(kTake) << -1 << false;
+        QTest::newRow("east goes on") << PadButton::East << true << int(kNoAction) << -1 << false;
+    }
+    void gameButtons()
+    {
+        QFETCH(PadButton, button);
+        QFETCH(bool, waiting);
+        QFETCH(int, action);
+        QFETCH(int, chosen);
+        QFETCH(bool, help);
+        Game g;
+        Pad p;
+        QSignalSpy went(&g.window, &MainWindow::continued);
+        p.player.tap("the button", [&] { return g.ready() && (!waiting || g.window.waiting()); }, button);
+        if (waiting && button != PadButton::East)
+            p.player.tap("on", [&] { return g.window.waiting(); }, PadButton::East);
+        QVERIFY(g.play(p, waiting));
+        QCOMPARE(int(g.state.CurrentAction), action);
+        QCOMPARE(int(g.state.SelectedItem), chosen);
+        QCOMPARE(g.window.helpPanel() && g.window.helpPanel()->isVisible(), help);
+        QCOMPARE(went.count(), waiting ? 1 : 0);
+    }
+
+    // A question: the pointer starts on the box's own answer, the d-pad
+    // moves between the buttons, south clicks, east says No or closes.
+    void questions_data()
+    {
+        QTest::addColumn<bool>("yesNo");
+        QTest::addColumn<Buttons_>("presses");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("south on the first answer") << true << Buttons_{PadButton::South} << Answer::Yes;
+        QTest::newRow("right, then south") << true << Buttons_{PadButton::Right, PadButton::South} << Answer::No;
+        QTest::newRow("right and back left") << true << Buttons_{PadButton::Right, PadButton::Left, PadButton::South}
+                                             << Answer::Yes;
+        QTest::newRow("right as far as it goes") << true << Buttons_{PadButton::Right, PadButton::Right, PadButton::South}
+                                                 << Answer::No;
+        QTest::newRow("east says No") << true << Buttons_{PadButton::East} << Answer::No;
+        QTest::newRow("east closes a notice") << false << Buttons_{PadButton::East} << Answer::Ok;
+        QTest::newRow("south closes a notice") << false << Buttons_{PadButton::South} << Answer::Ok;
+    }
+    void questions()
+    {
+        QFETCH(bool, yesNo);
+        QFETCH(Buttons_, presses);
+        QFETCH(Answer, answer);
+        QWidget owner;
+        owner.resize(600, 400);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        Pad p;
+        p.takeUp();
+        auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        p.presses("the box", [&] { return box() && p.control.target(); }, presses);
+        p.player.start();
+        const Answer got = AskBox(&owner, QStringLiteral("Quit?"), QStringLiteral("Confirm"), yesNo ? Buttons::YesNo : Buttons::Ok);
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QCOMPARE(got, answer);
+    }
+
+    // Start asks "Quit?" where the game can be left; east says No to it.
+    void startAsksQuit_data()
+    {
+        QTest::addColumn<bool>("title");
+        QTest::newRow("the game") << false;
+        QTest::newRow("the title menu") << true;
+    }
+    void startAsksQuit()
+    {
+        QFETCH(bool, title);
+        GameState state;
+        FakeClock clock;
+        Random random(0);
+        std::optional<Game> game;
+        std::optional<TitleMenu> menu;
+        QWidget* window = nullptr;
+        if (title) {
+            menu.emplace(state, clock, random);
+            menu->show();
+            window = &*menu;
+        } else {
+            game.emplace();
+            window = &game->window;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Pad p;
+        QString asked;
+        p.player.tap("start", [&] { return QApplication::activeWindow() == window; }, PadButton::Start)
+            .tap("no",
+                 [&] {
+                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                     if (box)
+                         asked = box->text();
+                     return box != nullptr;
+                 },
+                 PadButton::East);
+        p.player.start();
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QCOMPARE(asked, QStringLiteral("Quit?"));
+        QVERIFY(window->isVisible());
+    }
+
+    // The splash and a card go, and the dream hurries, by the pad alone.
+    void scenes_data()
+    {
+        QTest::addColumn<int>("part");  // 0 the splash, 1 a card, -1 the dream
+        QTest::addColumn<Buttons_>("presses");
+        QTest::newRow("the splash, south twice quickly") << 0 << Buttons_{PadButton::South, PadButton::South};
+        QTest::newRow("the splash, east") << 0 << Buttons_{PadButton::East};
+        QTest::newRow("a card, east") << 1 << Buttons_{PadButton::East};
+        QTest::newRow("the dream, east again and again") << -1 << Buttons_(20, PadButton::East);
+        QTest::newRow("the dream, south again and again") << -1 << Buttons_(20, PadButton::South);
+    }
+    void scenes()
+    {
+        QFETCH(int, part);
+        QFETCH(Buttons_, presses);
+        Pad p;
+        FakeClock clock;
+        Random random(0);
+        if (part >= 0) {
+            StartupScene scene(clock, random);
+            p.presses("the scene", [&] { return scene.playing() && scene.isVisible(); }, presses);
+            p.player.start();
+            QVERIFY(scene.play(part));
+            QVERIFY(!scene.isVisible());
+            return;
+        }
+        IntroScene dream(QStringLiteral("Ada"), 0);
+        QSignalSpy finished(&dream, &IntroScene::finished);
+        p.presses("the dream", [&] { return dream.running(); }, presses);
+        p.player.start();
+        dream.start();
+        // Unhurried the dream takes over five seconds; each press cuts a
+        // fade short.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 4000);
+    }
+
+    // East closes the dialogs: nothing loaded, no new game.
+    void dialogsClose_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("Load Game") << true;
+        QTest::newRow("New Game") << false;
+    }
+    void dialogsClose()
+    {
+        QFETCH(bool, load);
+        QTemporaryDir saves;
+        Pad p;
+        std::unique_ptr<QDialog> dialog;
+        if (load)
+            dialog = std::make_unique<LoadDialog>(saves.path());
+        else
+            dialog = std::make_unique<NewGameDialog>();
+        p.player.tap("the dialog", [&] { return QApplication::activeModalWidget() == dialog.get(); }, PadButton::East);
+        p.player.start();
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(p.played());
+    }
+
+    // A saved game chosen from the list and loaded, by the pad.
+    void loadByPad()
+    {
+        QTemporaryDir saves;
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"), saves.filePath(QStringLiteral("Robin.QSV")));
+        LoadDialog dialog(saves.path());
+        Pad p;
+        p.takeUp();
+        auto open = [&] { return QApplication::activeModalWidget() == &dialog; };
+        // The pointer starts on the list's first row; the second is Robin.
+        p.player.tap("the first row", [&] { return open() && p.rests(dialog.fileList(), 0); }, PadButton::Down)
+            .tap("Robin", [&] { return p.rests(dialog.fileList(), 1); }, PadButton::South)
+            .walkTo("Load", open, [&]() -> std::optional<PadTarget> {
+                for (const PadTarget& t : PadTargets(&dialog))
+                    if (t.widget == dialog.loadButton())
+                        return t;
+                return std::nullopt;
+            })
+            .tap("Load", open, PadButton::South);
+        p.player.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(dialog.loaded());
+        QCOMPARE(dialog.loaded()->PlayerName, QStringLiteral("Robin"));
+    }
+
+    // New Game with a pad offers a name, which the keys on the screen type
+    // over: a capital first, Shift for another, a key that rubs out.
+    void keysOnTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("keys");  // none: the keys never open
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the name offered, kept") << QStringList{} << PadControl::offeredName();
+        QTest::newRow("typed over") << QStringList{"b", "o", "done"} << QStringLiteral("Bo");
+        QTest::newRow("rubbed out, spaced and shifted")
+            << QStringList{"b", "o", "rub out", "e", "space", "shift", "j", "4", "done"} << QStringLiteral("Be J4");
+        QTest::newRow("east puts the keys away") << QStringList{"z", "east"} << QStringLiteral("Z");
+    }
+    void keysOnTheScreen()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, name);
+        NewGameDialog dialog;
+        Pad p;
+        p.takeUp();
+        auto alone = [&] { return QApplication::activeModalWidget() == &dialog && !p.control.keyboard(); };
+        auto keyboard = [&] { return p.control.keyboard() && p.control.keyboard()->isVisible(); };
+        auto targetOf = [](QWidget* w) -> std::optional<PadTarget> {
+            if (w)
+                for (const PadTarget& t : PadTargets(w->window()))
+                    if (t.widget == w)
+                        return t;
+            return std::nullopt;
+        };
+        if (!keys.isEmpty())
+            p.player.tap("the name", [&] { return alone() && p.rests(dialog.nameBox()); }, PadButton::South);
+        for (const QString& key : keys) {
+            if (key == QLatin1String("east")) {
+                p.player.tap("east", keyboard, PadButton::East);
+                continue;
+            }
+            p.player.walkTo(key, keyboard, [&, key] { return keyboard() ? targetOf(p.control.keyboard()->key(key)) : std::nullopt; })
+                .tap(key, keyboard, PadButton::South);
+        }
+        // Back on the name box once the keys have gone.
+        p.player.walkTo("Male", [&] { return alone() && p.rests(dialog.nameBox()); }, [&] { return targetOf(dialog.male()); })
+            .tap("Male", alone, PadButton::South)
+            .walkTo("go", alone, [&] { return targetOf(dialog.goButton()); })
+            .tap("go", alone, PadButton::South);
+        p.player.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QCOMPARE(dialog.answer().name, name);
+        QCOMPARE(dialog.answer().gender, 1);
+    }
+
+    // The stick glides the pointer; let go, it settles on the nearest thing
+    // to click. A mouse moved takes the pointer back until the pad is used.
+    void stickAndMouse()
+    {
+        Game g;
+        Pad p;
+        QPoint from;
+        QPoint stopped;
+        p.player
+            .act("lean right", [&] { return g.ready(); }, [&] {
+                from = p.control.pointer();
+                p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 20000);
+            })
+            .act("let go", [&] { return p.control.pointer().x() > from.x() + 150; }, [&] {
+                p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+            })
+            .act("settled", [&] { return p.game.stick().isNull() && p.control.target(); },
+                 [&] { stopped = p.control.pointer(); });
+        QVERIFY(g.play(p, false));
+        const QList<PadTarget> targets = PadTargets(&g.window);
+        const int nearest = NearestTarget(targets, stopped);
+        QVERIFY(nearest >= 0);
+        QVERIFY(p.control.target()->sameAs(targets[nearest]));
+        QCOMPARE(QCursor::pos(), stopped);
+        QVERIFY(p.control.driving());
+
+        QTest::mouseMove(&g.window, QPoint(300, 300));
+        QTRY_VERIFY(!p.control.driving());
+        QVERIFY(!p.control.target());
+    }
+
+    // Pulled out mid-conversation while the d-pad is held: the pointer stops
+    // where it was, the talk still waits, and plugged back in the pad goes on.
+    void unplugLosesNothing()
+    {
+        Game g;
+        Pad p;
+        QPoint left;
+        p.player.tap("on the floor", [&] { return g.window.waiting(); }, PadButton::Down)
+            .act("hold right", [&] { return g.window.waiting(); }, [&] { p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); })
+            .act("pull out", [&] { return p.game.held(PadButton::Right); }, [&] { p.pad.unplug(); })
+            .act("plug back in", [&] { return p.game.connected() == 0; }, [&] {
+                left = p.control.pointer();
+                p.pad.plug();
+            })
+            .tap("go on", [&] { return p.game.connected() == 1; }, PadButton::East);
+        QVERIFY(g.play(p, true));
+        QCOMPARE(p.control.pointer(), left);
+        QCOMPARE(g.state.ContinueFlag, 1);
+    }
+};
+
+QTEST_MAIN(TestPadControl)
+#include "test_pad_control.moc"
