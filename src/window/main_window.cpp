@@ -281,12 +281,29 @@ void MainWindow::toggleHelp()
             {"Esc", "skip a chapter card or the splash, hurry the dream"},
             {"F1", "this help, or away with it"},
         };
-        QString rows;
-        for (const auto& key : keys)
-            rows += QStringLiteral("<tr><td style='padding-right:14px'><b>%1</b></td><td>%2</td></tr>")
-                        .arg(QString::fromUtf8(key[0]).toHtmlEscaped(), QString::fromUtf8(key[1]).toHtmlEscaped());
+        // A pad does the same without a keyboard (src/pad).
+        static const char* const pad[][2] = {
+            {"Stick or d-pad", "move the pointer; it settles on what can be clicked"},
+            {"Bottom button", "click; twice quickly, a double-click; on a name, keys on the screen"},
+            {"Right button", "go on when the talk waits; No, or away with a notice"},
+            {"Left, top button", "Look, Take"},
+            {"Left, right trigger", "Interact, Use"},
+            {"Shoulder buttons", "the previous or next object to use"},
+            {"Back", "this help"},
+            {"Start", "quit, asked first"},
+        };
+        auto rows = [](const auto& pairs) {
+            QString out;
+            for (const auto& pair : pairs)
+                out += QStringLiteral("<tr><td style='padding-right:14px'><b>%1</b></td><td>%2</td></tr>")
+                           .arg(QString::fromUtf8(pair[0]).toHtmlEscaped(), QString::fromUtf8(pair[1]).toHtmlEscaped());
+            return out;
+        };
         panel->setTextFormat(Qt::RichText);
-        panel->setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1</table>").arg(rows));
+        // One table, so the pad's lines line up with the keys'.
+        panel->setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
+                                      "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
+                           .arg(rows(keys), rows(pad)));
         panel->setFont(GameFont(9));
         panel->setAutoFillBackground(true);
         QPalette pal;

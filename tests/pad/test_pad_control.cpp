@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -248,6 +249,8 @@ private slots:
         QCOMPARE(int(g.state.CurrentAction), action);
         QCOMPARE(int(g.state.SelectedItem), chosen);
         QCOMPARE(g.window.helpPanel() && g.window.helpPanel()->isVisible(), help);
+        if (help)  // where the pad's own controls are told
+            QVERIFY(qobject_cast<QLabel*>(g.window.helpPanel())->text().contains(QLatin1String("Stick or d-pad")));
         QCOMPARE(went.count(), waiting ? 1 : 0);
     }
 

@@ -50,6 +50,7 @@ title=$(load "$build/tools/bench/window_probe" title)
 card=$(load "$build/tools/bench/scene_probe" 3)
 splash=$(load "$build/tools/bench/scene_probe" 0)
 main=$(load "$build/tools/bench/window_probe" main)
+mainpad=$(load "$build/tools/bench/window_probe" main-pad)
 intro=$(SECONDS_EACH=1 secs=1; "$build/tools/bench/window_probe" intro >/dev/null 2>&1 & pid=$!; sleep 0.5
         a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep 4; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
         kill $pid; awk -v t=$((b - a)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f %%", 100 * t / hz / 4 }')
@@ -74,4 +75,5 @@ row "Processor: opening splash, trembling" "$splash of one core"
 row "Processor: chapter card" "$card of one core"
 row "Processor: intro" "$intro of one core"
 row "Processor: main window, idle" "$main of one core"
+row "Processor: main window, idle, a pad connected (SDL's virtual one)" "$mainpad of one core"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"
