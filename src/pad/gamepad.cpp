@@ -1,5 +1,9 @@
 #include "pad/gamepad.h"
 
+#include <QAbstractEventDispatcher>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLibrary>
 #include <SDL.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -41,6 +45,41 @@ unsigned bit(PadButton button) { return 1u << static_cast<unsigned>(button); }
 
 SDL_GameController* controllerOf(void* controller) { return static_cast<SDL_GameController*>(controller); }
 
+// SDL is opened when pads are first looked for, not linked to the program:
+// it brings sound and window-system libraries with it, which would all load
+// at every start, before the first window shows. An SDL too old for what is
+// asked of it here (2.24) counts as none.
+#define BRAMBLE_SDL_CALLS(X)                                                                                       \
+    X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(PollEvent) X(GameControllerOpen) X(GameControllerClose)         \
+    X(GameControllerGetJoystick) X(GameControllerPath) X(JoystickInstanceID) X(JoystickGetDeviceInstanceID)
+
+struct Sdl {
+#define BRAMBLE_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
+    BRAMBLE_SDL_CALLS(BRAMBLE_SDL_POINTER)
+#undef BRAMBLE_SDL_POINTER
+};
+
+const Sdl* LoadSdl()
+{
+    static const std::optional<Sdl> loaded = []() -> std::optional<Sdl> {
+        QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+        if (!library.load())
+            return std::nullopt;
+        Sdl sdl;
+        bool all = true;
+#define BRAMBLE_SDL_RESOLVE(name)                                                            \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(library.resolve("SDL_" #name));          \
+    all = all && sdl.name;
+        BRAMBLE_SDL_CALLS(BRAMBLE_SDL_RESOLVE)
+#undef BRAMBLE_SDL_RESOLVE
+        return all ? std::optional<Sdl>(sdl) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// Once started, SDL is there.
+const Sdl& sdl() { return *LoadSdl(); }
+
 }  // namespace
 
 Gamepad::Gamepad(QObject* parent) : QObject(parent)
@@ -54,30 +93,47 @@ Gamepad::~Gamepad()
     if (!started_)
         return;
     for (Pad& pad : pads_) {
-        SDL_GameControllerClose(controllerOf(pad.controller));
+        sdl().GameControllerClose(controllerOf(pad.controller));
         delete pad.news;
         if (pad.device >= 0)
             ::close(pad.device);
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool Gamepad::start()
+bool Gamepad::start(const QString& devices)
 {
     if (started_)
         return true;
+    if (!LoadSdl())
+        return false;
     // SDL must not take over the program's signals (SIGINT and SIGTERM would
     // no longer end it), and with no window of its own it would count every
     // pad as belonging to a window in the background.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // The button that clicks is the south one on every pad, also where its
     // label says B.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    sdl().SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Controllers only: SDL's video would want a window system of its own.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
     started_ = true;
+    // A look taken while the program is up for something else costs no
+    // wake-up of its own: the idle game's window refreshes its inventory.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] {
+        if (lookAsked_ || timer_.interval() != kQuietMs || sinceRead_.elapsed() < kLookoutMs)
+            return;
+        lookAsked_ = true;
+        QTimer::singleShot(0, this, &Gamepad::read);
+    });
+    if (QFileInfo(devices).isDir()) {
+        auto* watcher = new QFileSystemWatcher({devices}, this);
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+            soon_ = kSoonLooks;
+            read();
+        });
+    }
     // SDL announces the pads already there as newly added; reading them now
     // opens them before the first look.
     sinceRead_.start();
@@ -108,16 +164,16 @@ QPointF Gamepad::stick() const
 
 void Gamepad::open(int deviceIndex)
 {
-    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const int id = sdl().JoystickGetDeviceInstanceID(deviceIndex);
     if (std::any_of(pads_.begin(), pads_.end(), [id](const Pad& pad) { return pad.id == id; }))
         return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl().GameControllerOpen(deviceIndex);
     if (!controller)
         return;
     Pad pad;
     pad.controller = controller;
-    pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    watch(pad, SDL_GameControllerPath(controller));
+    pad.id = sdl().JoystickInstanceID(sdl().GameControllerGetJoystick(controller));
+    watch(pad, sdl().GameControllerPath(controller));
     pads_.push_back(pad);
     // A pad just plugged in is about to be used.
     sinceInput_.start();
@@ -132,7 +188,7 @@ void Gamepad::close(int instanceId)
     // What the pad held is let go: a press it started must not stay down.
     for (int b = 0; b <= static_cast<int>(PadButton::Right); ++b)
         setHeld(*found, static_cast<PadButton>(b), false);
-    SDL_GameControllerClose(controllerOf(found->controller));
+    sdl().GameControllerClose(controllerOf(found->controller));
     delete found->news;
     if (found->device >= 0)
         ::close(found->device);
@@ -187,8 +243,11 @@ void Gamepad::drain(Pad& pad)
 
 void Gamepad::read()
 {
+    lookAsked_ = false;
+    if (soon_ > 0)
+        --soon_;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl().PollEvent(&event)) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); break;
@@ -247,12 +306,12 @@ void Gamepad::retime()
 {
     if (!started_)
         return;
-    const int wanted = !pads_.empty() && inUse() ? kReadMs : kLookoutMs;
-    if (timer_.isActive() && timer_.interval() == wanted)
+    const int wanted = !pads_.empty() && inUse() ? kReadMs : soon_ > 0 ? kSoonMs : kQuietMs;
+    // The quiet wait starts again at every look, so that looks taken in
+    // passing leave it nothing to do.
+    if (timer_.isActive() && timer_.interval() == wanted && wanted != kQuietMs)
         return;
-    // A precise timer keeps the pointer's glide even; the looks out fall in
-    // with the program's other wake-ups on the second.
-    timer_.setTimerType(wanted == kReadMs ? Qt::PreciseTimer : Qt::VeryCoarseTimer);
+    timer_.setTimerType(wanted == kQuietMs ? Qt::CoarseTimer : Qt::PreciseTimer);
     timer_.start(wanted);
 }
 

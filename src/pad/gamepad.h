@@ -20,38 +20,47 @@ enum class PadButton {
 };
 
 // Every game controller SDL finds, read without ever blocking the window.
-// With no pad (or no SDL) the game never hears from it. It looks for pads
-// coming and going once a second. While a pad is in use it is read at the
-// display's pace; once it lies still, the game sleeps until the pad's
-// device has news (a pad SDL keeps no device for, such as its virtual one,
-// is read as often as it looks for pads), so an idle game costs next to
-// nothing either way.
+// With no pad (or no SDL) the game never hears from it. While a pad is in
+// use it is read at the display's pace; once it lies still, the game sleeps
+// until the pad's device has news. Pads coming and going are looked for
+// every few seconds, in a moment when the program is awake anyway, and at
+// once when the system's folder of input devices changes. A pad SDL keeps
+// no device for (its virtual one) is read as often as pads are looked for.
+// So an idle game wakes no more often with a pad, or with none, than it
+// would without this.
 //
 // pressed() and released() arrive through the event loop, never from
 // inside a read: what they start may run a loop of its own (a dialog).
 class Gamepad : public QObject {
     Q_OBJECT
 public:
-    // How often SDL is read: to look for pads coming and going (and to read
-    // a still pad without a device to wait on); while a pad is in use. And
-    // how long after its last press or lean a pad counts as still. Every
-    // wake-up costs the processor alike, whatever it does: each one counts.
-    static constexpr int kLookoutMs = 1000;
+    // How often SDL is read: to look for pads coming and going, no sooner
+    // than kLookoutMs after the last look and when the program wakes for
+    // something else, or after kQuietMs when nothing else wakes it; while a
+    // pad is in use; for a little while after the devices changed, until
+    // SDL has the new one. And how long after its last press or lean a pad
+    // counts as still. Every wake-up costs the processor alike, whatever it
+    // does: each one counts.
+    static constexpr int kLookoutMs = 2000;
+    static constexpr int kQuietMs = 3000;
     static constexpr int kReadMs = 16;
+    static constexpr int kSoonMs = 250;
+    static constexpr int kSoonLooks = 8;
     static constexpr int kSettleMs = 1500;
 
     explicit Gamepad(QObject* parent = nullptr);
     ~Gamepad() override;
 
     // Starts SDL's controller support and opens every pad already there;
-    // false (and nothing more happens) when SDL cannot start here.
-    bool start();
+    // false (and nothing more happens) when SDL cannot start here. Changes
+    // in `devices` are pads coming or going.
+    bool start(const QString& devices = QStringLiteral("/dev/input"));
     bool started() const { return started_; }
     int connected() const { return static_cast<int>(pads_.size()); }
     bool held(PadButton button) const;
     // The left stick past its dead zone, each axis in [-1, 1]; (0, 0) at rest.
     QPointF stick() const;
-    // The reading interval now in force, 0 when nothing reads.
+    // The longest the game goes without reading now, 0 before the start.
     int interval() const { return timer_.isActive() ? timer_.interval() : 0; }
 
 signals:
@@ -84,6 +93,8 @@ private:
 
     std::vector<Pad> pads_;
     QTimer timer_;
+    int soon_ = 0;  // looks left at the quicker pace
+    bool lookAsked_ = false;
     QElapsedTimer sinceRead_;
     QElapsedTimer sinceInput_;
     bool started_ = false;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTemporaryDir>
 #include <QLineF>
 #include <QSet>
 
@@ -167,40 +168,71 @@ private slots:
         QCOMPARE(rested.count(), 1);
         QCOMPARE(plugged.count(), 1);
         QCOMPARE(plugged.last().at(0).toInt(), 0);
-        QCOMPARE(p.game.interval(), Gamepad::kLookoutMs);
+        QCOMPARE(p.game.interval(), Gamepad::kQuietMs);
 
         p.pad.plug();
-        QTRY_COMPARE_WITH_TIMEOUT(p.game.connected(), 1, 2 * Gamepad::kLookoutMs + 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.game.connected(), 1, Gamepad::kQuietMs + 1000);
         QCOMPARE(plugged.last().at(0).toInt(), 1);
         p.button(SDL_CONTROLLER_BUTTON_B, true, PadButton::East);
         QTRY_COMPARE(p.pressed.count(), 3);
         QCOMPARE(at(p.pressed, 2), PadButton::East);
     }
 
-    // Read at the display's pace while in use; once still, only the looks
-    // for pads wake the game.
-    void pace()
+    // With no pad, only the looks for one wake the game; a change among
+    // the devices has it look often for a while, until SDL has the new pad.
+    void lookingForPads()
+    {
+        QTemporaryDir devices;
+        Gamepad game;
+        QCOMPARE(game.interval(), 0);  // nothing reads before the start
+        QVERIFY(game.start(devices.path()));
+        QCOMPARE(game.connected(), 0);
+        QCOMPARE(game.interval(), Gamepad::kQuietMs);
+        QFile device(devices.filePath(QStringLiteral("event7")));
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QTRY_COMPARE(game.interval(), Gamepad::kSoonMs);
+        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kQuietMs, (Gamepad::kSoonLooks + 2) * Gamepad::kSoonMs);
+    }
+
+    // A look for pads is taken in passing, when the program is up for
+    // something else (here the test's own waiting, every few milliseconds),
+    // but no sooner than its time.
+    void lookInPassing()
     {
         VirtualPad pad;
         pad.unplug();
         Gamepad game;
-        QCOMPARE(game.interval(), 0);  // nothing reads before the start
-        QVERIFY(game.start());
-        QCOMPARE(game.connected(), 0);
-        QCOMPARE(game.interval(), Gamepad::kLookoutMs);
+        QVERIFY(game.start(QString()));
+        QElapsedTimer since;
+        since.start();
         pad.plug();
-        QTRY_COMPARE_WITH_TIMEOUT(game.connected(), 1, 2 * Gamepad::kLookoutMs + 1000);
-        QCOMPARE(game.interval(), Gamepad::kReadMs);  // just plugged in: about to be used
-        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kLookoutMs, Gamepad::kSettleMs + 1000);
-        pad.button(SDL_CONTROLLER_BUTTON_A, true);
-        QTRY_VERIFY_WITH_TIMEOUT(game.held(PadButton::South), 2 * Gamepad::kLookoutMs + 1000);
-        QCOMPARE(game.interval(), Gamepad::kReadMs);
-        // Held, it stays in use however long it is held.
-        QTest::qWait(Gamepad::kSettleMs + 200);
-        QCOMPARE(game.interval(), Gamepad::kReadMs);
-        pad.button(SDL_CONTROLLER_BUTTON_A, false);
-        QTRY_VERIFY(!game.held(PadButton::South));
-        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kLookoutMs, Gamepad::kSettleMs + 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(game.connected(), 1, Gamepad::kQuietMs - 500);
+        QVERIFY(since.elapsed() >= Gamepad::kLookoutMs - 50);
+    }
+
+    // Read at the display's pace while in use (a pad just plugged in is
+    // about to be); once still, no more often than it looks for pads.
+    void pace()
+    {
+        Plugged p;
+        QCOMPARE(p.game.interval(), Gamepad::kReadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 1000);
+        p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
+        QTRY_VERIFY_WITH_TIMEOUT(p.game.held(PadButton::South), Gamepad::kQuietMs + 1000);
+        QCOMPARE(p.game.interval(), Gamepad::kReadMs);
+        p.button(SDL_CONTROLLER_BUTTON_A, false, PadButton::South);
+        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 1000);
+    }
+
+    // Held, a button keeps the pad in use however long: its letting go is
+    // read at once.
+    void heldStaysInUse()
+    {
+        Plugged p;
+        p.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true, PadButton::Up);
+        QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, Gamepad::kSettleMs + 500));
+        p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.game.held(PadButton::Up), 5 * Gamepad::kReadMs + 100);
     }
 };
 
