@@ -138,7 +138,10 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (driving_ && event->spontaneous()) {
             const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if (std::find(warped_.begin(), warped_.end(), at) == warped_.end()) {
+            // A pixel or two either way: screens scaled by odd factors round.
+            const bool ours = std::any_of(warped_.begin(), warped_.end(),
+                                          [at](QPoint p) { return (p - at).manhattanLength() <= 2; });
+            if (!ours) {
                 // A mouse moved: it has the pointer until the pad is used again.
                 driving_ = false;
                 pointer_ = at;
