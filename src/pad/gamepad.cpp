@@ -108,10 +108,13 @@ bool Gamepad::start(const QString& devices)
     if (!LoadSdl())
         return false;
     // SDL must not take over the program's signals (SIGINT and SIGTERM would
-    // no longer end it), and with no window of its own it would count every
-    // pad as belonging to a window in the background.
+    // no longer end it). It has no window to judge the focus by: the game
+    // judges that itself.
     sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Pads through the kernel's input devices, not raw HID: some pads send
+    // raw reports all the time, and the game could not sleep on those.
+    sdl().SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     // The button that clicks is the south one on every pad, also where its
     // label says B.
     sdl().SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
