@@ -8,6 +8,9 @@ build=$(cd "${1:-build}" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 rounds=${ROUNDS:-15}
 secs=${SECONDS_EACH:-10}
+# An idle window is watched longer: the kernel counts a process's time in
+# hundredths of a second, a tenth of a percent of ten seconds.
+idle_secs=${IDLE_SECONDS:-30}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 display=:$(( 300 + $$ % 300 ))
 Xvfb $display -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
@@ -49,8 +52,8 @@ load() {  # load COMMAND...: percent of one core over $secs seconds, after 4 s
 title=$(load "$build/tools/bench/window_probe" title)
 card=$(load "$build/tools/bench/scene_probe" 3)
 splash=$(load "$build/tools/bench/scene_probe" 0)
-main=$(load "$build/tools/bench/window_probe" main)
-mainpad=$(load "$build/tools/bench/window_probe" main-pad)
+main=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main)
+mainpad=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main-pad)
 intro=$(SECONDS_EACH=1 secs=1; "$build/tools/bench/window_probe" intro >/dev/null 2>&1 & pid=$!; sleep 0.5
         a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep 4; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
         kill $pid; awk -v t=$((b - a)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f %%", 100 * t / hz / 4 }')
