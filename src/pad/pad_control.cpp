@@ -222,12 +222,13 @@ void PadControl::press(PadButton button)
     // game alone.
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
-    // Taken up again after the mouse, or in a window new to it, the pad
-    // first points where the keyboard would act; a d-pad press shows no more.
-    const bool placing = !driving_ || windowInCharge() != inCharge_;
+    // In a window it has not met yet, the pad first points where the
+    // keyboard would act, and a d-pad press shows no more. Taken up again
+    // after the mouse, it starts where the mouse left the pointer.
+    const bool newWindow = windowInCharge() != inCharge_;
     driving_ = true;
     QWidget* window = windowInCharge();
-    const bool placed = placing && meet(window);
+    const bool placed = newWindow && meet(window);
     if (!window)
         return;
     auto* main = qobject_cast<MainWindow*>(window);

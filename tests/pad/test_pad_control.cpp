@@ -49,11 +49,16 @@ struct Pad {
         const std::optional<PadTarget> t = control.target();
         return t && t->widget == w && t->part == part;
     }
-    // A player who has been using the pad: it points into each window as
-    // the window comes (back, which does nothing outside the game).
-    void takeUp() { player.tap("taken up", [] { return true; }, PadButton::Back); }
     // Whether the player has played every move: the last press let go of.
     bool played() { return QTest::qWaitFor([this] { return player.finished(); }, 5000); }
+    // A player who has been using the pad: it points into each window as
+    // the window comes (back, which does nothing outside the game).
+    void takeUp()
+    {
+        player.tap("taken up", [] { return true; }, PadButton::Back);
+        player.start();
+        QVERIFY(played());
+    }
     // Presses in turn, each once `ready`.
     void presses(const QString& what, const PadPlayer::Check& ready, const Buttons_& buttons)
     {
