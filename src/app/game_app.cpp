@@ -17,7 +17,12 @@ namespace bramble {
 
 bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 800 || heightPixels < 600; }
 
-GameApp::GameApp(Clock& clock, const QString& saveDir) : clock_(clock), random_(0), saveDir_(saveDir) {}
+GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preferencesFile)
+    : clock_(clock), random_(0), saveDir_(saveDir), preferences_(preferencesFile)
+{
+    // From the splash on, every window comes at the size the player chose.
+    SetScalingToFit(preferences_.scaleToFit());
+}
 
 GameApp::~GameApp()
 {
@@ -91,6 +96,7 @@ void GameApp::openMainWindow()
     main_ = new MainWindow(state_, random_, clock_);
     main_->setSaveDirectory(saveDir_);
     main_->setCardMaker(MakeCard);
+    main_->setPreferences(&preferences_);
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())

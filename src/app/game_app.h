@@ -12,6 +12,7 @@
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "window/main_window.h"
+#include "window/preferences.h"
 
 namespace bramble {
 
@@ -21,8 +22,9 @@ namespace bramble {
 class GameApp : public QObject {
     Q_OBJECT
 public:
-    // Saves are kept in saveDir.
-    GameApp(Clock& clock, const QString& saveDir);
+    // Saves are kept in saveDir; the player's choices in the preferences'
+    // file (none: nothing is kept).
+    GameApp(Clock& clock, const QString& saveDir, const QString& preferencesFile = QString());
     ~GameApp() override;
 
     void start();
@@ -56,6 +58,7 @@ private:
     QString saveDir_;
     Gamepad pad_;
     PadControl padControl_{pad_};
+    Preferences preferences_;
 };
 
 // The screen the game was made for; smaller ones get a warning.

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(bramble::GameFont(8));
     bramble::KeepKeyboardWithTheGame(app);
     bramble::SystemClock clock;
-    bramble::GameApp game(clock, bramble::SaveDirectory());
+    bramble::GameApp game(clock, bramble::SaveDirectory(), bramble::Preferences::DefaultFile());
     game.start();
     return QApplication::exec();
 }

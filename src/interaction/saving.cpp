@@ -1,6 +1,7 @@
 #include "interaction/saving.h"
 
 #include "core/stage.h"
+#include "core/xdg.h"
 #include "interaction/session.h"
 #include "world/catalogue.h"
 
@@ -277,16 +278,7 @@ QString SaveDirectory()
     if (!own.isEmpty() && QFileInfo::exists(QDir(own).filePath(QStringLiteral("keep-saves-here"))) &&
         QFileInfo(own).isWritable())
         return own;
-    // A relative XDG_DATA_HOME would move the saves with the current folder,
-    // and no HOME would put them at the root: neither is the player's.
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return QString();
-        data = QDir(home).filePath(QStringLiteral(".local/share"));
-    }
-    return QDir::cleanPath(QDir(data).filePath(QStringLiteral("bramblecap")));
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)

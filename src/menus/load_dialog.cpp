@@ -21,6 +21,7 @@
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
+#include "window/scale.h"
 #include "world/builder.h"
 #include "world/room_names.h"
 #include "world/room_view.h"
@@ -87,7 +88,7 @@ QString shownName(const QString& player)
 constexpr int kFileRole = Qt::UserRole;
 constexpr int kProblemRole = Qt::UserRole + 1;
 
-QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, double points, bool bold)
+QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, QFont font)
 {
     auto* label = new QLabel(parent);
     // A reason may name the file, which is the player's name: shown as typed.
@@ -95,7 +96,7 @@ QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, double points, boo
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, FromBgr(colour));
     label->setPalette(pal);
-    label->setFont(GameFont(points, bold));
+    label->setFont(font);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
@@ -115,10 +116,14 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    QWidget* body = DrawnFrame(this, TwipsRect(0, 0, kBodyWidth, kBodyHeight).size(), true);
+    // At the size of the menu that opens it; its boxes follow.
+    const Scale s = WindowScale(parent);
+    SetWindowScale(this, s);
+    setFont(s.font(8));
+    QWidget* body = DrawnFrame(this, s.size(kBodyWidth, kBodyHeight), true, s);
 
     files_ = new QListWidget(body);
-    files_->setGeometry(TwipsRect(120, 120, 3255, kBodyHeight - 630));
+    files_->setGeometry(s.rect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     // The players, by name; each item keeps its file and, for a file that
     // can never load, the reason.
@@ -129,27 +134,27 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     }
 
     load_ = new QPushButton(QStringLiteral("Load"), body);
-    load_->setGeometry(TwipsRect(2400, kBodyHeight - 435, 975, 375));
+    load_->setGeometry(s.rect(2400, kBodyHeight - 435, 975, 375));
     load_->setAutoDefault(false);
     connect(load_, &QPushButton::clicked, this, &LoadDialog::load);
     // A double-click on a file is the same as choosing it and pressing Load;
     // so are Enter and the keypad's Enter (keyPressEvent).
     connect(files_, &QListWidget::itemDoubleClicked, this, &LoadDialog::load);
 
-    chapter_ = previewLine(body, TwipsRect(kPreviewLeft, 120, kPreviewWidth, 300), 0x00FF8080, 10, true);
-    room_ = previewLine(body, TwipsRect(kPreviewLeft, 420, kPreviewWidth, 300), 0x00FFC0C0, 9.5, false);
-    saved_ = previewLine(body, TwipsRect(kPreviewLeft, 720, kPreviewWidth, 270), 0x00FFC0C0, 8, false);
+    chapter_ = previewLine(body, s.rect(kPreviewLeft, 120, kPreviewWidth, 300), 0x00FF8080, s.font(10, true));
+    room_ = previewLine(body, s.rect(kPreviewLeft, 420, kPreviewWidth, 300), 0x00FFC0C0, s.font(9.5));
+    saved_ = previewLine(body, s.rect(kPreviewLeft, 720, kPreviewWidth, 270), 0x00FFC0C0, s.font(8));
     picture_ = new QLabel(body);
-    picture_->setGeometry(TwipsRect(kPreviewLeft, kPictureTop, kPreviewWidth, kPictureHeight));
+    picture_->setGeometry(s.rect(kPreviewLeft, kPictureTop, kPreviewWidth, kPictureHeight));
     // The note and its reason stand in the middle of the empty picture.
-    note_ = previewLine(body, TwipsRect(kPreviewLeft + 240, kPictureTop + 1320, kPreviewWidth - 480, 300), 0x00FF8080, 9,
-                        true);
+    note_ = previewLine(body, s.rect(kPreviewLeft + 240, kPictureTop + 1320, kPreviewWidth - 480, 300), 0x00FF8080,
+                        s.font(9, true));
     note_->setAlignment(Qt::AlignCenter);
-    reason_ = previewLine(body, TwipsRect(kPreviewLeft + 240, kPictureTop + 1680, kPreviewWidth - 480, 900),
-                          0x00FFC0C0, 8, false);
+    reason_ = previewLine(body, s.rect(kPreviewLeft + 240, kPictureTop + 1680, kPreviewWidth - 480, 900), 0x00FFC0C0,
+                          s.font(8));
     reason_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     reason_->setWordWrap(true);
-    recap_ = previewLine(body, TwipsRect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, 8, false);
+    recap_ = previewLine(body, s.rect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, s.font(8));
     recap_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     recap_->setWordWrap(true);
 

@@ -10,13 +10,14 @@
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
+#include "window/scale.h"
 #include "world/floor.h"
 
 namespace bramble {
 
 namespace {
 
-QLabel* teaser(const QString& text, QRect place, QWidget* parent)
+QLabel* teaser(const QString& text, QRect place, QFont font, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -24,7 +25,7 @@ QLabel* teaser(const QString& text, QRect place, QWidget* parent)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, FromBgr(0x00FF8080));
     label->setPalette(pal);
-    label->setFont(GameFont(8));
+    label->setFont(font);
     label->setGeometry(place);
     // Sizes itself: the width stays, the height follows the wrapped text.
     label->resize(place.width(), std::max(place.height(), label->heightForWidth(place.width())));
@@ -39,8 +40,12 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("New Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("newgame")));
     setModal(true);
+    // At the size of the menu that opens it; its boxes follow.
+    const Scale s = WindowScale(parent);
+    SetWindowScale(this, s);
+    setFont(s.font(8));
     // Its caption is its own, above the layout, with no control at all.
-    QWidget* body = DrawnFrame(this, QSize(ToPixels(2295), ToPixels(2955)), false);
+    QWidget* body = DrawnFrame(this, s.size(2295, 2955), false, s);
     setAutoFillBackground(true);
     const QColor light = FromBgr(0x00FFC0C0);
     QPalette pal;
@@ -51,12 +56,13 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
 
-    teaser(QStringLiteral("What is your name,  unfortunate one?"), TwipsRect(360, 120, 1590, 375), body);
+    const QFont font = s.font(8);
+    teaser(QStringLiteral("What is your name,  unfortunate one?"), s.rect(360, 120, 1590, 375), font, body);
     name_ = new QLineEdit(body);
-    name_->setGeometry(TwipsRect(120, 600, 2055, 285));
-    name_->setFont(GameFont(8));
-    teaser(QStringLiteral("...and what is your gender?   I can't tell by your face."), TwipsRect(120, 960, 1995, 390),
-           body);
+    name_->setGeometry(s.rect(120, 600, 2055, 285));
+    name_->setFont(font);
+    teaser(QStringLiteral("...and what is your gender?   I can't tell by your face."), s.rect(120, 960, 1995, 390),
+           font, body);
 
     QPalette optionPal = pal;
     optionPal.setColor(QPalette::WindowText, light);
@@ -65,23 +71,23 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     female_ = new QRadioButton(QStringLiteral("Female"), body);
     for (QRadioButton* option : {male_, female_}) {
         option->setPalette(optionPal);
-        option->setFont(GameFont(8));
+        option->setFont(font);
     }
-    male_->setGeometry(TwipsRect(120, 1440, 975, 255));
-    female_->setGeometry(TwipsRect(1200, 1440, 975, 255));
+    male_->setGeometry(s.rect(120, 1440, 975, 255));
+    female_->setGeometry(s.rect(1200, 1440, 975, 255));
     auto* group = new QButtonGroup(this);
     group->addButton(male_);
     group->addButton(female_);
 
-    teaser(QStringLiteral("Are you sure you want to do this?"), TwipsRect(480, 1800, 1335, 435), body);
+    teaser(QStringLiteral("Are you sure you want to do this?"), s.rect(480, 1800, 1335, 435), font, body);
     go_ = new QPushButton(QStringLiteral("Just get on with it,  Freak!"), body);
-    go_->setGeometry(TwipsRect(120, 2280, 2055, 255));
-    go_->setFont(GameFont(8));
+    go_->setGeometry(s.rect(120, 2280, 2055, 255));
+    go_->setFont(font);
     go_->setDefault(true);
     go_->setAutoDefault(true);
     scared_ = new QPushButton(QStringLiteral("It's too scary mummy."), body);
-    scared_->setGeometry(TwipsRect(120, 2550, 2055, 255));
-    scared_->setFont(GameFont(8));
+    scared_->setGeometry(s.rect(120, 2550, 2055, 255));
+    scared_->setFont(font);
     scared_->setAutoDefault(false);
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);

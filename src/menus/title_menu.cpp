@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/game_state.h"
@@ -40,50 +42,26 @@ void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* bl
     *blue = clamp(b);
 }
 
-TitleLabel::TitleLabel(int index, const QString& text, QWidget* parent) : QLabel(text, parent), index_(index)
-{
-    setMouseTracking(true);
-}
-
-void TitleLabel::mouseMoveEvent(QMouseEvent* event)
-{
-    emit hovered(index_);
-    event->accept();  // the bare window beneath must not take it for its own
-}
-
-void TitleLabel::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
-void TitleLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked(index_);
-}
-
 TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      state_(state), clock_(clock), random_(random)
+      state_(state), clock_(clock), random_(random), scale_(ScreenScale(this))
 {
     // A blank caption: an empty one would have the window system show the
     // program's name there instead.
     setWindowTitle(QStringLiteral(" "));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("title")));
+    // The boxes it opens come at its size.
+    SetWindowScale(this, scale_);
+    setFont(scale_.font(8));
     setAutoFillBackground(true);
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setFixedSize(ToPixels(3930), ToPixels(2475));
+    setFixedSize(scale_.size(3930, 2475));
     setMouseTracking(true);
     QuitKeyCloses(this);
-    for (int k = 0; k < 3; ++k) {
-        auto* label = new TitleLabel(k, QString::fromLatin1(kWords[k]), this);
-        label->setFont(GameFont(18, true, true));
-        label->move(ToPixels(480), ToPixels(kTops[k]));
-        connect(label, &TitleLabel::hovered, this, &TitleMenu::setHover);
-        connect(label, &TitleLabel::clicked, this, &TitleMenu::choose);
-        labels_[k] = label;
-    }
+    for (int k = 0; k < 3; ++k)
+        words_[static_cast<std::size_t>(k)].text = QString::fromLatin1(kWords[k]);
     timer_.setInterval(kFastTickMs);
     connect(&timer_, &QTimer::timeout, this, &TitleMenu::tick);
     // The first tick runs before the window is shown: the words are already
@@ -94,35 +72,61 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
 
 void TitleMenu::tick()
 {
-    random_.Reseed(clock_.SecondsSinceMidnight());
-    const int windowWidth = ToTwips(frameGeometry().width());
+    // Every draw of a tick is seeded from the same moment: one look at the
+    // clock, which costs a look at the time zone each time.
+    const double now = clock_.SecondsSinceMidnight();
+    random_.Reseed(now);
+    const int windowWidth = scale_.twips(frameGeometry().width());
+    QRegion dirty;
     for (int k = 0; k < 3; ++k) {
-        random_.Reseed(clock_.SecondsSinceMidnight());
-        const bool hover = state_.TitleHover[static_cast<std::size_t>(k)] == 1;
-        QLabel* label = labels_[static_cast<std::size_t>(k)];
+        random_.Reseed(now);
+        const auto i = static_cast<std::size_t>(k);
+        Word& word = words_[i];
+        const QRect wasInk = ink_[i].translated(word.place.topLeft());
+        const bool hover = state_.TitleHover[i] == 1;
         const double points = hover ? 24 : 18;
-        if (label->font().pointSizeF() != points) {
-            label->setFont(GameFont(points, true, true));
-            label->adjustSize();
-        } else if (label->size() != label->sizeHint()) {
-            label->adjustSize();
+        if (word.font.pointSizeF() != points * scale_.factor()) {
+            word.font = scale_.font(points, true, true);
+            const QFontMetrics metrics(word.font);
+            word.place.setSize(QSize(metrics.horizontalAdvance(word.text), metrics.height()));
+            // The glyphs as drawn, with a pixel around them for their
+            // smoothed edges: what a move must paint again.
+            ink_[i] = metrics.boundingRect(word.text).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
+            shown_[i].setText(word.text);
+            shown_[i].prepare(QTransform(), word.font);
         }
-        const int left = TitleLeft(windowWidth, ToTwips(label->width()), hover, random_.Next());
-        label->move(ToPixels(left), ToPixels(kTops[k]));
+        const int left = TitleLeft(windowWidth, scale_.twips(word.place.width()), hover, random_.Next());
+        word.place.moveTopLeft(QPoint(scale_.px(left), scale_.px(kTops[k])));
+        dirty += wasInk;
+        dirty += ink_[i].translated(word.place.topLeft());
     }
     for (int k = 0; k < 3; ++k) {
-        random_.Reseed(clock_.SecondsSinceMidnight());
+        random_.Reseed(now);
         const double r1 = random_.Next(), r2 = random_.Next();
         int red = 0, green = 0, blue = 0;
         TitleColour(state_.TitleHover[static_cast<std::size_t>(k)] == 1, r1, r2, &red, &green, &blue);
-        QLabel* label = labels_[static_cast<std::size_t>(k)];
-        QPalette pal = label->palette();
-        const QColor colour(red, green, blue);
-        if (pal.color(QPalette::WindowText) != colour) {
-            pal.setColor(QPalette::WindowText, colour);
-            label->setPalette(pal);
-        }
+        words_[static_cast<std::size_t>(k)].colour = QColor(red, green, blue);
     }
+    // One paint for the three words, where they were and where they are.
+    update(dirty);
+}
+
+void TitleMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.setFont(words_[k].font);
+        p.setPen(words_[k].colour);
+        p.drawStaticText(words_[k].place.topLeft(), shown_[k]);
+    }
+}
+
+int TitleMenu::wordAt(QPointF pos) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (words_[static_cast<std::size_t>(k)].place.contains(pos.toPoint()))
+            return k;
+    return -1;
 }
 
 void TitleMenu::setHover(int index)
@@ -134,8 +138,23 @@ void TitleMenu::setHover(int index)
 
 void TitleMenu::mouseMoveEvent(QMouseEvent* event)
 {
-    setHover(-1);
+    // Over a word it is hovered, and stays so until the mouse is over the
+    // bare window or another word.
+    setHover(wordAt(event->position()));
     QWidget::mouseMoveEvent(event);
+}
+
+void TitleMenu::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? wordAt(event->position()) : -1;
+}
+
+void TitleMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a press and a release on the same word.
+    const int pressed = std::exchange(pressed_, -1);
+    if (pressed >= 0 && event->button() == Qt::LeftButton && wordAt(event->position()) == pressed)
+        choose(pressed);
 }
 
 void TitleMenu::choose(int index)

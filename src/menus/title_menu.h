@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include <QColor>
+#include <QFont>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+
+#include "window/scale.h"
 
 namespace bramble {
 
@@ -11,25 +15,9 @@ class Clock;
 class Random;
 struct GameState;
 
-// One word of the title menu; it tells the menu when the mouse is over it.
-class TitleLabel : public QLabel {
-    Q_OBJECT
-public:
-    TitleLabel(int index, const QString& text, QWidget* parent);
-signals:
-    void hovered(int index);
-    void clicked(int index);
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-private:
-    int index_;
-    bool pressed_ = false;
-};
-
-// The title menu: "New Game", "Load Game" and "Quit", jittering and flickering in
-// shades of blue; the word under the mouse larger and brighter.
+// The title menu: "New Game", "Load Game" and "Quit", jittering and
+// flickering in shades of blue; the word under the mouse larger and
+// brighter. The window paints the three words itself, in one paint a tick.
 class TitleMenu : public QWidget {
     Q_OBJECT
 public:
@@ -37,28 +25,47 @@ public:
 
     // One animation tick; the timer runs it about 64 times a second.
     void tick();
-    QLabel* label(int index) const { return labels_[index % 3]; }
     QTimer* timer() { return &timer_; }
     // The menu has done its work (a game starts): it stops animating, and
     // going away no longer ends the program.
     void leave();
+
+    // Word k (0 New Game, 1 Load Game, 2 Quit) as the last tick left it:
+    // its text, where it stands in the window's pixels (its advance wide,
+    // its line high), its face and its colour.
+    struct Word {
+        QString text;
+        QRect place;
+        QFont font;
+        QColor colour;
+    };
+    const Word& word(int k) const { return words_[static_cast<std::size_t>(k % 3)]; }
+    Scale scale() const { return scale_; }
 
 signals:
     void newGameStarted();
     void loadGameRequested();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void setHover(int index);
     void choose(int index);
+    int wordAt(QPointF pos) const;
 
     GameState& state_;
     Clock& clock_;
     Random& random_;
-    std::array<TitleLabel*, 3> labels_{};
+    Scale scale_;
+    std::array<Word, 3> words_{};
+    std::array<QStaticText, 3> shown_{};  // the words laid out once per face
+    std::array<QRect, 3> ink_{};         // their glyphs, from each word's corner
+    int pressed_ = -1;  // the word a press started on
     QTimer timer_;
     bool leaving_ = false;
 };
@@ -69,7 +76,7 @@ struct TitleLook {
     int left;  // twips
     int red, green, blue;
 };
-// width: the label's width in twips at the new size; windowWidth in twips;
+// labelWidth: the word's width in twips at its new size; windowWidth in twips;
 // jitter, r1 and r2 the generator's draws in [0, 1).
 int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter);
 void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* blue);

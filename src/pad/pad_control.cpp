@@ -336,8 +336,7 @@ void PadControl::askQuit(QWidget* window)
         window->close();  // the main window asks first; the credits end the game
     } else if (auto* title = qobject_cast<TitleMenu*>(window)) {
         // The title asks when its own word is clicked.
-        QLabel* quit = title->label(2);
-        settle(PadTarget{quit, -1, quit->mapToGlobal(quit->rect().center())});
+        settle(PadTarget{title, 2, title->mapToGlobal(title->word(2).place.center())});
         clickDown();
         clickUp();
     }

@@ -95,8 +95,6 @@ bool clickable(QWidget* w)
 {
     if (auto* image = qobject_cast<PictureButton*>(w))
         return image->clickable();
-    if (qobject_cast<TitleLabel*>(w))
-        return true;
     if (qobject_cast<QAbstractButton*>(w))
         return w->isEnabled();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -118,6 +116,10 @@ QList<PadTarget> PadTargets(QWidget* window)
     QList<PadTarget> out;
     if (!window || !window->isVisible())
         return out;
+    // The title's words are painted by the menu itself: each is a part of it.
+    if (auto* title = qobject_cast<TitleMenu*>(window))
+        for (int k = 0; k < 3; ++k)
+            out.append({title, k, title->mapToGlobal(title->word(k).place.center())});
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != window)
             continue;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <iterator>
 
@@ -43,9 +44,10 @@ constexpr ThanksLine kThanks[] = {
     {3960, "for calling me down for tea. Thanks!"},
 };
 
-QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels)
+QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels, QWidget* box = nullptr)
 {
-    auto* box = new QWidget(parent);
+    if (!box)
+        box = new QWidget(parent);
     box->setObjectName(QLatin1String(name));
     box->setAutoFillBackground(true);
     QPalette pal = box->palette();
@@ -55,11 +57,11 @@ QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels)
     return box;
 }
 
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect pixels, Bgr colour)
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect pixels, Bgr colour, QFont font)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(GameFont(8));
+    label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The texts are ours, never markup.
     label->setTextFormat(Qt::PlainText);
@@ -72,8 +74,35 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect
 
 }  // namespace
 
+// The viewport of the thanks: it shows a picture of the panel, taken once,
+// at the panel's place. Scrolling the panel itself would lay out every line
+// of it again at every step.
+class AboutBox::Viewport : public QWidget {
+public:
+    using QWidget::QWidget;
+    void show(const QPixmap& picture, QPoint at)
+    {
+        picture_ = picture;
+        at_ = at;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.drawPixmap(at_, picture_);
+    }
+
+private:
+    QPixmap picture_;
+    QPoint at_;
+};
+
 AboutBox::AboutBox(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      scale_(ScreenScale(this))
 {
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("creature")));
@@ -81,39 +110,46 @@ AboutBox::AboutBox(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
+    const Scale s = scale_;
+    const QFont font = s.font(8);
+    setFont(font);
 
-    QWidget* header = BlackBox(this, "header", TwipsRect(480, 120, 3015, 615));
-    Caption(header, QStringLiteral("byline"), QStringLiteral("by Pelwin Maskel"), TwipsRect(0, 0, 3255, 255),
-            kTitleColour);
-    Caption(header, QStringLiteral("season"), QStringLiteral("Summer 2003"), TwipsRect(0, 240, 3255, 255),
-            kTitleColour);
+    QWidget* header = BlackBox(this, "header", s.rect(480, 120, 3015, 615));
+    Caption(header, QStringLiteral("byline"), QStringLiteral("by Pelwin Maskel"), s.rect(0, 0, 3255, 255),
+            kTitleColour, font);
+    Caption(header, QStringLiteral("season"), QStringLiteral("Summer 2003"), s.rect(0, 240, 3255, 255),
+            kTitleColour, font);
     image_ = new QLabel(header);
     image_->setObjectName(QStringLiteral("creature"));
-    image_->setGeometry(TwipsRect(480, 0, 480, 480));
+    image_->setGeometry(s.rect(480, 0, 480, 480));
     auto* rule = new QWidget(header);
     rule->setObjectName(QStringLiteral("rule"));
     rule->setAutoFillBackground(true);
     QPalette rulePal = rule->palette();
     rulePal.setColor(QPalette::Window, FromBgr(kTitleColour));
     rule->setPalette(rulePal);
-    rule->setGeometry(QRect(QPoint(ToPixels(960), ToPixels(480)), QPoint(ToPixels(2280), ToPixels(480))));
+    rule->setGeometry(QRect(QPoint(s.px(960), s.px(480)), QPoint(s.px(2280), s.px(480))));
 
-    QWidget* viewport = BlackBox(this, "viewport", TwipsRect(120, 960, 3735, kViewportHeight));
-    panel_ = BlackBox(viewport, "thanksPanel", TwipsRect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
+    viewport_ = new Viewport(this);
+    BlackBox(this, "viewport", s.rect(120, 960, 3735, kViewportHeight), viewport_);
+    // The panel and its lines are laid out, never shown themselves: the
+    // viewport shows their picture.
+    panel_ = BlackBox(viewport_, "thanksPanel", s.rect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
     for (int k = 0; k < int(std::size(kThanks)); ++k) {
         const ThanksLine& line = kThanks[k];
         QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), QString::fromUtf8(line.text),
-                                TwipsRect(120, line.top, line.width, line.height), kThanksColour);
+                                s.rect(120, line.top, line.width, line.height), kThanksColour, font);
         label->setWordWrap(line.height > 255);
     }
+    panel_->hide();
 
     Caption(this, QStringLiteral("notice"), QStringLiteral("Freeware: make a copy for all your friends!"),
-            TwipsRect(120, 2040, 3720, 195), kNoticeColour);
+            s.rect(120, 2040, 3720, 195), kNoticeColour, font);
 
     drawPictures();
     // The box's own inside is the size the layout was made for, so the
     // notice line at its foot shows under any window frame.
-    setFixedSize(ToPixels(kWidth), ToPixels(kHeight));
+    setFixedSize(s.size(kWidth, kHeight));
     CentreOnScreen(this);
     // The credits end the game; with no window manager this is their close.
     QuitKeyCloses(this);
@@ -128,14 +164,21 @@ void AboutBox::tick()
     // Wholly above the viewport: round again from below it.
     if (panelTop_ < -kPanelHeight)
         panelTop_ = kViewportHeight;
-    panel_->move(ToPixels(kPanelLeft), ToPixels(panelTop_));
+    panel_->move(scale_.px(kPanelLeft), scale_.px(panelTop_));
+    viewport_->show(panelPicture_, panel_->pos());
 }
 
 void AboutBox::drawPictures()
 {
     // Drawn for the screen the box is on, so the creature stays sharp there.
     const qreal dpr = screen() ? screen()->devicePixelRatio() : 1.0;
-    image_->setPixmap(QPixmap::fromImage(PictureStore::instance().icon(QStringLiteral("creature"), dpr)));
+    image_->setPixmap(QPixmap::fromImage(
+        PictureStore::instance().icon(QStringLiteral("creature"), dpr, scale_.size(480, 480))));
+    QPixmap panel(panel_->size() * dpr);
+    panel.setDevicePixelRatio(dpr);
+    panel_->render(&panel);
+    panelPicture_ = panel;
+    viewport_->show(panelPicture_, panel_->pos());
 }
 
 void AboutBox::showEvent(QShowEvent* event)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+
+#include "window/scale.h"
 
 class QLabel;
 
@@ -44,7 +47,11 @@ protected:
 private:
     void drawPictures();
 
+    Scale scale_;
     QWidget* panel_ = nullptr;
+    class Viewport;
+    Viewport* viewport_ = nullptr;
+    QPixmap panelPicture_;  // the panel as the viewport shows it
     QLabel* image_ = nullptr;
     QTimer timer_;
     int panelTop_ = kPanelStartTop;

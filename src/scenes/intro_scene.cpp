@@ -2,9 +2,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 
 #include "core/clock.h"
@@ -22,23 +23,14 @@ IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), name_(name), gender_(gender)
 {
     setWindowTitle(QStringLiteral("Dream"));
-    setAutoFillBackground(true);
-    setBackground(0);
+    // Every pixel is painted here: the background, then the caption or the
+    // silhouette.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(PictureStore::instance().noCursor());
-
-    // The window takes every press itself, wherever it lands.
-    caption_ = new QLabel(this);
     // The captions carry the player's name, shown as typed: "<i>Zed</i>"
     // keeps its tags.
-    caption_->setTextFormat(Qt::PlainText);
-    caption_->setFont(GameFont(24, true, true));
-    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption_->hide();
-
-    picture_ = new QLabel(this);
-    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture_->resize(ToPixels(kPictureTwips), ToPixels(kPictureTwips));
-    picture_->hide();
+    caption_.setTextFormat(Qt::PlainText);
+    caption_.setPerformanceHint(QStaticText::AggressiveCaching);
 
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kFastTickMs);
@@ -51,19 +43,20 @@ void IntroScene::start()
     const QRect area = shownOn ? shownOn->geometry() : QRect(0, 0, 800, 600);
     const int width = std::min(area.width(), area.height() * 4 / 3);
     setGeometry(QRect(area.topLeft(), QSize(width, area.height())));
+    scale_ = FitScale(kSceneArea, size());
+    captionFont_ = scale_.font(24, true, true);
 
-    // The silhouette is drawn for the screen it will be seen on, so it stays
-    // sharp on a dense one.
+    // The silhouette is drawn for the screen it will be seen on and at the
+    // scene's scale, so it stays sharp on a dense screen and a large one.
     const qreal dpr = shownOn ? shownOn->devicePixelRatio() : 1.0;
-    const QSize size(ToPixels(kPictureTwips), ToPixels(kPictureTwips));
-    picture_->setPixmap(QPixmap::fromImage(
-        PictureStore::instance().render(QStringLiteral(":/assets/icons/creature_shadow.svg"), size, dpr)));
-    picture_->hide();
-    caption_->hide();
-    caption_->clear();
+    const QSize pictureSize = scale_.size(kPictureTwips, kPictureTwips);
+    picture_ = PictureStore::instance().render(QStringLiteral(":/assets/icons/creature_shadow.svg"), pictureSize, dpr);
+    pictureShown_ = false;
+    captionShown_ = false;
+    caption_.setText(QString());
 
     state_ = IntroState();
-    setBackground(0);
+    grey_ = 0;
     running_ = true;
     show();
     activateWindow();  // so Esc reaches it
@@ -85,19 +78,28 @@ void IntroScene::tick()
     switch (frame.show) {
     case IntroFrame::Show::Caption: {
         const QString text = IntroCaption(frame.step, name_, gender_);
-        if (caption_->text() != text) {
-            caption_->setText(text);
-            caption_->adjustSize();
+        const QColor colour(frame.level, frame.level, 0);
+        const QRect was = captionRect();
+        const bool changed = !captionShown_ || caption_.text() != text;
+        if (changed) {
+            caption_.setText(text);
+            caption_.prepare(QTransform(), captionFont_);
         }
-        QPalette pal = caption_->palette();
-        pal.setColor(QPalette::WindowText, QColor(frame.level, frame.level, 0));
-        caption_->setPalette(pal);
-        caption_->show();
+        if (changed || colour != captionColour_) {
+            captionColour_ = colour;
+            captionShown_ = true;
+            // Italic glyphs reach a little past the text's box.
+            const int bleed = scale_.px(150);
+            update(was.adjusted(-bleed, -bleed, bleed, bleed) | captionRect().adjusted(-bleed, -bleed, bleed, bleed));
+        }
         break;
     }
     case IntroFrame::Show::Grey:
-        caption_->hide();
-        picture_->show();
+        if (captionShown_ || !pictureShown_) {
+            captionShown_ = false;
+            pictureShown_ = true;
+            update();
+        }
         setBackground(frame.grey);
         break;
     case IntroFrame::Show::End:
@@ -106,8 +108,19 @@ void IntroScene::tick()
     case IntroFrame::Show::Nothing:
         break;
     }
-    centre(caption_);
-    centre(picture_);
+}
+
+void IntroScene::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), background());
+    if (captionShown_) {
+        p.setFont(captionFont_);
+        p.setPen(captionColour_);
+        p.drawStaticText(captionRect().topLeft(), caption_);
+    }
+    if (pictureShown_)
+        p.drawImage(pictureRect().topLeft(), picture_);
 }
 
 void IntroScene::finish()
@@ -123,14 +136,12 @@ void IntroScene::setBackground(int grey)
     if (grey == grey_)
         return;
     grey_ = grey;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(grey, grey, grey));
-    setPalette(pal);
+    update();
 }
 
-void IntroScene::centre(QWidget* child)
+QRect IntroScene::centred(QSize size) const
 {
-    child->move((width() - child->width()) / 2, (height() - child->height()) / 2);
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
 void IntroScene::mousePressEvent(QMouseEvent* event)

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QStaticText>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include "core/intro_text.h"
-
-class QLabel;
+#include "window/scale.h"
 
 namespace bramble {
 
 // The dream before the game: five captions fade in and out on black, then the
 // screen turns grey and back, and in the light the creature's silhouette
 // shows. A borderless window over a 4:3 area at the left of the screen; the
-// pointer is hidden over it and a press hurries the current fade.
+// pointer is hidden over it and a press hurries the current fade. The window
+// paints the caption and the silhouette itself, and a tick paints only what
+// it changed.
 class IntroScene : public QWidget {
     Q_OBJECT
 public:
@@ -28,31 +32,49 @@ public:
 
     bool running() const { return running_; }
     const IntroState& state() const { return state_; }
-    QLabel* caption() const { return caption_; }
-    QLabel* picture() const { return picture_; }
     QTimer* timer() { return &timer_; }
+
+    // What the window shows: the caption (its text, shown as typed, where it
+    // stands, its face and colour) or else the silhouette, on its
+    // background.
+    bool captionShown() const { return captionShown_; }
+    const QStaticText& caption() const { return caption_; }
+    QRect captionRect() const { return centred(caption_.size().toSize()); }
+    const QFont& captionFont() const { return captionFont_; }
+    QColor captionColour() const { return captionColour_; }
+    bool pictureShown() const { return pictureShown_; }
+    QRect pictureRect() const { return centred(picture_.deviceIndependentSize().toSize()); }
+    QColor background() const { return QColor(grey_, grey_, grey_); }
+    Scale scale() const { return scale_; }
 
 signals:
     // The dream is over and the window hidden: the game may open.
     void finished();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void setBackground(int grey);
-    void centre(QWidget* child);
+    // Centred in the window.
+    QRect centred(QSize size) const;
     void finish();
 
     QString name_;
     int gender_;
     IntroState state_;
-    QLabel* caption_ = nullptr;
-    QLabel* picture_ = nullptr;
+    Scale scale_;
+    QStaticText caption_;
+    QFont captionFont_;
+    QColor captionColour_;
+    bool captionShown_ = false;
+    QImage picture_;
+    bool pictureShown_ = false;
     QTimer timer_;
-    int grey_ = -1;
+    int grey_ = 0;
     bool running_ = false;
 };
 

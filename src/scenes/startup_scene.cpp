@@ -41,8 +41,8 @@ constexpr int kNapMs = 16;
 // A window the system never shows gets no first paint to wait for.
 constexpr int kMostFramesBeforePaint = 30;
 // Glyphs may reach a little past their advance; repaints take in this much
-// around a caption so no sliver of it is left behind.
-constexpr int kCaptionBleed = 4;
+// (in twips) around a caption so no sliver of it is left behind.
+constexpr int kCaptionBleed = 60;
 
 constexpr Bgr kCaptionColour = 0x00FF8080;
 
@@ -92,7 +92,10 @@ bool StartupScene::play(int part)
         return false;  // one scene at a time
     QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = shownOn ? shownOn->geometry() : QRect(0, 0, 800, 600);
-    const double screenW = ToTwips(area.width()), screenH = ToTwips(area.height());
+    // Scaled to fit, the scene's own area fills the screen; the flight
+    // keeps to twips, and only their pixels grow.
+    scale_ = FitScale(kSceneArea, area.size());
+    const double screenW = scale_.twips(area.width()), screenH = scale_.twips(area.height());
 
     flyers_.clear();
     card_ = part != 0;
@@ -159,7 +162,7 @@ void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
     }
     for (Flyer& f : flyers_) {
         f.at = RandomStart(random_, clock_, screenW, screenH);
-        f.shown = QRect(QPoint(ToPixels(f.at.x), ToPixels(f.at.y)), QSize(ToPixels(f.width), ToPixels(f.height)));
+        f.shown = QRect(QPoint(scale_.px(f.at.x), scale_.px(f.at.y)), QSize(scale_.px(f.width), scale_.px(f.height)));
     }
     pictureDpr_ = dpr;
 }
@@ -169,15 +172,8 @@ void StartupScene::drawPictures()
     PictureStore& store = PictureStore::instance();
     for (int i = 0; i < int(flyers_.size()); ++i) {
         Flyer& f = flyers_[static_cast<std::size_t>(i)];
-        const QSize size(ToPixels(f.width), ToPixels(f.height));
-        QImage image = store.splash(i, pictureDpr_);
-        // The layout decides a picture's size; a picture drawn to another is
-        // stretched once here rather than on every paint.
-        const QSize device = (QSizeF(size) * pictureDpr_).toSize();
-        if (!image.isNull() && image.size() != device) {
-            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            image.setDevicePixelRatio(pictureDpr_);
-        }
+        // Drawn at the size the layout gives it on the screen.
+        const QImage image = store.splash(i, pictureDpr_, f.shown.size());
         f.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 }
@@ -186,20 +182,20 @@ void StartupScene::setUpCard(int part, double screenW, double screenH)
 {
     flyers_.resize(2);
     flyers_[0].text = ChapterNumber(part);
-    flyers_[0].font = ChapterFont(36);
+    flyers_[0].font = ChapterFont(36 * scale_.factor());
     // Left-aligned in a box the width of the whole text: a trailing blank
     // keeps its room, and the centred box carries the number that much left.
     flyers_[0].align = Qt::AlignLeft | Qt::AlignVCenter;
     flyers_[1].text = ChapterName(part);
-    flyers_[1].font = ChapterFont(27.75);
+    flyers_[1].font = ChapterFont(27.75 * scale_.factor());
     flyers_[1].align = Qt::AlignHCenter | Qt::AlignVCenter;
     for (Flyer& f : flyers_) {
         const QFontMetrics metrics(f.font, this);
         const QSize size(metrics.horizontalAdvance(f.text), metrics.height());
-        f.width = ToTwips(size.width());
-        f.height = ToTwips(size.height());
+        f.width = scale_.twips(size.width());
+        f.height = scale_.twips(size.height());
         f.at = RandomStart(random_, clock_, screenW, screenH);
-        f.shown = QRect(QPoint(ToPixels(f.at.x), ToPixels(f.at.y)), size);
+        f.shown = QRect(QPoint(scale_.px(f.at.x), scale_.px(f.at.y)), size);
     }
 }
 
@@ -293,7 +289,7 @@ bool StartupScene::step()
             flyers_[i].at = SplashStep(static_cast<int>(i), flyers_[i].at, flyers_[i].home);
         return false;  // the splash never ends by itself
     }
-    const double windowW = ToTwips(width()), windowH = ToTwips(height());
+    const double windowW = scale_.twips(width()), windowH = scale_.twips(height());
     bool arrived = true;
     for (std::size_t i = 0; i < flyers_.size(); ++i) {
         const CardMove m = CardStep(static_cast<int>(i), flyers_[i].at, flyers_[i].width, windowW, windowH);
@@ -306,9 +302,9 @@ bool StartupScene::step()
 QRegion StartupScene::moved()
 {
     QRegion dirty;
-    const int bleed = card_ ? kCaptionBleed : 0;
+    const int bleed = card_ ? scale_.px(kCaptionBleed) : 0;
     for (Flyer& f : flyers_) {
-        const QPoint topLeft(ToPixels(f.at.x), ToPixels(f.at.y));
+        const QPoint topLeft(scale_.px(f.at.x), scale_.px(f.at.y));
         if (topLeft == f.shown.topLeft())
             continue;
         dirty += f.shown.adjusted(-bleed, -bleed, bleed, bleed);
@@ -353,7 +349,8 @@ void StartupScene::paintEvent(QPaintEvent* event)
     painter.fillRect(area, Qt::black);
     painter.setPen(FromBgr(kCaptionColour));
     for (const Flyer& f : flyers_) {
-        if (!f.shown.adjusted(-kCaptionBleed, -kCaptionBleed, kCaptionBleed, kCaptionBleed).intersects(area))
+        const int bleed = scale_.px(kCaptionBleed);
+        if (!f.shown.adjusted(-bleed, -bleed, bleed, bleed).intersects(area))
             continue;
         if (!f.image.isNull()) {
             painter.drawImage(f.shown, f.image);

@@ -15,6 +15,7 @@
 
 #include "core/flight.h"
 #include "window/card_view.h"
+#include "window/scale.h"
 
 class QMouseEvent;
 class QRegion;
@@ -43,6 +44,9 @@ public:
     void abandon() override;
 
     bool playing() const { return loop_ != nullptr; }
+    // The scale of the last scene: 1, or scaled to fit, the one at which
+    // its own area fills the screen.
+    Scale scale() const { return scale_; }
     // Where picture (splash) or caption (card) i of the last scene is drawn,
     // in the window's pixels; an empty rectangle when there is none.
     QRect flyerRect(int i) const;
@@ -100,6 +104,7 @@ private:
     Random& random_;
     std::vector<Flyer> flyers_;
     qreal pictureDpr_ = 1;  // the splash pictures are drawn at this ratio
+    Scale scale_;           // the scene's, on the screen it plays on
     bool card_ = false;
     Phase phase_ = Phase::Opening;
     End end_ = End::None;

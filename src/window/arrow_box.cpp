@@ -13,6 +13,8 @@ namespace bramble {
 
 namespace {
 constexpr int kPlaces[4][2] = {{120, 120}, {120, 600}, {600, 120}, {600, 600}};
+constexpr int kArrowTwips = 480;
+constexpr int kBoxTwips = 1275;
 }
 
 ArrowButton::ArrowButton(int index, QWidget* parent) : QWidget(parent), index_(index)
@@ -23,17 +25,19 @@ ArrowButton::ArrowButton(int index, QWidget* parent) : QWidget(parent), index_(i
 void ArrowButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), PictureStore::instance().arrow(index_, devicePixelRatioF()));
+    QImage arrow = PictureStore::instance().arrow(index_, devicePixelRatioF(), size());
+    p.drawImage(QPoint(0, 0), arrow);
     if (!highlighted_)
         return;
     // The arrow's own triangle, traced in the reveal's yellow.
     const QPointF corner[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
     const QPointF c = corner[index_ & 3];
-    const double w = width() - 1.5, h = height() - 1.5;
-    const QPointF tip(0.75 + c.x() * w, 0.75 + c.y() * h);
-    QPolygonF triangle{tip, QPointF(0.75 + (1 - c.x()) * w, tip.y()), QPointF(tip.x(), 0.75 + (1 - c.y()) * h)};
+    const double pen = 1.5 * scale_.factor(), in = pen / 2;
+    const double w = width() - pen, h = height() - pen;
+    const QPointF tip(in + c.x() * w, in + c.y() * h);
+    QPolygonF triangle{tip, QPointF(in + (1 - c.x()) * w, tip.y()), QPointF(tip.x(), in + (1 - c.y()) * h)};
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 220, 64), 1.5));
+    p.setPen(QPen(QColor(255, 220, 64), pen));
     p.drawPolygon(triangle);
 }
 
@@ -47,8 +51,8 @@ void ArrowButton::setHighlighted(bool on)
 
 void ArrowButton::track(QPointF pos)
 {
-    x_ = pos.x() * kTwipsPerPixel;
-    y_ = static_cast<int>(std::lround(pos.y() * kTwipsPerPixel));
+    x_ = scale_.exactTwips(pos.x());
+    y_ = static_cast<int>(std::lround(scale_.exactTwips(pos.y())));
 }
 
 void ArrowButton::mouseMoveEvent(QMouseEvent* event) { track(event->position()); }
@@ -81,16 +85,25 @@ ArrowBox::ArrowBox(QWidget* parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    resize(ToPixels(1275), ToPixels(1275));
     for (int i = 0; i < 4; ++i) {
-        const QRect place = TwipsRect(kPlaces[i][0], kPlaces[i][1], 480, 480);
-        auto* blocked = new PictureButton([i](qreal dpr) { return PictureStore::instance().blocked(i, dpr); }, this);
-        blocked->setGeometry(place);
+        auto* blocked =
+            new PictureButton([i](QSize box, qreal dpr) { return PictureStore::instance().blocked(i, dpr, box); }, this);
         blocked_[i] = blocked;
         auto* arrow = new ArrowButton(i, this);
-        arrow->setGeometry(place);
         arrows_[i] = arrow;
         connect(arrow, &ArrowButton::clicked, this, &ArrowBox::arrowClicked);
+    }
+    setScale(Scale());
+}
+
+void ArrowBox::setScale(Scale scale)
+{
+    resize(scale.px(kBoxTwips), scale.px(kBoxTwips));
+    for (int i = 0; i < 4; ++i) {
+        const QRect place = scale.rect(kPlaces[i][0], kPlaces[i][1], kArrowTwips, kArrowTwips);
+        blocked_[i]->setGeometry(place);
+        arrows_[i]->setGeometry(place);
+        arrows_[i]->setScale(scale);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "window/scale.h"
+
 namespace bramble {
 
 class PictureButton;
@@ -18,6 +20,8 @@ public:
     // Lit up while the player asks to see where they can go.
     void setHighlighted(bool on);
     bool highlighted() const { return highlighted_; }
+    // The game's scale, undone on the places it reports.
+    void setScale(Scale scale) { scale_ = scale; }
 signals:
     void clicked(int index, double x, double y);
 protected:
@@ -29,6 +33,7 @@ protected:
 private:
     void track(QPointF pos);
     int index_;
+    Scale scale_;
     bool pressed_ = false;
     bool highlighted_ = false;
     double x_ = 0;  // MButtonX
@@ -44,6 +49,8 @@ public:
     void setVisibleArrows(const std::array<bool, 4>& visible);
     // Lights up the arrows that can be taken (the visible ones).
     void setHighlighted(bool on);
+    // Sizes and places the box and its arrows at the game's scale.
+    void setScale(Scale scale);
     ArrowButton* arrow(int index) const { return arrows_[index & 3]; }
     QWidget* blocked(int index) const { return blocked_[index & 3]; }
 signals:

@@ -7,9 +7,10 @@
 
 namespace bramble {
 
-CaptionBar::CaptionBar(QWidget* window, bool closable) : QWidget(window), closable_(closable)
+CaptionBar::CaptionBar(QWidget* window, bool closable, Scale scale)
+    : QWidget(window), closable_(closable), scale_(scale)
 {
-    setGeometry(0, 0, window->width(), kHeight);
+    setGeometry(0, 0, window->width(), heightAt(scale_));
     setCursor(Qt::ArrowCursor);
 }
 
@@ -17,8 +18,9 @@ QRect CaptionBar::closeRect() const
 {
     if (!closable_)
         return {};
-    const int side = height() - 4;
-    return QRect(width() - side - 2, 2, side, side);
+    const int inset = scale_.px(30);
+    const int side = height() - 2 * inset;
+    return QRect(width() - side - inset, inset, side, side);
 }
 
 void CaptionBar::paintEvent(QPaintEvent*)
@@ -29,26 +31,28 @@ void CaptionBar::paintEvent(QPaintEvent*)
     shade.setColorAt(1, QColor(16, 132, 208));
     p.fillRect(rect(), shade);
     const QIcon icon = window()->windowIcon();
-    const int side = kHeight - 4;
-    int textLeft = 4;
+    const int inset = scale_.px(30);
+    const int side = heightAt(scale_) - 2 * inset;
+    int textLeft = 2 * inset;
     if (!icon.isNull()) {
-        icon.paint(&p, QRect(2, 2, side, side));
-        textLeft += side + 2;
+        icon.paint(&p, QRect(inset, inset, side, side));
+        textLeft += side + inset;
     }
     QFont font = window()->font();
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
     const QRect close = closeRect();
-    p.drawText(rect().adjusted(textLeft, 0, close.isEmpty() ? -4 : -close.width() - 6, 0),
+    p.drawText(rect().adjusted(textLeft, 0, close.isEmpty() ? -2 * inset : -close.width() - 3 * inset, 0),
                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, window()->windowTitle());
     if (!close.isEmpty()) {
         p.fillRect(close, palette().color(QPalette::Button));
         p.setPen(QColor(64, 64, 64));
         p.drawRect(close.adjusted(0, 0, -1, -1));
-        p.setPen(QPen(Qt::black, 1.6));
+        p.setPen(QPen(Qt::black, 1.6 * scale_.factor()));
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF cross = QRectF(close).adjusted(4.5, 4.5, -4.5, -4.5);
+        const double margin = 4.5 * scale_.factor();
+        const QRectF cross = QRectF(close).adjusted(margin, margin, -margin, -margin);
         p.drawLine(cross.topLeft(), cross.bottomRight());
         p.drawLine(cross.topRight(), cross.bottomLeft());
     }
@@ -109,7 +113,7 @@ private:
         const QWidget* window = parentWidget();
         setGeometry(window->rect());
         lower();
-        caption_->setGeometry(1, 1, window->width() - 2, CaptionBar::kHeight - 1);
+        caption_->setGeometry(1, 1, window->width() - 2, caption_->height());
     }
 
     CaptionBar* caption_;
@@ -117,19 +121,23 @@ private:
 
 }  // namespace
 
-void DrawnCaption(QWidget* window, bool closable)
+void DrawnCaption(QWidget* window, bool closable, Scale scale)
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
-    window->setContentsMargins(1, CaptionBar::kHeight, 1, 1);
-    new FrameEdge(window, new CaptionBar(window, closable));
+    const int top = CaptionBar::heightAt(scale);
+    window->setContentsMargins(1, top, 1, 1);
+    auto* caption = new CaptionBar(window, closable, scale);
+    caption->resize(caption->width(), top - 1);
+    new FrameEdge(window, caption);
 }
 
-QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable)
+QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable, Scale scale)
 {
-    window->setFixedSize(inside + QSize(2, CaptionBar::kHeight + 1));
-    DrawnCaption(window, closable);
+    const int top = CaptionBar::heightAt(scale);
+    window->setFixedSize(inside + QSize(2, top + 1));
+    DrawnCaption(window, closable, scale);
     auto* body = new QWidget(window);
-    body->setGeometry(QRect(QPoint(1, CaptionBar::kHeight), inside));
+    body->setGeometry(QRect(QPoint(1, top), inside));
     return body;
 }
 

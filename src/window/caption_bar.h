@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "window/scale.h"
+
 namespace bramble {
 
 // A window's caption drawn by the game itself: its icon and title on a
@@ -15,9 +17,12 @@ namespace bramble {
 class CaptionBar : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 20;  // pixels, about a window manager's own
+    static constexpr int kHeight = 20;  // pixels at scale 1, about a window manager's own
 
-    CaptionBar(QWidget* window, bool closable);
+    CaptionBar(QWidget* window, bool closable, Scale scale = Scale());
+
+    // The strip's height at a scale.
+    static int heightAt(Scale scale) { return scale.px(kHeight * 15); }
 
     // The close control's place, empty when there is none.
     QRect closeRect() const;
@@ -32,20 +37,22 @@ private:
     QPoint grab_;  // where the strip was taken, inside the window
     bool dragging_ = false;
     bool closable_;
+    Scale scale_;
     bool pressedClose_ = false;
 };
 
 // Gives `window` the frame the game draws itself: a one-pixel border, the
-// caption strip (with a close control where `closable`), and beneath it a
-// body of `inside` pixels for the window's own controls, which it returns.
-// The window becomes frameless and fixed in size.
-QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable);
+// caption strip (with a close control where `closable`) at the window's
+// scale, and beneath it a body of `inside` pixels for the window's own
+// controls, which it returns. The window becomes frameless and fixed in
+// size.
+QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable, Scale scale = Scale());
 
 // The same border and caption for a window its own layout sizes (a message
 // box): they follow the window's size, and its contents margins keep the
 // layout clear of them. With no window manager at all, such a window still
 // shows its title and can be moved and closed.
-void DrawnCaption(QWidget* window, bool closable);
+void DrawnCaption(QWidget* window, bool closable, Scale scale = Scale());
 
 // Ctrl+Q does what the window's close control does, asking whatever that
 // asks: with no window manager, the key is the only close control there is.

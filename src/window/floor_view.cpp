@@ -37,10 +37,11 @@ const QImage& shoreSprite(int kind, qreal dpr)
         for (int k = 0; k < 3; ++k) {
             const int side = 48 + 2 * kShoreMargin;
             QImage image(qCeil(side * dpr), qCeil(side * dpr), QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
             image.fill(Qt::transparent);
+            // Scaled by hand: a painter takes no ratio below 1 from its device.
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
             p.translate(kShoreMargin, kShoreMargin);
             p.setPen(QPen(QColor(240, 220, 160, 150), 3.0, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(lines[k]);
@@ -81,18 +82,28 @@ const QImage& outlineOf(int kind, qreal dpr)
     return *cache.insert(key, rim);
 }
 
+// Where a place of the floor (in the layout's pixels from the origin) lies
+// in a picture composed at `ratio`, in its device pixels.
+QPoint devicePlace(QPoint at, qreal ratio)
+{
+    return QPoint(qRound((at.x() - kPictureLeft) * ratio), qRound((at.y() - kPictureTop) * ratio));
+}
+
 // The floor and props of a room, painted by `p` onto a black picture
-// kPictureWidth x kPictureHeight large at the ratio `dpr`. The window's floor
-// and the load dialog's previews are both painted here.
+// kPictureWidth x kPictureHeight large at the ratio `dpr`, device pixel for
+// device pixel: the painter's device has a ratio of 1, whatever `dpr` is.
+// The window's floor and the load dialog's previews are both painted here.
 void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
 {
-    p.translate(-kPictureLeft, -kPictureTop);
     PictureStore& store = PictureStore::instance();
+    const auto put = [&p, dpr](QPoint at, const QImage& image) {
+        p.drawImage(QRect(devicePlace(at, dpr), image.size()), image);
+    };
     auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
     for (int i = 0; i < kCells; ++i) {
         const QPoint at = cellLeft(i);
-        p.drawImage(at, store.tileHalf(room.tileCode(i, 0), 0, dpr));
-        p.drawImage(at + QPoint(48, 0), store.tileHalf(room.tileCode(i, 1), 1, dpr));
+        put(at, store.tileHalf(room.tileCode(i, 0), 0, dpr));
+        put(at + QPoint(48, 0), store.tileHalf(room.tileCode(i, 1), 1, dpr));
     }
 
     // Where water meets grass a light line of foam marks the shore, along the
@@ -100,7 +111,7 @@ void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
     auto edge = [&](int cellA, int halfA, int cellB, int halfB, int kind, QPoint at) {
         const int a = room.tileCode(cellA, halfA), b = room.tileCode(cellB, halfB);
         if ((isWater(a) && isShore(b)) || (isShore(a) && isWater(b)))
-            p.drawImage(at - QPoint(kShoreMargin, kShoreMargin), shoreSprite(kind, dpr));
+            put(at - QPoint(kShoreMargin, kShoreMargin), shoreSprite(kind, dpr));
     };
     for (int i = 0; i < kCells; ++i) {
         const int r = i / 10, c = i % 10;
@@ -115,8 +126,7 @@ void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
     // Props in cell order: a later cell stands in front.
     for (int n = 0; n < room.propCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const QPoint at(ToPixels(room.propLeft[i]), ToPixels(room.propTop[i]));
-        p.drawImage(at, store.prop(room.kindOf(n), dpr));
+        put(QPoint(ToPixels(room.propLeft[i]), ToPixels(room.propTop[i])), store.prop(room.kindOf(n), dpr));
     }
 }
 
@@ -128,24 +138,38 @@ FloorView::FloorView(QWidget* parent) : QWidget(parent)
     rebuildPicture();
 }
 
-QPoint FloorView::originPixels() const { return QPoint(ToPixels(origin_.x), ToPixels(origin_.y)); }
+QPoint FloorView::originPixels() const { return QPoint(scale_.px(origin_.x), scale_.px(origin_.y)); }
+
+qreal FloorView::pictureRatio() const
+{
+    const double halfCell = std::max(1.0, std::round(24 * scale_.factor() * devicePixelRatioF()));
+    return halfCell / 24;
+}
+
+QPointF FloorView::place(double x, double y) const
+{
+    return QPointF(originPixels()) + QPointF(x, y) * (pictureRatio() / devicePixelRatioF());
+}
 
 QRect FloorView::leftTileRect(int cell) const
 {
-    const QPoint o = originPixels();
     const int r = cell / 10, c = cell % 10;
-    return QRect(o.x() + 48 * (r - c), o.y() + 24 * (r + c), 48, 48);
+    return QRectF(place(48 * (r - c), 24 * (r + c)), place(48 * (r - c + 1), 24 * (r + c + 2))).toRect();
 }
 
-QRect FloorView::rightTileRect(int cell) const { return leftTileRect(cell).translated(48, 0); }
+QRect FloorView::rightTileRect(int cell) const
+{
+    const int r = cell / 10, c = cell % 10;
+    return QRectF(place(48 * (r - c + 1), 24 * (r + c)), place(48 * (r - c + 2), 24 * (r + c + 2))).toRect();
+}
 
 QRect FloorView::propRect(int image) const
 {
     if (image < 0 || image >= room_.propCount)
         return {};
-    const QPoint o = originPixels();
     const auto n = static_cast<std::size_t>(image);
-    return QRect(o.x() + ToPixels(room_.propLeft[n]), o.y() + ToPixels(room_.propTop[n]), 96, 96);
+    const double x = ToPixels(room_.propLeft[n]), y = ToPixels(room_.propTop[n]);
+    return QRectF(place(x, y), place(x + 96, y + 96)).toRect();
 }
 
 void FloorView::showRoom(const RoomView& view)
@@ -163,16 +187,29 @@ void FloorView::positionFloorTiles(int x, int y)
     update();
 }
 
+void FloorView::setScale(Scale scale)
+{
+    if (scale_ == scale)
+        return;
+    scale_ = scale;
+    rebuildPicture();
+    update();
+}
+
 void FloorView::rebuildPicture()
 {
-    const qreal dpr = devicePixelRatioF();
-    QPixmap pic(qCeil(kPictureWidth * dpr), qCeil(kPictureHeight * dpr));
-    pic.setDevicePixelRatio(dpr);
+    // Composed in the layout's own pixels at the picture's ratio: every
+    // half-tile lands on whole device pixels at any scale.
+    const qreal ratio = pictureRatio();
+    QPixmap pic(qRound(kPictureWidth * ratio), qRound(kPictureHeight * ratio));
     pic.fill(Qt::black);
     QPainter p(&pic);
-    composeRoom(p, room_, dpr);
+    composeRoom(p, room_, ratio);
     p.end();
+    // Painted one device pixel for one.
+    pic.setDevicePixelRatio(devicePixelRatioF());
     picture_ = pic;
+    pictureRatio_ = ratio;
 }
 
 QImage FloorView::renderRoom(const RoomView& view, QSize size, qreal dpr)
@@ -180,7 +217,6 @@ QImage FloorView::renderRoom(const RoomView& view, QSize size, qreal dpr)
     // Composed at full size, then scaled as one picture: half-tiles scaled
     // one by one would open hairline seams between them.
     QImage full(qCeil(kPictureWidth * dpr), qCeil(kPictureHeight * dpr), QImage::Format_RGB32);
-    full.setDevicePixelRatio(dpr);
     full.fill(Qt::black);
     QPainter compose(&full);
     composeRoom(compose, view, dpr);
@@ -208,20 +244,24 @@ void FloorView::setReveal(bool on)
 
 void FloorView::paintReveal(QPainter& p)
 {
-    const qreal dpr = devicePixelRatioF();
-    QFont font = GameFont(8, true);
+    const qreal ratio = pictureRatio();
+    const QFont font = scale_.font(8, true);
     p.setFont(font);
     const QFontMetrics metrics(font);
     for (int n = 0; n < room_.propCount; ++n) {
-        const QRect r = propRect(n);
-        p.drawImage(r.topLeft(), outlineOf(room_.kindOf(n), dpr));
+        const auto i = static_cast<std::size_t>(n);
+        const QImage rim = outlineOf(room_.kindOf(n), ratio);
+        p.drawImage(QRectF(place(ToPixels(room_.propLeft[i]), ToPixels(room_.propTop[i])),
+                           QSizeF(rim.size()) / devicePixelRatioF()),
+                    rim);
     }
     // The names over all the rims, so no prop's rim crosses another's name.
+    const auto scaled = [this](int pixels) { return scale_.px(pixels * kTwipsPerPixel); };
     for (int n = 0; n < room_.propCount; ++n) {
         const QRect r = propRect(n);
         const QString name = KindLabel(room_.kindOf(n));
-        QRect label = metrics.boundingRect(name).adjusted(-3, -1, 3, 1);
-        label.moveCenter(QPoint(r.center().x(), r.bottom() - 4));
+        QRect label = metrics.boundingRect(name).adjusted(-scaled(3), -scaled(1), scaled(3), scaled(1));
+        label.moveCenter(QPoint(r.center().x(), r.bottom() - scaled(4)));
         p.fillRect(label, QColor(0, 0, 0, 170));
         p.setPen(QColor(255, 220, 64));
         p.drawText(label, Qt::AlignCenter, name);
@@ -230,38 +270,40 @@ void FloorView::paintReveal(QPainter& p)
 
 void FloorView::paintEvent(QPaintEvent* event)
 {
-    if (picture_.devicePixelRatio() != devicePixelRatioF())
+    if (pictureRatio_ != pictureRatio() || picture_.devicePixelRatio() != devicePixelRatioF())
         rebuildPicture();  // moved to a screen of another density
     QPainter p(this);
-    const QRect picture(originPixels() + QPoint(kPictureLeft, kPictureTop), QSize(kPictureWidth, kPictureHeight));
-    for (const QRect& bare : QRegion(event->rect()).subtracted(picture))
+    const QPointF corner = place(kPictureLeft, kPictureTop);
+    const QRectF picture(corner, picture_.deviceIndependentSize());
+    for (const QRect& bare : QRegion(event->rect()).subtracted(QRegion(picture.toAlignedRect())))
         p.fillRect(bare, Qt::black);
-    p.drawPixmap(picture.topLeft(), picture_);
+    p.drawPixmap(corner, picture_);
     if (reveal_)
         paintReveal(p);
 }
 
 FloorView::Target FloorView::targetAt(QPointF pixel) const
 {
+    // The device pixel clicked, in device pixels of the floor's picture
+    // from the origin: the pictures were cut and laid there.
+    const qreal dpr = devicePixelRatioF(), ratio = pictureRatio();
+    const QPointF device = QPointF(std::floor(pixel.x() * dpr), std::floor(pixel.y() * dpr)) - QPointF(originPixels()) * dpr;
     Target t;
     PictureStore& store = PictureStore::instance();
     for (int n = room_.propCount - 1; n >= 0; --n) {
-        const QRect r = propRect(n);
-        if (!r.contains(pixel.toPoint()))
-            continue;
-        // The picture as painted, at the screen's density.
-        const qreal dpr = devicePixelRatioF();
-        const QImage image = store.prop(room_.kindOf(n), dpr);
-        const QPoint at = ((pixel - QPointF(r.topLeft())) * dpr).toPoint();
+        // The picture as painted, at the floor's ratio.
+        const QImage image = store.prop(room_.kindOf(n), ratio);
+        const auto i = static_cast<std::size_t>(n);
+        const QPointF corner(qRound(ToPixels(room_.propLeft[i]) * ratio), qRound(ToPixels(room_.propTop[i]) * ratio));
+        const QPoint at = (device - corner).toPoint();
         if (image.valid(at) && qAlpha(image.pixel(at)) >= 128) {
             t.prop = n;
             return t;
         }
     }
-    const QPoint o = originPixels();
     // Half-tiles are cut at pixel centres; test the centre of the pixel clicked.
-    const double x = (std::floor(pixel.x()) + 0.5 - o.x()) * kTwipsPerPixel;
-    const double y = (std::floor(pixel.y()) + 0.5 - o.y()) * kTwipsPerPixel;
+    const double x = (device.x() + 0.5) / ratio * kTwipsPerPixel;
+    const double y = (device.y() + 0.5) / ratio * kTwipsPerPixel;
     t.half = HalfAt(x, y, Point{0, 0});
     return t;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "window/scale.h"
 #include "world/floor.h"
 #include "world/room_view.h"
 
@@ -30,6 +31,11 @@ public:
 
     // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
     void positionFloorTiles(int x, int y);
+    // The game's scale: the origin's twips are placed at it, and the floor
+    // is drawn at it to the nearest whole device pixel of a half-cell, so
+    // that its pictures still meet without a seam.
+    void setScale(Scale scale);
+    Scale scale() const { return scale_; }
     // A room painted as this view paints it (floor and props on black, from a
     // prop's height above the floor to below its bottom corner), scaled to
     // fit `size` and centred in it; an image of `size` at the ratio `dpr`.
@@ -38,7 +44,8 @@ public:
     Point origin() const { return origin_; }
     const RoomView& room() const { return room_; }
 
-    // Where things are, in this widget's pixels (for the window and tests).
+    // Where things are, in this widget's pixels (for the window and tests),
+    // to the nearest pixel.
     QRect leftTileRect(int cell) const;
     QRect rightTileRect(int cell) const;
     QRect propRect(int image) const;
@@ -64,12 +71,21 @@ protected:
 private:
     void rebuildPicture();
     QPoint originPixels() const;
+    // Device pixels per pixel of the layout inside the floor: the scale
+    // times the screen's ratio, rounded to a whole number of device pixels
+    // per half-cell.
+    qreal pictureRatio() const;
+    // A place given in pixels of the layout from the origin, in this
+    // widget's pixels.
+    QPointF place(double x, double y) const;
 
     RoomView room_;
     Point origin_;
+    Scale scale_;
     void paintReveal(QPainter& p);
 
     QPixmap picture_;  // floor and props, drawn once per room
+    qreal pictureRatio_ = 0;  // the ratio it was drawn at
     bool reveal_ = false;
     Target pressed_;
 };

@@ -27,6 +27,7 @@
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
+#include "window/preferences.h"
 #include "window/talk_box.h"
 
 namespace bramble {
@@ -34,7 +35,6 @@ namespace bramble {
 namespace {
 
 constexpr int kSideBarWidth = 1620;  // twips
-constexpr int kTalkBoxHeight = 1335;
 constexpr int kInventoryRefreshMs = 2500;
 constexpr int kSlotLeft = 105;       // twips, inside the slot area
 
@@ -74,12 +74,11 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     arrows_ = new ArrowBox(this);
     arrows_->setCursor(PictureStore::instance().pointerCursor(0));
     talk_ = new TalkBox(this);
-    talk_->resize(width(), ToPixels(kTalkBoxHeight));
 
     connect(talk_, &TalkBox::continueClicked, this, &MainWindow::continueClicked);
     connect(arrows_, &ArrowBox::arrowClicked, this, [this](int index, double x, double y) {
         if (!sceneRunning())
-            ClickArrow(session_, index, x, y, ToTwips(arrows_->arrow(index)->width()));
+            ClickArrow(session_, index, x, y, scale_.twips(arrows_->arrow(index)->width()));
     });
     connect(floor_, &FloorView::tileClicked, this, [this](int cell, int half, int) {
         if (!sceneRunning())
@@ -113,6 +112,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     setCursor(Qt::ArrowCursor);
     itemTimer_.setInterval(kInventoryRefreshMs);
     connect(&itemTimer_, &QTimer::timeout, this, [this] { RefreshInventory(session_); });
+    applyScale();
     layOut();
 }
 
@@ -151,8 +151,6 @@ void MainWindow::buildSideBar()
     static const char* const captions[3] = {"Look", "Take", "Interact"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new SideButton(QString::fromLatin1(captions[i]), sideBar_);
-        b->setFont(GameFont(13.5));
-        b->setGeometry(TwipsRect(120, 120 + 480 * i, 1335, 375));
         b->setCursor(store.pointerCursor(i + 1));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { ChooseAction(session_, i); });
@@ -162,42 +160,35 @@ void MainWindow::buildSideBar()
     const QPalette framePal = blackPalette(FromBgr(0x00FFC0C0));
     objectFrame_ = new QGroupBox(QStringLiteral("Current Object"), sideBar_);
     objectFrame_->setPalette(framePal);
-    objectFrame_->setGeometry(TwipsRect(120, 1560, 1335, 1815));
     // The current object is drawn at the frame's size, not stretched from
     // the small slot picture, so it stays sharp.
     currentItem_ = new PictureButton(
-        [this](qreal dpr) {
-            return inventory_.current >= 0 ? PictureStore::instance().item(inventory_.current, dpr, currentItem_->size())
-                                           : QImage();
+        [this](QSize box, qreal dpr) {
+            return inventory_.current >= 0 ? PictureStore::instance().item(inventory_.current, dpr, box) : QImage();
         },
         objectFrame_);
-    currentItem_->setGeometry(TwipsRect(120, 240, 1065, 1065));
     use_ = new SideButton(QStringLiteral("Use"), objectFrame_);
-    use_->setFont(GameFont(13.5));
-    use_->setGeometry(TwipsRect(120, 1335, 1095, 360));
     use_->setFocusPolicy(Qt::NoFocus);
     connect(use_, &QPushButton::clicked, this, [this] { ChooseUse(session_); });
 
     inventoryFrame_ = new QGroupBox(QStringLiteral("Inventory"), sideBar_);
     inventoryFrame_->setPalette(framePal);
-    inventoryFrame_->setGeometry(TwipsRect(120, 3480, 1335, 2415));
     slots_ = new QWidget(inventoryFrame_);
     slots_->setAutoFillBackground(true);
     QPalette slotPal;
     slotPal.setColor(QPalette::Window, FromBgr(0x00400000));
     slots_->setPalette(slotPal);
-    slots_->setGeometry(TwipsRect(90, 240, 990, kSlotAreaHeight));
     for (int k = 0; k < 16; ++k) {
-        auto* pic = new PictureButton([k](qreal dpr) { return PictureStore::instance().item(k, dpr); }, slots_);
+        auto* pic =
+            new PictureButton([k](QSize box, qreal dpr) { return PictureStore::instance().item(k, dpr, box); }, slots_);
         // One column at 720-twip steps until the first refresh places them.
-        pic->setGeometry(TwipsRect(kSlotLeft, 120 + kSlotHeight * k, kSlotHeight, kSlotHeight));
+        pic->move(ToPixels(kSlotLeft), ToPixels(120 + kSlotHeight * k));
         pic->hide();
         // Choosing the current object stays possible during a conversation.
         connect(pic, &PictureButton::clicked, this, [this, k] { SelectItem(session_, k); });
         itemPics_[static_cast<std::size_t>(k)] = pic;
     }
     itemScroll_ = new QScrollBar(Qt::Vertical, inventoryFrame_);
-    itemScroll_->setGeometry(TwipsRect(1125, 240, 135, kSlotAreaHeight));
     itemScroll_->setRange(0, kItemScrollMax);
     itemScroll_->setSingleStep(1);
     itemScroll_->setPageStep(10);
@@ -205,7 +196,6 @@ void MainWindow::buildSideBar()
     connect(itemScroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollInventory(session_, value); });
 
     pan_ = new QScrollBar(Qt::Horizontal, sideBar_);
-    pan_->setGeometry(TwipsRect(120, 6000, 1335, 255));
     pan_->setRange(-1, 1);
     pan_->setPageStep(1);
     pan_->setValue(0);
@@ -213,15 +203,44 @@ void MainWindow::buildSideBar()
     connect(pan_, &QScrollBar::valueChanged, this, [this] { layOut(); });
 
     save_ = new SideButton(QStringLiteral("Save Game"), sideBar_);
-    save_->setGeometry(TwipsRect(120, 6360, 1335, 255));
     save_->setFocusPolicy(Qt::NoFocus);
     connect(save_, &QPushButton::clicked, this, [this] { SaveOnRequest(session_, saveDir_); });
+}
+
+void MainWindow::placeSideBar()
+{
+    const Scale& s = scale_;
+    for (int i = 0; i < 3; ++i) {
+        actions_[i]->setFont(s.font(13.5));
+        actions_[i]->setGeometry(s.rect(120, 120 + 480 * i, 1335, 375));
+    }
+    objectFrame_->setGeometry(s.rect(120, 1560, 1335, 1815));
+    currentItem_->setGeometry(s.rect(120, 240, 1065, 1065));
+    use_->setFont(s.font(13.5));
+    use_->setGeometry(s.rect(120, 1335, 1095, 360));
+    inventoryFrame_->setGeometry(s.rect(120, 3480, 1335, 2415));
+    slots_->setGeometry(s.rect(90, 240, 990, kSlotAreaHeight));
+    for (PictureButton* pic : itemPics_)
+        pic->resize(s.size(kSlotHeight, kSlotHeight));
+    itemScroll_->setGeometry(s.rect(1125, 240, 135, kSlotAreaHeight));
+    pan_->setGeometry(s.rect(120, 6000, 1335, 255));
+    save_->setGeometry(s.rect(120, 6360, 1335, 255));
 }
 
 void MainWindow::setRevealing(bool on)
 {
     floor_->setReveal(on);
     arrows_->setHighlighted(on);
+}
+
+void MainWindow::setPreferences(Preferences* preferences)
+{
+    preferences_ = preferences;
+    if (preferences_ && preferences_->readAloud() && !(speech_ && speech_->isOn())) {
+        if (!speech_)
+            setSpokenLines(new SpokenLines);
+        speech_->toggle();
+    }
 }
 
 void MainWindow::showFillingScreen()
@@ -232,7 +251,10 @@ void MainWindow::showFillingScreen()
     winId();
     windowHandle()->installEventFilter(this);
     fillOnExpose_ = true;
-    showMaximized();
+    if (preferences_ && preferences_->fullScreen())
+        showFullScreen();
+    else
+        showMaximized();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -240,7 +262,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (fillOnExpose_ && event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         fillOnExpose_ = false;
-        const QRect area = screen()->availableGeometry();
+        const QRect area = isFullScreen() ? screen()->geometry() : screen()->availableGeometry();
         if (!frameGeometry().contains(area)) {
             fillsItself_ = true;
             setGeometry(area);
@@ -260,6 +282,8 @@ void MainWindow::toggleFullScreen()
     // request goes unanswered and the window takes the area itself.
     if (fillsItself_)
         setGeometry(full ? screen()->geometry() : screen()->availableGeometry());
+    if (preferences_)
+        preferences_->setFullScreen(full);
 }
 
 void MainWindow::toggleHelp()
@@ -276,6 +300,7 @@ void MainWindow::toggleHelp()
             {"H", "the conversation so far"},
             {"F3", "the hint book; again, the next hint"},
             {"F2", "read the talk aloud, or stop"},
+            {"F10", "scale the game to fit the window, or back to its own size"},
             {"F11", "full screen, or back"},
             {"Ctrl+Q", "quit, asked first as the close control asks"},
             {"Esc", "skip a chapter card or the splash, hurry the dream"},
@@ -304,24 +329,37 @@ void MainWindow::toggleHelp()
         panel->setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
                                       "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
                            .arg(rows(keys), rows(pad)));
-        panel->setFont(GameFont(9));
         panel->setAutoFillBackground(true);
         QPalette pal;
         pal.setColor(QPalette::Window, QColor(0, 0, 48));
         pal.setColor(QPalette::WindowText, FromBgr(0x00FFC0C0));
         panel->setPalette(pal);
         panel->setFrameStyle(QFrame::Box);
-        panel->setMargin(12);
-        panel->adjustSize();
         help_ = panel;
         help_->hide();
     }
     help_->setVisible(!help_->isVisible());
-    if (help_->isVisible()) {
-        const int sideW = ToPixels(kSideBarWidth);
-        help_->move(sideW + (width() - sideW - help_->width()) / 2, (talk_->y() - help_->height()) / 2);
-        help_->raise();
-    }
+    placeHelp();
+}
+
+void MainWindow::placeHelp()
+{
+    if (!help_ || !help_->isVisible())
+        return;
+    help_->setFont(scale_.font(9));
+    help_->setMargin(scale_.px(180));
+    help_->adjustSize();
+    const int sideW = scale_.px(kSideBarWidth);
+    help_->move(sideW + (width() - sideW - help_->width()) / 2, (talk_->y() - help_->height()) / 2);
+    help_->raise();
+}
+
+void MainWindow::toggleScaleToFit()
+{
+    SetScalingToFit(!ScalingToFit());
+    layOut();
+    if (preferences_)
+        preferences_->setScaleToFit(ScalingToFit());
 }
 
 void MainWindow::toggleLog() { log_->toggle(); }
@@ -370,7 +408,9 @@ void MainWindow::toggleSpeech()
 {
     if (!speech_)
         setSpokenLines(new SpokenLines);  // the engine starts only now
-    speech_->toggle();
+    const bool on = speech_->toggle();
+    if (preferences_)
+        preferences_->setReadAloud(on);
 }
 
 bool MainWindow::event(QEvent* event)
@@ -425,6 +465,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_H: toggleLog(); return;
     case Qt::Key_F2: toggleSpeech(); return;
     case Qt::Key_F3: askForHint(); return;
+    case Qt::Key_F10: toggleScaleToFit(); return;
     case Qt::Key_F11: toggleFullScreen(); return;
     case Qt::Key_Escape:
         // What floats over the game goes first; then the full screen.
@@ -444,14 +485,37 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::layOut()
 {
-    const int sideW = ToPixels(kSideBarWidth);
+    const Scale fit = FitScale(kGameArea, size());
+    if (fit != scale_) {
+        scale_ = fit;
+        applyScale();
+    }
+    const int sideW = scale_.px(kSideBarWidth);
     sideBar_->setGeometry(0, 0, sideW, height());
     floor_->setGeometry(rect());
-    const int x0 = FloorOriginX(ToTwips(width()), kSideBarWidth, pan_->value());
-    floor_->positionFloorTiles(x0, 0);
-    talk_->setGeometry(sideW, height() - talk_->height(), width() - sideW, talk_->height());
+    floor_->positionFloorTiles(floorOriginX(), 0);
+    talk_->setGeometry(sideW, height() - talk_->boxHeight(), width() - sideW, talk_->boxHeight());
     arrows_->move(sideW, talk_->y() - arrows_->height());
     floor_->lower();
+    placeHelp();
+}
+
+int MainWindow::floorOriginX() const
+{
+    return FloorOriginX(scale_.twips(width()), kSideBarWidth, pan_->value());
+}
+
+void MainWindow::applyScale()
+{
+    SetWindowScale(this, scale_);
+    // What has no face of its own (the frames' titles, Save Game) takes
+    // the window's.
+    setFont(scale_.font(8));
+    placeSideBar();
+    ShowInventory(inventory_);
+    floor_->setScale(scale_);
+    talk_->setScale(scale_);
+    arrows_->setScale(scale_);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -578,7 +642,7 @@ bool MainWindow::ShakeFloor(const std::array<double, 11>& jitter)
     // One display frame per layout, painted at once: the shake lasts about
     // a fifth of a second, and no click can start anything meanwhile.
     shaking_ = true;
-    const int x = FloorOriginX(ToTwips(width()), kSideBarWidth, pan_->value());
+    const int x = floorOriginX();
     for (double dx : jitter) {
         floor_->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
         floor_->repaint();
@@ -604,7 +668,7 @@ void MainWindow::ShowInventory(const InventoryView& view)
     for (int n = 0; n < view.count; ++n) {
         const InventoryView::Slot& slot = view.column[static_cast<std::size_t>(n)];
         PictureButton* pic = itemPics_[static_cast<std::size_t>(slot.item & 15)];
-        pic->move(ToPixels(kSlotLeft), ToPixels(slot.top));
+        pic->move(scale_.px(kSlotLeft), scale_.px(slot.top));
         pic->show();
         shown[static_cast<std::size_t>(slot.item & 15)] = true;
     }

@@ -10,8 +10,10 @@
 #include "interaction/inventory.h"
 #include "interaction/session.h"
 #include "window/card_view.h"
+#include "window/scale.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -23,6 +25,7 @@ class HintBook;
 class SpokenLines;
 class PictureButton;
 class FloorView;
+class Preferences;
 class TalkBox;
 
 // The main game window: the side bar, the floor with its props, the
@@ -53,20 +56,27 @@ public:
     void SetPointer(Pointer pointer) override;
     void EndGame() override;
 
+    // The player's choices to keep: the window takes up the ones kept from
+    // the last run (reading aloud at once, full screen as it shows) and
+    // writes each change. Without them nothing is kept.
+    void setPreferences(Preferences* preferences);
+
     // Where the Save Game button and the quit prompt save.
     void setSaveDirectory(const QString& dir) { saveDir_ = dir; }
     const QString& saveDirectory() const { return saveDir_; }
 
-    // Shows the window maximised. Where nothing maximises it (no window
-    // manager at all, or one that leaves sizes to the program), it takes
-    // the screen's available area itself.
+    // Shows the window maximised, or full screen where the player left it
+    // so. Where nothing maximises it (no window manager at all, or one that
+    // leaves sizes to the program), it takes the screen's available area
+    // (or the whole screen) itself.
     void showFillingScreen();
 
     // The player's comforts beyond the mouse.
     void setRevealing(bool on);        // Tab held: props named, ways lit
+    void toggleScaleToFit();           // F10
     void toggleFullScreen();           // F11
     void toggleHelp();                 // F1
-    QWidget* helpPanel() const { return help_; }
+    QLabel* helpPanel() const { return help_; }
     void toggleLog();                  // H
     void toggleSpeech();               // F2
     // F3: opens the hint book; pressed again, the next hint, and once all
@@ -80,6 +90,9 @@ public:
 
     // The layout (the window's Resize event), also run by the pan bar.
     void layOut();
+    // The scale the window is drawn at: 1, or while scaling to fit the one
+    // that shows the whole floor in the window.
+    Scale scale() const { return scale_; }
     bool waiting() const { return waitLoop_ != nullptr; }
     Pointer pointer() const { return pointer_; }
     Session& session() { return session_; }
@@ -122,6 +135,11 @@ protected:
 
 private:
     void buildSideBar();
+    void placeSideBar();
+    void placeHelp();
+    // Everything drawn at the window's scale takes its new one.
+    void applyScale();
+    int floorOriginX() const;
     void continueClicked();
     // The narrator's word that nothing can read aloud here.
     void tellNoVoice(const QString& why);
@@ -134,6 +152,7 @@ private:
     bool gone() const { return abandoned_; }
 
     Session session_;
+    Scale scale_;
     FloorView* floor_ = nullptr;
     QWidget* sideBar_ = nullptr;
     std::array<QPushButton*, 3> actions_{};
@@ -164,10 +183,11 @@ private:
     bool fillsItself_ = false;   // nothing else sizes the window
     QString saveDir_;
     QString heldNotice_;  // told once the conversation has the talk box no more
-    QWidget* help_ = nullptr;
+    QLabel* help_ = nullptr;
     ConversationLog* log_ = nullptr;
     HintBook* hints_ = nullptr;
     SpokenLines* speech_ = nullptr;
+    Preferences* preferences_ = nullptr;
 };
 
 }  // namespace bramble

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "window/caption_bar.h"
+#include "window/scale.h"
 
 namespace bramble {
 
@@ -42,7 +43,10 @@ Answer AskBox(QWidget* parent, const QString& text, const QString& title, Button
     // control answers as the window manager's did.
     if (parent)
         box.setWindowIcon(parent->window()->windowIcon());
-    DrawnCaption(&box, true);
+    // At the size of the window that asks.
+    const Scale scale = WindowScale(parent);
+    box.setFont(scale.font(8));
+    DrawnCaption(&box, true, scale);
     // The text may hold a player's name or a file's: shown as typed.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

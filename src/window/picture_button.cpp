@@ -7,9 +7,12 @@ namespace bramble {
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
-    const QImage image = picture_ ? picture_(devicePixelRatioF()) : QImage();
+    const qreal dpr = devicePixelRatioF();
+    QImage image = picture_ ? picture_(size(), dpr) : QImage();
     if (image.isNull())
         return;
+    // One device pixel for one, whatever ratio the picture was drawn at.
+    image.setDevicePixelRatio(dpr);
     QPainter p(this);
     const QSizeF size = image.deviceIndependentSize();
     p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), image);

@@ -12,9 +12,10 @@ namespace bramble {
 class PictureButton : public QWidget {
     Q_OBJECT
 public:
-    // The picture is asked for at the widget's own pixel ratio at every
-    // paint (the store caches it), so it stays sharp on any screen.
-    using Picture = std::function<QImage(qreal dpr)>;
+    // The picture is asked for at the widget's own size and pixel ratio at
+    // every paint (the store caches it), so it stays sharp on any screen and
+    // at any scale.
+    using Picture = std::function<QImage(QSize box, qreal dpr)>;
     explicit PictureButton(Picture picture, QWidget* parent = nullptr) : QWidget(parent), picture_(std::move(picture)) {}
     // A picture whose clicks nobody hears (the current object, a blocked
     // way) is nothing to click for a pad's pointer.

@@ -59,7 +59,10 @@ QImage PictureStore::render(const QString& resource, QSize logical, qreal dpr, C
     QImage image;
     QSvgRenderer svg(resource);
     if (svg.isValid()) {
-        const QSize device(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr));
+        // A scaled floor asks for sizes that are whole device pixels in
+        // exact arithmetic; a rounding error must not add a pixel.
+        auto devicePixels = [dpr](int n) { return qCeil(n * dpr - 1e-6); };
+        const QSize device(devicePixels(logical.width()), devicePixels(logical.height()));
         const bool halfTile = cut == Cut::LeftHalf || cut == Cut::RightHalf;
         // A half-tile is one half of a diamond drawn twice as wide.
         const QSize canvas = halfTile ? QSize(device.width() * 2, device.height()) : device;
@@ -147,25 +150,25 @@ QImage PictureStore::noPointer(qreal dpr)
     return render(QStringLiteral(":/assets/pointers/pointer_none.svg"), QSize(8, 8), dpr);
 }
 
-QImage PictureStore::arrow(int index, qreal dpr)
+QImage PictureStore::arrow(int index, qreal dpr, QSize size)
 {
     if (index < 0 || index > 3)
         return {};
-    return render(numbered("arrows", "arrow", index, 1), QSize(32, 32), dpr,
+    return render(numbered("arrows", "arrow", index, 1), size, dpr,
                   static_cast<Cut>(static_cast<int>(Cut::Arrow0) + index));
 }
 
-QImage PictureStore::blocked(int index, qreal dpr)
+QImage PictureStore::blocked(int index, qreal dpr, QSize size)
 {
     if (index < 0 || index > 3)
         return {};
-    return render(numbered("arrows", "blocked", index, 1), QSize(32, 32), dpr,
+    return render(numbered("arrows", "blocked", index, 1), size, dpr,
                   static_cast<Cut>(static_cast<int>(Cut::Arrow0) + index));
 }
 
-QImage PictureStore::continueMarker(qreal dpr)
+QImage PictureStore::continueMarker(qreal dpr, QSize size)
 {
-    return render(QStringLiteral(":/assets/ui/continue.svg"), QSize(16, 16), dpr);
+    return render(QStringLiteral(":/assets/ui/continue.svg"), size, dpr);
 }
 
 QSize PictureStore::splashSize(int index)
@@ -180,16 +183,16 @@ QSize PictureStore::splashSize(int index)
     return QSize(sizes[index][0], sizes[index][1]);
 }
 
-QImage PictureStore::splash(int index, qreal dpr)
+QImage PictureStore::splash(int index, qreal dpr, QSize size)
 {
     if (index < 0 || index > 15)
         return {};
-    return render(numbered("splash", "vibe", index, 2), splashSize(index), dpr);
+    return render(numbered("splash", "vibe", index, 2), size.isValid() ? size : splashSize(index), dpr);
 }
 
-QImage PictureStore::icon(const QString& name, qreal dpr)
+QImage PictureStore::icon(const QString& name, qreal dpr, QSize size)
 {
-    return render(QStringLiteral(":/assets/icons/%1.svg").arg(name), QSize(32, 32), dpr);
+    return render(QStringLiteral(":/assets/icons/%1.svg").arg(name), size, dpr);
 }
 
 namespace {

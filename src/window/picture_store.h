@@ -22,18 +22,21 @@ public:
     enum class Cut { None, LeftHalf, RightHalf, Arrow0, Arrow1, Arrow2, Arrow3 };
 
     // Store lookups; a null image means the picture does not exist (item 13)
-    // or is missing from the build, which the tests catch.
+    // or is missing from the build, which the tests catch. A size is the
+    // picture's size in logical pixels, where the game's scale may put it;
+    // without one it is the layout's own. Tiles and props come at the
+    // layout's size, and a scaled floor asks for them at its ratio.
     QImage tileHalf(int code, int half, qreal dpr = 1);
     QImage prop(int kind, qreal dpr = 1);
     QImage item(int index, qreal dpr = 1, QSize size = QSize(48, 48));
     QImage pointer(int index, qreal dpr = 1);   // 0..3
     QImage panPointer(qreal dpr = 1);
     QImage noPointer(qreal dpr = 1);            // fully transparent
-    QImage arrow(int index, qreal dpr = 1);
-    QImage blocked(int index, qreal dpr = 1);
-    QImage continueMarker(qreal dpr = 1);
-    QImage splash(int index, qreal dpr = 1);
-    QImage icon(const QString& name, qreal dpr = 1);
+    QImage arrow(int index, qreal dpr = 1, QSize size = QSize(32, 32));
+    QImage blocked(int index, qreal dpr = 1, QSize size = QSize(32, 32));
+    QImage continueMarker(qreal dpr = 1, QSize size = QSize(16, 16));
+    QImage splash(int index, qreal dpr = 1, QSize size = QSize());
+    QImage icon(const QString& name, qreal dpr = 1, QSize size = QSize(32, 32));
 
     // Cursors with their hot spots: 0..3, or an item picture.
     QCursor pointerCursor(int index);

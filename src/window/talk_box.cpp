@@ -16,6 +16,8 @@ constexpr int kRightMargin = 510;
 constexpr int kMarkerSize = 300;
 constexpr int kSpeechHeight = 495;
 constexpr int kLineTop[2] = {120, 720};
+constexpr int kBoxHeight = 1335;
+constexpr int kMarkerTop = 840;
 }  // namespace
 
 TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
@@ -28,24 +30,37 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
         // A player's name is shown as typed, never read as markup.
         auto* name = new QLabel(this);
         name->setTextFormat(Qt::PlainText);
-        name->setFont(GameFont(13.5));
-        name->move(ToPixels(kNameLeft), ToPixels(kLineTop[slot]));
         names_[slot] = name;
         auto* speech = new QLabel(this);
         speech->setTextFormat(Qt::PlainText);
         speech->setWordWrap(true);
         speech->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        speech->setFont(GameFont(8));
         speech->setAutoFillBackground(true);
         speech->setPalette(pal);
-        speech->setGeometry(0, ToPixels(kLineTop[slot]), 0, ToPixels(kSpeechHeight));
         speech_[slot] = speech;
     }
-    marker_ = new PictureButton([](qreal dpr) { return PictureStore::instance().continueMarker(dpr); }, this);
-    marker_->setGeometry(0, ToPixels(840), ToPixels(kMarkerSize), ToPixels(kMarkerSize));
+    // The marker fills four fifths of its box.
+    marker_ = new PictureButton(
+        [](QSize box, qreal dpr) { return PictureStore::instance().continueMarker(dpr, box * 4 / 5); }, this);
     marker_->setCursor(Qt::PointingHandCursor);
     marker_->hide();
     connect(marker_, &PictureButton::clicked, this, &TalkBox::continueClicked);
+    setScale(Scale());
+}
+
+int TalkBox::boxHeight() const { return scale_.px(kBoxHeight); }
+
+void TalkBox::setScale(Scale scale)
+{
+    scale_ = scale;
+    for (int slot = 0; slot < 2; ++slot) {
+        names_[slot]->setFont(scale_.font(13.5));
+        names_[slot]->move(scale_.px(kNameLeft), scale_.px(kLineTop[slot]));
+        speech_[slot]->setFont(scale_.font(8));
+    }
+    marker_->setGeometry(0, scale_.px(kMarkerTop), scale_.px(kMarkerSize), scale_.px(kMarkerSize));
+    resize(width(), boxHeight());
+    relayLines();
 }
 
 void TalkBox::say(int slot, const QString& text, const QString& name, Bgr colour)
@@ -58,11 +73,11 @@ void TalkBox::say(int slot, const QString& text, const QString& name, Bgr colour
     if (name.isEmpty())
         nameLabel->resize(0, nameLabel->height());
     speech->setText(text);
-    const int left = ToTwips(nameLabel->x()) + ToTwips(nameLabel->width()) + kGap;
-    int w = ToTwips(width()) - kRightMargin - left - kMarkerSize;
+    const int left = scale_.twips(nameLabel->x()) + scale_.twips(nameLabel->width()) + kGap;
+    int w = scale_.twips(width()) - kRightMargin - left - kMarkerSize;
     if (w < 0)
         w = 0;  // a name too long leaves no room: the text shows nothing
-    speech->setGeometry(ToPixels(left), ToPixels(kLineTop[slot]), ToPixels(w), ToPixels(kSpeechHeight));
+    speech->setGeometry(scale_.rect(left, kLineTop[slot], w, kSpeechHeight));
     QPalette pal = speech->palette();
     pal.setColor(QPalette::WindowText, FromBgr(colour));
     speech->setPalette(pal);
@@ -77,9 +92,14 @@ void TalkBox::setMarkerVisible(bool visible) { marker_->setVisible(visible); }
 void TalkBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    relayLines();
+}
+
+void TalkBox::relayLines()
+{
     for (int slot = 0; slot < 2; ++slot)
         say(slot, speech_[slot]->text(), names_[slot]->text(), colours_[slot]);
-    marker_->move(ToPixels(ToTwips(width()) - kMarkerSize - kGap), marker_->y());
+    marker_->move(scale_.px(scale_.twips(width()) - kMarkerSize - kGap), marker_->y());
 }
 
 }  // namespace bramble

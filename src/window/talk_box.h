@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "window/picture_button.h"
+#include "window/scale.h"
 
 namespace bramble {
 
@@ -19,6 +20,10 @@ public:
 
     void say(int slot, const QString& text, const QString& name, Bgr colour);
     void setMarkerVisible(bool visible);
+    // The game's scale: the lines' places and faces, and the marker's size.
+    void setScale(Scale scale);
+    // The box's height at its scale.
+    int boxHeight() const;
 
     QLabel* nameLabel(int slot) const { return names_[slot & 1]; }
     QLabel* speechLabel(int slot) const { return speech_[slot & 1]; }
@@ -32,10 +37,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Both lines and the marker again, for a new width or scale.
+    void relayLines();
+
     std::array<QLabel*, 2> names_{};
     std::array<QLabel*, 2> speech_{};
     std::array<Bgr, 2> colours_{};
     PictureButton* marker_ = nullptr;
+    Scale scale_;
 };
 
 }  // namespace bramble

@@ -25,6 +25,12 @@ using namespace bramble;
 
 namespace {
 
+// A click on word k of the title menu, where it is drawn.
+void clickWord(TitleMenu* title, int k)
+{
+    QTest::mouseClick(title, Qt::LeftButton, {}, title->word(k).place.center());
+}
+
 // A new game through the title menu, named `name`.
 void newGame(TitleMenu* title, const QString& name)
 {
@@ -33,7 +39,7 @@ void newGame(TitleMenu* title, const QString& name)
         d->female()->click();
         d->goButton()->click();
     });
-    QTest::mouseClick(title->label(0), Qt::LeftButton);
+    clickWord(title, 0);
 }
 
 // What a label or a message box shows, and how it reads its text.
@@ -72,12 +78,12 @@ private slots:
 
         // "Quit" asks first; No keeps the menu.
         answerBox(QMessageBox::No);
-        QTest::mouseClick(title->label(2), Qt::LeftButton);
+        clickWord(title, 2);
         QVERIFY(title->isVisible());
 
         // Scared once: back at the animated menu.
         whenModal<NewGameDialog>([](NewGameDialog* d) { d->scaredButton()->click(); });
-        QTest::mouseClick(title->label(0), Qt::LeftButton);
+        clickWord(title, 0);
         QVERIFY(title->isVisible());
         QVERIFY(title->timer()->isActive());
         QVERIFY(!app.mainWindow());
@@ -174,7 +180,7 @@ private slots:
             d->fileList()->setCurrentRow(1);
             d->loadButton()->click();
         });
-        QTest::mouseClick(app.titleMenu()->label(1), Qt::LeftButton);
+        clickWord(app.titleMenu(), 1);
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith(QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.")));
         QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
@@ -213,9 +219,9 @@ private slots:
             IntroScene dream(name, 1);
             dream.start();
             dream.timer()->stop();
-            for (int k = 0; k < 1000 && !dream.caption()->text().contains(name); ++k)
+            for (int k = 0; k < 1000 && !dream.caption().text().contains(name); ++k)
                 dream.tick();
-            seen = shownBy(dream.caption());
+            seen = {dream.caption().text(), dream.caption().textFormat()};
         } else if (where == "reason" || where == "not loaded") {
             QFile broken(saves.filePath(QStringLiteral("<u>Zed.QSV")));
             QVERIFY(broken.open(QIODevice::WriteOnly));

@@ -85,17 +85,18 @@ private slots:
         colours.Reseed(clock.seconds);
         const double c1 = colours.Next(), c2 = colours.Next();
         for (int k = 0; k < 3; ++k) {
-            QLabel* label = menu.label(k);
+            const TitleMenu::Word& word = menu.word(k);
             const bool hover = k == 1;
-            QCOMPARE(label->font().pointSizeF(), hover ? 24.0 : 18.0);
-            QVERIFY(label->font().bold() && label->font().italic());
-            QCOMPARE(label->size(), label->sizeHint());
-            const int left = TitleLeft(ToTwips(menu.frameGeometry().width()), ToTwips(label->width()), hover, jitter);
-            QCOMPARE(label->x(), ToPixels(left));
-            QCOMPARE(label->y(), ToPixels(240 + 720 * k));
+            QCOMPARE(word.font.pointSizeF(), hover ? 24.0 : 18.0);
+            QVERIFY(word.font.bold() && word.font.italic());
+            const QFontMetrics metrics(word.font);
+            QCOMPARE(word.place.size(), QSize(metrics.horizontalAdvance(word.text), metrics.height()));
+            const int left = TitleLeft(ToTwips(menu.frameGeometry().width()), ToTwips(word.place.width()), hover, jitter);
+            QCOMPARE(word.place.x(), ToPixels(left));
+            QCOMPARE(word.place.y(), ToPixels(240 + 720 * k));
             int red = 0, green = 0, blue = 0;
             TitleColour(hover, c1, c2, &red, &green, &blue);
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(red, green, blue));
+            QCOMPARE(word.colour, QColor(red, green, blue));
         }
     }
 
@@ -106,14 +107,13 @@ private slots:
         Random random;
         TitleMenu menu(g, clock, random);
         QVERIFY(!menu.isVisible());
-        QCOMPARE(menu.label(0)->text(), QStringLiteral("New Game"));
-        QCOMPARE(menu.label(1)->text(), QStringLiteral("Load Game"));
-        QCOMPARE(menu.label(2)->text(), QStringLiteral("Quit"));
+        QCOMPARE(menu.word(0).text, QStringLiteral("New Game"));
+        QCOMPARE(menu.word(1).text, QStringLiteral("Load Game"));
+        QCOMPARE(menu.word(2).text, QStringLiteral("Quit"));
         for (int k = 0; k < 3; ++k) {
             // Already centred (within the jitter) and coloured in blue.
-            const int centre = menu.label(k)->x() + menu.label(k)->width() / 2;
-            QVERIFY(std::abs(centre - menu.width() / 2) <= 5);
-            const QColor c = menu.label(k)->palette().color(QPalette::WindowText);
+            QVERIFY(std::abs(menu.word(k).place.center().x() - menu.width() / 2) <= 5);
+            const QColor c = menu.word(k).colour;
             QVERIFY(c.blue() >= 64 && c.red() <= c.blue() && c.red() == c.green());
         }
         QCOMPARE(menu.timer()->interval(), kFastTickMs);
@@ -128,18 +128,18 @@ private slots:
         TitleMenu menu(g, clock, random);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        moveOver(menu.label(1), menu.label(1)->rect().center());
+        moveOver(&menu, menu.word(1).place.center());
         QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 1, 0}));
         menu.tick();
-        QCOMPARE(menu.label(1)->font().pointSizeF(), 24.0);
-        // Straight off the label and the window: it stays large.
-        moveOver(menu.label(2), menu.label(2)->rect().center());
+        QCOMPARE(menu.word(1).font.pointSizeF(), 24.0);
+        // From one word to the next: the next one is hovered.
+        moveOver(&menu, menu.word(2).place.center());
         QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 1}));
         // Over the bare window: nothing is hovered.
         moveOver(&menu, QPoint(3, 3));
         QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 0}));
         menu.tick();
-        QCOMPARE(menu.label(1)->font().pointSizeF(), 18.0);
+        QCOMPARE(menu.word(1).font.pointSizeF(), 18.0);
     }
 
     // Last: closing the menu ends the program at once, by the window

@@ -70,7 +70,7 @@ private slots:
         };
 
         player.tap("the splash", [] { return scenePlaying() != nullptr; }, PadButton::East)
-            .tap("New Game", [&] { return title() && control.target() && control.target()->widget == title()->label(0); },
+            .tap("New Game", [&] { return title() && control.target() && control.target()->widget == title() && control.target()->part == 0; },
                  PadButton::South)
             .tap("the name offered, to change it",
                  [&] {

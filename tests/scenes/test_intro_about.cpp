@@ -64,9 +64,9 @@ bool Invisible(const QCursor& cursor)
     return true;
 }
 
-bool CentredIn(const QWidget* child, const QWidget* parent)
+bool CentredIn(QRect child, const QWidget* parent)
 {
-    const QPoint gap = child->geometry().center() - parent->rect().center();
+    const QPoint gap = child.center() - parent->rect().center();
     return std::abs(gap.x()) <= 1 && std::abs(gap.y()) <= 1;
 }
 
@@ -244,15 +244,15 @@ private slots:
         // 4:3 from the screen's top-left corner, as high as the screen.
         const QRect screen = scene.screen()->geometry();
         QCOMPARE(scene.geometry(), QRect(screen.topLeft(), QSize(std::min(screen.width(), screen.height() * 4 / 3), screen.height())));
-        QCOMPARE(FillColour(&scene), QColor(Qt::black));
+        QCOMPARE(scene.background(), QColor(Qt::black));
 
         QCOMPARE(scene.timer()->interval(), kFastTickMs);
         QVERIFY(scene.timer()->isActive());
         scene.timer()->stop();  // ticked by hand from here on
 
         const QFont font = GameFont(24, true, true);
-        QCOMPARE(scene.caption()->font(), font);
-        QCOMPARE(scene.picture()->size(), QSize(128, 128));
+        QCOMPARE(scene.captionFont(), font);
+        QCOMPARE(scene.pictureRect().size(), QSize(128, 128));
         QList<int> stepsWithPicture;
         int ticks = 0;
         while (finished.isEmpty() && ticks < 2000) {
@@ -262,21 +262,36 @@ private slots:
             if (!finished.isEmpty())
                 break;
             const bool captionStep = s.action < kIntroCaptions;
-            QCOMPARE(scene.caption()->isVisible(), captionStep);
-            QCOMPARE(scene.picture()->isVisible(), !captionStep);
+            QCOMPARE(scene.captionShown(), captionStep);
+            QCOMPARE(scene.pictureShown(), !captionStep);
             if (!captionStep && !stepsWithPicture.contains(s.action))
                 stepsWithPicture << s.action;
             if (captionStep) {
-                QCOMPARE(scene.caption()->text(), IntroCaption(s.action, QStringLiteral("Wren"), 1));
-                QCOMPARE(scene.caption()->size(), scene.caption()->sizeHint());
-                QVERIFY(CentredIn(scene.caption(), &scene));
+                QCOMPARE(scene.caption().text(), IntroCaption(s.action, QStringLiteral("Wren"), 1));
+                QCOMPARE(scene.captionRect().size(), scene.caption().size().toSize());
+                QVERIFY(CentredIn(scene.captionRect(), &scene));
                 const int level = std::min(255, int(std::abs(s.c)));
-                QCOMPARE(TextColour(scene.caption()), QColor(level, level, 0));
-                QCOMPARE(FillColour(&scene), QColor(Qt::black));
+                QCOMPARE(scene.captionColour(), QColor(level, level, 0));
+                QCOMPARE(scene.background(), QColor(Qt::black));
             } else {
-                QVERIFY(CentredIn(scene.picture(), &scene));
+                QVERIFY(CentredIn(scene.pictureRect(), &scene));
                 const int grey = s.action <= 15 ? (s.action - 5) * 25 : (26 - s.action) * 25;
-                QCOMPARE(FillColour(&scene), QColor(grey, grey, grey));
+                QCOMPARE(scene.background(), QColor(grey, grey, grey));
+            }
+            // As painted: the caption's brightest yellow in its box and
+            // nowhere else; in the light, grey around the silhouette.
+            if (ticks == 33 || ticks == 5 * 65 + 6) {
+                const QImage shot = scene.grab().toImage();
+                const QRect shown = captionStep ? scene.captionRect() : scene.pictureRect();
+                int inside = 0, outside = 0;
+                for (int y = 0; y < shot.height(); y += 2)
+                    for (int x = 0; x < shot.width(); x += 2) {
+                        const QColor c = shot.pixelColor(x, y);
+                        const bool drawn = captionStep ? c == QColor(255, 255, 0) : c != scene.background();
+                        (shown.contains(x, y) ? inside : outside) += drawn;
+                    }
+                QVERIFY2(inside > 20, qPrintable(QString::number(inside)));
+                QCOMPARE(outside, 0);
             }
         }
         QCOMPARE(ticks, 5 * 65 + 22 + 1);
@@ -318,7 +333,7 @@ private slots:
             scene.tick();
         QVERIFY(QTest::qWaitForWindowExposed(&scene));
         const double before = scene.state().c;
-        const QPoint at = onCaption ? scene.caption()->geometry().center() : QPoint(5, 5);
+        const QPoint at = onCaption ? scene.captionRect().center() : QPoint(5, 5);
         if (button == Qt::NoButton) {
             QTest::keyClick(scene.windowHandle(), Qt::Key_Escape);
         } else {

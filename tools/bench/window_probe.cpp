@@ -1,6 +1,6 @@
 // window_probe: shows one window of the game on the real clock and keeps it
 // up until the process is stopped, for tools/bench/run_all.sh to measure.
-//   window_probe title|intro|main|main-pad
+//   window_probe title|intro|about|main|main-pad
 // main-pad: the main window with a pad connected (SDL's virtual one).
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/title_menu.h"
+#include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "window/fonts.h"
 #include "pad/gamepad.h"
@@ -37,6 +38,11 @@ int main(int argc, char* argv[])
     if (what == QLatin1String("intro")) {
         IntroScene intro(state.PlayerName, 1);
         intro.start();
+        return QApplication::exec();
+    }
+    if (what == QLatin1String("about")) {
+        AboutBox about;
+        about.show();
         return QApplication::exec();
     }
     if (what == QLatin1String("main") || what == QLatin1String("main-pad")) {

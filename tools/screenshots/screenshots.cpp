@@ -2,7 +2,9 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots DIR
 // writes DIR/hotspot_reveal.png: the frog meadow with Tab held, and
 // DIR/hint_book.png: the same meadow with the hint book open at its second
-// hint, and DIR/load_preview.png: the load dialog on a game in Part III.
+// hint, DIR/load_preview.png: the load dialog on a game in Part III, and
+// DIR/scale_to_fit_<w>x<h>.png: the mirror room scaled to fit a window of
+// 1024 x 768 and of 1280 x 800, as a maximised window would be.
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "window/fonts.h"
 #include "window/hint_book.h"
 #include "window/main_window.h"
+#include "window/scale.h"
 
 using namespace bramble;
 
@@ -78,5 +81,18 @@ int main(int argc, char* argv[])
     load.show();
     load.fileList()->setCurrentRow(1);
     QApplication::processEvents();
-    return load.grab().save(QDir(dir).filePath(QStringLiteral("load_preview.png"))) ? 0 : 1;
+    if (!load.grab().save(QDir(dir).filePath(QStringLiteral("load_preview.png"))))
+        return 1;
+
+    window.hintBook()->hide();
+    SetScalingToFit(true);
+    LoadRoom(window.session(), 7);
+    for (QSize size : {QSize(1024, 768), QSize(1280, 800)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QString name = QStringLiteral("scale_to_fit_%1x%2.png").arg(size.width()).arg(size.height());
+        if (!window.grab().save(QDir(dir).filePath(name)))
+            return 1;
+    }
+    return 0;
 }
