@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "window/fonts.h"
+#include "window/scale.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -27,15 +28,13 @@ ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral
     view_->setReadOnly(true);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setPalette(inkPalette());
-    view_->setFont(GameFont(10));
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->document()->setMaximumBlockCount(kMaxLines);
-    view_->document()->setDocumentMargin(ToPixels(120));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    resize(ToPixels(kWidth), ToPixels(kHeight));
+    rescale(Scale());
     passKeysOn();
 }
 
@@ -76,17 +75,25 @@ void ConversationLog::follow(int, const QString& text, Speaker, const QString& n
     add(text, name, colour);
 }
 
+void ConversationLog::rescale(Scale scale)
+{
+    view_->setFont(scale.font(10));
+    view_->document()->setDocumentMargin(scale.px(120));
+    resize(scale.size(kWidth, kHeight));
+}
+
 void ConversationLog::toggle()
 {
     if (isVisible()) {
         hide();
         return;
     }
-    // First opened over the top right of the game, clear of the talk box
-    // and the side bar.
+    // At the game's size as the log opens; first opened over the top right
+    // of the game, clear of the talk box and the side bar.
+    followGameScale();
     const QWidget* over = game();
-    showAt(over ? over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - ToPixels(kInset), ToPixels(kInset))
-                : pos());
+    const int inset = scale().px(kInset);
+    showAt(over ? over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - inset, inset) : pos());
 }
 
 void ConversationLog::clear() { view_->clear(); }

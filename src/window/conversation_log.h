@@ -30,7 +30,8 @@ public:
     void add(const QString& text, const QString& name, quint32 colour);
     // The same, shaped like MainWindow::lineSaid to be connected to it.
     void follow(int slot, const QString& text, Speaker who, const QString& name, quint32 colour);
-    // Opens or closes the log; playing goes on either way.
+    // Opens or closes the log, at the size of the game as it opens;
+    // playing goes on either way.
     void toggle();
     // A new run starts with an empty log.
     void clear();
@@ -44,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void rescale(Scale scale) override;
 
 private:
     void scrollToNewest();

@@ -44,6 +44,15 @@ void FloatingPanel::showAt(QPoint firstPlace)
     raise();
 }
 
+void FloatingPanel::followGameScale()
+{
+    const Scale now = game() ? WindowScale(game()) : Scale();
+    if (now == scale_)
+        return;
+    scale_ = now;
+    rescale(now);
+}
+
 bool FloatingPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&

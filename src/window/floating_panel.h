@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "window/scale.h"
+
 class QKeyEvent;
 
 namespace bramble {
@@ -26,6 +28,13 @@ protected:
     void showAt(QPoint firstPlace);
     // The main window the panel floats over.
     QWidget* game() const { return parentWidget() ? parentWidget()->window() : nullptr; }
+    // Takes up the game's scale as the panel opens: its faces and size
+    // follow it; a size the player gave the panel stays while the scale
+    // does.
+    void followGameScale();
+    Scale scale() const { return scale_; }
+    // The panel's faces and size at a scale.
+    virtual void rescale(Scale scale) = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -33,6 +42,7 @@ private:
     bool passOn(QKeyEvent* key);
 
     bool placed_ = false;
+    Scale scale_;
 };
 
 }  // namespace bramble

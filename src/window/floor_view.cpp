@@ -142,7 +142,8 @@ QPoint FloorView::originPixels() const { return QPoint(scale_.px(origin_.x), sca
 
 qreal FloorView::pictureRatio() const
 {
-    const double halfCell = std::max(1.0, std::round(24 * scale_.factor() * devicePixelRatioF()));
+    // Rounded down: the floor never reaches past the room the layout gave it.
+    const double halfCell = std::max(1.0, std::floor(24 * scale_.factor() * devicePixelRatioF() + 1e-6));
     return halfCell / 24;
 }
 

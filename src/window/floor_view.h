@@ -32,7 +32,7 @@ public:
     // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
     void positionFloorTiles(int x, int y);
     // The game's scale: the origin's twips are placed at it, and the floor
-    // is drawn at it to the nearest whole device pixel of a half-cell, so
+    // is drawn at it to a whole device pixel of a half-cell below it, so
     // that its pictures still meet without a seam.
     void setScale(Scale scale);
     Scale scale() const { return scale_; }
@@ -72,8 +72,8 @@ private:
     void rebuildPicture();
     QPoint originPixels() const;
     // Device pixels per pixel of the layout inside the floor: the scale
-    // times the screen's ratio, rounded to a whole number of device pixels
-    // per half-cell.
+    // times the screen's ratio, rounded down to a whole number of device
+    // pixels per half-cell.
     qreal pictureRatio() const;
     // A place given in pixels of the layout from the origin, in this
     // widget's pixels.

@@ -35,22 +35,27 @@ HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), par
     page_ = new QTextBrowser(this);
     page_->setFrameShape(QFrame::NoFrame);
     page_->setPalette(inkPalette());
-    page_->setFont(GameFont(10));
     page_->setOpenLinks(false);
-    page_->document()->setDocumentMargin(ToPixels(120));
 
     more_ = new QPushButton(this);
-    more_->setFont(GameFont(9));
     more_->setFocusPolicy(Qt::NoFocus);
     connect(more_, &QPushButton::clicked, this, &HintBook::askMore);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, ToPixels(120));
     layout->addWidget(page_);
     layout->addWidget(more_, 0, Qt::AlignHCenter);
-    resize(ToPixels(kWidth), ToPixels(kHeight));
+    rescale(Scale());
     passKeysOn();
     render();
+}
+
+void HintBook::rescale(Scale scale)
+{
+    page_->setFont(scale.font(10));
+    page_->document()->setDocumentMargin(scale.px(120));
+    more_->setFont(scale.font(9));
+    layout()->setContentsMargins(0, 0, 0, scale.px(120));
+    resize(scale.size(kWidth, kHeight));
 }
 
 void HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)
@@ -65,6 +70,7 @@ void HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap
 
 void HintBook::open(QPoint firstPlace)
 {
+    followGameScale();
     showAt(firstPlace);
 }
 

@@ -37,6 +37,9 @@ public:
     QStringList lines() const;
     QPushButton* moreButton() const { return more_; }
 
+protected:
+    void rescale(Scale scale) override;
+
 private:
     int hintCount() const;
     void render();

@@ -373,8 +373,8 @@ void MainWindow::askForHint()
     refreshHints();
     // Over the top left of the floor, clear of the side bar; the log takes
     // the top right.
-    const int inset = ToPixels(240);
-    hints_->open(mapToGlobal(QPoint(ToPixels(kSideBarWidth) + inset, inset)));
+    const int inset = scale_.px(240);
+    hints_->open(mapToGlobal(QPoint(scale_.px(kSideBarWidth) + inset, inset)));
 }
 
 void MainWindow::refreshHints()

@@ -1,8 +1,12 @@
 #include "window/preferences.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <cstdio>
+#include <utility>
 
 #include "core/xdg.h"
 
@@ -21,6 +25,32 @@ bool choice(const QSettings& settings, const char* key)
     return settings.value(QLatin1String(key)).toString() == QLatin1String("true");
 }
 
+// Whether `file` reads as a settings file, line by line: text, each line a
+// [section], a key=value, a comment or nothing. QSettings reads on through
+// rubbish and takes what it finds; a file damaged anywhere counts for
+// nothing here.
+bool Sound(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        for (QChar c : line)
+            if (c.category() == QChar::Other_Control)
+                return false;
+        if (!line.isEmpty() && !line.startsWith(u'[') && !line.startsWith(u';') && !line.startsWith(u'#') &&
+            !line.contains(u'='))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString Preferences::DefaultFile()
@@ -31,11 +61,16 @@ QString Preferences::DefaultFile()
 
 Preferences::Preferences(const QString& file) : file_(file)
 {
-    if (file_.isEmpty())
+    if (file_.isEmpty() || !QFileInfo::exists(file_))
+        return;
+    damaged_ = !Sound(file_);
+    if (damaged_)
         return;
     const QSettings settings(file_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError) {
+        damaged_ = true;
         return;
+    }
     scaleToFit_ = choice(settings, kScaleToFit);
     fullScreen_ = choice(settings, kFullScreen);
     readAloud_ = choice(settings, kReadAloud);
@@ -63,7 +98,9 @@ void Preferences::write()
 {
     if (file_.isEmpty())
         return;
-    // Every choice at once: a file that was damaged holds all of them again.
+    // A damaged file makes way for a sound one, with every choice in it.
+    if (std::exchange(damaged_, false))
+        QFile::remove(file_);
     QSettings settings(file_, QSettings::IniFormat);
     settings.setValue(QLatin1String(kScaleToFit), scaleToFit_);
     settings.setValue(QLatin1String(kFullScreen), fullScreen_);

@@ -34,6 +34,7 @@ private:
     bool scaleToFit_ = false;
     bool fullScreen_ = false;
     bool readAloud_ = false;
+    bool damaged_ = false;  // the file found at start counted for nothing
 };
 
 }  // namespace bramble

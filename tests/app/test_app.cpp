@@ -20,6 +20,7 @@
 #include "support/cards.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
+#include "support/scaled.h"
 
 using namespace bramble;
 
@@ -193,6 +194,41 @@ private slots:
         QCOMPARE(int(g.CurrentPart), 3);     // the needle is found: no Part I card
         QCOMPARE(player.dismissed, 1);       // only the splash
         QCOMPARE(app.mainWindow()->floor()->room().room, 2);
+    }
+
+    // The choices kept from the last run hold from the first window on: the
+    // title menu comes scaled to fit, and the game opens full screen and
+    // scaled.
+    void aRunStartsWithTheLastChoices()
+    {
+        ScaledToFit before(false);
+        QTemporaryDir saves, config;
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
+        const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("[window]\nfullScreen=true\nscaleToFit=true\n");
+        kept.close();
+        FakeClock clock;
+        CardDismisser player;
+        GameApp app(clock, saves.path(), file);
+        app.start();
+        TitleMenu* title = app.titleMenu();
+        QVERIFY(title->scale().factor() != 1.0);
+        QCOMPARE(title->scale(), ScreenScale(title));
+        QCOMPARE(title->size(), title->scale().size(3930, 2475));
+
+        whenModal<LoadDialog>([](LoadDialog* d) {
+            d->fileList()->setCurrentRow(0);
+            d->loadButton()->click();
+        });
+        clickWord(title, 1);
+        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        MainWindow* window = app.mainWindow();
+        QVERIFY(window->isFullScreen());
+        QCOMPARE(window->scale(), FitScale(kGameArea, window->size()));
+        QVERIFY(window->scale().factor() != 1.0);
+        QCOMPARE(Preferences(file).fullScreen(), true);  // kept as it was
     }
 
     // A player's name and a file's name are shown as typed, wherever they

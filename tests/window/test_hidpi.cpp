@@ -6,12 +6,88 @@
 #include "core/random.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
+#include "support/scaled.h"
+#include "support/shown_game.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
 #include "window/talk_box.h"
 
 using namespace bramble;
+
+namespace {
+
+// A game under way with two things carried and the matches chosen, in a
+// window of `size`.
+struct Shown : ShownGame {
+    explicit Shown(QSize size) : ShownGame(size, [](GameState& g) { g[Item::Matches] = kCarried; })
+    {
+        SelectItem(window->session(), Index(Item::Matches));
+    }
+    // Where the things to look at are painted, in the window's own units.
+    QList<QPair<const char*, QRect>> places() const
+    {
+        auto where = [this](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+        // The text's own ink, from the top left of its label.
+        auto ink = [&where](const QLabel* label) {
+            const QRect text = label->fontMetrics().boundingRect(label->text());
+            return QRect(where(label).topLeft(), QSize(std::min(text.width(), label->width()), label->fontMetrics().height()));
+        };
+        return {{"toilet", window->floor()->propRect(0)},
+                {"matches", where(window->itemSlot(2))},
+                {"current object", where(window->currentItem())},
+                {"up-right arrow", where(window->arrowBox()->arrow(2))},
+                {"talk", ink(window->talkBox()->speechLabel(1))},
+                {"speaker", ink(window->talkBox()->nameLabel(1))}};
+    }
+};
+
+// The painted pixels of a place given in logical units.
+QImage Painted(const QImage& shot, QRect logical, qreal dpr)
+{
+    return shot.copy(QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toRect())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Fine detail: the mean squared difference of each pixel from its four
+// neighbours. An edge spread over more pixels, as a picture blown up
+// smoothly spreads it, has less.
+double Detail(const QImage& image)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const double around = (qGray(image.pixel(x - 1, y)) + qGray(image.pixel(x + 1, y)) +
+                                   qGray(image.pixel(x, y - 1)) + qGray(image.pixel(x, y + 1))) / 4.0;
+            const double d = qGray(image.pixel(x, y)) - around;
+            sum += d * d;
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+// The share of columns that repeat the one before them, among the columns
+// that show anything: a picture blown up 1.6 times pixel by pixel repeats
+// three columns in eight; a drawing's straight stems repeat a few.
+double RepeatedColumns(const QImage& image)
+{
+    int shown = 0, repeated = 0;
+    for (int x = 1; x < image.width(); ++x) {
+        bool same = true, blank = true;
+        for (int y = 0; y < image.height(); ++y) {
+            same = same && image.pixel(x, y) == image.pixel(x - 1, y);
+            blank = blank && image.pixel(x, y) == image.pixel(x, 0);
+        }
+        if (blank)
+            continue;
+        ++shown;
+        repeated += same;
+    }
+    return shown ? double(repeated) / shown : 0;
+}
+
+}  // namespace
 
 // Run at QT_SCALE_FACTOR 1 and 2 (see tests/CMakeLists.txt): the window lays
 // out the same in its own units at both, and at 2 every picture is drawn at
@@ -101,6 +177,32 @@ private slots:
             const double share = detail(rect);
             if (dpr > 1)
                 QVERIFY2(share > 0.2, qPrintable(QStringLiteral("%1: only %2 of its 2 x 2 blocks have detail").arg(QLatin1String(what)).arg(share)));
+        }
+    }
+
+    // Scaled to fit at 1.6, every picture is rendered from its drawing and
+    // every text set at 1.6 times its size: each has detail that the same
+    // thing at scale 1, blown up, cannot have. Blown up smoothly its edges
+    // spread over more pixels; blown up pixel by pixel it repeats columns.
+    void scaledToFitIsDrawnSharp()
+    {
+        Shown plain(QSize(1000, 700));
+        ScaledToFit fit;
+        Shown scaled(QSize(qCeil(kGameArea.width() * 1.6), qCeil(kGameArea.height() * 1.6)));
+        QVERIFY(qFuzzyCompare(scaled.window->scale().factor(), 1.6));
+        QVERIFY(qFuzzyCompare(plain.window->scale().factor(), 1.0));
+        const qreal dpr = scaled.window->devicePixelRatioF();
+        const QImage big = scaled.window->grab().toImage(), small = plain.window->grab().toImage();
+        const auto bigPlaces = scaled.places(), smallPlaces = plain.places();
+        for (int i = 0; i < bigPlaces.size(); ++i) {
+            const char* what = bigPlaces[i].first;
+            const QImage painted = Painted(big, bigPlaces[i].second, dpr);
+            const QImage blownUp = Painted(small, smallPlaces[i].second, dpr)
+                                       .scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(Detail(painted) > 2 * Detail(blownUp),
+                     qPrintable(QStringLiteral("%1: detail %2, blown up %3").arg(QLatin1String(what)).arg(Detail(painted)).arg(Detail(blownUp))));
+            QVERIFY2(RepeatedColumns(painted) < 0.25,
+                     qPrintable(QStringLiteral("%1: %2 of its columns repeat").arg(QLatin1String(what)).arg(RepeatedColumns(painted))));
         }
     }
 };

@@ -1,0 +1,159 @@
+#include <QtTest>
+#include <QTemporaryDir>
+
+#include "core/random.h"
+#include "support/fake_clock.h"
+#include "support/scaled.h"
+#include "window/main_window.h"
+#include "window/preferences.h"
+#include "window/spoken_lines.h"
+#include "window/talk_box.h"
+
+using namespace bramble;
+
+namespace {
+
+// A machine whose engine starts at once and reads every line it is given.
+class ReadyVoice : public Voice {
+public:
+    QStringList read;
+    bool present() const override { return true; }
+    void start() override { emit ready(); }
+    void speak(const QString& text, const Delivery&) override
+    {
+        read << text;
+        emit finished();
+    }
+    void stop() override {}
+};
+
+// A game window as the game opens it, with the player's kept choices and a
+// voice that reads.
+struct Run {
+    GameState state;
+    Random random{0};
+    FakeClock clock;
+    MainWindow window{state, random, clock};
+    ReadyVoice* voice = new ReadyVoice;
+    explicit Run(Preferences& preferences)
+    {
+        state[Item::Needle] = kCarried;  // under way: no card
+        window.setSpokenLines(new SpokenLines(std::unique_ptr<Voice>(voice)));
+        window.setPreferences(&preferences);
+        if (!window.open())
+            return;
+        window.showFillingScreen();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return;
+    }
+    void press(Qt::Key key) { QTest::keyClick(&window, key); }
+};
+
+struct Choices {
+    bool scaleToFit, fullScreen, readAloud;
+    bool operator==(const Choices&) const = default;
+};
+Choices Of(const Preferences& p) { return {p.scaleToFit(), p.fullScreen(), p.readAloud()}; }
+char* toString(const Choices& c)
+{
+    return qstrdup(qPrintable(QStringLiteral("scale to fit %1, full screen %2, read aloud %3")
+                                  .arg(c.scaleToFit).arg(c.fullScreen).arg(c.readAloud)));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Choices)
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private slots:
+    // The file as the game finds it at start. Only what the game writes
+    // counts; a file that is damaged or is no file at all leaves every
+    // choice off, and the next choice the player makes is kept all the same
+    // wherever a file can be written.
+    void readingTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // "(folder)": a folder in the file's place
+        QTest::addColumn<Choices>("read");
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage += char((i * 7919 + 13) % 256);
+        QTest::newRow("no file yet") << QByteArray() << Choices{false, false, false};
+        QTest::newRow("as the game writes it")
+            << QByteArray("[talk]\nreadAloud=true\n\n[window]\nfullScreen=true\nscaleToFit=true\n")
+            << Choices{true, true, true};
+        QTest::newRow("one choice") << QByteArray("[window]\nscaleToFit=true\n") << Choices{true, false, false};
+        QTest::newRow("words the game never writes")
+            << QByteArray("[window]\nscaleToFit=yes\nfullScreen=1\n[talk]\nreadAloud=@Invalid()\n")
+            << Choices{false, false, false};
+        QTest::newRow("cut off mid-word") << QByteArray("[window]\nscaleTo") << Choices{false, false, false};
+        QTest::newRow("binary rubbish") << garbage << Choices{false, false, false};
+        QTest::newRow("rubbish after a good line") << QByteArray("[window]\nscaleToFit=true\n") + garbage
+                                                   << Choices{false, false, false};
+        QTest::newRow("a folder in its place") << QByteArray("(folder)") << Choices{false, false, false};
+    }
+    void readingTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Choices, read);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap/bramblecap.conf"));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("bramblecap")));
+        const bool folder = content == "(folder)";
+        if (folder) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (!content.isEmpty()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        Preferences found(file);
+        QCOMPARE(Of(found), read);
+
+        found.setFullScreen(true);
+        const Choices kept{read.scaleToFit, !folder, read.readAloud};
+        QCOMPARE(Of(Preferences(file)), kept);
+    }
+
+    // Scale to fit, full screen and reading aloud, as the keys leave them,
+    // are there again in the next run, from the file alone.
+    void choicesOutliveTheRun()
+    {
+        ScaledToFit fit(false);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        {
+            Preferences choices(file);
+            Run first(choices);
+            QVERIFY(!first.window.isFullScreen());
+            QVERIFY(!first.window.spokenLines()->isOn());
+            QCOMPARE(first.window.scale().factor(), 1.0);
+            first.press(Qt::Key_F10);
+            first.press(Qt::Key_F11);
+            first.press(Qt::Key_F2);
+            QVERIFY(first.window.scale().factor() != 1.0);
+        }
+        QCOMPARE(Of(Preferences(file)), (Choices{true, true, true}));
+
+        // The next run: the game sets the scale before its first window;
+        // the main window opens full screen and reads from its first line.
+        Preferences kept(file);
+        SetScalingToFit(kept.scaleToFit());
+        Run next(kept);
+        QVERIFY(next.window.isFullScreen());
+        QVERIFY(next.window.spokenLines()->isOn());
+        QVERIFY(next.voice->read.contains(next.window.talkBox()->speechLabel(1)->text()));
+        QCOMPARE(next.window.scale(), FitScale(kGameArea, next.window.size()));
+        QVERIFY(next.window.scale().factor() != 1.0);
+
+        // Each key again: each choice off again, in the file too.
+        next.press(Qt::Key_F10);
+        next.press(Qt::Key_F11);
+        next.press(Qt::Key_F2);
+        QCOMPARE(next.window.scale().factor(), 1.0);
+        QCOMPARE(Of(Preferences(file)), (Choices{false, false, false}));
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "test_preferences.moc"
