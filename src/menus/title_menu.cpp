@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -53,7 +54,9 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     // The boxes it opens come at its size.
     SetWindowScale(this, scale_);
     setFont(scale_.font(8));
-    setAutoFillBackground(true);
+    // Every pixel is painted here, black where no word is: one painter a
+    // tick.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -111,9 +114,10 @@ void TitleMenu::tick()
     update(dirty);
 }
 
-void TitleMenu::paintEvent(QPaintEvent*)
+void TitleMenu::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    p.fillRect(event->rect(), Qt::black);
     for (std::size_t k = 0; k < 3; ++k) {
         p.setFont(words_[k].font);
         p.setPen(words_[k].colour);

@@ -132,6 +132,8 @@ AboutBox::AboutBox(QWidget* parent)
 
     viewport_ = new Viewport(this);
     BlackBox(this, "viewport", s.rect(120, 960, 3735, kViewportHeight), viewport_);
+    // It paints every pixel itself, a step at a time: no background first.
+    viewport_->setAttribute(Qt::WA_OpaquePaintEvent);
     // The panel and its lines are laid out, never shown themselves: the
     // viewport shows their picture.
     panel_ = BlackBox(viewport_, "thanksPanel", s.rect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));

@@ -96,8 +96,15 @@ QPoint devicePlace(QPoint at, qreal ratio)
 void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
 {
     PictureStore& store = PictureStore::instance();
+    // In bands of rows: Qt hands a picture of more rows than a band to its
+    // threads, which for pictures this small costs more than it saves.
+    static constexpr int kBand = 64;
     const auto put = [&p, dpr](QPoint at, const QImage& image) {
-        p.drawImage(QRect(devicePlace(at, dpr), image.size()), image);
+        const QPoint corner = devicePlace(at, dpr);
+        for (int top = 0; top < image.height(); top += kBand) {
+            const QRect band(0, top, image.width(), std::min(kBand, image.height() - top));
+            p.drawImage(band.translated(corner), image, band);
+        }
     };
     auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
     for (int i = 0; i < kCells; ++i) {
@@ -135,7 +142,6 @@ void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
 FloorView::FloorView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    rebuildPicture();
 }
 
 QPoint FloorView::originPixels() const { return QPoint(scale_.px(origin_.x), scale_.px(origin_.y)); }
@@ -176,7 +182,6 @@ QRect FloorView::propRect(int image) const
 void FloorView::showRoom(const RoomView& view)
 {
     room_ = view;
-    rebuildPicture();
     update();
 }
 
@@ -193,24 +198,7 @@ void FloorView::setScale(Scale scale)
     if (scale_ == scale)
         return;
     scale_ = scale;
-    rebuildPicture();
     update();
-}
-
-void FloorView::rebuildPicture()
-{
-    // Composed in the layout's own pixels at the picture's ratio: every
-    // half-tile lands on whole device pixels at any scale.
-    const qreal ratio = pictureRatio();
-    QPixmap pic(qRound(kPictureWidth * ratio), qRound(kPictureHeight * ratio));
-    pic.fill(Qt::black);
-    QPainter p(&pic);
-    composeRoom(p, room_, ratio);
-    p.end();
-    // Painted one device pixel for one.
-    pic.setDevicePixelRatio(devicePixelRatioF());
-    picture_ = pic;
-    pictureRatio_ = ratio;
 }
 
 QImage FloorView::renderRoom(const RoomView& view, QSize size, qreal dpr)
@@ -271,14 +259,19 @@ void FloorView::paintReveal(QPainter& p)
 
 void FloorView::paintEvent(QPaintEvent* event)
 {
-    if (pictureRatio_ != pictureRatio() || picture_.devicePixelRatio() != devicePixelRatioF())
-        rebuildPicture();  // moved to a screen of another density
     QPainter p(this);
-    const QPointF corner = place(kPictureLeft, kPictureTop);
-    const QRectF picture(corner, picture_.deviceIndependentSize());
-    for (const QRect& bare : QRegion(event->rect()).subtracted(QRegion(picture.toAlignedRect())))
-        p.fillRect(bare, Qt::black);
-    p.drawPixmap(corner, picture_);
+    p.fillRect(event->rect(), Qt::black);
+    // Composed straight onto the screen in its device pixels, where every
+    // half-tile lands on whole pixels: no picture of the whole floor to
+    // fill and copy again at each room, which at a large scale costs more
+    // than the floor itself.
+    const qreal dpr = devicePixelRatioF();
+    const QPointF corner = place(kPictureLeft, kPictureTop) * dpr;
+    p.save();
+    p.scale(1 / dpr, 1 / dpr);
+    p.translate(qRound(corner.x()), qRound(corner.y()));
+    composeRoom(p, room_, pictureRatio());
+    p.restore();
     if (reveal_)
         paintReveal(p);
 }

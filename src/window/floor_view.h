@@ -69,7 +69,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void rebuildPicture();
     QPoint originPixels() const;
     // Device pixels per pixel of the layout inside the floor: the scale
     // times the screen's ratio, rounded down to a whole number of device
@@ -84,8 +83,6 @@ private:
     Scale scale_;
     void paintReveal(QPainter& p);
 
-    QPixmap picture_;  // floor and props, drawn once per room
-    qreal pictureRatio_ = 0;  // the ratio it was drawn at
     bool reveal_ = false;
     Target pressed_;
 };

@@ -8,6 +8,7 @@
 #include "interaction/inventory.h"
 #include "interaction/session.h"
 #include "window/main_window.h"
+#include "window/scale.h"
 #include "world/builder.h"
 
 using namespace bramble;
@@ -67,19 +68,25 @@ private slots:
     }
 
     // A room change as the player sees it: build, work out the room, compose
-    // its picture and paint the window.
+    // its picture and paint the window; at the layout's size, or scaled to
+    // fit at 2 (a window twice the game's own area), where every picture is
+    // drawn from its drawing at four times the pixels.
     void loadRoomAndPaint()
     {
+        QFETCH(double, scale);
+        const bool wasFitting = ScalingToFit();
+        SetScalingToFit(scale != 1);
         GameState g;
         Random random(1);
         SystemClock clock;
         MainWindow window(g, random, clock);
-        window.resize(1280, 800);
+        window.resize(scale == 1 ? QSize(1280, 800) : kGameArea * scale);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Session& ctx = window.session();
         int room = 0;
         QFETCH(QString, paint);
+        QCOMPARE(window.scale().factor(), scale);
         QBENCHMARK {
             room = room == 1 ? 2 : 1;
             LoadRoom(ctx, room);
@@ -88,13 +95,16 @@ private slots:
             else if (paint == QLatin1String("changed"))
                 QCoreApplication::processEvents();  // what a room change repaints
         }
+        SetScalingToFit(wasFitting);
     }
     void loadRoomAndPaint_data()
     {
         QTest::addColumn<QString>("paint");
-        QTest::newRow("composed, not painted") << "none";
-        QTest::newRow("painted as it happens") << "changed";
-        QTest::newRow("whole window repainted") << "window";
+        QTest::addColumn<double>("scale");
+        QTest::newRow("worked out, not painted") << "none" << 1.0;
+        QTest::newRow("painted as it happens") << "changed" << 1.0;
+        QTest::newRow("whole window repainted") << "window" << 1.0;
+        QTest::newRow("scaled 2, painted as it happens") << "changed" << 2.0;
     }
 };
 
