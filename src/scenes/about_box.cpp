@@ -80,7 +80,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect
 class AboutBox::Viewport : public QWidget {
 public:
     using QWidget::QWidget;
-    void show(const QPixmap& picture, QPoint at)
+    void show(const QImage& picture, QPoint at)
     {
         picture_ = picture;
         at_ = at;
@@ -92,11 +92,11 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        p.drawPixmap(at_, picture_);
+        DrawInBands(p, at_, picture_, picture_.devicePixelRatio());
     }
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     QPoint at_;
 };
 
@@ -176,7 +176,7 @@ void AboutBox::drawPictures()
     const qreal dpr = screen() ? screen()->devicePixelRatio() : 1.0;
     image_->setPixmap(QPixmap::fromImage(
         PictureStore::instance().icon(QStringLiteral("creature"), dpr, scale_.size(480, 480))));
-    QPixmap panel(panel_->size() * dpr);
+    QImage panel(panel_->size() * dpr, QImage::Format_RGB32);
     panel.setDevicePixelRatio(dpr);
     panel_->render(&panel);
     panelPicture_ = panel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,7 +51,7 @@ private:
     QWidget* panel_ = nullptr;
     class Viewport;
     Viewport* viewport_ = nullptr;
-    QPixmap panelPicture_;  // the panel as the viewport shows it
+    QImage panelPicture_;  // the panel as the viewport shows it
     QLabel* image_ = nullptr;
     QTimer timer_;
     int panelTop_ = kPanelStartTop;

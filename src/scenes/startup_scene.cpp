@@ -353,7 +353,7 @@ void StartupScene::paintEvent(QPaintEvent* event)
         if (!f.shown.adjusted(-bleed, -bleed, bleed, bleed).intersects(area))
             continue;
         if (!f.image.isNull()) {
-            painter.drawImage(f.shown, f.image);
+            DrawInBands(painter, f.shown.topLeft(), f.image, f.image.devicePixelRatio());
         } else if (!f.text.isEmpty()) {
             painter.setFont(f.font);
             painter.drawText(f.shown, f.align, f.text);

@@ -96,16 +96,7 @@ QPoint devicePlace(QPoint at, qreal ratio)
 void composeRoom(QPainter& p, const RoomView& room, qreal dpr)
 {
     PictureStore& store = PictureStore::instance();
-    // In bands of rows: Qt hands a picture of more rows than a band to its
-    // threads, which for pictures this small costs more than it saves.
-    static constexpr int kBand = 64;
-    const auto put = [&p, dpr](QPoint at, const QImage& image) {
-        const QPoint corner = devicePlace(at, dpr);
-        for (int top = 0; top < image.height(); top += kBand) {
-            const QRect band(0, top, image.width(), std::min(kBand, image.height() - top));
-            p.drawImage(band.translated(corner), image, band);
-        }
-    };
+    const auto put = [&p, dpr](QPoint at, const QImage& image) { DrawInBands(p, devicePlace(at, dpr), image, 1); };
     auto cellLeft = [](int cell) { return QPoint(48 * (cell / 10 - cell % 10), 24 * (cell / 10 + cell % 10)); };
     for (int i = 0; i < kCells; ++i) {
         const QPoint at = cellLeft(i);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <algorithm>
 #include <cstdio>
 
 #include "world/catalogue.h"
@@ -233,6 +234,15 @@ QIcon PictureStore::windowIcon(const QString& name)
             result.addPixmap(QPixmap::fromImage(image));
     }
     return result;
+}
+
+void DrawInBands(QPainter& p, QPointF at, const QImage& image, qreal pixelsPerUnit)
+{
+    constexpr int kBand = 64;
+    for (int top = 0; top < image.height(); top += kBand) {
+        const QRect band(0, top, image.width(), std::min(kBand, image.height() - top));
+        p.drawImage(QRectF(at + QPointF(0, top / pixelsPerUnit), QSizeF(band.size()) / pixelsPerUnit), image, band);
+    }
 }
 
 }  // namespace bramble

@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+class QPainter;
+
 namespace bramble {
 
 // Every picture of the game, rendered from its SVG once per size and device
@@ -62,5 +64,12 @@ private:
     qreal fastDpr_ = 0;
     void useRatio(qreal dpr);
 };
+
+// Draws `image` with its top left corner at `at`, `pixelsPerUnit` of its
+// pixels to a unit of the painter, in bands of rows: Qt hands a picture of
+// more rows than a band to its threads, which for the pictures of a game
+// this size costs more than it saves. Drawn a pixel for a pixel, it is a
+// plain copy.
+void DrawInBands(QPainter& p, QPointF at, const QImage& image, qreal pixelsPerUnit);
 
 }  // namespace bramble
