@@ -98,6 +98,12 @@ xdotool key F11
 managed && check "F11 again leaves full screen" until_true 10 lacks $main _NET_WM_STATE FULLSCREEN
 check "... for the screen's available area" until_true 10 covers $main 0 0 1280 1024 -frame
 
+# F10 scales the game to fit: the window stays as it was, and the choice is
+# kept for the next run.
+xdotool key F10
+check "F10 keeps the window over the screen" until_true 10 covers $main 0 0 1280 1024 -frame
+check "... and keeps the choice" until_true 10 grep -q "scaleToFit=true" "$XDG_CONFIG_HOME/bramblecap/bramblecap.conf"
+
 # Ctrl+Q asks as the close control does; No keeps the game.
 xdotool key ctrl+q
 box=$(wait_window "Confirm")
@@ -132,15 +138,18 @@ else
     check "closing the credits ends the game" false
 fi
 
-# Once more to the title menu: with a window manager, Quit there asks and
-# Yes ends the game at once; with none, Ctrl+Q is its close control.
+# Once more to the title menu, which comes scaled to fit as the last run
+# left the game (1.147 times on this screen): with a window manager, Quit
+# there asks and Yes ends the game at once; with none, Ctrl+Q is its close
+# control.
 "$bin" >>"$work/game.log" 2>&1 &
 game=$!
 splash=$(wait_window "$splash_name")
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 title=$(wait_window " ")
+check "the title menu comes scaled to fit, as it was left" until_true 10 sized $title 301 189
 if managed; then
-    click_in $title 130 124
+    click_in $title 150 143
     wait_window "Confirm" >/dev/null
     xdotool key Return   # Quit? Yes
     how="Quit in the title menu"

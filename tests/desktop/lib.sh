@@ -7,7 +7,8 @@ for tool in Xvfb xdotool xprop xwininfo; do
     command -v $tool >/dev/null || { echo "desktop: $tool is missing"; exit 1; }
 done
 work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work HOME=$work
+# The game keeps its choices under the config folder: one of the test's own.
+export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
 xvfb= wm= game=
 cleanup() {
     [ -n "$game" ] && kill $game 2>/dev/null
@@ -89,6 +90,11 @@ covers() {
             x -= e[1]; y -= e[3]; w += e[1] + e[2]; h += e[3] + e[4]
             exit !(x " " y " " w " " h == want)
         }'
+}
+
+# sized WINDOW WIDTH HEIGHT: the window's inside is that large.
+sized() {
+    xwininfo -id "$1" 2>/dev/null | awk -v want="$2 $3" '/Width:/ {w = $2} /Height:/ {h = $2} END { exit !(w " " h == want) }'
 }
 
 # click_in WINDOW X Y [BUTTON]: a click at (X, Y) inside the window.

@@ -38,8 +38,8 @@ gm=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/game" | median); bm=$(cut -d' ' -f2 "$XDG_R
 world=$(QT_QPA_PLATFORM=offscreen "$build/tools/bench/bench_world" 2>/dev/null | awk '
     function shown(ms) { return ms < 1 ? sprintf("%.1f µs", ms * 1000) : sprintf("%.2f ms", ms) }
     /^RESULT/ { name = $3 } /per iteration/ { v[name] = shown($1) }
-    END { printf "%s;%s;%s", v["BenchWorld::buildWorld():"], v["BenchWorld::inventoryRefresh():"],
-                 v["BenchWorld::loadRoomAndPaint():\"painted"] }')
+    END { printf "%s;%s;%s;%s", v["BenchWorld::buildWorld():"], v["BenchWorld::inventoryRefresh():"],
+                 v["BenchWorld::loadRoomAndPaint():\"painted"], v["BenchWorld::loadRoomAndPaint():\"scaled"] }')
 
 # Processor load over a span, from the kernel's count of the process's time.
 load() {  # load COMMAND...: percent of one core over $secs seconds, after 4 s
@@ -54,6 +54,7 @@ card=$(load "$build/tools/bench/scene_probe" 3)
 splash=$(load "$build/tools/bench/scene_probe" 0)
 main=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main)
 mainpad=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main-pad)
+credits=$(load "$build/tools/bench/window_probe" about)
 intro=$(SECONDS_EACH=1 secs=1; "$build/tools/bench/window_probe" intro >/dev/null 2>&1 & pid=$!; sleep 0.5
         a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep 4; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
         kill $pid; awk -v t=$((b - a)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f %%", 100 * t / hz / 4 }')
@@ -73,10 +74,12 @@ row "Peak memory at that moment" "game $gm kB, bare label $bm kB: $(awk -v g=$gm
 row "World build (all 17 rooms)" "$(echo "$world" | cut -d';' -f1)"
 row "Inventory refresh, world build included" "$(echo "$world" | cut -d';' -f2)"
 row "Room change, painted" "$(echo "$world" | cut -d';' -f3)"
+row "Room change, painted, scaled to fit at 2" "$(echo "$world" | cut -d';' -f4)"
 row "Processor: title menu" "$title of one core"
 row "Processor: opening splash, trembling" "$splash of one core"
 row "Processor: chapter card" "$card of one core"
 row "Processor: intro" "$intro of one core"
+row "Processor: credits" "$credits of one core"
 row "Processor: main window, idle" "$main of one core"
 row "Processor: main window, idle, a pad connected (SDL's virtual one)" "$mainpad of one core"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"
