@@ -120,7 +120,7 @@ void IntroScene::paintEvent(QPaintEvent* event)
         p.drawStaticText(captionRect().topLeft(), caption_);
     }
     if (pictureShown_)
-        p.drawImage(pictureRect().topLeft(), picture_);
+        DrawInBands(p, pictureRect().topLeft(), picture_, picture_.devicePixelRatio());
 }
 
 void IntroScene::finish()

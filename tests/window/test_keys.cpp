@@ -238,7 +238,7 @@ private slots:
         Window w;
         w.press(Qt::Key_F1);
         QVERIFY(w.window.helpPanel() && w.window.helpPanel()->isVisible());
-        for (const char* key : {"Page Up", "F3", "F11", "Ctrl+Q"})
+        for (const char* key : {"Page Up", "F3", "F10", "F11", "Ctrl+Q"})
             QVERIFY2(qobject_cast<QLabel*>(w.window.helpPanel())->text().contains(QLatin1String(key)), key);
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.helpPanel()->isVisible());
