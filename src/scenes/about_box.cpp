@@ -86,12 +86,21 @@ public:
         at_ = at;
         update();
     }
+    // The panel a few pixels up: what shows already moves up where it is,
+    // on the window system's side, and only the strip it uncovers is drawn.
+    void moveUp(QPoint to)
+    {
+        const int dy = to.y() - at_.y();
+        at_ = to;
+        if (dy != 0)
+            scroll(0, dy);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(event->rect(), Qt::black);
         DrawInBands(p, at_, picture_, picture_.devicePixelRatio());
     }
 
@@ -164,10 +173,16 @@ void AboutBox::tick()
 {
     panelTop_ -= kStepTwips;
     // Wholly above the viewport: round again from below it.
-    if (panelTop_ < -kPanelHeight)
+    const bool round = panelTop_ < -kPanelHeight;
+    if (round)
         panelTop_ = kViewportHeight;
-    panel_->move(scale_.px(kPanelLeft), scale_.px(panelTop_));
-    viewport_->show(panelPicture_, panel_->pos());
+    const QPoint at(scale_.px(kPanelLeft), scale_.px(panelTop_));
+    if (round)
+        viewport_->show(panelPicture_, at);
+    else
+        viewport_->moveUp(at);
+    // After the scroll, which moves the viewport's children too.
+    panel_->move(at);
 }
 
 void AboutBox::drawPictures()
