@@ -35,11 +35,11 @@ bool ScalingToFit() { return scalingToFit; }
 
 void SetScalingToFit(bool on) { scalingToFit = on; }
 
-Scale FitScale(QSize design, QSizeF room)
+Scale FitScale(QSize area, QSizeF room)
 {
-    if (!scalingToFit || design.isEmpty() || room.isEmpty())
+    if (!scalingToFit || area.isEmpty() || room.isEmpty())
         return Scale();
-    return Scale(std::min(room.width() / design.width(), room.height() / design.height()));
+    return Scale(std::min(room.width() / area.width(), room.height() / area.height()));
 }
 
 Scale ScreenScale(const QWidget* widget)

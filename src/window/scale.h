@@ -47,9 +47,9 @@ inline constexpr QSize kGameArea(1116, 600);
 // in, in pixels at scale 1.
 inline constexpr QSize kSceneArea(640, 480);
 
-// The largest scale at which `design` fits in `room` whole, keeping its
+// The largest scale at which `area` fits in `room` whole, keeping its
 // proportions; 1 while the game is not scaled to fit.
-Scale FitScale(QSize design, QSizeF room);
+Scale FitScale(QSize area, QSizeF room);
 
 // The scale of the game on the screen `widget` is on (or the primary
 // screen): what the main window has once it fills that screen. Dialogs and
