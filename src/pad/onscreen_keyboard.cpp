@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "window/caption_bar.h"
-#include "window/fonts.h"
+#include "window/scale.h"
 
 namespace bramble {
 
@@ -48,11 +48,14 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
-    setFont(GameFont(10));
+    // At the size of the dialog it types into.
+    const Scale scale = WindowScale(into);
+    setFont(scale.font(10));
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setSpacing(3);
+    const int margin = scale.px(90);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setSpacing(scale.px(45));
     auto makeKey = [this, grid](const QString& caption, int row, int column, int span) {
         auto* key = new QPushButton(caption, this);
         key->setFocusPolicy(Qt::NoFocus);
