@@ -71,11 +71,6 @@ private:
 };
 
 // The title menu's formulas, apart from the widgets so tests can check them.
-struct TitleLook {
-    double pointSize;
-    int left;  // twips
-    int red, green, blue;
-};
 // labelWidth: the word's width in twips at its new size; windowWidth in twips;
 // jitter, r1 and r2 the generator's draws in [0, 1).
 int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter);
