@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <cstdint>
+#include <functional>
+#include <limits>
 
 namespace bramble {
 
@@ -19,6 +21,24 @@ public:
     virtual void SleepMs(int ms) = 0;
 };
 
+// The local time of day from the wall clock in UTC and the zone's offset.
+// Looking the offset up reads the zone's file each time, and the title menu
+// asks for the time sixty-four times a second; zones change their offset only
+// on a whole minute, so it is looked up again only when a new minute begins.
+class TimeOfDay {
+public:
+    // The zone's offset from UTC, in seconds, at a moment in ms since 1970.
+    using OffsetAt = std::function<int(std::int64_t utcMs)>;
+    explicit TimeOfDay(OffsetAt offsetAt);
+    double SecondsSinceMidnight(std::int64_t utcMs);
+
+private:
+    OffsetAt offsetAt_;
+    int offsetSeconds_ = 0;
+    // The offset holds for moments before this one: the next minute.
+    std::int64_t nextMinuteMs_ = std::numeric_limits<std::int64_t>::min();
+};
+
 class SystemClock final : public Clock {
 public:
     SystemClock();
@@ -28,11 +48,19 @@ public:
 
 private:
     QElapsedTimer started_;
+    TimeOfDay timeOfDay_;
 };
 
 // Timers that would like to tick every millisecond tick at this pace: about 64 a
 // second, the pace the title menu, the intro and the credits were made to be
 // watched at, without burning a core.
 constexpr int kFastTickMs = 16;
+// Those screens run their ticks two at a time and paint once after both: the
+// pace is the same, and the eye takes thirty-odd new pictures a second of
+// words that flicker, a fade or a slow scroll as well as sixty-four. Each
+// picture costs a wake-up, a paint and a trip to the window system, which
+// on their own come to more than a percent of a core at sixty-four a second.
+constexpr int kTicksPerPaint = 2;
+constexpr int kPaintMs = kTicksPerPaint * kFastTickMs;
 
 }  // namespace bramble

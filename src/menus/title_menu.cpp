@@ -65,7 +65,9 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     QuitKeyCloses(this);
     for (int k = 0; k < 3; ++k)
         words_[static_cast<std::size_t>(k)].text = QString::fromLatin1(kWords[k]);
-    timer_.setInterval(kFastTickMs);
+    // The words are a picture of the moment's clock, so the ticks between
+    // two paints would only be drawn over unseen: one tick a paint.
+    timer_.setInterval(kPaintMs);
     connect(&timer_, &QTimer::timeout, this, &TitleMenu::tick);
     // The first tick runs before the window is shown: the words are already
     // centred and coloured when it appears.

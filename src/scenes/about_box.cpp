@@ -165,8 +165,11 @@ AboutBox::AboutBox(QWidget* parent)
     // The credits end the game; with no window manager this is their close.
     QuitKeyCloses(this);
 
-    timer_.setInterval(kFastTickMs);
-    connect(&timer_, &QTimer::timeout, this, &AboutBox::tick);
+    timer_.setInterval(kPaintMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        for (int k = 0; k < kTicksPerPaint; ++k)
+            tick();
+    });
 }
 
 void AboutBox::tick()

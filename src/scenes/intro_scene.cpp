@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include "core/clock.h"
@@ -33,8 +34,14 @@ IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
     caption_.setPerformanceHint(QStaticText::AggressiveCaching);
 
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kFastTickMs);
-    connect(&timer_, &QTimer::timeout, this, &IntroScene::tick);
+    timer_.setInterval(kPaintMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // The last step ends the dream, and whoever hears of it may be done
+        // with this window.
+        const QPointer<IntroScene> alive(this);
+        for (int k = 0; k < kTicksPerPaint && alive && running_; ++k)
+            tick();
+    });
 }
 
 void IntroScene::start()

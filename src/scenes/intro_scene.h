@@ -27,7 +27,8 @@ public:
     void start();
     // Stops at once, hidden, without finished(); safe at any time.
     void abandon();
-    // One step of the fade; the timer runs it every kFastTickMs.
+    // One step of the fade; the timer runs kTicksPerPaint of them every
+    // kPaintMs, so the fade keeps a tick's pace.
     void tick();
 
     bool running() const { return running_; }

@@ -28,6 +28,14 @@ namespace {
 // across home in two-step beats would be caught on the same side each time
 // and look frozen.
 constexpr int kFrameMs = 17;
+// Once every picture of the splash is home, where it only trembles, it is
+// shown half as often: a frame every 34 ms is 17 steps, so each frame still
+// catches a picture on the other side of home, and the tremble looks as it
+// did at full pace for half the processor.
+constexpr int kTremblingFrameMs = 2 * kFrameMs;
+// A picture this near home (in twips) has stopped flying: it steps across
+// home from here on, by less than this.
+constexpr double kHomeTwips = 60;
 // After a stall (a busy machine, a dragged window) the flight picks up where
 // it was instead of racing through the steps it missed.
 constexpr int kMostStepsPerFrame = 3 * kFrameMs / StartupScene::kStepMs;
@@ -242,6 +250,11 @@ void StartupScene::frame()
         arrived = step();
     }
     const QRegion dirty = moved();
+    if (!card_) {
+        const int pace = splashHome() ? kTremblingFrameMs : kFrameMs;
+        if (frameTimer_.interval() != pace)
+            frameTimer_.setInterval(pace);
+    }
     if (arrived)
         repaint(dirty);  // both captions are home: seen there through the rest
     else if (!dirty.isEmpty())
@@ -297,6 +310,14 @@ bool StartupScene::step()
         arrived = arrived && m.arrived;
     }
     return arrived;
+}
+
+bool StartupScene::splashHome() const
+{
+    for (const Flyer& f : flyers_)
+        if (std::abs(f.at.x - f.home.x) >= kHomeTwips || std::abs(f.at.y - f.home.y) >= kHomeTwips)
+            return false;
+    return true;
 }
 
 QRegion StartupScene::moved()

@@ -50,6 +50,8 @@ public:
     // Where picture (splash) or caption (card) i of the last scene is drawn,
     // in the window's pixels; an empty rectangle when there is none.
     QRect flyerRect(int i) const;
+    // How often a frame comes now, in ms: 0 while a still moment is slept.
+    int frameInterval() const { return frameTimer_.interval(); }
 
     // The flight runs at this many steps a second on any machine.
     static constexpr int kStepMs = 2;
@@ -95,6 +97,8 @@ private:
     // The clicks kept, handled now; false once one of them ended the scene.
     bool letHeldClicksIn();
     void rebase();
+    // Every splash picture has flown home and trembles there.
+    bool splashHome() const;
     QRegion moved();
     int flyerAt(QPoint pos) const;
     void followPointer();

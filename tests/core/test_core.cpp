@@ -67,6 +67,49 @@ private slots:
         }
     }
 
+    // The time of day through a zone whose clocks go forward an hour at 01:00
+    // UTC on day 100 and back again at 01:00 UTC on day 300, read at moments
+    // in order: each reading, and how often the zone was asked.
+    void timeOfDayAcrossZoneChanges_data()
+    {
+        constexpr qint64 day = 86'400'000, hour = 3'600'000, minute = 60'000;
+        const qint64 forward = 100 * day + hour, back = 300 * day + hour;
+        QTest::addColumn<QList<qint64>>("readings");
+        QTest::addColumn<QList<double>>("seconds");
+        QTest::addColumn<int>("lookups");
+        QTest::newRow("a minute read often asks the zone once")
+            << QList<qint64>{forward - 59'000, forward - 30'000, forward - 1}
+            << QList<double>{2 * 3600 - 59, 2 * 3600 - 30, 2 * 3600 - 0.001} << 1;
+        QTest::newRow("the clocks go forward on the minute")
+            << QList<qint64>{forward - 1, forward, forward + 1}
+            << QList<double>{2 * 3600 - 0.001, 3 * 3600, 3 * 3600 + 0.001} << 2;
+        QTest::newRow("and back again")
+            << QList<qint64>{back - 1, back} << QList<double>{3 * 3600 - 0.001, 2 * 3600} << 2;
+        QTest::newRow("midnight in the zone, not in UTC")
+            << QList<qint64>{5 * day - hour - 1, 5 * day - hour}
+            << QList<double>{86400 - 0.001, 0} << 2;
+        QTest::newRow("the wall clock set back a minute")
+            << QList<qint64>{forward + 30'000, forward - minute + 30'000}
+            << QList<double>{3 * 3600 + 30, 2 * 3600 - 30} << 2;
+        QTest::newRow("before 1970")
+            << QList<qint64>{-1} << QList<double>{3600 - 0.001} << 1;
+    }
+    void timeOfDayAcrossZoneChanges()
+    {
+        QFETCH(QList<qint64>, readings);
+        QFETCH(QList<double>, seconds);
+        QFETCH(int, lookups);
+        constexpr qint64 day = 86'400'000, hour = 3'600'000;
+        int asked = 0;
+        TimeOfDay timeOfDay([&](std::int64_t utcMs) {
+            ++asked;
+            return utcMs >= 100 * day + hour && utcMs < 300 * day + hour ? 7200 : 3600;
+        });
+        for (qsizetype i = 0; i < readings.size(); ++i)
+            QCOMPARE(timeOfDay.SecondsSinceMidnight(readings[i]), seconds[i]);
+        QCOMPARE(asked, lookups);
+    }
+
     void randomIsRepeatableAndInRange()
     {
         Random a(12.5), b(12.5), c(12.75);

@@ -116,7 +116,7 @@ private slots:
             const QColor c = menu.word(k).colour;
             QVERIFY(c.blue() >= 64 && c.red() <= c.blue() && c.red() == c.green());
         }
-        QCOMPARE(menu.timer()->interval(), kFastTickMs);
+        QCOMPARE(menu.timer()->interval(), kTicksPerPaint * kFastTickMs);
         QVERIFY(menu.timer()->isActive());
     }
 

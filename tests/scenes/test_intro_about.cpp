@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(scene.geometry(), QRect(screen.topLeft(), QSize(std::min(screen.width(), screen.height() * 4 / 3), screen.height())));
         QCOMPARE(scene.background(), QColor(Qt::black));
 
-        QCOMPARE(scene.timer()->interval(), kFastTickMs);
+        QCOMPARE(scene.timer()->interval(), kTicksPerPaint * kFastTickMs);
         QVERIFY(scene.timer()->isActive());
         scene.timer()->stop();  // ticked by hand from here on
 
@@ -511,10 +511,14 @@ private slots:
             }
         QVERIFY(coloured);
 
-        // It scrolls by itself while shown, and rests while hidden.
-        QCOMPARE(box.timer()->interval(), kFastTickMs);
+        // It scrolls by itself while shown, at a tick's pace: each paint
+        // moves it a tick's step for every tick the paint stands for.
+        QCOMPARE(box.timer()->interval(), kTicksPerPaint * kFastTickMs);
         QVERIFY(box.timer()->isActive());
-        QTRY_VERIFY(box.panelTop() < AboutBox::kPanelStartTop);
+        const int before = box.panelTop();
+        QSignalSpy paints(box.timer(), &QTimer::timeout);
+        QTRY_VERIFY(!paints.isEmpty());
+        QCOMPARE(box.panelTop(), before - int(paints.size()) * kTicksPerPaint * AboutBox::kStepTwips);
         box.hide();
         QVERIFY(!box.timer()->isActive());
     }

@@ -505,6 +505,27 @@ private slots:
                        }}});
     }
 
+    // Pictures in flight are shown at the display's pace; once all of them
+    // only tremble at home, every other frame is enough, with an odd count of
+    // steps between frames so the tremble still shows.
+    void splashFramesSlowOnceHome()
+    {
+        RunningClock clock;
+        Random random(2);
+        StartupScene scene(clock, random);
+        int flying = 0;
+        PlayScripted(scene, 0,
+                     {{[&scene] { return scene.frameInterval() > 0 && !PicturesHome(scene); },
+                       [&] { flying = scene.frameInterval(); }},
+                      {[&scene] { return PicturesHome(scene); },
+                       [&] {
+                           QCOMPARE(scene.frameInterval(), 2 * flying);
+                           QCOMPARE(scene.frameInterval() / StartupScene::kStepMs % 2, 1);
+                           scene.abandon();
+                       }}});
+        QVERIFY(flying > 0 && flying <= 17);
+    }
+
     // The captions fly to their places, a click on either ends the card, and
     // a blank behind the number moves its lettering left of centre. A click
     // is pressed and let go on the same caption.
