@@ -1,12 +1,57 @@
-// bare_window: the yardstick for the game's start-up, a plain 400 x 300
-// QLabel that stays open. tools/bench/run_all.sh times both with map_watch.
+// bare_window: the yardsticks of the figures, plain Qt with its defaults.
+//   bare_window            a 400 x 300 QLabel that stays open; run_all.sh
+//                          times the game's start-up against it with map_watch
+//   bare_window repaint    a window that repaints one word 64 times a second,
+//                          as the moving screens once did: the price of a
+//                          frame on this machine
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+class Flicker : public QWidget {
+public:
+    Flicker()
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(262, 165);
+        timer_.setInterval(16);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            ++frame_;
+            update(word_);
+        });
+        timer_.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.fillRect(event->rect(), Qt::black);
+        p.setPen(QColor(frame_ % 128, frame_ % 128, 128 + frame_ % 128));
+        p.drawText(word_.translated(frame_ % 4, 0), QStringLiteral("New Game"));
+    }
+
+private:
+    QTimer timer_;
+    QRect word_{20, 20, 140, 40};
+    int frame_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "repaint") {
+        Flicker flicker;
+        flicker.show();
+        return QApplication::exec();
+    }
     QLabel label(QStringLiteral("Hello"));
     label.resize(400, 300);
     label.show();

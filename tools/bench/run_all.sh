@@ -42,22 +42,32 @@ world=$(QT_QPA_PLATFORM=offscreen "$build/tools/bench/bench_world" 2>/dev/null |
                  v["BenchWorld::loadRoomAndPaint():\"painted"], v["BenchWorld::loadRoomAndPaint():\"scaled"] }')
 
 # Processor load over a span, from the kernel's count of the process's time.
-load() {  # load COMMAND...: percent of one core over $secs seconds, after 4 s
+# On a shared machine one span can come out a third above or below the next:
+# each figure is the median of $load_rounds runs.
+load_rounds=${LOAD_ROUNDS:-3}
+span() {  # span WARMUP SECS COMMAND...: percent of one core over SECS seconds, after WARMUP
+    local warm=$1 span_secs=$2 pid a b; shift 2
     "$@" >/dev/null 2>&1 & pid=$!
-    sleep 4
-    a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep "$secs"; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
+    sleep "$warm"
+    a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep "$span_secs"; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
     kill $pid; wait $pid 2>/dev/null || true
-    awk -v t=$((b - a)) -v s="$secs" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f %%", 100 * t / hz / s }'
+    awk -v t=$((b - a)) -v s="$span_secs" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f\n", 100 * t / hz / s }'
 }
+load_span() {  # load_span WARMUP SECS COMMAND...: the median of the runs, as "x.y %"
+    local i=0
+    while [ $i -lt "$load_rounds" ]; do span "$@"; i=$((i + 1)); done | median | awk '{ printf "%s %%", $1 }'
+}
+load() { load_span 4 "$secs" "$@"; }
 title=$(load "$build/tools/bench/window_probe" title)
 card=$(load "$build/tools/bench/scene_probe" 3)
 splash=$(load "$build/tools/bench/scene_probe" 0)
-main=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main)
-mainpad=$(secs=$idle_secs; load "$build/tools/bench/window_probe" main-pad)
+# An idle window shows nothing to wander: one long span each.
+main=$(span 4 "$idle_secs" "$build/tools/bench/window_probe" main | awk '{ printf "%s %%", $1 }')
+mainpad=$(span 4 "$idle_secs" "$build/tools/bench/window_probe" main-pad | awk '{ printf "%s %%", $1 }')
 credits=$(load "$build/tools/bench/window_probe" about)
-intro=$(SECONDS_EACH=1 secs=1; "$build/tools/bench/window_probe" intro >/dev/null 2>&1 & pid=$!; sleep 0.5
-        a=$(awk '{ print $14 + $15 }' /proc/$pid/stat); sleep 4; b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
-        kill $pid; awk -v t=$((b - a)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f %%", 100 * t / hz / 4 }')
+yardstick=$(load "$build/tools/bench/bare_window" repaint)
+# The dream's first captions, while they fade in and out.
+intro=$(load_span 0.5 4 "$build/tools/bench/window_probe" intro)
 
 # The whole story through the play tool, twenty times over.
 walk=$( { /usr/bin/env bash -c '
@@ -80,6 +90,7 @@ row "Processor: opening splash, trembling" "$splash of one core"
 row "Processor: chapter card" "$card of one core"
 row "Processor: intro" "$intro of one core"
 row "Processor: credits" "$credits of one core"
+row "Processor, the yardstick: a bare Qt window repainting one word 64 times a second" "$yardstick of one core"
 row "Processor: main window, idle" "$main of one core"
 row "Processor: main window, idle, a pad connected (SDL's virtual one)" "$mainpad of one core"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"
