@@ -23,8 +23,8 @@ public:
 
 // The local time of day from the wall clock in UTC and the zone's offset.
 // Looking the offset up reads the zone's file each time, and the title menu
-// asks for the time sixty-four times a second; zones change their offset only
-// on a whole minute, so it is looked up again only when a new minute begins.
+// asks for the time at every paint; zones change their offset only on a
+// whole minute, so it is looked up again only when a new minute begins.
 class TimeOfDay {
 public:
     // The zone's offset from UTC, in seconds, at a moment in ms since 1970.
