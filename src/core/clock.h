@@ -55,12 +55,17 @@ private:
 // second, the pace the title menu, the intro and the credits were made to be
 // watched at, without burning a core.
 constexpr int kFastTickMs = 16;
-// Those screens run their ticks two at a time and paint once after both: the
-// pace is the same, and the eye takes thirty-odd new pictures a second of
-// words that flicker, a fade or a slow scroll as well as sixty-four. Each
-// picture costs a wake-up, a paint and a trip to the window system, which
-// on their own come to more than a percent of a core at sixty-four a second.
-constexpr int kTicksPerPaint = 2;
+// The flicker of the title menu's words and the intro's fades run three
+// ticks a paint: the pace is the same, and the eye takes twenty-odd new
+// pictures a second of words that flicker at random or a caption that fades
+// as well as sixty-four. Each picture costs a wake-up, a paint and a trip to
+// the window system, which on their own come to more than a percent of a
+// core at sixty-four a second.
+constexpr int kTicksPerPaint = 3;
 constexpr int kPaintMs = kTicksPerPaint * kFastTickMs;
+// A scroll shows its pace in every picture, and at twenty a second the
+// credits judder: they run two ticks a paint.
+constexpr int kScrollTicksPerPaint = 2;
+constexpr int kScrollPaintMs = kScrollTicksPerPaint * kFastTickMs;
 
 }  // namespace bramble

@@ -165,9 +165,9 @@ AboutBox::AboutBox(QWidget* parent)
     // The credits end the game; with no window manager this is their close.
     QuitKeyCloses(this);
 
-    timer_.setInterval(kPaintMs);
+    timer_.setInterval(kScrollPaintMs);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        for (int k = 0; k < kTicksPerPaint; ++k)
+        for (int k = 0; k < kScrollTicksPerPaint; ++k)
             tick();
     });
 }

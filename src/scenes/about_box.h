@@ -23,7 +23,7 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 
     // Moves the panel up one pixel; while the box is shown the timer runs
-    // kTicksPerPaint of them every kPaintMs, so it keeps a tick's pace.
+    // kScrollTicksPerPaint of them every kScrollPaintMs, so it keeps a tick's pace.
     void tick();
     // The panel's top in the viewport, in twips.
     int panelTop() const { return panelTop_; }

@@ -29,10 +29,11 @@ namespace {
 // and look frozen.
 constexpr int kFrameMs = 17;
 // Once every picture of the splash is home, where it only trembles, it is
-// shown half as often: a frame every 34 ms is 17 steps, so each frame still
-// catches a picture on the other side of home, and the tremble looks as it
-// did at full pace for half the processor.
-constexpr int kTremblingFrameMs = 2 * kFrameMs;
+// shown a third as often: a frame every 50 ms is 25 steps, an odd count, so
+// each frame still catches a picture on the other side of home and the
+// tremble looks as it did at full pace. The pictures cover much of the
+// screen, and each frame sends them all to the window system again.
+constexpr int kTremblingFrameMs = 25 * StartupScene::kStepMs;
 // A picture this near home (in twips) has stopped flying: it steps across
 // home from here on, by less than this.
 constexpr double kHomeTwips = 60;
@@ -44,8 +45,9 @@ constexpr int kMostStepsPerFrame = 3 * kFrameMs / StartupScene::kStepMs;
 constexpr double kOpeningPause = 3.0;
 constexpr double kRestingPause = 0.5;
 // A still moment is slept in naps this long, short enough that Esc and a
-// repaint are never kept waiting for the eye to notice.
-constexpr int kNapMs = 16;
+// repaint are never kept waiting for the eye to notice, and long enough that
+// a card at rest wakes only thirty times a second.
+constexpr int kNapMs = 32;
 // A window the system never shows gets no first paint to wait for.
 constexpr int kMostFramesBeforePaint = 30;
 // Glyphs may reach a little past their advance; repaints take in this much

@@ -513,12 +513,12 @@ private slots:
 
         // It scrolls by itself while shown, at a tick's pace: each paint
         // moves it a tick's step for every tick the paint stands for.
-        QCOMPARE(box.timer()->interval(), kTicksPerPaint * kFastTickMs);
+        QCOMPARE(box.timer()->interval(), kScrollTicksPerPaint * kFastTickMs);
         QVERIFY(box.timer()->isActive());
         const int before = box.panelTop();
         QSignalSpy paints(box.timer(), &QTimer::timeout);
         QTRY_VERIFY(!paints.isEmpty());
-        QCOMPARE(box.panelTop(), before - int(paints.size()) * kTicksPerPaint * AboutBox::kStepTwips);
+        QCOMPARE(box.panelTop(), before - int(paints.size()) * kScrollTicksPerPaint * AboutBox::kStepTwips);
         box.hide();
         QVERIFY(!box.timer()->isActive());
     }

@@ -506,8 +506,8 @@ private slots:
     }
 
     // Pictures in flight are shown at the display's pace; once all of them
-    // only tremble at home, every other frame is enough, with an odd count of
-    // steps between frames so the tremble still shows.
+    // only tremble at home, a frame in two or three is enough, with an odd
+    // count of steps between frames so the tremble still shows.
     void splashFramesSlowOnceHome()
     {
         RunningClock clock;
@@ -519,7 +519,8 @@ private slots:
                        [&] { flying = scene.frameInterval(); }},
                       {[&scene] { return PicturesHome(scene); },
                        [&] {
-                           QCOMPARE(scene.frameInterval(), 2 * flying);
+                           QVERIFY2(scene.frameInterval() >= 2 * flying && scene.frameInterval() <= 3 * flying,
+                                    qPrintable(QStringLiteral("%1 ms a frame").arg(scene.frameInterval())));
                            QCOMPARE(scene.frameInterval() / StartupScene::kStepMs % 2, 1);
                            scene.abandon();
                        }}});

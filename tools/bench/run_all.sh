@@ -59,7 +59,10 @@ load_span() {  # load_span WARMUP SECS COMMAND...: the median of the runs, as "x
 }
 load() { load_span 4 "$secs" "$@"; }
 title=$(load "$build/tools/bench/window_probe" title)
-card=$(load "$build/tools/bench/scene_probe" 3)
+# A card's captions fly in for a few seconds after its three black ones and
+# then rest, awaiting a click, for as long as the player reads: measured at
+# rest.
+card=$(load_span 10 "$secs" "$build/tools/bench/scene_probe" 3)
 splash=$(load "$build/tools/bench/scene_probe" 0)
 # An idle window shows nothing to wander: one long span each.
 main=$(span 4 "$idle_secs" "$build/tools/bench/window_probe" main | awk '{ printf "%s %%", $1 }')
@@ -87,7 +90,7 @@ row "Room change, painted" "$(echo "$world" | cut -d';' -f3)"
 row "Room change, painted, scaled to fit at 2" "$(echo "$world" | cut -d';' -f4)"
 row "Processor: title menu" "$title of one core"
 row "Processor: opening splash, trembling" "$splash of one core"
-row "Processor: chapter card" "$card of one core"
+row "Processor: chapter card, at rest" "$card of one core"
 row "Processor: intro" "$intro of one core"
 row "Processor: credits" "$credits of one core"
 row "Processor, the yardstick: a bare Qt window repainting one word 64 times a second" "$yardstick of one core"
