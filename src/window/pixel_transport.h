@@ -9,7 +9,7 @@ namespace bramble {
 // shared memory, and before it paints over pixels it has handed over it
 // waits for the server to say it has read them: a round trip, and two
 // threads woken, at every frame. The screens that move repaint a few small
-// areas thirty-odd times a second, and there that wait costs the game and
+// areas twenty to thirty times a second, and there that wait costs the game and
 // the server more than sending the pixels down the connection: a third less
 // for the game and about as much less for the server, measured (README,
 // "Figures"). A whole screen repainted, a room change, costs more sent down
