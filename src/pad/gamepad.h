@@ -16,6 +16,7 @@ enum class PadButton {
     Back, Start,
     LeftShoulder, RightShoulder,
     LeftTrigger, RightTrigger,
+    LeftStick, RightStick,  // the sticks pressed in
     Up, Down, Left, Right,
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
@@ -18,6 +19,7 @@
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
+#include "window/floating_panel.h"
 #include "window/main_window.h"
 
 namespace bramble {
@@ -232,6 +234,10 @@ void PadControl::press(PadButton button)
     if (!window)
         return;
     auto* main = qobject_cast<MainWindow*>(window);
+    // The log and the hint book float over the game and hand its keys on
+    // to it: the pad's buttons go the same way.
+    if (!main && qobject_cast<FloatingPanel*>(window) && window->parentWidget())
+        main = qobject_cast<MainWindow*>(window->parentWidget()->window());
     switch (button) {
     case PadButton::South: clickDown(); return;
     case PadButton::East: goBack(window); return;
@@ -257,6 +263,12 @@ void PadControl::press(PadButton button)
     case PadButton::LeftShoulder: key(main, Qt::Key_PageUp); break;
     case PadButton::RightShoulder: key(main, Qt::Key_PageDown); break;
     case PadButton::Back: key(main, Qt::Key_F1); break;
+    case PadButton::LeftStick: key(main, Qt::Key_F3); break;
+    // Held as Tab is held: the hotspots show until it is let go.
+    case PadButton::RightStick:
+        revealingIn_ = main;
+        keyEvent(main, QEvent::KeyPress, Qt::Key_Tab);
+        break;
     default: break;
     }
 }
@@ -265,6 +277,8 @@ void PadControl::release(PadButton button)
 {
     if (button == PadButton::South)
         clickUp();
+    else if (button == PadButton::RightStick)
+        keyEvent(std::exchange(revealingIn_, nullptr), QEvent::KeyRelease, Qt::Key_Tab);
     else if (directionOf(button) == repeating_)
         repeat_.stop();
 }
@@ -436,12 +450,16 @@ void PadControl::mouse(int type)
 void PadControl::key(QWidget* to, int key)
 {
     QPointer<QWidget> target = to;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    if (!target)
+    keyEvent(target, QEvent::KeyPress, key);
+    keyEvent(target, QEvent::KeyRelease, key);
+}
+
+void PadControl::keyEvent(QWidget* to, QEvent::Type type, int key)
+{
+    if (!to)
         return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &event);
 }
 
 }  // namespace bramble

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,7 @@ private:
     void moveTo(QPoint global);
     void mouse(int type);
     void key(QWidget* to, int key);
+    void keyEvent(QWidget* to, QEvent::Type type, int key);
     QWidget* windowAt(QPoint global) const;
     void checkWindows();
     // A window comes in charge; true when the pointer was put on it.
@@ -91,6 +93,7 @@ private:
     QPointer<OnscreenKeyboard> keyboard_;
     QPointer<QWidget> pressedIn_;     // the window the south button pressed in
     QPointer<QLineEdit> pressedBox_;  // a text box it pressed on
+    QPointer<QWidget> revealingIn_;   // the window the right stick shows the hotspots of
     bool clickDown_ = false;
     QElapsedTimer lastClick_;
     QPoint lastClickAt_;

@@ -314,6 +314,8 @@ void MainWindow::toggleHelp()
             {"Left, top button", "Look, Take"},
             {"Left, right trigger", "Interact, Use"},
             {"Shoulder buttons", "the previous or next object to use"},
+            {"Left stick, pressed", "the hint book; again, the next hint"},
+            {"Right stick, held in", "name every prop, light every way out"},
             {"Back", "this help"},
             {"Start", "quit, asked first"},
         };

@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("start") << SDL_CONTROLLER_BUTTON_START << PadButton::Start;
         QTest::newRow("left shoulder") << SDL_CONTROLLER_BUTTON_LEFTSHOULDER << PadButton::LeftShoulder;
         QTest::newRow("right shoulder") << SDL_CONTROLLER_BUTTON_RIGHTSHOULDER << PadButton::RightShoulder;
+        QTest::newRow("left stick in") << SDL_CONTROLLER_BUTTON_LEFTSTICK << PadButton::LeftStick;
+        QTest::newRow("right stick in") << SDL_CONTROLLER_BUTTON_RIGHTSTICK << PadButton::RightStick;
         QTest::newRow("up") << SDL_CONTROLLER_BUTTON_DPAD_UP << PadButton::Up;
         QTest::newRow("down") << SDL_CONTROLLER_BUTTON_DPAD_DOWN << PadButton::Down;
         QTest::newRow("left") << SDL_CONTROLLER_BUTTON_DPAD_LEFT << PadButton::Left;

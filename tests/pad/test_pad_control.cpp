@@ -17,6 +17,7 @@
 #include "scenes/startup_scene.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
+#include "window/hint_book.h"
 #include "window/main_window.h"
 #include "window/message_box.h"
 #include "window/talk_box.h"
@@ -501,6 +502,35 @@ private slots:
         QTest::mouseMove(&g.window, QPoint(300, 300));
         QTRY_VERIFY(!p.control.driving());
         QVERIFY(!p.control.target());
+    }
+
+    // The sticks pressed in: the left opens the hint book; the right shows
+    // the hotspots for as long as it is held, and no longer once let go or
+    // pulled out with it held.
+    void sticksPressedIn_data()
+    {
+        QTest::addColumn<bool>("pullOut");
+        QTest::newRow("let go") << false;
+        QTest::newRow("pulled out while held") << true;
+    }
+    void sticksPressedIn()
+    {
+        QFETCH(bool, pullOut);
+        Game g;
+        Pad p;
+        FloorView* floor = g.window.floor();
+        p.player.tap("the book", [&] { return g.ready(); }, PadButton::LeftStick)
+            .act("hold the right stick", [&] { return g.window.hintBook() && g.window.hintBook()->isVisible(); },
+                 [&] { p.pad.button(SDL_CONTROLLER_BUTTON_RIGHTSTICK, true); })
+            .act("let go", [&] { return floor->revealing(); }, [&] {
+                if (pullOut)
+                    p.pad.unplug();
+                else
+                    p.pad.button(SDL_CONTROLLER_BUTTON_RIGHTSTICK, false);
+            });
+        QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
+        QTRY_VERIFY(!floor->revealing());
+        QVERIFY(!p.game.held(PadButton::RightStick));
     }
 
     // Pulled out mid-conversation while the d-pad is held: the pointer stops
