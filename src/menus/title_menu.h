@@ -23,8 +23,7 @@ class TitleMenu : public QWidget {
 public:
     TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* parent = nullptr);
 
-    // One animation tick; the timer runs it at each paint, about 31 times a
-    // second.
+    // One animation tick; the timer runs it at each paint, every kPaintMs.
     void tick();
     QTimer* timer() { return &timer_; }
     // The menu has done its work (a game starts): it stops animating, and
