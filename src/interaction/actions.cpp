@@ -58,6 +58,7 @@ void ClickProp(Session& s, int image)
     case kUse: UseItemOnProp(s, kind); break;
     default: break;
     }
+    ShowRoomChanges(s);
 }
 
 }  // namespace bramble

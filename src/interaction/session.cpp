@@ -10,7 +10,14 @@ void LoadRoom(Session& s, int room)
 {
     BuildWorld(s.state, s.random);
     s.shown = ComputeRoomView(s.state, room);
+    s.shownLook = LookOf(s.state, room);
     s.stage.ShowRoom(s.shown);
+}
+
+void ShowRoomChanges(Session& s)
+{
+    if (!s.over && LookOf(s.state, s.state.CurrentRoom) != s.shownLook)
+        LoadRoom(s, s.state.CurrentRoom);
 }
 
 bool OpenGame(Session& s)
@@ -30,8 +37,10 @@ bool OpenGame(Session& s)
 bool WaitForContinue(Session& s)
 {
     s.state.ContinueFlag = 0;
-    if (!s.stage.WaitForContinue())
+    if (!s.stage.WaitForContinue()) {
+        s.over = true;
         return false;
+    }
     s.state.ContinueFlag = 1;
     return true;
 }
@@ -39,7 +48,8 @@ bool WaitForContinue(Session& s)
 bool ShowChapter(Session& s, int part)
 {
     s.state.CurrentPart = static_cast<std::uint8_t>(part);
-    return s.stage.PlayCard(part);
+    s.over = s.over || !s.stage.PlayCard(part);
+    return !s.over;
 }
 
 }  // namespace bramble

@@ -27,6 +27,7 @@ struct Session {
     Clock& clock;
 
     RoomView shown;      // the room as the last LoadRoom painted it
+    RoomLook shownLook;  // and what decided its look
     int itemScroll = 0;  // the inventory scroll bar, 0..100
 
     // The story as it stood when the scene now playing began. A scene
@@ -34,6 +35,9 @@ struct Session {
     // halfway could never be finished; a save keeps this instead, and the
     // player plays the scene again after loading.
     std::optional<StoryState> sceneStart;
+
+    // A wait found the game gone, or the story ended: nothing more is shown.
+    bool over = false;
 };
 
 // The story a save made now must keep.
@@ -63,6 +67,11 @@ private:
 
 // Rebuilds the world from the story state and shows the room on the stage.
 void LoadRoom(Session& s, int room);
+
+// After a click's scene: draws the room again when the scene changed what
+// it looks like and left it as it was (a beanstalk that grew, say), so that
+// the screen never shows a story the game has moved past.
+void ShowRoomChanges(Session& s);
 
 // The main window's start, for a new or a loaded game: the greeting, no
 // current object, the world, the Part I card while the needle is not yet

@@ -62,7 +62,7 @@ void UseOnHaystack(Script& play)
     if (!play.holding(Item::Beans))
         return play.refuse();
     play.narrate(QStringLiteral("Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go."));
-    // The stalk shows the next time the meadow is drawn.
+    // The stalk shows as the click ends: the room is drawn again then.
     play.story()[Item::Beans] = kGone;
 }
 

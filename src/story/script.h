@@ -68,7 +68,7 @@ public:
     // The story is over: the main window closes.
     void end()
     {
-        gone_ = true;
+        gone_ = s_.over = true;
         s_.stage.EndGame();
     }
 
@@ -76,6 +76,7 @@ private:
     bool still(bool alive)
     {
         gone_ = gone_ || !alive;
+        s_.over = s_.over || !alive;
         return alive;
     }
 

@@ -1,6 +1,7 @@
 #include "world/room_view.h"
 
 #include "core/game_state.h"
+#include "world/builder.h"
 #include "world/catalogue.h"
 #include "world/floor.h"
 
@@ -15,6 +16,25 @@ std::array<bool, 4> VisibleArrows(const GameState& g, int room)
     for (std::size_t d = 0; d < 4; ++d)
         shown[d] = ExitOpen(data->exits[d], g);
     return shown;
+}
+
+RoomLook LookOf(const GameState& g, int room)
+{
+    RoomLook look;
+    look.room = room;
+    look.arrows = VisibleArrows(g, room);
+    const RoomData* data = WorldCatalogue().room(room);
+    if (!data)
+        return look;
+    // The nest box goes by the stage a build would work out now.
+    GameState now = g;
+    UpdateNestStage(now);
+    for (std::size_t i = 0; i < data->grids.size() && look.grid < 0; ++i)
+        if (AllHold(data->grids[i].when, now))
+            look.grid = static_cast<int>(i);
+    for (const PropLine& p : data->props)
+        look.props.push_back(AllHold(p.when, now));
+    return look;
 }
 
 RoomView ComputeRoomView(GameState& g, int room)

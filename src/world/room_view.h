@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace bramble {
 
@@ -32,6 +33,18 @@ struct RoomView {
         return n >= 0 && n < kPropImages ? propKind[static_cast<std::size_t>(n)] : 0;
     }
 };
+
+// What decides how a room looks in a state: the floor grid, the prop lines
+// and the ways out that hold. Where a prop drawn at random lands is no part
+// of it: the leprechaun's meadow looks the same wherever he stands.
+struct RoomLook {
+    int room = -1;
+    int grid = -1;            // the first grid whose conditions hold, -1 none
+    std::vector<bool> props;  // each prop line of the room's data: whether it holds
+    std::array<bool, 4> arrows{};
+    bool operator==(const RoomLook&) const = default;
+};
+RoomLook LookOf(const GameState& g, int room);
 
 // The arrows that lead somewhere from a room in the current state: its
 // exits whose conditions hold.

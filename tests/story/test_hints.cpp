@@ -3,11 +3,9 @@
 // the goal named is the one the steps ahead complete; and no state a game can
 // reach, whatever order the player does things in, is left without a goal.
 
-#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <deque>
 
 #include "interaction/actions.h"
 #include "interaction/inventory.h"
@@ -15,6 +13,7 @@
 #include "story/hints.h"
 #include "support/play_tool.h"
 #include "support/story_game.h"
+#include "support/story_walk.h"
 
 using namespace bramble;
 using bramble::play::Command;
@@ -32,21 +31,6 @@ QString goalOf(const QString& line)
     if (line.startsWith(QLatin1String("goal\t")))
         return line.section(QLatin1Char('\t'), 1, 1);
     return line.contains(QLatin1String("no goal")) ? QStringLiteral("none") : QString();
-}
-
-// The story bytes that make one place in the game different from another.
-// The gnome code itself is left out: any code is as good as another, and
-// the presses tried are always the right ones for the code at hand.
-QByteArray placeOf(const StoryState& s)
-{
-    QByteArray key(reinterpret_cast<const char*>(s.Progress.data()), int(s.Progress.size()));
-    key += char(s.CurrentRoom);
-    key += char(s.SaunaLit);
-    key += char(s.ScarecrowTorn);
-    key += char(s.LeprechaunCaught);
-    key += char(s.CurrentPart);
-    key += s.GnomeEntry.toLatin1();
-    return key;
 }
 
 QString described(const StoryState& s)
@@ -176,73 +160,24 @@ private slots:
         QCOMPARE(named, expected);
     }
 
-    // Every state a game can reach, by any order of steps, has a goal. From
-    // a new game, every exit, every Take and Interact on every prop and
-    // every carried object used on every prop, with the inventory's refresh
-    // after each, until nothing new comes; the garden gnomes are pressed in
-    // the order of the code only.
+    // Every state a game can reach, by any order of steps, has a goal.
     void everyReachableStateHasAGoal()
     {
-        Game start;
-        start.state.CurrentPart = kPartOne;
-        std::deque<StoryState> todo{start.state};
-        QSet<QByteArray> seen{placeOf(start.state)};
         bool ending = false;
         int states = 0;
-        while (!todo.empty()) {
-            const StoryState here = todo.front();
-            todo.pop_front();
+        bool ok = true;
+        ExploreStory([&](const StoryState& here) {
             ++states;
             const std::optional<Goal> goal = CurrentGoal(here);
-            QVERIFY2(goal, qPrintable(described(here)));
-            ending = ending || goal->id == QLatin1String("done");
-            if (goal->id == QLatin1String("done"))
-                continue;  // the window has closed
-
-            auto step = [&](const std::function<void(Game&)>& act) {
-                Game g;
-                static_cast<StoryState&>(g.state) = here;
-                g.state.SelectedItem = -1;
-                g.state.CurrentAction = kNoAction;
-                LoadRoom(g.s, here.CurrentRoom);
-                act(g);
-                RefreshInventory(g.s);
-                if (!seen.contains(placeOf(g.state))) {
-                    seen.insert(placeOf(g.state));
-                    todo.push_back(g.state);
-                }
-            };
-            Game look;
-            static_cast<StoryState&>(look.state) = here;
-            LoadRoom(look.s, here.CurrentRoom);
-            const RoomView room = look.s.shown;
-            for (int arrow = 0; arrow < 4; ++arrow)
-                step([arrow](Game& g) { TakeExit(g.s, arrow); });
-            for (int n = 0; n < room.propCount; ++n) {
-                const int kind = room.kindOf(n);
-                const int digit = kind - Index(Kind::GnomeRed) + 1;
-                const bool gnome = digit >= 1 && digit <= 6;
-                const bool rightPress = here.GnomeCode.size() == 6 && here.GnomeEntry.size() < 6 &&
-                                        here.GnomeCode.startsWith(here.GnomeEntry) &&
-                                        here.GnomeCode.at(here.GnomeEntry.size()).digitValue() == digit;
-                step([n](Game& g) {
-                    ChooseAction(g.s, 1);
-                    ClickProp(g.s, n);
-                });
-                if (!gnome || here[Item::GnomeCode] != kCodeTold || rightPress)
-                    step([n](Game& g) {
-                        ChooseAction(g.s, 2);
-                        ClickProp(g.s, n);
-                    });
-                for (int k = 0; k < 16; ++k)
-                    if (IsItem(k) && here.Progress[static_cast<std::size_t>(k)] == kCarried)
-                        step([n, k](Game& g) {
-                            SelectItem(g.s, k);
-                            ChooseUse(g.s);
-                            ClickProp(g.s, n);
-                        });
+            if (!goal) {
+                ok = false;
+                qWarning("no goal: %s", qPrintable(described(here)));
+                return false;
             }
-        }
+            ending = ending || goal->id == QLatin1String("done");
+            return goal->id != QLatin1String("done");  // the window has closed
+        });
+        QVERIFY2(ok, "every state reached has a goal");
         QVERIFY2(ending, "the exploration reached the ending");
         qInfo("%d states explored", states);
     }

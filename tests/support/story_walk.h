@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QSet>
+#include <deque>
+#include <functional>
+
+#include "interaction/actions.h"
+#include "interaction/inventory.h"
+#include "interaction/movement.h"
+#include "support/story_game.h"
+#include "world/builder.h"
+#include "world/catalogue.h"
+
+namespace bramble {
+
+// The story bytes that make one place in the game different from another.
+// The gnome code itself is left out: any code is as good as another, and
+// the presses tried are always the right ones for the code at hand.
+inline QByteArray PlaceOf(const StoryState& s)
+{
+    QByteArray key(reinterpret_cast<const char*>(s.Progress.data()), int(s.Progress.size()));
+    key += char(s.CurrentRoom);
+    key += char(s.SaunaLit);
+    key += char(s.ScarecrowTorn);
+    key += char(s.LeprechaunCaught);
+    key += char(s.CurrentPart);
+    key += s.GnomeEntry.toLatin1();
+    return key;
+}
+
+// Every state a game can reach, by any order of steps. From a new game:
+// every exit, every Take and Interact on every prop and every carried object
+// used on every prop, each with the inventory's refresh after it, until
+// nothing new comes; the garden gnomes are pressed in the order of the code
+// only. `state` sees each state once and says whether to go on from it;
+// `step` sees the game right after each click, before the refresh.
+inline void ExploreStory(const std::function<bool(const StoryState&)>& state,
+                         const std::function<void(const StoryState& from, const QString& click, Game& after)>& step = {})
+{
+    Game start;
+    start.state.CurrentPart = kPartOne;
+    std::deque<StoryState> todo{start.state};
+    QSet<QByteArray> seen{PlaceOf(start.state)};
+    while (!todo.empty()) {
+        const StoryState here = todo.front();
+        todo.pop_front();
+        if (!state(here))
+            continue;
+
+        auto tryStep = [&](const QString& click, const std::function<void(Game&)>& act) {
+            Game g;
+            static_cast<StoryState&>(g.state) = here;
+            g.state.SelectedItem = -1;
+            g.state.CurrentAction = kNoAction;
+            LoadRoom(g.s, here.CurrentRoom);
+            act(g);
+            if (step)
+                step(here, click, g);
+            RefreshInventory(g.s);
+            if (!seen.contains(PlaceOf(g.state))) {
+                seen.insert(PlaceOf(g.state));
+                todo.push_back(g.state);
+            }
+        };
+        Game look;
+        static_cast<StoryState&>(look.state) = here;
+        LoadRoom(look.s, here.CurrentRoom);
+        const RoomView room = look.s.shown;
+        for (int arrow = 0; arrow < 4; ++arrow)
+            tryStep(QStringLiteral("exit %1").arg(arrow), [arrow](Game& g) { TakeExit(g.s, arrow); });
+        for (int n = 0; n < room.propCount; ++n) {
+            const int kind = room.kindOf(n);
+            const QString what = KindLabel(kind);
+            const int digit = kind - Index(Kind::GnomeRed) + 1;
+            const bool gnome = digit >= 1 && digit <= 6;
+            const bool rightPress = here.GnomeCode.size() == 6 && here.GnomeEntry.size() < 6 &&
+                                    here.GnomeCode.startsWith(here.GnomeEntry) &&
+                                    here.GnomeCode.at(here.GnomeEntry.size()).digitValue() == digit;
+            tryStep(QStringLiteral("take ") + what, [n](Game& g) {
+                ChooseAction(g.s, 1);
+                ClickProp(g.s, n);
+            });
+            if (!gnome || here[Item::GnomeCode] != kCodeTold || rightPress)
+                tryStep(QStringLiteral("interact ") + what, [n](Game& g) {
+                    ChooseAction(g.s, 2);
+                    ClickProp(g.s, n);
+                });
+            for (int k = 0; k < 16; ++k)
+                if (IsItem(k) && here.Progress[static_cast<std::size_t>(k)] == kCarried)
+                    tryStep(QStringLiteral("use %1 on ").arg(QLatin1String(kItemNames[k])) + what, [n, k](Game& g) {
+                        SelectItem(g.s, k);
+                        ChooseUse(g.s);
+                        ClickProp(g.s, n);
+                    });
+        }
+    }
+}
+
+// The room as LoadRoom would work it out now, leaving the game as it is.
+inline RoomView RoomNow(const Game& g)
+{
+    GameState state = g.state;
+    Random random = g.random;
+    BuildWorld(state, random);
+    return ComputeRoomView(state, state.CurrentRoom);
+}
+
+// How a room shown differs from another, in words; empty when they look
+// the same. A prop drawn on a random cell may stand anywhere in either.
+inline QString RoomDifference(const RoomView& shown, const RoomView& now)
+{
+    if (shown.room != now.room)
+        return QStringLiteral("room %1 shown, %2 now").arg(shown.room).arg(now.room);
+    if (shown.halves != now.halves)
+        return QStringLiteral("the floor differs");
+    if (shown.arrows != now.arrows)
+        return QStringLiteral("the ways out differ");
+    QSet<int> randomKinds;
+    if (const RoomData* data = WorldCatalogue().room(now.room))
+        for (const PropLine& p : data->props)
+            if (p.random)
+                randomKinds.insert(p.kind);
+    auto props = [&](const RoomView& v) {
+        QStringList out;
+        for (int n = 0; n < v.propCount; ++n)
+            out << QStringLiteral("%1@%2").arg(KindLabel(v.kindOf(n))).arg(randomKinds.contains(v.kindOf(n)) ? -1 : v.propCell[static_cast<std::size_t>(n)]);
+        out.sort();
+        return out.join(QLatin1Char(' '));
+    };
+    if (props(shown) != props(now))
+        return QStringLiteral("props shown: %1; now: %2").arg(props(shown), props(now));
+    return QString();
+}
+
+}  // namespace bramble
