@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,6 +66,9 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     QuitKeyCloses(this);
     for (int k = 0; k < 3; ++k)
         words_[static_cast<std::size_t>(k)].text = QString::fromLatin1(kWords[k]);
+    // New Game is lit from the first picture on, so Enter's choice is seen
+    // before anything is pressed.
+    setHover(chosen_);
     // The words are a picture of the moment's clock, so the ticks between
     // two paints would only be drawn over unseen: one tick a paint.
     timer_.setInterval(kPaintMs);
@@ -146,8 +150,59 @@ void TitleMenu::mouseMoveEvent(QMouseEvent* event)
 {
     // Over a word it is hovered, and stays so until the mouse is over the
     // bare window or another word.
-    setHover(wordAt(event->position()));
+    const int over = wordAt(event->position());
+    setHover(over);
+    if (over >= 0)
+        chosen_ = over;
     QWidget::mouseMoveEvent(event);
+}
+
+void TitleMenu::keyPressEvent(QKeyEvent* event)
+{
+    const auto light = [this](int index) {
+        chosen_ = (index + 3) % 3;
+        setHover(chosen_);
+        tick();  // lit at once, not at the next paint's tick
+    };
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Backtab:
+        light(chosen_ - 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        light(chosen_ + 1);
+        break;
+    case Qt::Key_Tab:
+        light(event->modifiers() & Qt::ShiftModifier ? chosen_ - 1 : chosen_ + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        light(chosen_);
+        choose(chosen_);
+        break;
+    case Qt::Key_N:
+    case Qt::Key_L:
+    case Qt::Key_Q: {
+        const int index = event->key() == Qt::Key_N ? 0 : event->key() == Qt::Key_L ? 1 : 2;
+        light(index);
+        choose(index);
+        break;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool TitleMenu::focusNextPrevChild(bool)
+{
+    return false;  // Tab moves between the words, which are no widgets
 }
 
 void TitleMenu::mousePressEvent(QMouseEvent* event)

@@ -18,6 +18,11 @@ struct GameState;
 // The title menu: "New Game", "Load Game" and "Quit", jittering and
 // flickering in shades of blue; the word under the mouse larger and
 // brighter. The window paints the three words itself, in one paint a tick.
+//
+// At the keyboard the lit word is the chosen one, as a focused button is:
+// the arrows and Tab move the light, Enter and Space choose the word last
+// lit, N, L and Q choose their word at once. New Game is lit when the menu
+// opens, as a default button would be.
 class TitleMenu : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +56,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -66,6 +73,9 @@ private:
     std::array<QStaticText, 3> shown_{};  // the words laid out once per face
     std::array<QRect, 3> ink_{};         // their glyphs, from each word's corner
     int pressed_ = -1;  // the word a press started on
+    // The word Enter chooses: the one last lit, by the mouse or a key. The
+    // mouse off every word puts out the light but leaves the choice.
+    int chosen_ = 0;
     QTimer timer_;
     bool leaving_ = false;
 };

@@ -7,6 +7,8 @@
 #include "world/floor.h"
 
 #include "support/fake_clock.h"
+#include "support/modal.h"
+#include "menus/new_game_dialog.h"
 
 using namespace bramble;
 
@@ -19,6 +21,20 @@ void moveOver(QWidget* widget, QPoint pos)
     QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+// A title menu on the screen with the keyboard.
+struct ActiveMenu {
+    GameState g;
+    FixedClock clock;
+    Random random;
+    TitleMenu menu{g, clock, random};
+    bool shown()
+    {
+        menu.show();
+        menu.activateWindow();
+        return QTest::qWaitForWindowActive(&menu);
+    }
+};
 
 }  // namespace
 
@@ -142,6 +158,92 @@ private slots:
         QCOMPARE(menu.word(1).font.pointSizeF(), 18.0);
     }
 
+    // The keyboard does what the mouse does: the lit word is the chosen one,
+    // New Game from the start; the arrows and Tab move the light round, Enter
+    // and Space choose the lit word, N, L and Q their own word at once.
+    void keysLightAndChooseWords_data()
+    {
+        QTest::addColumn<QString>("keys");  // what is pressed, one key a letter; "!" Enter, "_" Space
+        QTest::addColumn<int>("lit");       // the word lit after them
+        QTest::addColumn<int>("chosen");    // the word chosen; -1: none
+        QTest::newRow("nothing pressed: New Game lit") << "" << 0 << -1;
+        QTest::newRow("Enter: New Game") << "!" << 0 << 0;
+        QTest::newRow("Space: New Game") << "_" << 0 << 0;
+        QTest::newRow("Down, Down: Quit lit") << "dd" << 2 << -1;
+        QTest::newRow("Down round to New Game") << "ddd" << 0 << -1;
+        QTest::newRow("Up from New Game: Quit") << "u" << 2 << -1;
+        QTest::newRow("Right, Left: New Game") << "rl" << 0 << -1;
+        QTest::newRow("Tab, Enter: Load Game") << "t!" << 1 << 1;
+        QTest::newRow("Tab, Shift+Tab, Space: New Game") << "tb_" << 0 << 0;
+        QTest::newRow("Down, Space: Load Game") << "d_" << 1 << 1;
+        QTest::newRow("N") << "N" << 0 << 0;
+        QTest::newRow("L") << "L" << 1 << 1;
+        QTest::newRow("Q") << "Q" << 2 << 2;
+        QTest::newRow("Up, Enter: Quit") << "u!" << 2 << 2;
+    }
+    void keysLightAndChooseWords()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, lit);
+        QFETCH(int, chosen);
+        ActiveMenu m;
+        QVERIFY(m.shown());
+        TitleMenu& menu = m.menu;
+        GameState& g = m.g;
+        QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
+        // What New Game and Quit open is told, and declined.
+        QStringList asked;
+        QTimer* dialogs = whenModal<NewGameDialog>([&asked](NewGameDialog* d) {
+            asked << QStringLiteral("New Game");
+            d->reject();
+        });
+        QTimer* boxes = whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        for (QChar c : keys) {
+            const Qt::Key key = c == u'd' ? Qt::Key_Down : c == u'u' ? Qt::Key_Up : c == u'r' ? Qt::Key_Right
+                              : c == u'l' ? Qt::Key_Left : c == u't' ? Qt::Key_Tab : c == u'b' ? Qt::Key_Backtab
+                              : c == u'!' ? Qt::Key_Return : c == u'_' ? Qt::Key_Space : Qt::Key(c.unicode());
+            QTest::keyClick(&menu, key);
+        }
+        std::array<int, 3> hover{0, 0, 0};
+        hover[static_cast<std::size_t>(lit)] = 1;
+        QCOMPARE(g.TitleHover, hover);
+        // Lit as the mouse lights a word: at the hovered size.
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(menu.word(k).font.pointSizeF(), k == lit ? 24.0 : 18.0);
+        const QStringList expected = chosen == 0 ? QStringList{QStringLiteral("New Game")}
+                                   : chosen == 2 ? QStringList{QStringLiteral("Quit?")}
+                                                 : QStringList{};
+        QCOMPARE(asked, expected);
+        QCOMPARE(loads.count(), chosen == 1 ? 1 : 0);
+        QVERIFY(menu.isVisible());
+        delete dialogs;
+        delete boxes;
+    }
+
+    // The mouse and the keys share one choice: the word last under the
+    // mouse is where the keys go on from, even once the mouse has left it.
+    void keysGoOnFromTheMousesWord()
+    {
+        ActiveMenu m;
+        QVERIFY(m.shown());
+        TitleMenu& menu = m.menu;
+        GameState& g = m.g;
+        moveOver(&menu, menu.word(1).place.center());
+        moveOver(&menu, QPoint(3, 3));
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 0}));
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 0, 1}));
+        QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
+        moveOver(&menu, menu.word(1).place.center());
+        moveOver(&menu, QPoint(3, 3));
+        QTest::keyClick(&menu, Qt::Key_Enter);
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 1, 0}));
+    }
+
     // Last: closing the menu ends the program at once, by the window
     // system's close control or by Ctrl+Q, which stands in for it where no
     // window manager draws one.
@@ -154,13 +256,9 @@ private slots:
     void closingEndsTheProgram()
     {
         QFETCH(bool, byKey);
-        GameState g;
-        FixedClock clock;
-        Random random;
-        TitleMenu menu(g, clock, random);
-        menu.show();
-        menu.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        ActiveMenu m;
+        QVERIFY(m.shown());
+        TitleMenu& menu = m.menu;
         QTimer::singleShot(0, &menu, [&menu, byKey] {
             if (byKey)
                 QTest::keyClick(&menu, Qt::Key_Q, Qt::ControlModifier);
