@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace bramble {
 
@@ -21,6 +22,17 @@ QRect CaptionBar::closeRect() const
     const int inset = scale_.px(30);
     const int side = height() - 2 * inset;
     return QRect(width() - side - inset, inset, side, side);
+}
+
+void CaptionBar::setScale(Scale scale)
+{
+    scale_ = scale;
+    // The strip lies inside the one-pixel border, and the window's contents
+    // below it.
+    const int top = heightAt(scale_);
+    window()->setContentsMargins(1, top, 1, 1);
+    resize(width(), top - 1);
+    update();
 }
 
 void CaptionBar::paintEvent(QPaintEvent*)
@@ -61,7 +73,17 @@ void CaptionBar::paintEvent(QPaintEvent*)
 void CaptionBar::mousePressEvent(QMouseEvent* event)
 {
     pressedClose_ = event->button() == Qt::LeftButton && closeRect().contains(event->position().toPoint());
-    dragging_ = event->button() == Qt::LeftButton && !pressedClose_;
+    if (event->button() != Qt::LeftButton || pressedClose_)
+        return;
+    // The window system moves the window as its own captions do: on
+    // Wayland nothing else can, since a window may not place itself there.
+    // Where nothing takes the move on (X11 with no window manager), the
+    // strip moves the window by itself.
+    emit grabbed();
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    dragging_ = true;
     grab_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
 }
 
@@ -121,14 +143,13 @@ private:
 
 }  // namespace
 
-void DrawnCaption(QWidget* window, bool closable, Scale scale)
+CaptionBar* DrawnCaption(QWidget* window, bool closable, Scale scale)
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
-    const int top = CaptionBar::heightAt(scale);
-    window->setContentsMargins(1, top, 1, 1);
     auto* caption = new CaptionBar(window, closable, scale);
-    caption->resize(caption->width(), top - 1);
+    caption->setScale(scale);
     new FrameEdge(window, caption);
+    return caption;
 }
 
 QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable, Scale scale)

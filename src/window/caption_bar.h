@@ -13,7 +13,8 @@ namespace bramble {
 // one. For the dialogs whose frame must leave out controls that window
 // managers add on their own (a minimise control, or any control at all):
 // such a dialog goes without their frame and draws its own. Dragging the
-// strip moves the window.
+// strip moves the window, through the window system where it can (a
+// window manager, a Wayland compositor) and by itself where nothing can.
 class CaptionBar : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,12 @@ public:
 
     // The close control's place, empty when there is none.
     QRect closeRect() const;
+    // The strip and the window's frame at another scale.
+    void setScale(Scale scale);
+
+signals:
+    // The player has taken the strip to move the window.
+    void grabbed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +59,7 @@ QWidget* DrawnFrame(QWidget* window, QSize inside, bool closable, Scale scale = 
 // box): they follow the window's size, and its contents margins keep the
 // layout clear of them. With no window manager at all, such a window still
 // shows its title and can be moved and closed.
-void DrawnCaption(QWidget* window, bool closable, Scale scale = Scale());
+CaptionBar* DrawnCaption(QWidget* window, bool closable, Scale scale = Scale());
 
 // Ctrl+Q does what the window's close control does, asking whatever that
 // asks: with no window manager, the key is the only close control there is.

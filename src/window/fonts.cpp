@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "window/desktop.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -23,6 +24,8 @@ QFont GameFont(double points, bool bold, bool italic)
 
 void CentreOnScreen(QWidget* window)
 {
+    if (!PlacesOwnWindows())
+        return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

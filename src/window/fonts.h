@@ -21,7 +21,8 @@ inline QColor FromBgr(Bgr bgr)
 }
 
 // Places a top-level window in the middle of its screen (window managers
-// that place windows themselves may still move it).
+// that place windows themselves may still move it; a Wayland compositor
+// always places it itself).
 void CentreOnScreen(QWidget* window);
 
 // A rectangle given in twips, in pixels.

@@ -21,6 +21,7 @@
 #include "window/arrow_box.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
+#include "window/desktop.h"
 #include "window/hint_book.h"
 #include "window/floor_view.h"
 #include "window/spoken_lines.h"
@@ -245,45 +246,32 @@ void MainWindow::setPreferences(Preferences* preferences)
 
 void MainWindow::showFillingScreen()
 {
-    // A window manager that maximises a window gives it its size before the
-    // window is first exposed; without one, the window is exposed at the
-    // size it asked for, and that is the moment to take the area.
-    winId();
-    windowHandle()->installEventFilter(this);
-    fillOnExpose_ = true;
-    if (preferences_ && preferences_->fullScreen())
-        showFullScreen();
-    else
-        showMaximized();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (fillOnExpose_ && event->type() == QEvent::Expose && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        fillOnExpose_ = false;
-        const QRect area = isFullScreen() ? screen()->geometry() : screen()->availableGeometry();
-        if (!frameGeometry().contains(area)) {
-            fillsItself_ = true;
-            setGeometry(area);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    // The window asks for the area through its states, and whatever manages
+    // windows answers with the size: a Wayland compositor ends a program
+    // that sets another one itself. Only on X11 with nothing to answer does
+    // the window take the area itself.
+    fillsItself_ = NoWindowManager();
+    askForArea(preferences_ && preferences_->fullScreen());
+    show();
 }
 
 void MainWindow::toggleFullScreen()
 {
     const bool full = !isFullScreen();
-    if (full)
-        showFullScreen();
-    else
-        showMaximized();
-    // Asking is all a window can do under a window manager; with none, the
-    // request goes unanswered and the window takes the area itself.
-    if (fillsItself_)
-        setGeometry(full ? screen()->geometry() : screen()->availableGeometry());
+    askForArea(full);
     if (preferences_)
         preferences_->setFullScreen(full);
+}
+
+void MainWindow::askForArea(bool full)
+{
+    // Full screen lies over the maximised state rather than in its place,
+    // so that leaving it changes one state alone. Changed together, the
+    // two reach a compositor in an order that some answer with a
+    // maximised size of nothing, and then refuse the window its own.
+    setWindowState(full ? Qt::WindowMaximized | Qt::WindowFullScreen : Qt::WindowMaximized);
+    if (fillsItself_)
+        setGeometry(full ? screen()->geometry() : screen()->availableGeometry());
 }
 
 void MainWindow::toggleHelp()

@@ -66,9 +66,8 @@ public:
     const QString& saveDirectory() const { return saveDir_; }
 
     // Shows the window maximised, or full screen where the player left it
-    // so. Where nothing maximises it (no window manager at all, or one that
-    // leaves sizes to the program), it takes the screen's available area
-    // (or the whole screen) itself.
+    // so. On X11 with no window manager, where nothing answers that, it
+    // takes the screen's available area (or the whole screen) itself.
     void showFillingScreen();
 
     // The player's comforts beyond the mouse.
@@ -128,7 +127,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +135,8 @@ private:
     void buildSideBar();
     void placeSideBar();
     void placeHelp();
+    // Maximised, or full screen: asked of the window system, or taken.
+    void askForArea(bool full);
     // Everything drawn at the window's scale takes its new one.
     void applyScale();
     int floorOriginX() const;
@@ -179,7 +179,6 @@ private:
     bool continued_ = false;  // the wait under way has had its click
     bool abandoned_ = false;
     bool ending_ = false;
-    bool fillOnExpose_ = false;  // the window system has yet to show its size
     bool fillsItself_ = false;   // nothing else sizes the window
     QString saveDir_;
     QString heldNotice_;  // told once the conversation has the talk box no more

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "window/caption_bar.h"
+#include "window/desktop.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -22,7 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // the box takes its size here
-        if (event->spontaneous() || !parentWidget())
+        if (event->spontaneous() || !parentWidget() || !PlacesOwnWindows())
             return;
         QRect place = frameGeometry();
         place.moveCenter(parentWidget()->window()->frameGeometry().center());

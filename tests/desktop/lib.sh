@@ -1,7 +1,8 @@
 # Shared by the desktop tests: an X server of their own, a window manager or
-# none, and waits for what the screen shows, each with a deadline.
-# Sourced; needs Xvfb, xdotool and x11-utils, and openbox for that mode
-# (scripts/setup.sh installs them).
+# none, or a Wayland compositor in a window on it, and waits for what the
+# screen shows, each with a deadline.
+# Sourced; needs Xvfb, xdotool and x11-utils, openbox and weston for those
+# modes (scripts/setup.sh installs them).
 
 for tool in Xvfb xdotool xprop xwininfo; do
     command -v $tool >/dev/null || { echo "desktop: $tool is missing"; exit 1; }
@@ -9,9 +10,10 @@ done
 work=$(mktemp -d)
 # The game keeps its choices under the config folder: one of the test's own.
 export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
-xvfb= wm= game=
+xvfb= wm= game= weston=
 cleanup() {
     [ -n "$game" ] && kill $game 2>/dev/null
+    [ -n "$weston" ] && kill $weston 2>/dev/null
     [ -n "$wm" ] && kill $wm 2>/dev/null
     [ -n "$xvfb" ] && kill $xvfb 2>/dev/null
     rm -rf "$work"
@@ -22,6 +24,14 @@ failed=0
 check() {  # check WHAT COMMAND...: fails the run when COMMAND fails
     what=$1; shift
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
+}
+# need WHAT COMMAND...: as check, and a run that cannot go on ends there
+# with what the game said, rather than waiting out every later step.
+need() {
+    check "$@"
+    [ $failed -eq 0 ] && return 0
+    echo "--- the game said:"; cat "$work/game.log"
+    exit 1
 }
 
 # until_true SECONDS COMMAND...: runs COMMAND until it succeeds; fails once
@@ -51,8 +61,50 @@ start_x() {
         until_true 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
             { echo "desktop: openbox did not start"; cat "$work/wm.log"; exit 1; }
         ;;
+    weston)
+        # Weston in a window as large as the screen, and the game on its
+        # Wayland socket. Keys pressed on the X server reach Weston, and
+        # through it the game; what Weston shows is told by its scene
+        # graph (the debug extension, this compositor's own).
+        # Without its fades: a closing window keeps the keyboard until its
+        # fade is over, and keys pressed meanwhile are lost.
+        command -v weston >/dev/null || { echo "desktop: weston is missing"; exit 1; }
+        printf '[shell]\nclose-animation=none\nstartup-animation=none\nanimation=none\nfocus-animation=none\n' >"$work/weston.ini"
+        weston --backend=x11-backend.so --width=1280 --height=1024 --socket=bramble-test --idle-time=0 --use-pixman \
+            --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
+        weston=$!
+        export WAYLAND_DISPLAY=bramble-test QT_QPA_PLATFORM=wayland
+        until_true 20 sh -c 'weston-debug -l 2>&1 | grep -q scene-graph' ||
+            { echo "desktop: weston did not start"; cat "$work/weston.log"; exit 1; }
+        # Keys go to the window under the pointer when nothing manages X.
+        xdotool mousemove 640 512
+        ;;
     *) echo "desktop: no window manager called $1"; exit 1 ;;
     esac
+}
+
+# Under Weston: each top-level window of the game that Weston shows, a line
+# "left top right bottom title", topmost first.
+wl_windows() {
+    timeout 5 weston-debug scene-graph 2>/dev/null | awk -v pid="PID $game," -v q="'" '
+        index($0, "role xdg_toplevel, " pid) && match($0, "top-level window " q ".*" q " of ") {
+            title = substr($0, RSTART + 18, RLENGTH - 23); want = 1; next
+        }
+        want && /position:/ {
+            gsub(/[(),>-]/, " "); print $2, $3, $4, $5, title; want = 0
+        }'
+}
+wl_window() { wl_windows | awk -v name="$1" '{ t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", t) } t == name { print; exit }'; }
+wl_shows() { [ -n "$(wl_window "$1")" ]; }
+wl_gone() { [ -z "$(wl_window "$1")" ]; }
+wl_wait() { until_true 30 wl_shows "$1"; }
+wl_wait_gone() { until_true 30 wl_gone "$1"; }
+# wl_covers NAME LEFT TOP RIGHT BOTTOM: the window lies exactly there.
+wl_covers() { [ "$(wl_window "$1" | cut -d' ' -f1-4)" = "$2 $3 $4 $5" ]; }
+# The bottom of Weston's panel: a maximised window starts there.
+wl_panel_bottom() {
+    timeout 5 weston-debug scene-graph 2>/dev/null | awk '/panel for output/ { want = 1; next }
+        want && /position:/ { gsub(/[(),>-]/, " "); print $5; exit }'
 }
 
 # The newest visible window of the game whose name is exactly $1, if any.

@@ -1,0 +1,63 @@
+#include "window/desktop.h"
+
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace bramble {
+
+namespace {
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 1, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// A window manager says it is there as the window manager specifications
+// ask: by owning the WM_Sn selection of its screen, or by naming its check
+// window on the root (the older ones do only that).
+bool Managed(xcb_connection_t* connection)
+{
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    int number = 0;
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it), ++number) {
+        const xcb_atom_t selection = Atom(connection, QByteArray("WM_S" + QByteArray::number(number)).constData());
+        if (selection != XCB_ATOM_NONE) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+            const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+            free(owner);
+            if (owned)
+                return true;
+        }
+        if (check != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, it.data->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            const bool named = property && xcb_get_property_value_length(property) == 4;
+            free(property);
+            if (named)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PlacesOwnWindows() { return !OnWayland(); }
+
+bool NoWindowManager()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    return !Managed(x11->connection());
+}
+
+}  // namespace bramble

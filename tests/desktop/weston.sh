@@ -1,0 +1,98 @@
+#!/bin/sh
+# The real game on Qt's own Wayland platform under a real compositor
+# (Weston, in a window on an X server of the test's own), with keys alone:
+# the splash, the title menu, New Game and its boxes, the dream, the card,
+# the main window maximised as the compositor sizes it, F11 and back, F10,
+# and quitting with a save. The compositor ends a program that sets a
+# size of its own on a maximised window, so the whole run also says that
+# the game never does. What Weston shows comes from its scene graph; the
+# save is looked for on disk, and the end of the run in the exit status.
+#   tests/desktop/weston.sh BINARY
+set -u
+bin=$1
+. "$(dirname "$0")/lib.sh"
+start_x weston
+# A copy of its own: beside the build's, the game would save into the build.
+cp "$bin" "$work/bramblecap"
+export XDG_DATA_HOME=$work/data
+splash_name="Pelwin Maskel's Bramblecap - Episode I: Copperknot"
+
+MALLOC_CHECK_=0 "$work/bramblecap" >"$work/game.log" 2>&1 &
+game=$!
+
+# key KEYS...: pressed on the X server, where Weston's window has the pointer.
+key() { xdotool key --delay 40 "$@"; }
+
+# The splash, until Esc ends it once its opening pause is over.
+need "the splash shows" wl_wait "$splash_name"
+skip_splash() { wl_shows " " && return 0; key Escape; return 1; }
+need "Esc ends the splash" until_true 30 skip_splash
+
+# The title menu: N for New Game. Enter with no name, and then with a name
+# but no gender, raises the boxes that say why; Enter answers each.
+key n
+need "New Game shows" wl_wait "New Game"
+key Return
+need "a message box shows with its title" wl_wait "No Name?"
+key Return
+check "Enter answers it" wl_wait_gone "No Name?"
+key F r a m e Return
+need "the next message box follows" wl_wait "Not Pleased"
+key Return
+check "... and Enter answers it" wl_wait_gone "Not Pleased"
+# The gender next in turn after the name; Space chooses it, Enter goes on.
+key Tab space Return
+need "the dream shows" wl_wait "Dream"
+
+# Esc hurries the dream to the Part I card, and Esc skips the card.
+hurry() { wl_shows "$splash_name" && return 0; key Escape; return 1; }
+need "the Part I card follows the dream" until_true 60 hurry
+skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
+need "Esc leaves the card for the main window" until_true 30 skip_card
+
+# The main window, maximised: the compositor gives it the screen below its
+# panel, and the game takes what it was given.
+top=$(wl_panel_bottom)
+check "the main window fills the area the compositor gives it" until_true 10 wl_covers "Pelwin's Bramblecap" 0 "$top" 1280 1024
+
+# F11: the whole screen; again: maximised as before.
+key F11
+check "F11 shows the game on the whole screen" until_true 10 wl_covers "Pelwin's Bramblecap" 0 0 1280 1024
+key F11
+check "F11 again leaves full screen for the maximised window" until_true 10 wl_covers "Pelwin's Bramblecap" 0 "$top" 1280 1024
+
+# F10 scales the game to fit: the window stays, and the choice is kept.
+key F10
+check "... and keeps the choice" until_true 10 grep -q "scaleToFit=true" "$XDG_CONFIG_HOME/bramblecap/bramblecap.conf"
+check "F10 keeps the window where it was" wl_covers "Pelwin's Bramblecap" 0 "$top" 1280 1024
+
+# Ctrl+Q asks; Esc is No and keeps the game.
+key ctrl+q
+need "Ctrl+Q asks first" wl_wait "Confirm"
+key Escape
+check "No keeps the game" wl_wait_gone "Confirm"
+check "... and its window" wl_shows "Pelwin's Bramblecap"
+
+# Quitting with a save: "Quit?" yes, "Save?" yes, and yes to the one save
+# a player has; then the credits, which Ctrl+Q closes, ending the game.
+key ctrl+q
+wl_wait "Confirm"
+key Return
+need "quitting asks about saving" wl_wait "Quitting"
+key Return
+need "... warns of the one save a player has" wl_wait "Save?"
+key Return
+need "the credits follow" wl_wait "About"
+save=$(find "$XDG_DATA_HOME" -name 'Frame.*' -size 37c 2>/dev/null)
+check "the game is saved, 37 bytes" test -n "$save"
+key ctrl+q
+if until_true 20 ended $game; then
+    game=
+    check "closing the credits ends the game, cleanly (exit $status)" test $status -eq 0
+else
+    check "closing the credits ends the game" false
+fi
+check "the compositor refused the game nothing" sh -c "! grep -q 'Protocol error\|error [0-9]*:' '$work/game.log'"
+
+[ $failed -eq 0 ] || { echo "--- the game said:"; cat "$work/game.log"; }
+exit $failed
