@@ -1,6 +1,7 @@
 #include "window/message_box.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QShowEvent>
 
 #include "window/caption_bar.h"
@@ -14,7 +15,11 @@ namespace {
 // A box opens over the middle of the window that asks. Qt's own placement
 // counts as no placement at all to a window manager, which may then put the
 // box in the screen's corner, and without one Qt leaves it above the middle
-// by its guess at a caption's height.
+// by its guess at a caption's height. Where the window that asks has only
+// just been mapped, a window manager may still be framing it and Qt may not
+// yet know where it stands: the box follows it until it stands still or the
+// player takes the box somewhere else. On Wayland the compositor places the
+// box over the window it belongs to.
 class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -25,10 +30,29 @@ protected:
         QMessageBox::showEvent(event);  // the box takes its size here
         if (event->spontaneous() || !parentWidget() || !PlacesOwnWindows())
             return;
+        asker_ = parentWidget()->window();
+        asker_->installEventFilter(this);
+        if (auto* caption = findChild<CaptionBar*>())
+            connect(caption, &CaptionBar::grabbed, this, [this] { asker_ = nullptr; });
+        centre();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == asker_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            centre();
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    void centre()
+    {
         QRect place = frameGeometry();
-        place.moveCenter(parentWidget()->window()->frameGeometry().center());
+        place.moveCenter(asker_->frameGeometry().center());
         move(place.topLeft());
     }
+
+    QPointer<QWidget> asker_;  // the window the box stays over
 };
 
 }  // namespace

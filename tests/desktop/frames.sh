@@ -38,6 +38,7 @@ managed && check "New Game has no frame controls" has $dialog _NET_FRAME_EXTENTS
 xdotool key Return
 box=$(wait_window "No Name?")
 check "a message box shows with its title" test -n "$box"
+check "... over the middle of New Game" until_true 5 centred_on $box $dialog
 managed && check "the message box has no frame controls" has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
 close_control $box
 check "the message box's own close control closes it" wait_gone "No Name?"
@@ -45,6 +46,7 @@ xdotool type --delay 20 "Frame"
 xdotool key Return
 box=$(wait_window "Not Pleased")
 check "the next message box follows" test -n "$box"
+check "... over the middle of New Game too" until_true 5 centred_on $box $dialog
 xdotool key Return
 check "Enter answers it" wait_gone "Not Pleased"
 xdotool key Escape

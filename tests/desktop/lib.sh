@@ -149,6 +149,14 @@ sized() {
     xwininfo -id "$1" 2>/dev/null | awk -v want="$2 $3" '/Width:/ {w = $2} /Height:/ {h = $2} END { exit !(w " " h == want) }'
 }
 
+# centred_on WINDOW OTHER: the middles of the two lie within a pixel.
+middle() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x + w / 2, y + h / 2}'; }
+centred_on() {
+    awk -v a="$(middle "$1")" -v b="$(middle "$2")" \
+        'BEGIN { split(a, p); split(b, q); exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 <= 2) }'
+}
+
 # click_in WINDOW X Y [BUTTON]: a click at (X, Y) inside the window.
 click_in() {
     eval $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')

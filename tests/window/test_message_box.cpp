@@ -84,6 +84,44 @@ private slots:
                                                         .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
         QVERIFY(inside.contains(buttons));
     }
+
+    // A box opens over the middle of the window that asks, as its transient,
+    // so that any window system keeps it there. A window manager may still
+    // be framing a window that has only just been mapped, and move it after
+    // the box has opened: the box goes with it, until the player takes the
+    // box by its caption.
+    void staysOverTheWindowThatAsks()
+    {
+        QWidget asker;
+        asker.setGeometry(100, 80, 640, 480);
+        asker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asker));
+
+        // Seen while the box is up, checked once it has gone.
+        QPoint openedOver, followed, kept, askerCentre;
+        QWindow* transientFor = nullptr;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            transientFor = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            openedOver = box->frameGeometry().center();
+            asker.move(300, 200);
+            followed = box->frameGeometry().center();
+            askerCentre = asker.frameGeometry().center();
+            auto* bar = box->findChild<CaptionBar*>();
+            if (bar) {
+                QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 5));
+                QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, 5));
+            }
+            asker.move(20, 20);
+            kept = box->frameGeometry().center();
+            box->reject();
+        });
+        AskBox(&asker, QStringLiteral("Surely you have a name."), QStringLiteral("No Name?"), Buttons::Ok);
+
+        QCOMPARE(transientFor, asker.windowHandle());
+        QCOMPARE(openedOver, QRect(100, 80, 640, 480).center());
+        QCOMPARE(followed, askerCentre);
+        QCOMPARE(kept, askerCentre);
+    }
 };
 
 QTEST_MAIN(TestMessageBox)
