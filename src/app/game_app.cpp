@@ -20,6 +20,9 @@ bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 80
 GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preferencesFile)
     : clock_(clock), random_(0), saveDir_(saveDir), preferences_(preferencesFile)
 {
+    // Saves killed before their rename left their temporary files; a save
+    // only clears its own player's, and a player may never save again.
+    RemoveLeftoverSaves(saveDir_);
     // From the splash on, every window comes at the size the player chose.
     SetScalingToFit(preferences_.scaleToFit());
 }

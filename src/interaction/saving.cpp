@@ -1,5 +1,6 @@
 #include "interaction/saving.h"
 
+#include "core/leftovers.h"
 #include "core/stage.h"
 #include "core/xdg.h"
 #include "interaction/session.h"
@@ -9,13 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
+#include <QElapsedTimer>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bramble {
 
@@ -42,20 +49,6 @@ bool mustEscape(char32_t c, bool first)
     if (first && c == U'.')
         return true;  // no hidden files, and no "." or ".."
     return !QChar::isPrint(c);
-}
-
-// A save killed between writing its temporary file and renaming it leaves
-// "<file>.XXXXXX" behind. Only this player's, and only plain files.
-void removeLeftovers(const QDir& dir, const QString& fileName)
-{
-    static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    // Not a name filter: a player's name may hold '*', '?' or '['.
-    for (const QString& other : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QFileInfo info(dir.filePath(other));
-        if (other.startsWith(fileName) && tail.match(other.mid(fileName.size())).hasMatch() && info.isFile() &&
-            !info.isSymLink())
-            QFile::remove(info.filePath());
-    }
 }
 
 // Every field of the file, in its order, once: the writer and the reader
@@ -232,41 +225,116 @@ bool IsSaveFileName(const QString& fileName)
     return fileName.endsWith(kSaveExtension) && SaveFileName(PlayerNameOfFile(fileName)) == fileName;
 }
 
-QList<SaveEntry> ListSaves(const QString& dir)
+namespace {
+
+// The story in the file `fileName` of `dir`, a name already known to be a
+// save's.
+std::optional<StoryState> ReadSaveBytes(const QString& dir, const QString& fileName, QString* why)
 {
-    QList<SaveEntry> saves;
+    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
+    // What is opened is what is looked at: never through a link, and a
+    // pipe or a device in the file's place is refused, not waited on or
+    // read without end.
+    const int fd = ::open(QFile::encodeName(QDir(dir).filePath(fileName)).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ELOOP)
+            return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+    if (info.st_size != kSaveBytes)
+        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.st_size));
+    QByteArray bytes(kSaveBytes + 1, Qt::Uninitialized);
+    ssize_t got = 0;
+    do
+        got = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+    while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    bytes.truncate(got);
+    std::optional<StoryState> story = DecodeSave(bytes, why);
+    if (!story)
+        return std::nullopt;
+    story->PlayerName = PlayerNameOfFile(fileName);
+    if (story->PlayerName.trimmed().isEmpty())
+        return refuse(QStringLiteral("%1 has no player's name.").arg(fileName));
+    return story;
+}
+
+}  // namespace
+
+void ListSaves(const QString& dir, const std::function<void(QList<SaveEntry>)>& handOver,
+               const std::atomic<bool>& stop)
+{
     if (dir.isEmpty())
-        return saves;  // no folder at all, not the current one
-    // Read by hand: Qt's listings leave out a name that is not UTF-8, and
-    // the player should learn why such a save does not load.
+        return;  // no folder at all, not the current one
+    // The names first, which cost nothing to check, in the order the list
+    // shows them; then each file read as Load would read it. A folder of
+    // other files costs a look at each name.
+    QList<SaveEntry> names;
     DIR* folder = ::opendir(QFile::encodeName(dir).constData());
     if (!folder)
-        return saves;
+        return;
     const QByteArray extension = kSaveExtension.toUtf8();
     while (const dirent* entry = ::readdir(folder)) {
+        if (stop)
+            break;
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+            continue;
         const QByteArray raw(entry->d_name);
         if (!raw.endsWith(extension))
             continue;
+        // Saving writes every name in UTF-8: a file named otherwise is no
+        // player's.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString name = utf8(raw);
-        if (utf8.hasError()) {
-            saves.append({name, PlayerNameOfFile(name),
-                          QStringLiteral("Its name is not written in UTF-8, so the game cannot tell whose it is. "
-                                         "Rename it to the player's name followed by .QSV.")});
-            continue;
-        }
-        const QFileInfo info(QDir(dir).filePath(name));
-        if (info.isSymLink() || !info.isFile() || !IsSaveFileName(name))
-            continue;
-        saves.append({name, PlayerNameOfFile(name), QString()});
+        if (!utf8.hasError() && IsSaveFileName(name))
+            names.append({name, PlayerNameOfFile(name)});
     }
     ::closedir(folder);
-    std::sort(saves.begin(), saves.end(), [](const SaveEntry& a, const SaveEntry& b) {
+    std::sort(names.begin(), names.end(), [](const SaveEntry& a, const SaveEntry& b) {
         const int c = QString::compare(a.player, b.player, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.fileName < b.fileName;
     });
+
+    // Handed over a few times a second: the first rows show at once, and
+    // the list grows below them in order.
+    constexpr int kHandOverMs = 50;
+    QList<SaveEntry> batch;
+    QElapsedTimer since;
+    since.start();
+    for (SaveEntry& save : names) {
+        if (stop)
+            return;
+        if (ReadSaveBytes(dir, save.fileName, nullptr))
+            batch.append(std::move(save));
+        if (!batch.isEmpty() && since.hasExpired(kHandOverMs)) {
+            handOver(std::exchange(batch, {}));
+            since.restart();
+        }
+    }
+    if (!batch.isEmpty())
+        handOver(std::move(batch));
+}
+
+QList<SaveEntry> ListSaves(const QString& dir)
+{
+    QList<SaveEntry> saves;
+    const std::atomic<bool> never{false};
+    ListSaves(dir, [&saves](QList<SaveEntry> batch) { saves += batch; }, never);
     return saves;
 }
+
+void RemoveLeftoverSaves(const QString& dir) { RemoveLeftoverTemporaries(dir, IsSaveFileName); }
 
 QString SaveDirectory()
 {
@@ -305,17 +373,30 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = EncodeSave(story);
+    auto failed = [&](const QString& reason) {
+        file.cancelWriting();
+        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
+    };
     // write() only fills a buffer, and commit() does not report a flush that
     // fails: it would rename an empty file over the save. So the bytes must
     // be on their way to the disk, checked, before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
-    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
+    // Nor does commit() heed a sync that fails, and some disks refuse only
+    // there (thin-provisioned or network disks, quotas, a failing stick):
+    // renamed anyway, the save would be zeros or nothing after a remount.
+    if (::fdatasync(file.handle()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
         return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    removeLeftovers(QDir(dir), name);
+    // The new name is on the disk once the folder is: after that, a power
+    // cut finds this save. A folder that cannot be synced (some file
+    // systems refuse) still holds one whole save, this one or the last.
+    if (const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    RemoveLeftoverTemporaries(dir, [&name](const QString& file) { return file == name; });
     return true;
 }
 
@@ -329,10 +410,6 @@ std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileNa
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
         fileName == QLatin1String(".."))
         return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
-    const QString path = QDir(dir).filePath(fileName);
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
-        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
     // Loaded, it would be saved again under another name, beside itself.
     if (!IsSaveFileName(fileName)) {
         const QString proper = SaveFileName(PlayerNameOfFile(fileName));
@@ -341,18 +418,7 @@ std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileNa
                                                         "called %3.")
                                              .arg(fileName, PlayerNameOfFile(fileName), proper));
     }
-    if (info.size() != kSaveBytes)
-        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()));
-    std::optional<StoryState> story = DecodeSave(file.read(kSaveBytes + 1), why);
-    if (!story)
-        return std::nullopt;
-    story->PlayerName = PlayerNameOfFile(fileName);
-    if (story->PlayerName.trimmed().isEmpty())
-        return refuse(QStringLiteral("%1 has no player's name.").arg(fileName));
-    return story;
+    return ReadSaveBytes(dir, fileName, why);
 }
 
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <optional>
 
 #include "core/game_state.h"
@@ -50,17 +52,26 @@ QString PlayerNameOfFile(const QString& fileName);
 // then save beside themselves as "Robin.QSV", two files for one player.
 bool IsSaveFileName(const QString& fileName);
 
-// One file of the save folder as the load dialog offers it.
+// One save of the save folder as the load dialog offers it.
 struct SaveEntry {
     QString fileName;  // as it stands in the folder
     QString player;    // the player's name, for showing
-    QString problem;   // why it can never be loaded; empty for a save
 };
 
-// The saves of folder `dir`, by player's name: plain files named as saving
-// names them. A file whose name is not UTF-8 is listed too, with its
-// problem, so that the player learns why it does not load.
+// The saves of folder `dir` that would load, by player's name: every one is
+// read as ReadSaveFile reads it, so a file that could never load (misnamed, of
+// another size, damaged, a link, a pipe, a name that is not UTF-8) is left
+// out. Handed over in that order a batch at a time, a few times a second,
+// so that a folder of a hundred thousand files can be listed beside a
+// window that goes on answering; ends early once `stop` is set.
+void ListSaves(const QString& dir, const std::function<void(QList<SaveEntry>)>& handOver,
+               const std::atomic<bool>& stop);
+// The same, all at once.
 QList<SaveEntry> ListSaves(const QString& dir);
+
+// Clears what saves killed before their rename left in `dir`: the
+// temporary file of any player's save (RemoveLeftoverTemporaries).
+void RemoveLeftoverSaves(const QString& dir);
 
 // Where saves live: beside the program when it runs from its build folder
 // (which the build marks) and that folder can be written to; else, as for
@@ -70,13 +81,16 @@ QList<SaveEntry> ListSaves(const QString& dir);
 QString SaveDirectory();
 
 // Writes the player's file into `dir`, all or nothing: an interrupted or
-// failed save (a full disk, a file-size limit) leaves the file that was
-// there before. Says why when it cannot. A complete save also clears the
-// temporary files that an earlier save of this player left when killed.
+// failed save (a full disk, a file-size limit, a disk that fails only when
+// the file is synced) leaves the file that was there before. A save that
+// succeeds is on the disk, its folder's entry included. Says why when it
+// cannot. A complete save also clears the temporary files that an earlier
+// save of this player left when killed.
 bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why);
 
 // Reads the file `fileName` of folder `dir` (a name from its listing, never a
-// path): only a plain file directly inside the folder is read. On success
+// path): only a plain file directly inside the folder is read, never through
+// a link, and nothing else in its place is waited on. On success
 // the story carries the player's name from the file's name.
 std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why);
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "core/flight.h"
 #include "core/random.h"
@@ -86,7 +87,58 @@ QString shownName(const QString& player)
 }
 
 constexpr int kFileRole = Qt::UserRole;
-constexpr int kProblemRole = Qt::UserRole + 1;
+
+// The list of saves. The keys that move through it choose the row they
+// reach, as a click does: Qt's own list moves a current row that is not
+// chosen, so that Load did nothing and the preview stayed empty. Tab into
+// the list chooses the row it lands on.
+class SaveList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // With no current row yet, Qt's list would take End to the first.
+        if (event->key() == Qt::Key_End && !currentItem() && count() > 0) {
+            setCurrentRow(count() - 1);
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            chooseCurrent();
+            break;
+        default:
+            break;
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool hadCurrent = currentItem() != nullptr;
+        QListWidget::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            chooseCurrent();
+        else if (!hadCurrent)
+            // Qt marks the first row as current when the dialog opens; the
+            // first key down the list would then skip it.
+            selectionModel()->clearCurrentIndex();
+    }
+
+private:
+    void chooseCurrent()
+    {
+        if (QListWidgetItem* item = currentItem(); item && !item->isSelected())
+            item->setSelected(true);
+    }
+};
 
 QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, QFont font)
 {
@@ -122,16 +174,12 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     setFont(s.font(8));
     QWidget* body = DrawnFrame(this, s.size(kBodyWidth, kBodyHeight), true, s);
 
-    files_ = new QListWidget(body);
+    files_ = new SaveList(body);
     files_->setGeometry(s.rect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The players, by name; each item keeps its file and, for a file that
-    // can never load, the reason.
-    for (const SaveEntry& save : ListSaves(dir_)) {
-        auto* item = new QListWidgetItem(shownName(save.player), files_);
-        item->setData(kFileRole, save.fileName);
-        item->setData(kProblemRole, save.problem);
-    }
+    // One line a name: the list lays out a hundred thousand rows without
+    // measuring each.
+    files_->setUniformItemSizes(true);
 
     load_ = new QPushButton(QStringLiteral("Load"), body);
     load_->setGeometry(s.rect(2400, kBodyHeight - 435, 975, 375));
@@ -164,6 +212,45 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
     showPreview();
     CentreOnScreen(this);
+
+    // The players, by name, as the lister finds them; each item keeps its
+    // file. The hand-overs are queued to this dialog, whose destructor
+    // waits for the lister before anything of it goes.
+    lister_ = QThread::create([this] {
+        ListSaves(
+            dir_,
+            [this](QList<SaveEntry> saves) {
+                QMetaObject::invokeMethod(this, [this, saves = std::move(saves)] { addSaves(saves); },
+                                          Qt::QueuedConnection);
+            },
+            stopListing_);
+        QMetaObject::invokeMethod(this, &LoadDialog::endListing, Qt::QueuedConnection);
+    });
+    lister_->setParent(this);
+    lister_->start();
+}
+
+LoadDialog::~LoadDialog()
+{
+    stopListing_ = true;
+    lister_->wait();
+}
+
+void LoadDialog::addSaves(const QList<SaveEntry>& saves)
+{
+    for (const SaveEntry& save : saves) {
+        auto* item = new QListWidgetItem(shownName(save.player));
+        item->setData(kFileRole, save.fileName);
+        files_->addItem(item);
+    }
+    showHint();
+}
+
+void LoadDialog::endListing()
+{
+    listing_ = false;
+    showHint();
+    emit listed();
 }
 
 void LoadDialog::paintEvent(QPaintEvent* event)
@@ -187,28 +274,28 @@ void LoadDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-std::optional<LoadDialog::Choice> LoadDialog::chosen() const
+std::optional<QString> LoadDialog::chosen() const
 {
     const QListWidgetItem* item = files_->currentItem();
     if (!item || !item->isSelected())
         return std::nullopt;
-    return Choice{item->data(kFileRole).toString(), item->data(kProblemRole).toString()};
+    return item->data(kFileRole).toString();
 }
 
-std::optional<StoryState> LoadDialog::read(const Choice& choice, QString* why) const
+void LoadDialog::showHint()
 {
-    if (!choice.problem.isEmpty()) {
-        *why = choice.problem;
-        return std::nullopt;
-    }
-    return ReadSaveFile(dir_, choice.fileName, why);
+    if (chosen())
+        return;
+    note_->setText(files_->count() ? QStringLiteral("Choose a saved game to see where it stands.")
+                   : listing_      ? QStringLiteral("Looking for saved games...")
+                                   : QStringLiteral("No game has been saved yet."));
 }
 
 void LoadDialog::showPreview()
 {
     // The same choice that Load would take.
-    const std::optional<Choice> choice = chosen();
-    const QString name = choice ? choice->fileName : QString();
+    const std::optional<QString> choice = chosen();
+    const QString name = choice.value_or(QString());
     if (previewed_ == name)
         return;  // one click changes both the current item and the selection
     previewed_ = name;
@@ -217,12 +304,12 @@ void LoadDialog::showPreview()
         label->clear();
     picture_->clear();
     if (!choice) {
-        note_->setText(files_->count() ? QStringLiteral("Choose a saved game to see where it stands.")
-                                       : QStringLiteral("No game has been saved yet."));
+        showHint();
         return;
     }
+    // Read again when chosen: the file may have changed since the listing.
     QString why;
-    const std::optional<StoryState> story = read(*choice, &why);
+    const std::optional<StoryState> story = ReadSaveFile(dir_, name, &why);
     if (!story) {
         note_->setText(QStringLiteral("This save cannot be read"));
         reason_->setText(why);
@@ -245,13 +332,13 @@ void LoadDialog::showPreview()
 
 void LoadDialog::load()
 {
-    const std::optional<Choice> choice = chosen();
+    const std::optional<QString> choice = chosen();
     if (!choice || loaded_)
         return;  // nothing chosen: nothing happens
     QString why;
-    std::optional<StoryState> story = read(*choice, &why);
+    std::optional<StoryState> story = ReadSaveFile(dir_, *choice, &why);
     if (!story) {
-        const Refusal refusal = NotLoaded(choice->fileName, why);
+        const Refusal refusal = NotLoaded(*choice, why);
         AskBox(this, refusal.text, refusal.title, Buttons::Ok);
         return;
     }

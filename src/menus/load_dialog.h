@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <optional>
 
 #include "core/game_state.h"
@@ -8,19 +9,29 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QThread;
 
 namespace bramble {
 
-// Load Game: the players with a save in the save folder, and a Load button. A file
-// that cannot be loaded is refused with a message box that says why; the
-// dialog stays open for another choice. Beside the list, the chosen file is
-// previewed: its chapter, its room and when it was saved over a small
-// picture of that room, and under it the story so far; or why it cannot be
-// read.
+struct SaveEntry;
+
+// Load Game: the players with a save in the save folder that would load,
+// and a Load button. The folder is listed on a thread of its own, the list
+// growing in order as saves are found, so that the dialog answers at once
+// however full the folder is. The keys that move through the list choose
+// the row they reach, as a click does. A file that no longer loads when it
+// is chosen is refused with a message box that says why; the dialog stays
+// open for another choice. Beside the list, the chosen file is previewed:
+// its chapter, its room and when it was saved over a small picture of that
+// room, and under it the story so far; or why it cannot be read.
 class LoadDialog : public QDialog {
     Q_OBJECT
 public:
     explicit LoadDialog(const QString& saveDir, QWidget* parent = nullptr);
+    ~LoadDialog() override;
+
+    // Whether the folder is still being listed.
+    bool listing() const { return listing_; }
 
     // The story read from the chosen file, once the dialog is accepted.
     const std::optional<StoryState>& loaded() const { return loaded_; }
@@ -43,18 +54,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+signals:
+    // The whole folder is listed.
+    void listed();
+
 private:
-    // The file the list's choice stands for, and why it can never load.
-    struct Choice {
-        QString fileName;
-        QString problem;
-    };
-    std::optional<Choice> chosen() const;
-    std::optional<StoryState> read(const Choice& choice, QString* why) const;
+    // The file the list's choice stands for.
+    std::optional<QString> chosen() const;
     void load();
     void showPreview();
+    void showHint();
+    void addSaves(const QList<SaveEntry>& saves);
+    void endListing();
 
     QString dir_;
+    QThread* lister_ = nullptr;
+    std::atomic<bool> stopListing_{false};
+    bool listing_ = true;
     QListWidget* files_ = nullptr;
     QPushButton* load_ = nullptr;
     QLabel* chapter_ = nullptr;

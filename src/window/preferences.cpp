@@ -5,9 +5,15 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
+#include "core/leftovers.h"
 #include "core/xdg.h"
 
 namespace bramble {
@@ -25,16 +31,41 @@ bool choice(const QSettings& settings, const char* key)
     return settings.value(QLatin1String(key)).toString() == QLatin1String("true");
 }
 
-// Whether `file` reads as a settings file, line by line: text, each line a
-// [section], a key=value, a comment or nothing. QSettings reads on through
-// rubbish and takes what it finds; a file damaged anywhere counts for
-// nothing here.
-bool Sound(const QString& file)
+// The game writes well under a hundred bytes; a player's hand or an older
+// game might add a few lines. Anything longer is no settings file of ours.
+constexpr qint64 kMostBytes = 64 * 1024;
+
+// The bytes of `file` when it is a plain file of a sensible size. What is
+// opened is what is looked at, before a byte is read: a pipe in its place
+// would hold the start up for ever, a link to a device would read without
+// end. None for anything else, and for no file at all (*missing says so).
+std::optional<QByteArray> Contents(const QString& file, bool* missing)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    *missing = fd < 0 && errno == ENOENT;
+    if (fd < 0)
+        return std::nullopt;
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostBytes)
+        return std::nullopt;
+    // It may have grown since: never more than the limit is read.
+    QByteArray bytes = in.read(kMostBytes + 1);
+    if (bytes.size() > kMostBytes || in.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Whether these bytes read as a settings file, line by line: text, each
+// line a [section], a key=value, a comment or nothing. QSettings reads on
+// through rubbish and takes what it finds; a file damaged anywhere counts
+// for nothing here.
+bool Sound(const QByteArray& bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError())
@@ -61,9 +92,16 @@ QString Preferences::DefaultFile()
 
 Preferences::Preferences(const QString& file) : file_(file)
 {
-    if (file_.isEmpty() || !QFileInfo::exists(file_))
+    if (file_.isEmpty())
         return;
-    damaged_ = !Sound(file_);
+    // A run killed while it wrote the file leaves QSettings' temporary file.
+    const QFileInfo place(file_);
+    RemoveLeftoverTemporaries(place.path(), [name = place.fileName()](const QString& f) { return f == name; });
+    bool missing = false;
+    const std::optional<QByteArray> bytes = Contents(file_, &missing);
+    if (missing)
+        return;
+    damaged_ = !bytes || !Sound(*bytes);
     if (damaged_)
         return;
     const QSettings settings(file_, QSettings::IniFormat);

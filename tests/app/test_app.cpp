@@ -154,16 +154,55 @@ private slots:
         QVERIFY(quitAsked);
     }
 
-    // Loading from the title menu: a damaged file is refused and the dialog
-    // stays; a good one opens the game as it was saved, with no current object.
+    // A game killed in the middle of a save, or of writing its settings,
+    // leaves a temporary file beside the file it was writing. The next start
+    // clears those, in the save folder and the settings folder, and nothing
+    // else: not another program's file, a folder, a link, or a name that
+    // only looks like one.
+    void leftoversGoAtStart()
+    {
+        QTemporaryDir saves, config;
+        auto put = [](const QString& path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("leftover");
+        };
+        const QStringList leftSaves = {QStringLiteral("Robin.QSV.qqwkIL"), QStringLiteral("%2Ehidden.QSV.a1B2c3"),
+                                       QString::fromUtf8("Zo\xc3\xab.QSV.ZZZZZZ")};
+        const QStringList otherSaves = {QStringLiteral("Robin.QSV"), QStringLiteral("Robin.QSV.keep"),
+                                        QStringLiteral("robin.qsv.qqwkIL"), QStringLiteral("Robin.QSV.qqwkIL.old"),
+                                        QStringLiteral("notes.txt.qqwkIL"), QStringLiteral("Robin.QSV.abc12")};
+        for (const QString& name : leftSaves + otherSaves)
+            put(saves.filePath(name));
+        QVERIFY(QDir(saves.path()).mkdir(QStringLiteral("Robin.QSV.Folder")));
+        QVERIFY(QFile::link(saves.filePath(QStringLiteral("Robin.QSV")), saves.filePath(QStringLiteral("Link.QSV.qqwkIL"))));
+        const QStringList otherSettings = {QStringLiteral("bramblecap.conf"), QStringLiteral("bramblecap.conf.lock"),
+                                           QStringLiteral("other.conf.x7Yz01")};
+        for (const QString& name : otherSettings + QStringList{QStringLiteral("bramblecap.conf.x7Yz01")})
+            put(config.filePath(name));
+
+        FakeClock clock;
+        GameApp app(clock, saves.path(), config.filePath(QStringLiteral("bramblecap.conf")));
+        auto left = [](const QTemporaryDir& dir) {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+        };
+        QStringList keptSaves = otherSaves + QStringList{QStringLiteral("Robin.QSV.Folder"), QStringLiteral("Link.QSV.qqwkIL")};
+        keptSaves.sort();
+        QCOMPARE(left(saves), keptSaves);
+        QStringList keptSettings = otherSettings;
+        keptSettings.sort();
+        QCOMPARE(left(config), keptSettings);
+    }
+
+    // Loading from the title menu: a file damaged since the list was made is
+    // refused and the dialog stays; a good one opens the game as it was
+    // saved, with no current object.
     void loadingAGame()
     {
         QTemporaryDir saves;
         QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
-        QFile damaged(saves.filePath(QStringLiteral("Broken.QSV")));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("too short");
-        damaged.close();
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"), saves.filePath(QStringLiteral("Broken.QSV")));
         FakeClock clock;
         CardDismisser player;
         GameApp app(clock, saves.path());
@@ -171,9 +210,14 @@ private slots:
 
         QStringList seen;
         whenModal<LoadDialog>([&](LoadDialog* d) {
+            QTRY_VERIFY(!d->listing());
             QCOMPARE(d->fileList()->count(), 2);
             d->loadButton()->click();  // nothing chosen: nothing happens
             QVERIFY(d->isVisible());
+            QFile damaged(saves.filePath(QStringLiteral("Broken.QSV")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("too short");
+            damaged.close();
             answerBoxes({QMessageBox::Ok}, &seen);
             d->fileList()->setCurrentRow(0);  // Broken.QSV
             d->loadButton()->click();
@@ -219,6 +263,7 @@ private slots:
         QCOMPARE(title->size(), title->scale().size(3930, 2475));
 
         whenModal<LoadDialog>([](LoadDialog* d) {
+            QTRY_VERIFY(!d->listing());
             d->fileList()->setCurrentRow(0);
             d->loadButton()->click();
         });
@@ -259,13 +304,17 @@ private slots:
                 dream.tick();
             seen = {dream.caption().text(), dream.caption().textFormat()};
         } else if (where == "reason" || where == "not loaded") {
-            QFile broken(saves.filePath(QStringLiteral("<u>Zed.QSV")));
-            QVERIFY(broken.open(QIODevice::WriteOnly));
-            broken.write("too short");
-            broken.close();
+            // Listed while it loaded, damaged since.
+            const QString path = saves.filePath(QStringLiteral("<u>Zed.QSV"));
+            QVERIFY(QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"), path));
             LoadDialog dialog(saves.path());
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTRY_VERIFY(!dialog.listing());
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write("too short");
+            broken.close();
             dialog.fileList()->setCurrentRow(0);
             if (where == "reason") {
                 QVERIFY(!dialog.reasonLabel()->text().isEmpty());

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include "interaction/new_game.h"
@@ -385,7 +386,9 @@ private slots:
     }
 
     // The load dialog's list: the players whose saves would load, by name,
-    // and a name that is not UTF-8 with the reason it never will.
+    // and nothing else of a hostile folder: every other file is one the
+    // player could never load. A pipe or a device named as a save holds
+    // nothing up.
     void listing()
     {
         QTemporaryDir dir;
@@ -397,19 +400,27 @@ private slots:
         };
         for (const char* name : {"Robin.QSV", "lower.qsv", "%41bc.QSV", "Zo\xc3\xab.QSV", "%2Ehidden.QSV", "a%2Fb.QSV"})
             put(QString::fromUtf8(name), save);
-        put(QStringLiteral("Damaged.QSV"), "ABC");  // listed: the preview tells what is wrong
+        put(QStringLiteral("Damaged.QSV"), "ABC");
+        put(QStringLiteral("Long.QSV"), save + save);
+        QByteArray room17 = save;
+        room17[17] = char(64 + 17);
+        put(QStringLiteral("Room 17.QSV"), room17);
         put(QStringLiteral("Robin.QSV.qqwkIL"), save);
+        QFile huge(dir.filePath(QStringLiteral("Huge.QSV")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(4) << 30));  // sparse
+        huge.close();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.QSV")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Robin.QSV")), dir.filePath(QStringLiteral("Link.QSV"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("Zero.QSV"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Pipe.QSV"))).constData(), 0644), 0);
         // A name in another encoding: bytes that are not UTF-8.
         const RawNamedFile latin1(dir.path(), "Ren\xe9.QSV", save);
         QVERIFY(latin1.written());
 
         QStringList seen;
         for (const SaveEntry& e : ListSaves(dir.path()))
-            seen << e.player + (e.problem.isEmpty() ? QString() : QStringLiteral(" (") + e.problem.left(32) + QLatin1Char(')'));
-        QCOMPARE(seen, (QStringList{QStringLiteral(".hidden"), QStringLiteral("a/b"), QStringLiteral("Damaged"),
-                                    QStringLiteral("Ren\uFFFD (Its name is not written in UTF-8)"), QStringLiteral("Robin"),
+            seen << e.player;
+        QCOMPARE(seen, (QStringList{QStringLiteral(".hidden"), QStringLiteral("a/b"), QStringLiteral("Robin"),
                                     QString::fromUtf8("Zo\xc3\xab")}));
         QVERIFY(ListSaves(QString()).isEmpty());  // no folder is not the current one
     }

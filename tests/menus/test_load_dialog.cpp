@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <unistd.h>
 
 #include "core/random.h"
 #include "interaction/saving.h"
@@ -105,6 +106,21 @@ void clickFile(LoadDialog& d, int row, Qt::KeyboardModifiers modifiers = {})
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
 }
 
+// The dialog once its folder is listed.
+bool listed(const LoadDialog& d)
+{
+    return QTest::qWaitFor([&] { return !d.listing(); });
+}
+
+// Damages a file in place, as another program or a failing disk might
+// after the dialog listed it.
+void damage(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
 bool showsNothing(const LoadDialog& d)
 {
     return d.chapterLabel()->text().isEmpty() && d.roomLabel()->text().isEmpty() && d.savedLabel()->text().isEmpty() &&
@@ -150,6 +166,7 @@ private slots:
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
         clickFile(d, 0);
 
         QCOMPARE(d.chapterLabel()->text(), chapter);
@@ -209,14 +226,15 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Ada.QSV")), fixture(QStringLiteral("Robin.QSV")));
         QLocale::setDefault(locale);
         LoadDialog d(dir.path());
+        QVERIFY(listed(d));
         d.fileList()->setCurrentRow(0);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         // Some locales put a narrow space before the hour's half.
         QCOMPARE(d.savedLabel()->text().replace(QChar(0x202F), QLatin1Char(' ')), saved);
     }
 
-    // A file the game refuses: the refusal and its reason where the picture
-    // would be, and nothing left of the file shown before it.
+    // A file damaged after the listing: the refusal and its reason where
+    // the picture would be, and nothing left of the file shown before it.
     void damagedFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -233,10 +251,12 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("A Good One.QSV")), fixture(QStringLiteral("Late Game.QSV")));
-        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), bytes);
+        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), fixture(QStringLiteral("Robin.QSV")));
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
+        damage(dir.filePath(QStringLiteral("Broken.QSV")), bytes);
         clickFile(d, 0);
         QVERIFY(!d.pictureLabel()->pixmap().isNull());
         clickFile(d, 1);
@@ -256,6 +276,7 @@ private slots:
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
         const QString hint = QStringLiteral("Choose a saved game to see where it stands.");
         QVERIFY(showsNothing(d));
         QCOMPARE(d.noteLabel()->text(), hint);
@@ -289,6 +310,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Robin.QSV"));
         writeFile(path, fixture(QStringLiteral("Robin.QSV")));
         LoadDialog d(dir.path());
+        QVERIFY(listed(d));
         writeFile(path, saveIn(2, 16), kSavedAt.addDays(1).addSecs(3600));
         d.fileList()->setCurrentRow(0);
         QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part II: The Wonderful Land Of Aus'"));
@@ -297,7 +319,8 @@ private slots:
     }
 
     // The list names players, not files, and holds only what Load would
-    // load; a name that is not UTF-8 is shown and refused with its reason.
+    // load: a file that is damaged, misnamed, a link, or named in bytes that
+    // are not UTF-8 is left out.
     void listsThePlayers()
     {
         QTemporaryDir dir;
@@ -305,6 +328,7 @@ private slots:
         for (const char* name : {"Robin.QSV", "lower.qsv", "%41bc.QSV", "a%2Fb.QSV", "bell%07.QSV", "<b>bold.QSV"})
             writeFile(dir.filePath(QString::fromUtf8(name)), save);
         writeFile(dir.filePath(QStringLiteral("<i>Zed<%2Fi>.QSV")), save);
+        writeFile(dir.filePath(QStringLiteral("Damaged.QSV")), save.left(36));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Robin.QSV")), dir.filePath(QStringLiteral("Link.QSV"))));
         const RawNamedFile latin1(dir.path(), "Ren\xe9.QSV", save);
         QVERIFY(latin1.written());
@@ -312,18 +336,12 @@ private slots:
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
         QStringList names;
         for (int row = 0; row < d.fileList()->count(); ++row)
             names << d.fileList()->item(row)->text();
         QCOMPARE(names, (QStringList{QStringLiteral("<b>bold"), QStringLiteral("<i>Zed</i>"), QStringLiteral("a/b"),
-                                     QStringLiteral("bell\u2407"), QStringLiteral("Ren\uFFFD"), QStringLiteral("Robin")}));
-        clickFile(d, 4);
-        QCOMPARE(d.noteLabel()->text(), QStringLiteral("This save cannot be read"));
-        QVERIFY(d.reasonLabel()->text().startsWith(QStringLiteral("Its name is not written in UTF-8")));
-        const QStringList seen = answeringBoxes([&] { d.loadButton()->click(); });
-        QCOMPARE(seen.size(), 1);
-        QVERIFY2(seen[0].contains(QStringLiteral("not written in UTF-8")), qPrintable(seen[0]));
-        QVERIFY(d.isVisible() && !d.loaded());
+                                     QStringLiteral("bell\u2407"), QStringLiteral("Robin")}));
         clickFile(d, 2);
         d.loadButton()->click();
         QVERIFY(d.loaded());
@@ -348,6 +366,7 @@ private slots:
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
         QTest::keyClick(d.fileList(), static_cast<Qt::Key>(key));
         QVERIFY2(!d.loaded(), "nothing chosen yet");
         clickFile(d, 0);
@@ -359,7 +378,8 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 
-    // With nothing saved yet, the dialog says so rather than ask for a choice.
+    // With nothing saved yet, the dialog says so, once it has looked,
+    // rather than ask for a choice.
     void noSavesYet_data()
     {
         QTest::addColumn<bool>("noFolder");
@@ -371,20 +391,25 @@ private slots:
         QFETCH(bool, noFolder);
         QTemporaryDir dir;
         LoadDialog d(noFolder ? QString() : dir.path());
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("Looking for saved games..."));
+        QVERIFY(listed(d));
         QCOMPARE(d.fileList()->count(), 0);
         QCOMPARE(d.noteLabel()->text(), QStringLiteral("No game has been saved yet."));
     }
 
-    // Load is as it was: nothing chosen does nothing, a damaged file is
-    // refused with a box and the dialog stays, a good one is loaded.
+    // Load is as it was: nothing chosen does nothing, a file damaged since
+    // the listing is refused with a box and the dialog stays, a good one is
+    // loaded.
     void loadStillLoads()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), QByteArray("too short"));
+        writeFile(dir.filePath(QStringLiteral("Broken.QSV")), fixture(QStringLiteral("Robin.QSV")));
         writeFile(dir.filePath(QStringLiteral("Late Game.QSV")), fixture(QStringLiteral("Late Game.QSV")));
         LoadDialog d(dir.path());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
+        damage(dir.filePath(QStringLiteral("Broken.QSV")), "too short");
 
         QCOMPARE(answeringBoxes([&] { d.loadButton()->click(); }), QStringList{});
         QVERIFY(d.isVisible());
@@ -400,6 +425,96 @@ private slots:
         QVERIFY(d.loaded());
         QCOMPARE(d.loaded()->PlayerName, QStringLiteral("Late Game"));
         QCOMPARE(d.loaded()->CurrentRoom, 2);
+    }
+
+    // The keys that move through the list choose the row they reach, as a
+    // click does: the preview shows it and Enter loads it. "Load" puts the
+    // focus on the Load button, "untick" Ctrl+clicks the chosen row, which
+    // leaves it current but not chosen.
+    void keysChoose_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Down at the opening") << "Down" << "Ada";
+        QTest::newRow("Up at the opening") << "Up" << "Ada";
+        QTest::newRow("Home at the opening") << "Home" << "Ada";
+        QTest::newRow("End at the opening") << "End" << "Cy";
+        QTest::newRow("Down twice") << "Down Down" << "Bea";
+        QTest::newRow("Down past the last") << "Down Down Down Down" << "Cy";
+        QTest::newRow("End, then Up") << "Down End Up" << "Bea";
+        QTest::newRow("Tab from Load into the list") << "Load Tab" << "Ada";
+        QTest::newRow("Up at the top, no longer chosen") << "Down untick Up" << "Ada";
+        QTest::newRow("Down at the bottom, no longer chosen") << "Down Down Down untick Down" << "Cy";
+    }
+    void keysChoose()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Ada.QSV")), fixture(QStringLiteral("Robin.QSV")));
+        writeFile(dir.filePath(QStringLiteral("Bea.QSV")), fixture(QStringLiteral("Late Game.QSV")));
+        writeFile(dir.filePath(QStringLiteral("Cy.QSV")), fixture(QStringLiteral("No Object.QSV")));
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(listed(d));
+        // The list takes the focus with its rows in it, as when it opens on
+        // a folder listed at once.
+        d.loadButton()->setFocus();
+        d.fileList()->setFocus();
+        const QMap<QString, Qt::Key> named = {{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home},
+                                              {"End", Qt::Key_End}, {"Tab", Qt::Key_Tab}};
+        for (const QString& key : keys.split(QLatin1Char(' '))) {
+            if (key == QLatin1String("Load"))
+                d.loadButton()->setFocus();
+            else if (key == QLatin1String("untick"))
+                clickFile(d, d.fileList()->currentRow(), Qt::ControlModifier);
+            else
+                QTest::keyClick(QApplication::focusWidget(), named.value(key));
+        }
+        QCOMPARE(d.fileList()->currentItem()->text(), chosen);
+        QString why;
+        const auto story = ReadSaveFile(dir.path(), chosen + QStringLiteral(".QSV"), &why);
+        QVERIFY2(story, qPrintable(why));
+        QCOMPARE(d.roomLabel()->text(), RoomName(story->CurrentRoom));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(d.loaded());
+        QCOMPARE(d.loaded()->PlayerName, chosen);
+    }
+
+    // A folder of many saves is listed beside the dialog, which answers
+    // meanwhile: its events come through while the list grows in order, the
+    // first rows there before the last are found. A dialog closed halfway
+    // leaves nothing behind that runs on.
+    void answersWhileListing()
+    {
+        QTemporaryDir dir;
+        constexpr int kSaves = 30000;
+        auto name = [](int i) { return QStringLiteral("Player %1.QSV").arg(i, 5, 10, QLatin1Char('0')); };
+        const QByteArray first = QFile::encodeName(dir.filePath(name(0)));
+        writeFile(QFile::decodeName(first), fixture(QStringLiteral("Robin.QSV")));
+        for (int i = 1; i < kSaves; ++i)  // hard links: plain files, quick to make
+            QVERIFY(::link(first.constData(), QFile::encodeName(dir.filePath(name(i))).constData()) == 0);
+
+        auto* early = new LoadDialog(dir.path());
+        QVERIFY(QTest::qWaitFor([&] { return early->fileList()->count() > 0; }, 60000));
+        delete early;
+
+        LoadDialog d(dir.path());
+        bool answered = false;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &d, [&] {
+            if (d.listing() && d.fileList()->count() > 0)
+                answered = true;
+        });
+        tick.start(1);
+        d.show();
+        QVERIFY(QTest::qWaitFor([&] { return !d.listing(); }, 60000));
+        QVERIFY2(answered, "the dialog answered nothing while the folder was listed");
+        QCOMPARE(d.fileList()->count(), kSaves);
+        for (int row : {0, 1, kSaves / 2, kSaves - 1})
+            QCOMPARE(d.fileList()->item(row)->text(), name(row).chopped(4));
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("Choose a saved game to see where it stands."));
     }
 
     // The dialog grows to hold the preview beside the list, and sits in the

@@ -1,6 +1,10 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+
 #include "core/random.h"
 #include "support/fake_clock.h"
 #include "support/scaled.h"
@@ -68,12 +72,11 @@ class TestPreferences : public QObject {
     Q_OBJECT
 private slots:
     // The file as the game finds it at start. Only what the game writes
-    // counts; a file that is damaged or is no file at all leaves every
-    // choice off, and the next choice the player makes is kept all the same
-    // wherever a file can be written.
+    // counts; a file that is damaged leaves every choice off, and the next
+    // choice the player makes is kept all the same.
     void readingTheFile_data()
     {
-        QTest::addColumn<QByteArray>("content");  // "(folder)": a folder in the file's place
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<Choices>("read");
         QByteArray garbage;
         for (int i = 0; i < 4096; ++i)
@@ -90,7 +93,6 @@ private slots:
         QTest::newRow("binary rubbish") << garbage << Choices{false, false, false};
         QTest::newRow("rubbish after a good line") << QByteArray("[window]\nscaleToFit=true\n") + garbage
                                                    << Choices{false, false, false};
-        QTest::newRow("a folder in its place") << QByteArray("(folder)") << Choices{false, false, false};
     }
     void readingTheFile()
     {
@@ -99,10 +101,7 @@ private slots:
         QTemporaryDir home;
         const QString file = home.filePath(QStringLiteral("bramblecap/bramblecap.conf"));
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("bramblecap")));
-        const bool folder = content == "(folder)";
-        if (folder) {
-            QVERIFY(QDir().mkpath(file));
-        } else if (!content.isEmpty()) {
+        if (!content.isEmpty()) {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(content);
@@ -111,8 +110,72 @@ private slots:
         QCOMPARE(Of(found), read);
 
         found.setFullScreen(true);
-        const Choices kept{read.scaleToFit, !folder, read.readAloud};
-        QCOMPARE(Of(Preferences(file)), kept);
+        QCOMPARE(Of(Preferences(file)), (Choices{read.scaleToFit, true, read.readAloud}));
+    }
+
+    // Something in the file's place that is no plain file of a sensible
+    // size: it counts for nothing, at once. A pipe is never waited on, a
+    // device never read, a huge file never taken in. The next choice puts
+    // a sound file in its place where it can. A link to a sound file is
+    // read as the file.
+    void notAFileOfSettings_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<Choices>("read");
+        QTest::addColumn<bool>("replaced");  // by the next choice
+        const Choices none{false, false, false};
+        QTest::newRow("a pipe") << "pipe" << none << true;
+        QTest::newRow("a link to /dev/zero") << "/dev/zero" << none << true;
+        QTest::newRow("a link to /dev/urandom") << "/dev/urandom" << none << true;
+        QTest::newRow("a file of 4 GB") << "huge" << none << true;
+        QTest::newRow("sound lines past 64 KiB") << "long" << none << true;
+        QTest::newRow("a folder") << "folder" << none << false;
+        QTest::newRow("a link to a sound file") << "link" << Choices{true, false, false} << true;
+    }
+    void notAFileOfSettings()
+    {
+        QFETCH(QString, what);
+        QFETCH(Choices, read);
+        QFETCH(bool, replaced);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        const QByteArray path = QFile::encodeName(file);
+        if (what == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (what.startsWith(QLatin1Char('/'))) {
+            QVERIFY(QFile::link(what, file));
+        } else if (what == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (what == QLatin1String("link")) {
+            const QString elsewhere = home.filePath(QStringLiteral("kept.conf"));
+            QFile out(elsewhere);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("[window]\nscaleToFit=true\n");
+            out.close();
+            QVERIFY(QFile::link(elsewhere, file));
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (what == QLatin1String("huge"))
+                QVERIFY(out.resize(qint64(4) << 30));  // sparse: nothing written
+            if (what == QLatin1String("long"))
+                out.write("[window]\nscaleToFit=true\n");
+            while (what == QLatin1String("long") && out.size() <= 64 * 1024)
+                out.write("; a comment to make the file long\n");
+        }
+
+        // Read on a thread of its own, so that a read that never ends fails
+        // this row at the deadline instead of holding up the run.
+        auto reading = std::make_shared<std::promise<Choices>>();
+        std::future<Choices> found = reading->get_future();
+        std::thread([reading, file] { reading->set_value(Of(Preferences(file))); }).detach();
+        QVERIFY2(found.wait_for(std::chrono::seconds(10)) == std::future_status::ready,
+                 "reading the settings did not end");
+        QCOMPARE(found.get(), read);
+
+        Preferences again(file);
+        again.setReadAloud(true);
+        QCOMPARE(Of(Preferences(file)), (Choices{read.scaleToFit, read.fullScreen, replaced}));
     }
 
     // Scale to fit, full screen and reading aloud, as the keys leave them,

@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
         return 1;
     LoadDialog load(saves.path());
     load.show();
+    while (load.listing())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     load.fileList()->setCurrentRow(1);
     QApplication::processEvents();
     if (!load.grab().save(QDir(dir).filePath(QStringLiteral("load_preview.png"))))
