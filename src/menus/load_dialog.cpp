@@ -250,7 +250,6 @@ void LoadDialog::endListing()
 {
     listing_ = false;
     showHint();
-    emit listed();
 }
 
 void LoadDialog::paintEvent(QPaintEvent* event)

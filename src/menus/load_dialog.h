@@ -54,10 +54,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-signals:
-    // The whole folder is listed.
-    void listed();
-
 private:
     // The file the list's choice stands for.
     std::optional<QString> chosen() const;
