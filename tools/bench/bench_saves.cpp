@@ -1,7 +1,8 @@
 // bench_saves: the Load Game dialog over a folder of many saves.
 //   QT_QPA_PLATFORM=offscreen build/tools/bench/bench_saves [count]
 // Fills a temporary folder with `count` saves (100000 unless told), then
-// prints how long the listing alone takes, how long the dialog takes to be
+// prints how long the listing alone takes, how long the start takes to look
+// for leftovers of killed saves there, how long the dialog takes to be
 // built and to show every save, and the longest the window went without
 // answering meanwhile: the widest gap between two ticks of a 10 ms timer.
 
@@ -37,6 +38,10 @@ int main(int argc, char* argv[])
     clock.start();
     const qsizetype listed = ListSaves(dir.path()).size();
     const double listing = clock.nsecsElapsed() / 1e6;
+    // What the start pays to clear killed saves' leftovers from such a folder.
+    clock.restart();
+    RemoveLeftoverSaves(dir.path());
+    const double clearing = clock.nsecsElapsed() / 1e6;
 
     qint64 last = 0, widest = 0;
     QTimer tick;
@@ -63,6 +68,7 @@ int main(int argc, char* argv[])
 
     std::printf("saves in the folder          %d\n", count);
     std::printf("listed by ListSaves          %lld in %.0f ms\n", static_cast<long long>(listed), listing);
+    std::printf("leftovers looked for         %.0f ms\n", clearing);
     std::printf("dialog built                 %.0f ms\n", built);
     std::printf("every save in the list       %.0f ms\n", shown);
     std::printf("last save chosen             %.0f ms\n", chosen);
