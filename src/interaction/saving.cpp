@@ -306,8 +306,8 @@ void ListSaves(const QString& dir, const std::function<void(QList<SaveEntry>)>& 
         return c != 0 ? c < 0 : a.fileName < b.fileName;
     });
 
-    // Handed over a few times a second: the first rows show at once, and
-    // the list grows below them in order.
+    // Handed over every 50 ms of reading: the first rows show within a
+    // fraction of a second, and the list grows below them in order.
     constexpr int kHandOverMs = 50;
     QList<SaveEntry> batch;
     QElapsedTimer since;

@@ -61,7 +61,7 @@ struct SaveEntry {
 // The saves of folder `dir` that would load, by player's name: every one is
 // read as ReadSaveFile reads it, so a file that could never load (misnamed, of
 // another size, damaged, a link, a pipe, a name that is not UTF-8) is left
-// out. Handed over in that order a batch at a time, a few times a second,
+// out. Handed over in that order a batch at a time, every 50 ms of reading,
 // so that a folder of a hundred thousand files can be listed beside a
 // window that goes on answering; ends early once `stop` is set.
 void ListSaves(const QString& dir, const std::function<void(QList<SaveEntry>)>& handOver,
