@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 # One name for the desktop entry, the metainfo and the icon, so software
 # centres and menus find all three as one program.
 set(BRAMBLECAP_APP_ID io.github.bramblecap.bramblecap)
-set(BRAMBLECAP_ICON_SIZES 16 32 48 64 128 256)
+set(BRAMBLECAP_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(BRAMBLECAP_ICON_SVG ${PROJECT_SOURCE_DIR}/assets/icons/main.svg)
 
 # A built game saves beside itself, an installed one in the player's data

@@ -31,6 +31,8 @@ check() {  # check WHAT COMMAND...
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
+# The icon theme's sizes, as cmake/Install.cmake draws them.
+icon_sizes="16 22 24 32 48 64 128 256"
 # Every file a player's system needs, relative to the prefix.
 expected="games/bramblecap
 share/applications/$id.desktop
@@ -39,7 +41,7 @@ share/icons/hicolor/scalable/apps/$id.svg
 share/doc/bramblecap/copyright
 share/doc/bramblecap/changelog.gz
 share/man/man6/bramblecap.6.gz"
-for n in 16 32 48 64 128 256; do
+for n in $icon_sizes; do
     expected="$expected
 share/icons/hicolor/${n}x${n}/apps/$id.png"
 done
@@ -66,10 +68,19 @@ check "metainfo's licence ($project_license) is the copyright file's" \
 for gz in share/doc/bramblecap/changelog.gz share/man/man6/bramblecap.6.gz; do
     check "$gz is whole gzip" gzip -t "$prefix/$gz"
 done
-for n in 16 32 48 64 128 256; do
+for n in $icon_sizes; do
     png="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
     [ -f "$png" ] && check "icon ${n}x${n} is $n pixels square" test "$(png_size "$png")" = "$n $n"
 done
+# Built as Debian builds its own: position-independent, relocations made
+# read-only and bound at start, the stack guarded, string and memory calls
+# fortified where the compiler could not prove them safe.
+game="$prefix/games/bramblecap"
+check "installed game is position-independent" sh -c 'readelf -hW "$1" | grep -Eq "Type: +DYN"' - "$game"
+check "installed game has read-only relocations" sh -c 'readelf -lW "$1" | grep -q GNU_RELRO' - "$game"
+check "installed game binds every symbol at start" sh -c 'readelf -dW "$1" | grep -Eq "\((FLAGS|FLAGS_1)\).*(BIND_NOW| NOW)"' - "$game"
+check "installed game guards its stack" sh -c 'readelf --dyn-syms -W "$1" | grep -q __stack_chk_fail' - "$game"
+check "installed game calls fortified functions" sh -c 'readelf --dyn-syms -W "$1" | grep -Eq "__[a-z_]+_chk(@| )"' - "$game"
 # The marker that keeps a built game's saves beside it must stay behind.
 check "built game carries its marker" test -f "$dir/src/keep-saves-here"
 check "install carries no marker" test -z "$(find "$prefix" -name keep-saves-here)"

@@ -3,7 +3,7 @@
 # apt-get when run as root, otherwise the exact line to run.
 #   scripts/setup.sh [more packages...]   the developer scripts add their own
 set -e
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
+packages="g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
 # The desktop test under a Wayland compositor, and Qt's platform for it.
 packages="$packages weston qt6-wayland"
 # Game pads: SDL's game controller support (only that part of SDL is used).
