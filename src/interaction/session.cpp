@@ -16,7 +16,8 @@ void LoadRoom(Session& s, int room)
 
 void ShowRoomChanges(Session& s)
 {
-    if (!s.over && LookOf(s.state, s.state.CurrentRoom) != s.shownLook)
+    // Before the first room is drawn there is nothing on screen to mend.
+    if (!s.over && s.shownLook.room >= 0 && LookOf(s.state, s.state.CurrentRoom) != s.shownLook)
         LoadRoom(s, s.state.CurrentRoom);
 }
 
