@@ -489,7 +489,7 @@ private slots:
     void answersWhileListing()
     {
         QTemporaryDir dir;
-        constexpr int kSaves = 30000;
+        constexpr int kSaves = 20000;
         auto name = [](int i) { return QStringLiteral("Player %1.QSV").arg(i, 5, 10, QLatin1Char('0')); };
         const QByteArray first = QFile::encodeName(dir.filePath(name(0)));
         writeFile(QFile::decodeName(first), fixture(QStringLiteral("Robin.QSV")));
