@@ -6,7 +6,6 @@
 #include "interaction/saving.h"
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
-#include "window/pixel_transport.h"
 
 #include <csignal>
 #include <cstdio>
@@ -20,7 +19,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
-    bramble::ChoosePixelTransport();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bramblecap"));
     // Desktops find the menu entry and icon by this name.

@@ -19,6 +19,10 @@ game=$!
 splash=$(wait_window "$splash_name")
 check "the splash shows" test -n "$splash"
 check "the splash covers the screen" covers "$splash" 0 0 1280 1024
+# Qt hands the pixels to an X server on the same machine through shared
+# memory, the server's own segment mapped into the game, unless the player
+# tells it otherwise; the game leaves that to the player.
+check "the pixels reach the X server through shared memory" grep -q 'rw-s .*memfd:' /proc/$game/maps
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 
 # The title menu: no caption text, and a close control where there is a

@@ -5,14 +5,11 @@
 #include <QApplication>
 
 #include "core/clock.h"
-#include "window/pixel_transport.h"
 #include "core/random.h"
 #include "scenes/startup_scene.h"
 
 int main(int argc, char* argv[])
 {
-    // As the game does: its pixels reach the display the same way.
-    bramble::ChoosePixelTransport();
     QApplication app(argc, argv);
     const int part = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
     bramble::SystemClock clock;

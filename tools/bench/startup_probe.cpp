@@ -7,7 +7,6 @@
 #include "app/game_app.h"
 #include "interaction/saving.h"
 #include "window/fonts.h"
-#include "window/pixel_transport.h"
 
 #include "first_paint.h"
 
@@ -31,7 +30,6 @@ private:
 
 int main(int argc, char* argv[])
 {
-    bramble::ChoosePixelTransport();  // as the game does
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));

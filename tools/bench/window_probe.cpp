@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/clock.h"
-#include "window/pixel_transport.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/title_menu.h"
@@ -23,8 +22,6 @@ using namespace bramble;
 
 int main(int argc, char* argv[])
 {
-    // As the game does: its pixels reach the display the same way.
-    ChoosePixelTransport();
     QApplication app(argc, argv);
     QApplication::setFont(GameFont(8));
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
