@@ -47,12 +47,20 @@ inline void ExploreStory(const std::function<bool(const StoryState&)>& state,
         if (!state(here))
             continue;
 
+        // The room drawn once, as the player finds it; each step starts from
+        // a copy of that.
+        Game look;
+        static_cast<StoryState&>(look.state) = here;
+        look.state.SelectedItem = -1;
+        look.state.CurrentAction = kNoAction;
+        LoadRoom(look.s, here.CurrentRoom);
+        const RoomView room = look.s.shown;
         auto tryStep = [&](const QString& click, const std::function<void(Game&)>& act) {
             Game g;
-            static_cast<StoryState&>(g.state) = here;
-            g.state.SelectedItem = -1;
-            g.state.CurrentAction = kNoAction;
-            LoadRoom(g.s, here.CurrentRoom);
+            g.state = look.state;
+            g.random = look.random;
+            g.s.shown = look.s.shown;
+            g.s.shownLook = look.s.shownLook;
             act(g);
             if (step)
                 step(here, click, g);
@@ -62,10 +70,6 @@ inline void ExploreStory(const std::function<bool(const StoryState&)>& state,
                 todo.push_back(g.state);
             }
         };
-        Game look;
-        static_cast<StoryState&>(look.state) = here;
-        LoadRoom(look.s, here.CurrentRoom);
-        const RoomView room = look.s.shown;
         for (int arrow = 0; arrow < 4; ++arrow)
             tryStep(QStringLiteral("exit %1").arg(arrow), [arrow](Game& g) { TakeExit(g.s, arrow); });
         for (int n = 0; n < room.propCount; ++n) {
@@ -101,7 +105,8 @@ inline RoomView RoomNow(const Game& g)
 {
     GameState state = g.state;
     Random random = g.random;
-    BuildWorld(state, random);
+    state.Props.clear();
+    BuildRoom(state, random, state.CurrentRoom);  // as BuildWorld builds it, the rest unseen
     return ComputeRoomView(state, state.CurrentRoom);
 }
 
