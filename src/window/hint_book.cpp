@@ -58,14 +58,18 @@ void HintBook::rescale(Scale scale)
     resize(scale.size(kWidth, kHeight));
 }
 
-void HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)
+bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)
 {
     const bool sameGoal = goal && goal_ && goal->id == goal_->id;
     if (!sameGoal)
         revealed_ = 0;  // a new goal starts with its hints unasked for
+    const bool changed = !sameGoal || goal->text != goal_->text || goal->others != goal_->others ||
+                         goal->hints != goal_->hints || recap != recap_;
     goal_ = goal;
     recap_ = recap;
-    render();
+    if (changed)
+        render();
+    return !sameGoal;
 }
 
 void HintBook::open(QPoint firstPlace)
@@ -112,12 +116,14 @@ void HintBook::render()
             html += paragraph(line, kNarratorColour);
     }
     html += paragraph(QStringLiteral("What now?"), kHeading, true);
+    // The goal is Pelwin's word, as the hints are: his white, not the
+    // player's colour.
     if (goal_)
-        html += paragraph(GoalLine(*goal_), kPlayerColour);
+        html += paragraph(GoalLine(*goal_), kNarratorColour);
     else
         // Only a save that no game could have written gets here.
         html += paragraph(QStringLiteral("I've lost the plot.   However you got here,  it wasn't in my story."),
-                          kPlayerColour);
+                          kNarratorColour);
     for (int i = 0; i < revealed_; ++i)
         html += paragraph(goal_->hints[static_cast<std::size_t>(i)], kNarratorColour);
     page_->setHtml(html);

@@ -23,8 +23,8 @@ public:
     explicit HintBook(QWidget* parent = nullptr);
 
     // The page for the story as it stands. The hints already asked for
-    // stay shown while the goal is the same one.
-    void setPage(const std::optional<Goal>& goal, const QStringList& recap);
+    // stay shown while the goal is the same one. True when the goal changed.
+    bool setPage(const std::optional<Goal>& goal, const QStringList& recap);
     // Opens the book, at `firstPlace` (global) the first time, and wherever
     // the player left it after that.
     void open(QPoint firstPlace);

@@ -86,8 +86,13 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
             ClickTile(session_, cell, half);
     });
     connect(floor_, &FloorView::propClicked, this, [this](int image, int) {
-        if (!sceneRunning())
-            ClickProp(session_, image);
+        if (sceneRunning())
+            return;
+        QPointer<MainWindow> self(this);
+        ClickProp(session_, image);
+        // The scene is over: an open book turns to where the story stands.
+        if (self && !gone() && hints_->isVisible())
+            refreshHints();
     });
 
     // The talk as it goes: kept in the log, and read aloud once asked.
@@ -356,21 +361,24 @@ void MainWindow::toggleLog() { log_->toggle(); }
 
 void MainWindow::askForHint()
 {
+    // A page behind the story turns first, and that F3 gives no hint: the
+    // player asked about the goal on the page, and it is done.
+    const bool turned = refreshHints();
     if (hints_->isVisible()) {
-        hints_->askMore();
+        if (!turned)
+            hints_->askMore();
         return;
     }
-    refreshHints();
     // Over the top left of the floor, clear of the side bar; the log takes
     // the top right.
     const int inset = scale_.px(240);
     hints_->open(mapToGlobal(QPoint(scale_.px(kSideBarWidth) + inset, inset)));
 }
 
-void MainWindow::refreshHints()
+bool MainWindow::refreshHints()
 {
     const StoryState& story = StoryToSave(session_);
-    hints_->setPage(CurrentGoal(story), StorySoFar(story));
+    return hints_->setPage(CurrentGoal(story), StorySoFar(story));
 }
 
 void MainWindow::setSpokenLines(SpokenLines* lines)
@@ -454,7 +462,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F1: toggleHelp(); return;
     case Qt::Key_H: toggleLog(); return;
     case Qt::Key_F2: toggleSpeech(); return;
-    case Qt::Key_F3: askForHint(); return;
+    case Qt::Key_F3:
+        // Held down, it still asks once: a hint comes only when asked for.
+        if (!event->isAutoRepeat())
+            askForHint();
+        return;
     case Qt::Key_F10: toggleScaleToFit(); return;
     case Qt::Key_F11: toggleFullScreen(); return;
     case Qt::Key_Escape:

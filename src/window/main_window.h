@@ -145,7 +145,9 @@ private:
     void tellNoVoice(const QString& why);
     // The hint book's page for the story as it stands, or as the scene now
     // playing found it.
-    void refreshHints();
+    // The hint book's page for the story as it stands; true when its goal
+    // changed.
+    bool refreshHints();
     // Floor, prop and arrow clicks wait while a card plays or the floor
     // shakes: the story is in the middle of something.
     bool sceneRunning() const { return scene_ || shaking_; }

@@ -1,0 +1,113 @@
+// The hint book keeps up with the story while it is open, gives a hint only
+// when one is asked for, and writes Pelwin's words in Pelwin's white.
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "core/speakers.h"
+#include "interaction/actions.h"
+#include "story/hints.h"
+#include "support/shown_game.h"
+#include "window/floor_view.h"
+#include "window/fonts.h"
+#include "window/hint_book.h"
+
+using namespace bramble;
+
+namespace {
+
+// At the first-aid box, the needle in hand: the box is the only prop.
+struct AtTheBox : ShownGame {
+    AtTheBox() : ShownGame(QSize(1000, 700), [](GameState& g) { g.CurrentRoom = Index(Room::FirstAidMeadow); }) {}
+    HintBook* book() const { return window->hintBook(); }
+    void press(Qt::Key key) { QTest::keyClick(window.get(), key); }
+    QString goalId() const { return CurrentGoal(state)->id; }
+    bool showsGoal(const StoryState& story) const { return book()->lines().contains(GoalLine(*CurrentGoal(story))); }
+};
+
+}  // namespace
+
+class TestHintBook : public QObject {
+    Q_OBJECT
+private slots:
+    // A scene that completes the goal turns the open book's page as it
+    // ends, and the new goal comes with no hint.
+    void followsTheStoryAtOnce()
+    {
+        AtTheBox w;
+        QVERIFY(w.window);
+        w.press(Qt::Key_F3);
+        w.press(Qt::Key_F3);
+        QCOMPARE(w.book()->revealed(), 1);
+        QCOMPARE(w.goalId(), QStringLiteral("search-the-first-aid-box"));
+
+        w.press(Qt::Key_T);
+        emit w.window->floor()->propClicked(0, int(Kind::FirstAidBox));
+        QCOMPARE(w.goalId(), QStringLiteral("give-away-the-banana"));
+        QVERIFY2(w.showsGoal(w.state), qPrintable(w.book()->lines().join(QLatin1Char('\n'))));
+        QCOMPARE(w.book()->revealed(), 0);
+        QVERIFY(w.book()->lines().contains(StorySoFar(w.state).last()));
+    }
+
+    // An F3 that finds the page behind the story turns it and gives no
+    // hint of the new goal; the next F3 gives its first.
+    void aTurnedPageGivesNoHint()
+    {
+        AtTheBox w;
+        QVERIFY(w.window);
+        w.press(Qt::Key_F3);
+        w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
+        w.press(Qt::Key_F3);
+        QVERIFY(w.showsGoal(w.state));
+        QCOMPARE(w.book()->revealed(), 0);
+        w.press(Qt::Key_F3);
+        QCOMPARE(w.book()->revealed(), 1);
+        QCOMPARE(w.book()->lines().last(), CurrentGoal(w.state)->hints[0]);
+    }
+
+    // F3 held down repeats its key: the book opens once and gives nothing
+    // more until the player presses again.
+    void heldDownAsksOnce()
+    {
+        AtTheBox w;
+        QVERIFY(w.window);
+        QKeyEvent first(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.window.get(), &first);
+        QVERIFY(w.book()->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(w.window.get(), &again);
+        }
+        QCOMPARE(w.book()->revealed(), 0);
+        w.press(Qt::Key_F3);
+        QCOMPARE(w.book()->revealed(), 1);
+    }
+
+    // The goal and the hints are Pelwin's: white, as his lines in the talk
+    // box; only the headings take the chapter line's blue.
+    void pelwinsWordsInHisWhite()
+    {
+        AtTheBox w;
+        QVERIFY(w.window);
+        w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
+        w.press(Qt::Key_F3);
+        w.press(Qt::Key_F3);
+        const Goal goal = *CurrentGoal(w.state);
+        const QStringList pelwins = StorySoFar(w.state) << GoalLine(goal) << goal.hints[0];
+        auto* page = w.book()->findChild<QTextBrowser*>();
+        QVERIFY(page);
+        int checked = 0;
+        for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+            if (!pelwins.contains(block.text()))
+                continue;
+            ++checked;
+            QCOMPARE(block.begin().fragment().charFormat().foreground().color(), FromBgr(kNarratorColour));
+        }
+        QCOMPARE(checked, pelwins.size());
+    }
+};
+
+QTEST_MAIN(TestHintBook)
+#include "test_hint_book.moc"
