@@ -47,31 +47,32 @@ const GoalRow kGoals[] = {
     {"search-the-first-aid-box",
      [](const StoryState& s) { return found(s, Item::Needle) && !found(s, Item::Matches); },
      "Find something useful lying about.",
-     {"Nobody should wander a strange land without a first-aid kit.   Luckily,  somebody left one out.",
-      "Go up-right from the haystack until you meet a little green fellow,  then try down-right.",
+     {"Nobody should wander a strange land without a first-aid box.   Luckily,  somebody left one out.",
+      "Go up-right twice from the haystack,  to where a little green fellow hops about,  then try down-right.",
       "Take the first-aid box,  up-right twice from the haystack and then down-right."}},
     {"give-away-the-banana", [](const StoryState& s) { return s.carries(Item::Banana); },
      "Find someone who'd do anything for a banana.",
      {"Who loves bananas?   Somebody hairy,  who likes to keep his food cold.",
-      "The fridge in the house's kitchen is roomier than it looks.   Try Interact on it.",
+      "Keep going up-right from the haystack until you reach a kitchen.   Its fridge is roomier than it looks.",
       "In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the "
       "banana on the monkey."}},
     {"give-away-the-bike-chain", [](const StoryState& s) { return s.carries(Item::BikeChain); },
      "Find a bike with no chain.",
      {"The fridge monkey has a brother,  and his bike isn't going anywhere.",
-      "Somewhere a pump isn't pumping,  and its swamp is very short of water.",
+      "Up-left of the leprechaun's meadow,  a pump isn't pumping,  and its swamp is very short of water.",
       "Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump."}},
     {"find-something-shiny",
      [](const StoryState& s) { return roadOpen(s) && !found(s, Item::Idol) && !s.ScarecrowTorn; },
-     "Follow the new road,  and find out what's wanted at its end.",
-     {"With the water back,  a road runs across the swamp.   Whoever lives at its end has a weakness for shiny things.",
-      "The frogs have something shiny,  and all they ever do is sing at it.",
+     "Somebody at the end of the new road wants something.   Get it for him.",
+     {"With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.",
+      "The Scarecrow at the road's end wants something shiny.   The frogs,  up-right of the leprechaun's meadow,  "
+      "have something shiny,  and all they ever do is sing at it.",
       "Take the frogs' idol,  up-right three times from the haystack."}},
     {"give-away-the-idol", [](const StoryState& s) { return roadOpen(s) && s.carries(Item::Idol); },
      "Take the idol to someone who'd like it.",
      {"Somebody at the end of the new road likes shiny things.",
       "The road across the swamp leads to the Scarecrow.",
-      "From the frogs go up-left twice,  to the road's end,  and Use the frogs' idol on the Scarecrow."}},
+      "From the frog meadow go up-left twice,  to the road's end,  and Use the frogs' idol on the Scarecrow."}},
     {"take-the-scarecrows-head",
      [](const StoryState& s) { return s.ScarecrowTorn && !found(s, Item::ScarecrowHead); },
      "Pick up the pieces.",
@@ -131,21 +132,22 @@ const GoalRow kGoals[] = {
      [](const StoryState& s) { return found(s, Item::PlainEgg) && !found(s, Item::GooseEgg); },
      "Find an egg for the empty basket.",
      {"That basket looks lonely.   You've seen an egg lying about that nobody's sitting on.",
-      "There's a speckled egg somewhere cold.",
+      "There's a speckled egg somewhere cold.   Inside the kitchen's fridge,  say.",
       "Step into the fridge in the kitchen again,  and Take the speckled egg."}},
     {"fill-the-basket",
      [](const StoryState& s) { return s.SaunaLit && found(s, Item::PlainEgg) && s.carries(Item::GooseEgg); },
      "Fill the empty basket.",
      {"An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.",
-      "Not the plain egg.   The speckled one.",
-      "Use the speckled egg on the empty basket in the flooded meadow."},
+      "Not the plain egg.   The goose egg.",
+      "Use the goose egg on the empty basket in the flooded meadow."},
      true},
     {"cool-the-sauna",
      [](const StoryState& s) { return s.SaunaLit && found(s, Item::PlainEgg) && !s.carries(Item::GooseEgg); },
      "Let the meadows dry out.",
-     {"The ways out of here are all under water,  and some things won't happen in the steam.   Time to let it out.",
-      "Light the oven again the way you lit it before,  and out it goes.   Don't ask me how.",
-      "In the sauna,  Use the funnel on the sauna oven,  then the matches."},
+     {"While the sauna burns,  the meadows stay under water,  and some things won't happen in the steam.   Time to "
+      "let it out.",
+      "Put the funnel back in the sauna oven and light it again,  and out it goes.   Don't ask me how.",
+      "Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches."},
      true},
     {"take-the-goose",
      [](const StoryState& s) {
@@ -158,15 +160,17 @@ const GoalRow kGoals[] = {
     {"catch-the-leprechaun", [](const StoryState& s) { return s.carries(Item::Cloak) && !s.LeprechaunCaught; },
      "Catch the leprechaun.",
      {"He's far too quick for you while he can see you coming.", "You were given something that stops him seeing you.",
-      "Use the invisibility cloak on the leprechaun,  up-right twice from the haystack."}},
+      "Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look "
+      "for him."}},
     {"pay-the-leprechaun", [](const StoryState& s) { return s.LeprechaunCaught && s.carries(Item::GoldenEgg); },
      "Make the leprechaun an offer.",
      {"A leprechaun without his gold is a sad little man.   You have something golden.",
       "He'd give a lot for the goose's golden egg.", "Use the golden egg on the leprechaun."}},
     {"plant-the-beans", [](const StoryState& s) { return s.carries(Item::Beans); },
      "Find a bed for the magic beans.",
-     {"Magic beans want planting somewhere with a bit of magic in it.   Where did all this start for you?",
-      "Something soft to grow in,  right where you landed.", "Use the magic beans on the haystack."}},
+     {"Magic beans want planting somewhere soft.   Where did you land when you fell into this place?",
+      "The haystack you landed in,  down-left twice from the leprechaun's meadow.",
+      "Use the magic beans on the haystack."}},
     {"climb-the-beanstalk", [](const StoryState& s) { return gone(s, Item::Beans) && !ended(s); },
      "Go home.",
      {"What goes up...   Well,  you came down.",
@@ -174,22 +178,26 @@ const GoalRow kGoals[] = {
       "Interact with the beanstalk."}},
 };
 
-// A line of the story so far: the furthest of its steps the story has
-// reached, or none before its first.
+// A line of the story so far: the last of its steps that holds for the
+// story as it stands, or none.
 struct RecapStep {
     Is reached;
     const char* line;
 };
 using RecapLine = std::array<RecapStep, 5>;
 
-// Two lines a chapter, in story order.
+bool flooded(const StoryState& s) { return s.SaunaLit || found(s, Item::PlainEgg); }
+
+// A line or two a chapter, in the order the walkthrough meets them. Each
+// stays true of the story however it goes on: a line that a later step
+// would make false gives way to one that says what happened since.
 const RecapLine kRecap[] = {
     // Part I
     {{{[](const StoryState& s) { return found(s, Item::Needle); },
        "You fell down your own toilet,  and a haystack found you a needle."}}},
     {{{[](const StoryState& s) { return found(s, Item::Matches); },
-       "A first-aid box gave you matches,  a thermometer and a banana."},
-      {[](const StoryState& s) { return gone(s, Item::Banana); },
+       "A first-aid box gave you matches,  a thermometer and a banana."}}},
+    {{{[](const StoryState& s) { return gone(s, Item::Banana); },
        "A monkey in a fridge swapped his bike chain for your banana."},
       {roadOpen, "Your banana became a bike chain,  and the chain a rainbow road."}}},
     // Part II
@@ -198,24 +206,28 @@ const RecapLine kRecap[] = {
       {[](const StoryState& s) { return s[Item::GnomeCode] != kCodeUntold || found(s, Item::Cloak); },
        "The Scarecrow's head,  wired to a mirror,  told you the gnomes' code."}}},
     {{{[](const StoryState& s) { return found(s, Item::Cloak); },
-       "The gnomes' spirit gave you an invisibility cloak,  curse and all."},
-      {[](const StoryState& s) { return s.LeprechaunCaught != 0; },
-       "You put on the invisibility cloak and caught the leprechaun."}}},
-    // Part III
+       "The gnomes' spirit gave you an invisibility cloak,  curse and all."}}},
     {{{[](const StoryState& s) { return found(s, Item::Heart); },
-       "A thermometer made the kitchen monster cough up its heart."},
-      {[](const StoryState& s) { return gone(s, Item::Heart); },
+       "A thermometer made the kitchen monster cough up its heart."}}},
+    {{{[](const StoryState& s) { return gone(s, Item::Heart); },
        "The Tinman took the heart and lent you his funnel."}}},
-    {{{[](const StoryState& s) { return s.SaunaLit || found(s, Item::PlainEgg); },
-       "You fired up the sauna and flooded the chicken's meadow."},
+    // Part III: the sauna lit floods the meadow, and going out dries it.
+    {{{flooded, "You fired up the sauna and flooded the nest meadow."},
+      {[](const StoryState& s) { return flooded(s) && !s.SaunaLit; },
+       "You fired up the sauna and flooded the nest meadow,  then let the flood go down again."},
       {[](const StoryState& s) { return gone(s, Item::GooseEgg); },
-       "The speckled egg from the fridge went into the chicken's basket."},
-      {[](const StoryState& s) { return gone(s, Item::GooseEgg) && (!s.SaunaLit || found(s, Item::GoldenEgg)); },
-       "You let the flood go down,  and left the speckled egg to hatch."}}},
+       "You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket."},
+      {[](const StoryState& s) { return gone(s, Item::GooseEgg) && !s.SaunaLit; },
+       "You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and "
+       "let the flood go down."}}},
     // Part IV
     {{{[](const StoryState& s) { return found(s, Item::GoldenEgg); },
-       "The egg hatched a goose,  and the goose laid you a golden egg."},
-      {[](const StoryState& s) { return gone(s, Item::GoldenEgg); },
+       "The egg hatched a goose,  and the goose laid you a golden egg."}}},
+    // The cloak is used on him, not worn. Whenever he was caught, the
+    // story wants him for the golden egg, so he stands here.
+    {{{[](const StoryState& s) { return s.LeprechaunCaught != 0; },
+       "You caught the leprechaun with the invisibility cloak."}}},
+    {{{[](const StoryState& s) { return gone(s, Item::GoldenEgg); },
        "The leprechaun swapped his magic beans for your golden egg."}}},
     {{{[](const StoryState& s) { return gone(s, Item::Beans); },
        "The beans grew into a beanstalk right out of the haystack."},
@@ -257,7 +269,8 @@ QString OthersNote() { return QStringLiteral("(That's not all you could be doing
 
 QString GoalLine(const Goal& goal)
 {
-    return goal.others ? goal.text + QLatin1Char(' ') + OthersNote() : goal.text;
+    // Three blanks after the goal's sentence, as after any of Pelwin's.
+    return goal.others ? goal.text + QStringLiteral("   ") + OthersNote() : goal.text;
 }
 
 QStringList StorySoFar(const StoryState& story)

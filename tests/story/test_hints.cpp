@@ -11,6 +11,7 @@
 #include "interaction/inventory.h"
 #include "interaction/movement.h"
 #include "story/hints.h"
+#include "story/story.h"
 #include "support/play_tool.h"
 #include "support/story_game.h"
 #include "support/story_walk.h"
@@ -163,23 +164,10 @@ private slots:
     // Every state a game can reach, by any order of steps, has a goal.
     void everyReachableStateHasAGoal()
     {
-        bool ending = false;
-        int states = 0;
-        bool ok = true;
-        ExploreStory([&](const StoryState& here) {
-            ++states;
-            const std::optional<Goal> goal = CurrentGoal(here);
-            if (!goal) {
-                ok = false;
-                qWarning("no goal: %s", qPrintable(described(here)));
-                return false;
-            }
-            ending = ending || goal->id == QLatin1String("done");
-            return goal->id != QLatin1String("done");  // the window has closed
-        });
-        QVERIFY2(ok, "every state reached has a goal");
-        QVERIFY2(ending, "the exploration reached the ending");
-        qInfo("%d states explored", states);
+        const Explored& e = explored();
+        QVERIFY2(e.goalless.isEmpty(), qPrintable(e.goalless.join(QLatin1Char('\n'))));
+        QVERIFY2(e.ending, "the exploration reached the ending");
+        qInfo("%d states explored", e.states);
     }
 
     // Detours the walkthrough does not take.
@@ -218,6 +206,127 @@ private slots:
         QCOMPARE(GoalLine(*named).contains(OthersNote()), others);
     }
 
+    // A hint says where, from a place the player has been, and calls things
+    // by the names the game shows them under.
+    void hintsSayWhere_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<int>("level");  // 0: the goal itself
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("never");  // empty: nothing to rule out
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        const QString road = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P8=1 P9=2");
+        QTest::newRow("the box by its label") << "P0=1" << "search-the-first-aid-box" << 1 << "first-aid box" << "kit";
+        QTest::newRow("the box's meadow, past the gnome garden")
+            << "P0=1" << "search-the-first-aid-box" << 2 << "up-right twice from the haystack" << "until you meet";
+        QTest::newRow("the fridge, from the haystack")
+            << "P0=1 P1=1 P2=1 P3=1" << "give-away-the-banana" << 2 << "up-right from the haystack" << "house's kitchen";
+        QTest::newRow("the pump, from the leprechaun's meadow")
+            << "P0=1 P1=1 P2=1 P3=2 P8=1 P9=1" << "give-away-the-bike-chain" << 2 << "Up-left of the leprechaun's meadow"
+            << "Somewhere";
+        QTest::newRow("the road's end wants something, whether asked or not")
+            << road << "find-something-shiny" << 0 << "wants something" << "find out";
+        QTest::newRow("the road, from the pump swamp, and nothing of what is wanted")
+            << road << "find-something-shiny" << 1 << "up-right of the pump swamp" << "shiny";
+        QTest::newRow("the frogs, from the leprechaun's meadow")
+            << road << "find-something-shiny" << 2 << "frogs,  up-right of the leprechaun's meadow" << "The frogs have";
+        QTest::newRow("the idol's way, from the frog meadow")
+            << road + " P5=1" << "give-away-the-idol" << 3 << "From the frog meadow" << "From the frogs";
+        QTest::newRow("the speckled egg, where it is")
+            << partThree + "P11=1" << "take-the-speckled-egg" << 2 << "kitchen's fridge" << "";
+        QTest::newRow("the goose egg by its name")
+            << partThree + "P11=1 P10=1 Lit=1" << "fill-the-basket" << 3 << "goose egg" << "speckled";
+        QTest::newRow("the flood leaves one way out open")
+            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 1 << "under water" << "ways out";
+        QTest::newRow("the funnel before the match")
+            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 2 << "funnel back in the sauna oven" << "the way you lit";
+        QTest::newRow("the leprechaun moves")
+            << partThree + "P10=2 P11=1 P12=1" << "catch-the-leprechaun" << 3 << "hops about" << "";
+        QTest::newRow("the beans, where the player landed")
+            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1" << "plant-the-beans" << 1 << "land" << "start";
+        QTest::newRow("the haystack, from the leprechaun's meadow")
+            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1" << "plant-the-beans" << 2
+            << "down-left twice from the leprechaun's meadow" << "";
+    }
+    void hintsSayWhere()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, goal);
+        QFETCH(int, level);
+        QFETCH(QString, says);
+        QFETCH(QString, never);
+        const Game g(setup);
+        const std::optional<Goal> named = CurrentGoal(g.state);
+        QVERIFY(named);
+        QCOMPARE(named->id, goal);
+        const QString text = level == 0 ? named->text : named->hints[static_cast<std::size_t>(level - 1)];
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(never.isEmpty() || !text.contains(never), qPrintable(text));
+    }
+
+    // The story so far tells what happened in the order it happened, and
+    // each line stays true as the story goes on.
+    void storySoFar_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("lines");
+        const QString toilet = QStringLiteral("You fell down your own toilet,  and a haystack found you a needle.");
+        const QString box = QStringLiteral("A first-aid box gave you matches,  a thermometer and a banana.");
+        const QString cloak = QStringLiteral("The gnomes' spirit gave you an invisibility cloak,  curse and all.");
+        const QString code = QStringLiteral("The Scarecrow's head,  wired to a mirror,  told you the gnomes' code.");
+        const QString road = QStringLiteral("Your banana became a bike chain,  and the chain a rainbow road.");
+        const QString heart = QStringLiteral("A thermometer made the kitchen monster cough up its heart.");
+        const QString tinman = QStringLiteral("The Tinman took the heart and lent you his funnel.");
+        const QString golden = QStringLiteral("The egg hatched a goose,  and the goose laid you a golden egg.");
+        const QString caught = QStringLiteral("You caught the leprechaun with the invisibility cloak.");
+        const QStringList partTwo{toilet, box, road, code, cloak, heart, tinman};
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        QTest::newRow("nothing yet") << "" << QStringList{};
+        QTest::newRow("the banana given: the box stays")
+            << "P0=1 P1=1 P2=1 P3=2 P8=1 P9=1"
+            << QStringList{toilet, box, QStringLiteral("A monkey in a fridge swapped his bike chain for your banana.")};
+        QTest::newRow("the sauna lit")
+            << partThree + "P11=1 Lit=1"
+            << (QStringList(partTwo) << QStringLiteral("You fired up the sauna and flooded the nest meadow."));
+        QTest::newRow("the meadow dried before the egg went in")
+            << partThree + "P11=1"
+            << (QStringList(partTwo)
+                << QStringLiteral("You fired up the sauna and flooded the nest meadow,  then let the flood go down again."));
+        QTest::newRow("the egg in the basket, the meadow still flooded")
+            << partThree + "P10=2 P11=1 Lit=1"
+            << (QStringList(partTwo) << QStringLiteral("You flooded the nest meadow with sauna steam,  and put the goose egg "
+                                                       "from the fridge in the empty basket."));
+        const QString dried = QStringLiteral("You flooded the nest meadow with sauna steam,  put the goose egg from the "
+                                             "fridge in the empty basket,  and let the flood go down.");
+        QTest::newRow("the leprechaun caught after the golden egg")
+            << partThree + "P10=2 P11=1 P12=1 Caught=1" << (QStringList(partTwo) << dried << golden << caught);
+        QTest::newRow("the beans had")
+            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1"
+            << (QStringList(partTwo) << dried << golden << caught
+                                     << QStringLiteral("The leprechaun swapped his magic beans for your golden egg."));
+    }
+    void storySoFar()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, lines);
+        const Game g(setup);
+        QCOMPARE(StorySoFar(g.state), lines);
+    }
+
+    // Pelwin's spacing in every word of the book, in every state a game can
+    // reach: two blanks after a comma, three after a sentence. The
+    // Scarecrow's colours are his own list, written as he says them.
+    void pelwinsSpacing()
+    {
+        static const QRegularExpression sentence(QStringLiteral("[.?!]( {1,2}| {4,})\\S"));
+        static const QRegularExpression comma(QStringLiteral(",( | {3,})?\\S"));
+        for (const QString& text : std::as_const(explored().texts)) {
+            QVERIFY2(!text.contains(sentence), qPrintable(text));
+            QVERIFY2(!text.contains(comma), qPrintable(text));
+        }
+    }
+
     // The answer to the gnome code is the code the Scarecrow told.
     void codeInTheAnswer()
     {
@@ -236,6 +345,37 @@ private slots:
     }
 
 private:
+    // What the book says in every state a game can reach, worked out once.
+    struct Explored {
+        int states = 0;
+        bool ending = false;
+        QStringList goalless;  // the states with no goal
+        QSet<QString> texts;   // every goal line, hint and line of the story so far
+    };
+    const Explored& explored()
+    {
+        if (explored_)
+            return *explored_;
+        Explored& e = explored_.emplace();
+        ExploreStory([&e](const StoryState& here) {
+            ++e.states;
+            const std::optional<Goal> goal = CurrentGoal(here);
+            if (!goal) {
+                e.goalless << described(here);
+                return false;
+            }
+            e.ending = e.ending || goal->id == QLatin1String("done");
+            e.texts.insert(GoalLine(*goal));
+            for (const QString& line : StorySoFar(here))
+                e.texts.insert(line);
+            for (const QString& hint : goal->hints)
+                e.texts.insert(QString(hint).remove(GnomeCodeColours(here.GnomeCode)));
+            return goal->id != QLatin1String("done");  // the window has closed
+        });
+        return e;
+    }
+
+    std::optional<Explored> explored_;
     QStringList lines_;
     QStringList expected_;  // the goal each line of the walkthrough stands in
     QTemporaryDir saves_;
