@@ -154,7 +154,7 @@ const GoalRow kGoals[] = {
          return gone(s, Item::GooseEgg) && found(s, Item::PlainEgg) && !found(s, Item::GoldenEgg);
      },
      "See what's hatched.",
-     {"The water's gone down,  and something in the chicken's meadow has been busy.",
+     {"The water's gone down,  and something in the nest meadow has been busy.",
       "That's a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.",
       "Take the goose where the chicken used to be,  up-left and then down-left from the sauna."}},
     {"catch-the-leprechaun", [](const StoryState& s) { return s.carries(Item::Cloak) && !s.LeprechaunCaught; },

@@ -241,6 +241,8 @@ private slots:
             << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 1 << "under water" << "ways out";
         QTest::newRow("the funnel before the match")
             << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 2 << "funnel back in the sauna oven" << "the way you lit";
+        QTest::newRow("the meadow by its name")
+            << partThree + "P10=2 P11=1" << "take-the-goose" << 1 << "nest meadow" << "chicken's meadow";
         QTest::newRow("the leprechaun moves")
             << partThree + "P10=2 P11=1 P12=1" << "catch-the-leprechaun" << 3 << "hops about" << "";
         QTest::newRow("the beans, where the player landed")
