@@ -44,7 +44,11 @@ void RefreshInventory(Session& s)
     s.stage.ShowInventory(view);
     if (view.current == -1)
         s.stage.SetPointer(Pointer{Pointer::Arrow});
-    BuildWorld(s.state, s.random);  // the room on screen waits for its next display
+    BuildWorld(s.state, s.random);
+    // The funnel back from the oven shows at once on the Tinman's head. In
+    // a scene, the scene's own end brings the room up to date.
+    if (!s.sceneStart)
+        ShowRoomChanges(s);
     if (s.state.CurrentAction == kUse)
         ChooseUse(s);
     else

@@ -52,6 +52,18 @@ private slots:
         QCOMPARE(game.stage.roomsShown, before + 1);
     }
 
+    // The inventory's refresh hands the funnel back out of the oven while
+    // the player is away from the sauna: a player quick enough to reach the
+    // road's end before it sees the Tinman lose his funnel as it happens.
+    void funnelBackOnTheRefresh()
+    {
+        Game game(QStringLiteral("P7=2 Room=14"));
+        LoadRoom(game.s, 14);
+        RefreshInventory(game.s);
+        QCOMPARE(game.state[Item::Funnel], kCarried);
+        QCOMPARE(RoomDifference(game.s.shown, RoomNow(game)), QString());
+    }
+
 private:
     static bool CurrentRoomIsPlayed(const StoryState& here)
     {

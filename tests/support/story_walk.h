@@ -128,7 +128,10 @@ inline QString RoomDifference(const RoomView& shown, const RoomView& now)
     auto props = [&](const RoomView& v) {
         QStringList out;
         for (int n = 0; n < v.propCount; ++n)
-            out << QStringLiteral("%1@%2").arg(KindLabel(v.kindOf(n))).arg(randomKinds.contains(v.kindOf(n)) ? -1 : v.propCell[static_cast<std::size_t>(n)]);
+            out << QStringLiteral("%1 (%2)@%3")
+                       .arg(KindLabel(v.kindOf(n)))
+                       .arg(v.kindOf(n))
+                       .arg(randomKinds.contains(v.kindOf(n)) ? -1 : v.propCell[static_cast<std::size_t>(n)]);
         out.sort();
         return out.join(QLatin1Char(' '));
     };
