@@ -16,7 +16,6 @@ namespace bramble {
 namespace {
 constexpr int kWidth = 7200;   // twips
 constexpr int kHeight = 4500;
-constexpr int kInset = 240;    // from the main window's top right corner
 }  // namespace
 
 ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral("Conversation"), parent)
@@ -79,7 +78,7 @@ void ConversationLog::rescale(Scale scale)
 {
     view_->setFont(scale.font(10));
     view_->document()->setDocumentMargin(scale.px(120));
-    resize(scale.size(kWidth, kHeight));
+    setBodySize(scale.size(kWidth, kHeight));
 }
 
 void ConversationLog::toggle()
@@ -88,12 +87,9 @@ void ConversationLog::toggle()
         hide();
         return;
     }
-    // At the game's size as the log opens; first opened over the top right
-    // of the game, clear of the talk box and the side bar.
+    // At the game's size as the log opens.
     followGameScale();
-    const QWidget* over = game();
-    const int inset = scale().px(kInset);
-    showAt(over ? over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - inset, inset) : pos());
+    showPlaced();
 }
 
 void ConversationLog::clear() { view_->clear(); }

@@ -18,9 +18,22 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
+// The window a property on `window` names, if it names one.
+xcb_window_t NamedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        named = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return named;
+}
+
 // A window manager says it is there as the window manager specifications
-// ask: by owning the WM_Sn selection of its screen, or by naming its check
-// window on the root (the older ones do only that).
+// ask: by owning the WM_Sn selection of its screen, or by a check window
+// named on the root that names itself (a name left behind by one that has
+// gone names a window that is no more).
 bool Managed(xcb_connection_t* connection)
 {
     const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
@@ -37,11 +50,8 @@ bool Managed(xcb_connection_t* connection)
                 return true;
         }
         if (check != XCB_ATOM_NONE) {
-            xcb_get_property_reply_t* property = xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, it.data->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            const bool named = property && xcb_get_property_value_length(property) == 4;
-            free(property);
-            if (named)
+            const xcb_window_t named = NamedWindow(connection, it.data->root, check);
+            if (named != XCB_WINDOW_NONE && NamedWindow(connection, named, check) == named)
                 return true;
         }
     }

@@ -2,8 +2,18 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
+
+#include "window/caption_bar.h"
+#include "window/desktop.h"
+#include "window/panel_place.h"
 
 namespace bramble {
+
+namespace {
+constexpr int kInset = 240;        // twips, from the game's top right corner where nothing else places a panel
+constexpr int kSettleMs = 400;     // a move the player makes is over once the panel stands this long
+}  // namespace
 
 FloatingPanel::FloatingPanel(const QString& title, QWidget* parent) : QWidget(parent, Qt::Tool)
 {
@@ -12,6 +22,16 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent) : QWidget(pa
     setAttribute(Qt::WA_ShowWithoutActivating);
     setPalette(inkPalette());
     setAutoFillBackground(true);
+    caption_ = DrawnCaption(this, true, scale_);
+    // Under a window manager the player may move the panel by the frame's
+    // own means as well; a move begun at the caption is surely the player's.
+    connect(caption_, &CaptionBar::grabbed, this, [this] { held_ = true; });
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        if (kept_)
+            emit placeChosen(*kept_);
+    });
 }
 
 QPalette FloatingPanel::inkPalette()
@@ -34,14 +54,36 @@ void FloatingPanel::passKeysOn()
         part->installEventFilter(this);
 }
 
-void FloatingPanel::showAt(QPoint firstPlace)
+void FloatingPanel::showPlaced()
 {
-    if (!placed_) {
-        move(firstPlace);
-        placed_ = true;
+    const QWidget* over = game();
+    if (over && PlacesOwnWindows() && !isVisible()) {
+        QScreen* screen = over->screen();
+        const QRect onScreen = screen ? screen->availableGeometry() : over->frameGeometry();
+        QPoint at;
+        if (kept_)
+            at = over->geometry().topLeft() + *kept_;
+        else if (placer_)
+            at = placer_(size());
+        else
+            at = over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - scale_.px(kInset), scale_.px(kInset));
+        // Whatever the screen is now, the panel lies on it whole.
+        placedAt_ = KeptOn(QRect(at, size()), onScreen);
+        move(placedAt_);
     }
     show();
     raise();
+}
+
+void FloatingPanel::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Only where the player took the panel, and only where the window
+    // system tells a window where it stands.
+    if (!held_ || !isVisible() || pos() == placedAt_ || !game() || !PlacesOwnWindows())
+        return;
+    kept_ = pos() - game()->geometry().topLeft();
+    settle_.start();
 }
 
 void FloatingPanel::followGameScale()
@@ -50,7 +92,13 @@ void FloatingPanel::followGameScale()
     if (now == scale_)
         return;
     scale_ = now;
+    caption_->setScale(now);
     rescale(now);
+}
+
+void FloatingPanel::setBodySize(QSize body)
+{
+    resize(body + QSize(2, CaptionBar::heightAt(scale_) + 1));
 }
 
 bool FloatingPanel::eventFilter(QObject* watched, QEvent* event)

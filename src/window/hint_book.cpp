@@ -55,7 +55,7 @@ void HintBook::rescale(Scale scale)
     page_->document()->setDocumentMargin(scale.px(120));
     more_->setFont(scale.font(9));
     layout()->setContentsMargins(0, 0, 0, scale.px(120));
-    resize(scale.size(kWidth, kHeight));
+    setBodySize(scale.size(kWidth, kHeight));
 }
 
 bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)
@@ -72,10 +72,10 @@ bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap
     return !sameGoal;
 }
 
-void HintBook::open(QPoint firstPlace)
+void HintBook::open()
 {
     followGameScale();
-    showAt(firstPlace);
+    showPlaced();
 }
 
 int HintBook::hintCount() const

@@ -25,9 +25,9 @@ public:
     // The page for the story as it stands. The hints already asked for
     // stay shown while the goal is the same one. True when the goal changed.
     bool setPage(const std::optional<Goal>& goal, const QStringList& recap);
-    // Opens the book, at `firstPlace` (global) the first time, and wherever
-    // the player left it after that.
-    void open(QPoint firstPlace);
+    // Opens the book at the game's size, where the player left it or
+    // else beside the floor.
+    void open();
     // The next hint, or, once there is none left to give, away with the book.
     void askMore();
 
@@ -49,7 +49,6 @@ private:
     std::optional<Goal> goal_;
     QStringList recap_;
     int revealed_ = 0;
-    bool placed_ = false;
 };
 
 }  // namespace bramble

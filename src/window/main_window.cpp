@@ -27,6 +27,7 @@
 #include "window/spoken_lines.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
+#include "window/panel_place.h"
 #include "window/picture_store.h"
 #include "window/preferences.h"
 #include "window/talk_box.h"
@@ -99,6 +100,12 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     log_ = new ConversationLog(this);
     connect(this, &MainWindow::lineSaid, log_, &ConversationLog::follow);
     hints_ = new HintBook(this);
+    // Beside the floor: the log to the right, the book to the left, each
+    // clear of the other. The names are the ones their places are kept by.
+    log_->setObjectName(QStringLiteral("conversation"));
+    hints_->setObjectName(QStringLiteral("hints"));
+    log_->setPlacer([this](QSize size) { return panelPlace(size, true, hints_); });
+    hints_->setPlacer([this](QSize size) { return panelPlace(size, false, log_); });
 
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -247,6 +254,15 @@ void MainWindow::setPreferences(Preferences* preferences)
             setSpokenLines(new SpokenLines);
         speech_->toggle();
     }
+    // The log and the book open where the player last put them.
+    for (FloatingPanel* panel : {static_cast<FloatingPanel*>(log_), static_cast<FloatingPanel*>(hints_)}) {
+        disconnect(panel, &FloatingPanel::placeChosen, this, nullptr);
+        if (!preferences_)
+            continue;
+        panel->keepPlace(preferences_->panelPlace(panel->objectName()));
+        connect(panel, &FloatingPanel::placeChosen, this,
+                [this, panel](QPoint offset) { preferences_->setPanelPlace(panel->objectName(), offset); });
+    }
 }
 
 void MainWindow::showFillingScreen()
@@ -369,10 +385,25 @@ void MainWindow::askForHint()
             hints_->askMore();
         return;
     }
-    // Over the top left of the floor, clear of the side bar; the log takes
-    // the top right.
-    const int inset = scale_.px(240);
-    hints_->open(mapToGlobal(QPoint(scale_.px(kSideBarWidth) + inset, inset)));
+    hints_->open();
+}
+
+QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const
+{
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const int sideW = scale_.px(kSideBarWidth);
+    PanelRoom room;
+    room.window = frameGeometry();
+    // Above the exits and the talk box, right of the side bar.
+    room.free = QRect(origin + QPoint(sideW, 0), QSize(width() - sideW, arrows_->y()));
+    // The floor's whole diamond, whatever part of it the room uses.
+    room.floor = scale_.rect(floorOriginX() + kHalfTileTwips * (1 - 10), 0, 20 * kHalfTileTwips, 20 * kHalfCellHeight)
+                     .translated(origin);
+    room.screen = screen()->availableGeometry();
+    if (other->isVisible())
+        room.taken << other->frameGeometry();
+    room.margin = scale_.px(240);
+    return PanelPlace(room, size, right);
 }
 
 bool MainWindow::refreshHints()

@@ -21,6 +21,7 @@ namespace bramble {
 
 class ArrowBox;
 class ConversationLog;
+class FloatingPanel;
 class HintBook;
 class SpokenLines;
 class PictureButton;
@@ -137,6 +138,9 @@ private:
     void placeHelp();
     // Maximised, or full screen: asked of the window system, or taken.
     void askForArea(bool full);
+    // Where a panel of `size` opens beside the floor, on the `right` or
+    // the left, clear of `other`.
+    QPoint panelPlace(QSize size, bool right, const QWidget* other) const;
     // Everything drawn at the window's scale takes its new one.
     void applyScale();
     int floorOriginX() const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 #include <cerrno>
@@ -23,6 +24,17 @@ namespace {
 constexpr const char* kScaleToFit = "window/scaleToFit";
 constexpr const char* kFullScreen = "window/fullScreen";
 constexpr const char* kReadAloud = "talk/readAloud";
+constexpr const char* kPanels = "panels";  // a group: one "x y" a panel
+
+// A place as this game writes it, "x y" in whole pixels; nothing else.
+std::optional<QPoint> Place(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^(-?[0-9]{1,6}) (-?[0-9]{1,6})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
 
 // Only what this game writes counts: QVariant would take any word but
 // "false" for true.
@@ -104,7 +116,7 @@ Preferences::Preferences(const QString& file) : file_(file)
     damaged_ = !bytes || !Sound(*bytes);
     if (damaged_)
         return;
-    const QSettings settings(file_, QSettings::IniFormat);
+    QSettings settings(file_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         damaged_ = true;
         return;
@@ -112,6 +124,23 @@ Preferences::Preferences(const QString& file) : file_(file)
     scaleToFit_ = choice(settings, kScaleToFit);
     fullScreen_ = choice(settings, kFullScreen);
     readAloud_ = choice(settings, kReadAloud);
+    settings.beginGroup(QLatin1String(kPanels));
+    for (const QString& panel : settings.childKeys())
+        if (const std::optional<QPoint> place = Place(settings.value(panel).toString()))
+            panels_.insert(panel, *place);
+    settings.endGroup();
+}
+
+std::optional<QPoint> Preferences::panelPlace(const QString& panel) const
+{
+    const auto found = panels_.constFind(panel);
+    return found == panels_.constEnd() ? std::nullopt : std::optional<QPoint>(*found);
+}
+
+void Preferences::setPanelPlace(const QString& panel, QPoint offset)
+{
+    panels_.insert(panel, offset);
+    write();
 }
 
 void Preferences::setScaleToFit(bool on)
@@ -143,6 +172,8 @@ void Preferences::write()
     settings.setValue(QLatin1String(kScaleToFit), scaleToFit_);
     settings.setValue(QLatin1String(kFullScreen), fullScreen_);
     settings.setValue(QLatin1String(kReadAloud), readAloud_);
+    for (auto it = panels_.cbegin(); it != panels_.cend(); ++it)
+        settings.setValue(QLatin1String(kPanels) + u'/' + it.key(), QStringLiteral("%1 %2").arg(it->x()).arg(it->y()));
     settings.sync();
     // Playing goes on: the choice holds for this run.
     if (settings.status() != QSettings::NoError)

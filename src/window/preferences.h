@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QMap>
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace bramble {
 
-// The player's choices that outlive a run: scale to fit, full screen and
-// reading aloud. They are kept with QSettings where the desktop keeps
+// The player's choices that outlive a run: scale to fit, full screen,
+// reading aloud, and where the panels beside the game were put. They are kept with QSettings where the desktop keeps
 // settings ($XDG_CONFIG_HOME/bramblecap/bramblecap.conf, or under
 // ~/.config), written as soon as the player changes one. A file that cannot
 // be read or makes no sense counts for nothing: every choice in it stays at
@@ -24,6 +27,10 @@ public:
     void setScaleToFit(bool on);
     void setFullScreen(bool on);
     void setReadAloud(bool on);
+    // Where the player put a panel (by its name), from the main window's
+    // top left; none until the player moves it.
+    std::optional<QPoint> panelPlace(const QString& panel) const;
+    void setPanelPlace(const QString& panel, QPoint offset);
 
     const QString& file() const { return file_; }
 
@@ -34,6 +41,7 @@ private:
     bool scaleToFit_ = false;
     bool fullScreen_ = false;
     bool readAloud_ = false;
+    QMap<QString, QPoint> panels_;
     bool damaged_ = false;  // the file found at start counted for nothing
 };
 

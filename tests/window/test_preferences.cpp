@@ -8,6 +8,8 @@
 #include "core/random.h"
 #include "support/fake_clock.h"
 #include "support/scaled.h"
+#include "window/caption_bar.h"
+#include "window/conversation_log.h"
 #include "window/main_window.h"
 #include "window/preferences.h"
 #include "window/spoken_lines.h"
@@ -215,6 +217,68 @@ private slots:
         next.press(Qt::Key_F2);
         QCOMPARE(next.window.scale().factor(), 1.0);
         QCOMPARE(Of(Preferences(file)), (Choices{false, false, false}));
+    }
+
+    // Where the player put a panel, as the game writes it, and nothing else.
+    void readingPanelPlaces_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QPoint>("place");  // (-1, -1): none
+        QTest::newRow("as the game writes it") << QByteArray("conversation=632 272") << QPoint(632, 272);
+        QTest::newRow("left of and above the window") << QByteArray("conversation=-480 -20") << QPoint(-480, -20);
+        QTest::newRow("a comma") << QByteArray("conversation=632,272") << QPoint(-1, -1);
+        QTest::newRow("one number") << QByteArray("conversation=632") << QPoint(-1, -1);
+        QTest::newRow("far beyond any screen") << QByteArray("conversation=99999999 1") << QPoint(-1, -1);
+        QTest::newRow("another panel's") << QByteArray("hints=10 10") << QPoint(-1, -1);
+    }
+    void readingPanelPlaces()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QPoint, place);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[panels]\n" + line + "\n\n[window]\nscaleToFit=true\n");
+        out.close();
+        const Preferences found(file);
+        QCOMPARE(found.panelPlace(QStringLiteral("conversation")).value_or(QPoint(-1, -1)), place);
+        QVERIFY(found.scaleToFit());
+    }
+
+    // The log opens beside the floor, moves by its own caption, and opens
+    // again where the player left it, in this run and the next.
+    void panelsOpenWhereThePlayerPutThem()
+    {
+        ScaledToFit fit(false);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        QPoint offset;
+        {
+            Preferences choices(file);
+            Run first(choices);
+            first.press(Qt::Key_H);
+            ConversationLog* log = first.window.log();
+            QVERIFY(log->isVisible());
+            CaptionBar* caption = log->caption();
+            const QPoint from = log->pos();
+            QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(30, 5));
+            QMouseEvent drag(QEvent::MouseMove, QPointF(30, 5), caption->mapToGlobal(QPointF(30, 5)) + QPointF(-90, -70),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(caption, &drag);
+            QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(30, 5));
+            QCOMPARE(log->pos(), from + QPoint(-90, -70));
+            offset = log->pos() - first.window.geometry().topLeft();
+            QTRY_COMPARE(Preferences(file).panelPlace(QStringLiteral("conversation")), std::optional<QPoint>(offset));
+            first.press(Qt::Key_H);
+            QVERIFY(!log->isVisible());
+            first.press(Qt::Key_H);
+            QCOMPARE(log->pos(), from + QPoint(-90, -70));
+        }
+        Preferences kept(file);
+        Run next(kept);
+        next.press(Qt::Key_H);
+        QCOMPARE(next.window.log()->pos(), next.window.geometry().topLeft() + offset);
     }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace bramble {
+
+// What a panel beside the game (the conversation log, the hint book) must
+// keep clear of, all in the screen's coordinates.
+struct PanelRoom {
+    QRect window;         // the main window
+    QRect free;           // inside it, what neither the side bar nor the talk box and the exits hold
+    QRect floor;          // the floor's diamond, by its corners
+    QRect screen;         // the screen's available area
+    QList<QRect> taken;   // other panels already open
+    int margin = 16;      // kept from the edges
+};
+
+// Where a panel of `size` opens: beside the floor where the window has
+// room for it, otherwise beside the window where the screen has, otherwise
+// wherever it hides the least of the floor; clear of the other panels where
+// it can be. `right` puts it on the right where either side would do.
+QPoint PanelPlace(const PanelRoom& room, QSize size, bool right);
+
+// How many pixels of `rect` lie on the diamond that fills `box`.
+long long DiamondOverlap(const QRect& rect, const QRect& box);
+
+// `rect` moved the least that puts it on `area`, or at its top left
+// where it is larger.
+QPoint KeptOn(const QRect& rect, const QRect& area);
+
+}  // namespace bramble
