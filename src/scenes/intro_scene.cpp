@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "core/clock.h"
+#include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -49,8 +50,8 @@ void IntroScene::start()
     QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = shownOn ? shownOn->geometry() : QRect(0, 0, 800, 600);
     const int width = std::min(area.width(), area.height() * 4 / 3);
-    setGeometry(QRect(area.topLeft(), QSize(width, area.height())));
-    scale_ = FitScale(kSceneArea, size());
+    const QRect place(area.topLeft(), QSize(width, area.height()));
+    scale_ = FitScale(kSceneArea, place.size());
     captionFont_ = scale_.font(24, true, true);
 
     // The silhouette is drawn for the screen it will be seen on and at the
@@ -65,7 +66,7 @@ void IntroScene::start()
     state_ = IntroState();
     grey_ = 0;
     running_ = true;
-    show();
+    ShowOverScreen(this, place);
     activateWindow();  // so Esc reaches it
     timer_.start();
 }

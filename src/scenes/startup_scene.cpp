@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "story/chapters.h"
+#include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -124,8 +125,7 @@ bool StartupScene::play(int part)
     else
         setUpSplash(shownOn ? shownOn->devicePixelRatio() : 1.0, screenW, screenH);
 
-    setGeometry(area);
-    show();
+    ShowOverScreen(this, area);
     activateWindow();  // so Esc reaches it
     // A pointer resting where a picture will come to rest must vanish then
     // too, before the player ever moves it.

@@ -1,6 +1,7 @@
 #include "window/desktop.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <xcb/xcb.h>
 
 namespace bramble {
@@ -61,6 +62,17 @@ bool Managed(xcb_connection_t* connection)
 }  // namespace
 
 bool PlacesOwnWindows() { return !OnWayland(); }
+
+void ShowOverScreen(QWidget* window, const QRect& area)
+{
+    if (PlacesOwnWindows()) {
+        window->setGeometry(area);
+    } else {
+        window->resize(area.size());
+        window->setWindowState(Qt::WindowFullScreen);
+    }
+    window->show();
+}
 
 bool NoWindowManager()
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+
+class QWidget;
+
 namespace bramble {
 
 // What the desktop the game runs on leaves to the program. Asked each time:
@@ -13,5 +17,10 @@ bool PlacesOwnWindows();
 // Whether nothing manages the windows: X11 with no window manager, where a
 // maximised or full-screen window is one that takes that area itself.
 bool NoWindowManager();
+
+// Shows `window` over `area` of its screen, above everything: where the
+// program places its own windows, there; on Wayland, as a full-screen
+// window, the one way a window may cover a screen there.
+void ShowOverScreen(QWidget* window, const QRect& area);
 
 }  // namespace bramble

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real game on Qt's own Wayland platform under a real compositor
 # (Weston, in a window on an X server of the test's own), with keys alone:
-# the splash, the title menu, New Game and its boxes, the dream, the card,
+# the splash, the title menu, New Game and its boxes, the dream, the card
+# (each of those three over the whole screen, as a full-screen window),
 # the main window maximised as the compositor sizes it, F11 and back, F10,
 # and quitting with a save. The compositor ends a program that sets a
 # size of its own on a maximised window, so the whole run also says that
@@ -25,6 +26,7 @@ key() { xdotool key --delay 40 "$@"; }
 
 # The splash, until Esc ends it once its opening pause is over.
 need "the splash shows" wl_wait "$splash_name"
+check "... over the whole screen, the panel too" until_true 10 wl_covers "$splash_name" 0 0 1280 1024
 skip_splash() { wl_shows " " && return 0; key Escape; return 1; }
 need "Esc ends the splash" until_true 30 skip_splash
 
@@ -43,10 +45,12 @@ check "... and Enter answers it" wl_wait_gone "Not Pleased"
 # The gender next in turn after the name; Space chooses it, Enter goes on.
 key Tab space Return
 need "the dream shows" wl_wait "Dream"
+check "... over the whole screen" until_true 10 wl_covers "Dream" 0 0 1280 1024
 
 # Esc hurries the dream to the Part I card, and Esc skips the card.
 hurry() { wl_shows "$splash_name" && return 0; key Escape; return 1; }
 need "the Part I card follows the dream" until_true 60 hurry
+check "... over the whole screen" until_true 10 wl_covers "$splash_name" 0 0 1280 1024
 skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
 need "Esc leaves the card for the main window" until_true 30 skip_card
 
