@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <iterator>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/game_state.h"
@@ -219,6 +222,36 @@ void AboutBox::closeEvent(QCloseEvent* event)
     event->accept();
     emit closed();
     QApplication::quit();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            close();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AboutBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void AboutBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Let go outside the box, the press was taken back.
+    if (std::exchange(pressed_, false) && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        close();
 }
 
 }  // namespace bramble

@@ -12,7 +12,9 @@ namespace bramble {
 
 // The closing credits: who made the game and when, and a panel of thanks
 // that scrolls up through a small black viewport for as long as the box is
-// open. Closing the box ends the program.
+// open. Closing the box ends the program; so do Esc, Enter, Space and a
+// click anywhere in it, which is all a player has where no window manager
+// draws a close control.
 //
 // Every piece carries its name as its object name: the header with its
 // byline, season, creature and rule; the viewport and its thanksPanel of
@@ -43,6 +45,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void drawPictures();
@@ -55,6 +60,7 @@ private:
     QLabel* image_ = nullptr;
     QTimer timer_;
     int panelTop_ = kPanelStartTop;
+    bool pressed_ = false;  // a click is a press and a release in the box
 };
 
 }  // namespace bramble

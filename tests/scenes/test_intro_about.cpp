@@ -549,26 +549,55 @@ private slots:
         QCOMPARE(box.panelTop(), 975);
     }
 
-    // Last: it asks the application to quit, closed by the window system or
-    // by Ctrl+Q, which is all there is with no window manager.
+    // Last: it asks the application to quit, closed by the window system,
+    // by Ctrl+Q, Esc, Enter or Space, or a click in it: all a player has
+    // with no window manager to draw a close control.
     void closingTheAboutBoxQuits_data()
     {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("closed") << false;
-        QTest::newRow("Ctrl+Q") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closed") << "close";
+        QTest::newRow("Ctrl+Q") << "ctrl+q";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Enter") << "return";
+        QTest::newRow("keypad Enter") << "enter";
+        QTest::newRow("Space") << "space";
+        QTest::newRow("a click on the thanks") << "thanks";
+        QTest::newRow("a click on the notice") << "notice";
     }
     void closingTheAboutBoxQuits()
     {
-        QFETCH(bool, byKey);
+        QFETCH(QString, how);
         AboutBox box;
         box.show();
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QSignalSpy closed(&box, &AboutBox::closed);
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-        QTimer::singleShot(0, &box, [&box, byKey] {
-            if (byKey)
+        // Neither a press let go outside the box nor another key closes it.
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(-5, 5));
+        QTest::keyClick(&box, Qt::Key_A);
+        QTest::keyClick(&box, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(closed.count(), 0);
+        QTimer::singleShot(0, &box, [&box, how] {
+            const auto clickOn = [&box](const char* name) {
+                auto* part = box.findChild<QWidget*>(QLatin1String(name));
+                QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+            };
+            if (how == "ctrl+q")
                 QTest::keyClick(&box, Qt::Key_Q, Qt::ControlModifier);
+            else if (how == "esc")
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else if (how == "return")
+                QTest::keyClick(&box, Qt::Key_Return);
+            else if (how == "enter")
+                QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (how == "space")
+                QTest::keyClick(&box, Qt::Key_Space);
+            else if (how == "thanks")
+                clickOn("viewport");
+            else if (how == "notice")
+                clickOn("notice");
             else
                 box.close();
         });
