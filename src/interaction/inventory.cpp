@@ -81,6 +81,33 @@ void StepSelectedItem(Session& s, int direction)
     SelectItem(s, view.column[static_cast<std::size_t>(at)].item);
 }
 
+int ScrollByItems(int value, int carried, int items)
+{
+    // The column travels this far (twips) from one end of the bar to the
+    // other: down when it is shorter than the area, up when taller.
+    const int travel = std::abs(kSlotAreaHeight - kSlotHeight * carried);
+    if (travel == 0)
+        return value;
+    // Item k's edge stands at the area's top at k * perItem; the bar has
+    // whole values only, so the nearest one stands for it, and a step goes
+    // to the next edge that moves the bar at all.
+    const double perItem = double(kItemScrollMax) * kSlotHeight / travel;
+    const auto edge = [perItem](int k) { return static_cast<int>(std::lround(k * perItem)); };
+    for (; items > 0; --items) {
+        int k = static_cast<int>(std::floor(value / perItem)) + 1;
+        while (edge(k) <= value)
+            ++k;
+        value = std::min(edge(k), kItemScrollMax);
+    }
+    for (; items < 0; ++items) {
+        int k = static_cast<int>(std::ceil(value / perItem)) - 1;
+        while (edge(k) >= value)
+            --k;
+        value = std::max(edge(k), 0);
+    }
+    return value;
+}
+
 void ScrollInventory(Session& s, int value)
 {
     s.itemScroll = std::clamp(value, 0, kItemScrollMax);

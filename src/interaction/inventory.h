@@ -44,4 +44,10 @@ void StepSelectedItem(Session& s, int direction);
 // The scroll bar moved to `value` (0..100).
 void ScrollInventory(Session& s, int value);
 
+// Where the scroll bar goes from `value` to move a column of `carried` items
+// by `items` whole items (down the column when positive): the next item's
+// edge that a bar of 0..100 can reach, or the bar's end. The wheel and the
+// bar's arrows move by it; the bar's own step of 1 is a pixel or two.
+int ScrollByItems(int value, int carried, int items);
+
 }  // namespace bramble

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 
@@ -207,6 +208,18 @@ void MainWindow::buildSideBar()
     itemScroll_->setPageStep(10);
     // valueChanged also comes while the thumb is dragged: the column follows it.
     connect(itemScroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollInventory(session_, value); });
+    // The arrows move the column by a whole item, where the bar's step of 1
+    // would move it by a pixel or two.
+    connect(itemScroll_, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderSingleStepSub)
+            itemScroll_->setSliderPosition(ScrollByItems(itemScroll_->value(), inventory_.count,
+                                                         action == QAbstractSlider::SliderSingleStepAdd ? 1 : -1));
+    });
+    // So does each notch of the wheel, over the bar or the slots.
+    itemScroll_->installEventFilter(this);
+    slots_->installEventFilter(this);
+    for (PictureButton* pic : itemPics_)
+        pic->installEventFilter(this);
 
     pan_ = new QScrollBar(Qt::Horizontal, sideBar_);
     pan_->setRange(-1, 1);
@@ -274,6 +287,20 @@ void MainWindow::showFillingScreen()
     fillsItself_ = NoWindowManager();
     askForArea(preferences_ && preferences_->fullScreen());
     show();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && (watched == itemScroll_ || watched == slots_ || watched->parent() == slots_)) {
+        // A notch is 120; a fine wheel or a touch pad sends parts of one.
+        wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        if (notches != 0)
+            itemScroll_->setValue(ScrollByItems(itemScroll_->value(), inventory_.count, -notches));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::toggleFullScreen()

@@ -128,6 +128,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -169,6 +170,7 @@ private:
     QWidget* slots_ = nullptr;
     std::array<PictureButton*, 16> itemPics_{};
     QScrollBar* itemScroll_ = nullptr;
+    int wheelRest_ = 0;  // a wheel's turn short of a notch, kept for the next
     QTimer itemTimer_;
     InventoryView inventory_;
     QScrollBar* pan_ = nullptr;

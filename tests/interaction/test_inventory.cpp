@@ -36,6 +36,37 @@ QString columnOf(const Game& game)
 class TestInventory : public QObject {
     Q_OBJECT
 private slots:
+    // A step of the wheel or the bar's arrows: to the next item's edge the
+    // bar can reach, or to the bar's end; a shorter column than the area
+    // goes to its foot in one step, as it has less than an item to travel.
+    void scrollByItems_data()
+    {
+        QTest::addColumn<int>("carried");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("to");
+        // Seven items travel 2985 twips: an item is 24.1 on the bar.
+        QTest::newRow("seven, one down") << 7 << 0 << 1 << 24;
+        QTest::newRow("seven, from between two edges") << 7 << 30 << 1 << 48;
+        QTest::newRow("seven, past the last edge: the foot") << 7 << 96 << 1 << 100;
+        QTest::newRow("seven, at the foot: stays") << 7 << 100 << 1 << 100;
+        QTest::newRow("seven, one up from the foot") << 7 << 100 << -1 << 96;
+        QTest::newRow("seven, up from between two edges") << 7 << 30 << -1 << 24;
+        QTest::newRow("seven, two up") << 7 << 72 << -2 << 24;
+        QTest::newRow("seven, at the top: stays") << 7 << 0 << -1 << 0;
+        QTest::newRow("two: down to the foot at once") << 2 << 0 << 1 << 100;
+        QTest::newRow("two: back up") << 2 << 100 << -1 << 0;
+        QTest::newRow("fifteen, one down") << 15 << 0 << 1 << 8;
+    }
+    void scrollByItems()
+    {
+        QFETCH(int, carried);
+        QFETCH(int, from);
+        QFETCH(int, items);
+        QFETCH(int, to);
+        QCOMPARE(ScrollByItems(from, carried, items), to);
+    }
+
     // The carried items stand in one gap-free column in index order, placed
     // between top-aligned (0) and bottom-aligned (100) in the 2055-twip area.
     void layout_data()

@@ -2,9 +2,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 
 #include "core/random.h"
+#include "interaction/inventory.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
@@ -490,6 +493,87 @@ private slots:
         QVERIFY(!w.window.itemSlot(3)->isVisible());
         QCOMPARE(w.window.inventory().current, -1);
         QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+    }
+
+    // With more items than the slots show, the wheel (over the slots or the
+    // bar) and the bar's arrows move the column by one whole item each, so
+    // every item can be brought into view; the rounding of the bar's 0..100
+    // leaves an item's edge within a pixel of the area's top.
+    void inventoryScrollsAnItemAtATime_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("times");  // how often, down; then as often up
+        QTest::newRow("wheel over the slots") << "slots" << 1;
+        QTest::newRow("wheel over a picture in the slots") << "picture" << 1;
+        QTest::newRow("wheel over the bar") << "bar" << 1;
+        QTest::newRow("the bar's arrows") << "arrows" << 1;
+        QTest::newRow("the wheel, to the last item and back") << "slots" << 5;
+        QTest::newRow("the arrows, to the last item and back") << "arrows" << 5;
+        QTest::newRow("a fine wheel: four eighths of a notch, twice") << "fine" << 1;
+    }
+    void inventoryScrollsAnItemAtATime()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, times);
+        Window w;
+        const QList<Item> carried{Item::Needle,   Item::Thermometer, Item::Matches, Item::Banana,
+                                  Item::Heart,    Item::Idol,        Item::Funnel};
+        for (Item item : carried)
+            w.state[item] = kCarried;
+        RefreshInventory(w.window.session());
+        QScrollBar* bar = w.window.itemScroll();
+        QWidget* area = w.window.slotArea();
+        const int item = ToPixels(kSlotHeight);
+        // The first item's top, in the area's pixels: 0 at the start, one
+        // item higher for every item scrolled past.
+        const auto firstTop = [&] { return w.window.itemSlot(Index(carried.first()))->y(); };
+        const auto turn = [&](int notches, int eighths = 8) {
+            QWidget* under = how == "bar" ? static_cast<QWidget*>(bar)
+                           : how == "picture" ? static_cast<QWidget*>(w.window.itemSlot(Index(carried.first())))
+                                              : area;
+            const QPoint at = under->rect().center();
+            for (int k = 0; k < std::abs(notches) * 8 / eighths; ++k) {
+                QWheelEvent wheel(at, under->mapToGlobal(at), {}, QPoint(0, (notches < 0 ? -15 : 15) * eighths),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(under, &wheel);
+            }
+        };
+        const auto arrow = [&](bool down) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Vertical;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+        };
+        const auto step = [&](bool down) {
+            if (how == "arrows")
+                arrow(down);
+            else if (how == "fine")
+                turn(down ? -1 : 1, 4);
+            else
+                turn(down ? -1 : 1);
+        };
+        QCOMPARE(firstTop(), 0);
+        for (int k = 1; k <= times; ++k) {
+            step(true);
+            const int expected = k < 5 ? -k * item : area->height() - carried.size() * item;  // the last: at the foot
+            QVERIFY2(std::abs(firstTop() - expected) <= 1,
+                     qPrintable(QStringLiteral("after %1 down: %2, not %3").arg(k).arg(firstTop()).arg(expected)));
+        }
+        if (times == 5)  // at the end: the last item whole at the foot of the area
+            QCOMPARE(w.window.itemSlot(Index(carried.last()))->geometry().bottom(), area->height() - 1);
+        for (int k = times - 1; k >= 0; --k) {
+            step(false);
+            QVERIFY2(std::abs(firstTop() + k * item) <= 1,
+                     qPrintable(QStringLiteral("back to %1: %2").arg(k).arg(firstTop())));
+        }
+        QCOMPARE(bar->value(), 0);
     }
 
     // The inventory shows as the game opens, new or loaded, not at the
