@@ -19,6 +19,10 @@ public:
     virtual std::int64_t MonotonicMs() = 0;
     // Blocks the thread for about ms milliseconds.
     virtual void SleepMs(int ms) = 0;
+    // How long a timer must run for ms milliseconds of this clock to pass.
+    // The real clock's time is the timers' own; a test's clock may move
+    // itself on at once and have the timer fire straight away.
+    virtual int TimerMs(int ms) { return ms; }
 };
 
 // The local time of day from the wall clock in UTC and the zone's offset.

@@ -45,10 +45,11 @@ constexpr int kMostStepsPerFrame = 3 * kFrameMs / StartupScene::kStepMs;
 // captions' last creeping steps.
 constexpr double kOpeningPause = 3.0;
 constexpr double kRestingPause = 0.5;
-// A still moment is slept in naps this long, short enough that Esc and a
-// repaint are never kept waiting for the eye to notice, and long enough that
-// a card at rest wakes only thirty times a second.
-constexpr int kNapMs = 32;
+// A player who has done nothing that works for this long (ms, once the
+// opening's black is over) is told how to go on.
+constexpr int kHintAfterMs = 6000;
+// It is the captions' colour at half their light: there, but quiet.
+constexpr int kHintDarker = 200;
 // A window the system never shows gets no first paint to wait for.
 constexpr int kMostFramesBeforePaint = 30;
 // Glyphs may reach a little past their advance; repaints take in this much
@@ -85,7 +86,14 @@ StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.setInterval(kFrameMs);
     connect(&frameTimer_, &QTimer::timeout, this, &StartupScene::frame);
+    // A still moment is one wait on a timer, not naps: Esc and a repaint
+    // are handled the moment they come, and nothing wakes in between.
+    holdTimer_.setTimerType(Qt::PreciseTimer);
+    holdTimer_.setSingleShot(true);
+    connect(&holdTimer_, &QTimer::timeout, this, &StartupScene::holdOver);
 }
+
+QString StartupScene::hintText() { return QStringLiteral("Seen enough? Double-click, or press Esc."); }
 
 StartupScene::~StartupScene()
 {
@@ -116,6 +124,8 @@ bool StartupScene::play(int part)
     framesWaited_ = 0;
     pressed_ = -1;
     holding_ = false;
+    holdTimer_.stop();
+    hintShown_ = false;
     heldClicks_.clear();
     frameTimer_.setInterval(kFrameMs);
     hidingPointer_ = false;
@@ -141,6 +151,7 @@ bool StartupScene::play(int part)
         return false;
     loop_ = nullptr;
     frameTimer_.stop();
+    holdTimer_.stop();
     hide();
     return end_ == End::Dismissed;
 }
@@ -153,6 +164,7 @@ void StartupScene::end(End how)
         return;
     end_ = how;
     frameTimer_.stop();
+    holdTimer_.stop();
     if (how == End::Abandoned)
         hide();  // at once: the game is on its way out
     loop_->quit();
@@ -217,7 +229,7 @@ void StartupScene::rebase()
 
 void StartupScene::frame()
 {
-    if (phase_ == Phase::Opening) {
+    if (phase_ == Phase::Opening && !holding_) {
         // The pause holds the first picture on the screen, so it waits for
         // that picture to have been painted.
         if (!painted_ && ++framesWaited_ < kMostFramesBeforePaint)
@@ -227,23 +239,17 @@ void StartupScene::frame()
         // puts the splash on the screen sooner.
         if (!card_)
             drawPictures();
-        phase_ = Phase::Flying;
         hold(kOpeningPause);
+        return;
     }
-    bool held = false;
-    if (holding_) {
-        const std::int64_t now = clock_.MonotonicMs();
-        if (now < holdEnd_) {
-            clock_.SleepMs(static_cast<int>(std::min<std::int64_t>(holdEnd_ - now, kNapMs)));
-            return;
-        }
-        holding_ = false;
-        held = true;
-        frameTimer_.setInterval(kFrameMs);
-        rebase();  // the first step is due at once, the rest from now on
-    }
+    runSteps(false);
+}
+
+void StartupScene::runSteps(bool held)
+{
     // Step n is due kStepMs * n after the base.
-    const std::int64_t due = (clock_.MonotonicMs() - baseMs_) / kStepMs + 1;
+    const std::int64_t now = clock_.MonotonicMs();
+    const std::int64_t due = (now - baseMs_) / kStepMs + 1;
     if (due - stepsRun_ > kMostStepsPerFrame)
         stepsRun_ = due - kMostStepsPerFrame;
     bool arrived = false;
@@ -251,11 +257,16 @@ void StartupScene::frame()
         ++stepsRun_;
         arrived = step();
     }
-    const QRegion dirty = moved();
+    QRegion dirty = moved();
     if (!card_) {
         const int pace = splashHome() ? kTremblingFrameMs : kFrameMs;
         if (frameTimer_.interval() != pace)
             frameTimer_.setInterval(pace);
+    }
+    // Looked at once a frame, so it costs no wake-up of its own.
+    if (!hintShown_ && now - quietSince_ >= kHintAfterMs) {
+        showHint();
+        dirty += hintRect_;
     }
     if (arrived)
         repaint(dirty);  // both captions are home: seen there through the rest
@@ -273,8 +284,38 @@ void StartupScene::frame()
 void StartupScene::hold(double seconds)
 {
     holding_ = true;
-    holdEnd_ = clock_.MonotonicMs() + std::llround(seconds * 1000.0);
-    frameTimer_.setInterval(0);  // each frame a nap, nothing in between
+    frameTimer_.stop();
+    holdTimer_.start(clock_.TimerMs(static_cast<int>(std::lround(seconds * 1000.0))));
+}
+
+void StartupScene::holdOver()
+{
+    if (!holding_ || end_ != End::None)
+        return;
+    holding_ = false;
+    rebase();  // the first step is due at once, the rest from now on
+    if (phase_ == Phase::Opening) {
+        // The black screen asks nothing of the player: the quiet that counts
+        // begins when the scene does.
+        phase_ = Phase::Flying;
+        quietSince_ = baseMs_;
+    }
+    frameTimer_.setInterval(kFrameMs);
+    frameTimer_.start();
+    runSteps(true);
+}
+
+void StartupScene::heard() { quietSince_ = clock_.MonotonicMs(); }
+
+void StartupScene::showHint()
+{
+    hintShown_ = true;
+    // Small and dim at the foot of the screen, below where anything comes
+    // to rest: a word from the side, not part of the scene.
+    hintFont_ = ChapterFont(12 * scale_.factor());
+    const QFontMetrics metrics(hintFont_, this);
+    const QSize size(metrics.horizontalAdvance(hintText()) + 2 * metrics.height(), metrics.height());
+    hintRect_ = QRect(QPoint((width() - size.width()) / 2, height() - 3 * size.height()), size);
 }
 
 bool StartupScene::holdClick(QMouseEvent* event)
@@ -382,6 +423,11 @@ void StartupScene::paintEvent(QPaintEvent* event)
             painter.drawText(f.shown, f.align, f.text);
         }
     }
+    if (hintShown_ && hintRect_.intersects(area)) {
+        painter.setFont(hintFont_);
+        painter.setPen(FromBgr(kCaptionColour).darker(kHintDarker));
+        painter.drawText(hintRect_, Qt::AlignCenter, hintText());
+    }
     painted_ = true;
 }
 
@@ -402,6 +448,7 @@ void StartupScene::mousePressEvent(QMouseEvent* event)
 {
     if (holdClick(event))
         return;
+    heard();
     pressed_ = card_ && event->button() == Qt::LeftButton ? flyerAt(event->position().toPoint()) : -1;
 }
 
@@ -429,10 +476,12 @@ void StartupScene::keyPressEvent(QKeyEvent* event)
 {
     // Esc does what the double-click does, for players at the keyboard; it
     // does not wait for a still moment to pass.
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
         end(End::Dismissed);
-    else
+    } else {
+        heard();
         QWidget::keyPressEvent(event);
+    }
 }
 
 void StartupScene::closeEvent(QCloseEvent* event)

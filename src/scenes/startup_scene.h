@@ -50,8 +50,13 @@ public:
     // Where picture (splash) or caption (card) i of the last scene is drawn,
     // in the window's pixels; an empty rectangle when there is none.
     QRect flyerRect(int i) const;
-    // How often a frame comes now, in ms: 0 while a still moment is slept.
-    int frameInterval() const { return frameTimer_.interval(); }
+    // How often a frame comes now, in ms: 0 while a still moment lasts.
+    int frameInterval() const { return holding_ ? 0 : frameTimer_.interval(); }
+    // The line that tells a player who has done nothing that works for a
+    // while how to go on; empty while it is not shown.
+    QString hint() const { return hintShown_ ? hintText() : QString(); }
+    QRect hintRect() const { return hintShown_ ? hintRect_ : QRect(); }
+    static QString hintText();
 
     // The flight runs at this many steps a second on any machine.
     static constexpr int kStepMs = 2;
@@ -89,9 +94,16 @@ private:
     // Runs one motion step; for a card, true when both captions have arrived.
     bool step();
     // A still moment of `seconds`: the black screen the scene opens on, a
-    // card's rest between its last steps. Frames sleep it away a nap at a
-    // time; between naps the window paints and hears Esc, and clicks wait.
+    // card's rest between its last steps. No frame runs: a timer ends it,
+    // and meanwhile the window paints and hears Esc at once; clicks wait.
     void hold(double seconds);
+    void holdOver();
+    // The steps due, the frame's paint, and what follows from them; `held`
+    // after a still moment, whose kept clicks count now.
+    void runSteps(bool held);
+    // Input from the player: the hint waits for quiet to show.
+    void heard();
+    void showHint();
     // Keeps a click made during a still moment; true when it was kept.
     bool holdClick(QMouseEvent* event);
     // The clicks kept, handled now; false once one of them ended the scene.
@@ -114,6 +126,7 @@ private:
     End end_ = End::None;
     QEventLoop* loop_ = nullptr;
     QTimer frameTimer_;
+    QTimer holdTimer_;
     std::int64_t baseMs_ = 0;   // when step 0 of the current run was due
     std::int64_t stepsRun_ = 0;
     int framesWaited_ = 0;
@@ -123,7 +136,10 @@ private:
     bool hidingPointer_ = false;
     int pressed_ = -1;          // the caption a press started on
     bool holding_ = false;
-    std::int64_t holdEnd_ = 0;  // when the still moment is over
+    bool hintShown_ = false;
+    std::int64_t quietSince_ = 0;  // the last input, or the end of the opening
+    QRect hintRect_;
+    QFont hintFont_;
     std::vector<std::unique_ptr<QMouseEvent>> heldClicks_;
 };
 

@@ -33,28 +33,24 @@ public:
     }
 };
 
-// Runs a callback the first time anyone sleeps on it: "during the pause".
+// Runs a callback the first time anyone waits on it: "during the pause".
 class PauseClock : public FakeClock {
 public:
-    std::function<void()> duringFirstSleep;
-    void SleepMs(int ms) override
+    std::function<void()> duringFirstWait;
+    int TimerMs(int ms) override
     {
-        FakeClock::SleepMs(ms);
-        if (auto f = std::exchange(duringFirstSleep, nullptr))
+        const int real = FakeClock::TimerMs(ms);
+        if (auto f = std::exchange(duringFirstWait, nullptr))
             f();
+        return real;
     }
 };
 
-// A running clock that tells of every nap taken on it.
-class NapClock : public RunningClock {
+// A running clock whose waits last as long as `realMs` says, in real time.
+class WaitClock : public RunningClock {
 public:
-    std::function<void()> onNap;
-    void SleepMs(int ms) override
-    {
-        RunningClock::SleepMs(ms);
-        if (onNap)
-            onNap();
-    }
+    std::function<int(int ms)> realMs = [](int) { return 0; };
+    int TimerMs(int ms) override { return realMs(ms); }
 };
 
 // One thing the player does once `ready` holds.
@@ -339,7 +335,7 @@ private slots:
         clock.startOfDay = 5000;
         Random random(3);
         StartupScene scene(clock, random);
-        clock.duringFirstSleep = [&scene] {
+        clock.duringFirstWait = [&scene] {
             const QPointF pos(10, 10);
             QCoreApplication::postEvent(&scene, new QMouseEvent(QEvent::MouseButtonDblClick, pos, scene.mapToGlobal(pos),
                                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
@@ -406,60 +402,57 @@ private slots:
     // Esc ends a scene at once, also in its still moments: the black screen
     // it opens on (3 s) and a card's rest between its last steps (0.5 s).
     // Those moments no longer freeze the window: it paints while they last.
+    // Here they would last a minute: only Esc can end them in time.
     void escEndsTheScene_data()
     {
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("moment");
-        QTest::addColumn<int>("stillMs");  // how long the moment lasts; 0: the scene moves
-        QTest::newRow("the splash, in its opening black") << 0 << "opening" << 3000;
-        QTest::newRow("the splash, trembling") << 0 << "moving" << 0;
-        QTest::newRow("a card, in its opening black") << 2 << "opening" << 3000;
-        QTest::newRow("a card, flying") << 3 << "moving" << 0;
-        QTest::newRow("a card, at rest") << 1 << "rest" << 500;
+        QTest::newRow("the splash, in its opening black") << 0 << "opening";
+        QTest::newRow("the splash, trembling") << 0 << "moving";
+        QTest::newRow("a card, in its opening black") << 2 << "opening";
+        QTest::newRow("a card, flying") << 3 << "moving";
+        QTest::newRow("a card, at rest") << 1 << "rest";
     }
     void escEndsTheScene()
     {
         QFETCH(int, part);
         QFETCH(QString, moment);
-        QFETCH(int, stillMs);
-        NapClock clock;
+        WaitClock clock;
         Random random(part + 5);
         StartupScene scene(clock, random);
-        QList<std::int64_t> paints;  // when, on the scene's clock
+        int paints = 0;
         struct PaintWatch : QObject {
-            std::function<void()> seen;
+            int* seen = nullptr;
             bool eventFilter(QObject*, QEvent* e) override
             {
                 if (e->type() == QEvent::Paint)
-                    seen();
+                    ++*seen;
                 return false;
             }
         } watch;
-        watch.seen = [&] { paints << clock.now; };
+        watch.seen = &paints;
         scene.installEventFilter(&watch);
+        const bool still = moment != "moving";
+        if (still)
+            clock.realMs = [&scene, moment](int) { return moment == "rest" && !CaptionsHome(scene) ? 0 : 60000; };
 
-        // In the still moment: a repaint asked for, then, once it is seen,
-        // Esc, both through the event queue as the window system sends them.
-        std::int64_t stillFrom = -1;
-        qsizetype paintsBefore = 0;
-        bool escSent = false;
-        if (stillMs > 0) {
-            clock.onNap = [&] {
-                if (escSent || (moment == "rest" && !CaptionsHome(scene)))
-                    return;
-                if (stillFrom < 0) {
-                    clock.tick = 0;  // only the naps move the clock now
-                    stillFrom = clock.now;
-                    paintsBefore = paints.size();
-                    scene.update();
-                } else if (paints.size() > paintsBefore) {
-                    escSent = true;
-                    QCoreApplication::postEvent(&scene, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-                }
-            };
-        }
         std::vector<Cue> cues;
-        if (stillMs == 0) {
+        if (still) {
+            // In the still moment: a repaint asked for, then, once it is
+            // seen, Esc, both through the event queue as the window system
+            // sends them.
+            auto before = std::make_shared<int>(0);
+            cues.push_back({[&scene] { return scene.frameInterval() == 0; },
+                            [&scene, &paints, before] {
+                                *before = paints;
+                                scene.update();
+                            }});
+            cues.push_back({[&paints, before] { return paints > *before; }, [&scene] {
+                                QCOMPARE(scene.frameInterval(), 0);  // still in the moment
+                                QCoreApplication::postEvent(&scene, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                                                  Qt::NoModifier));
+                            }});
+        } else {
             auto first = std::make_shared<QRect>();
             cues.push_back({[&scene, first] {
                                 // Moving: the first caption or picture has left where it was first seen.
@@ -471,13 +464,48 @@ private slots:
         }
         QVERIFY(PlayScripted(scene, part, cues));
         QVERIFY(!scene.isVisible());
-        if (stillMs > 0) {
-            QVERIFY(escSent);
-            // Well before the moment was over: painted, then gone.
-            QVERIFY2(paints.size() > paintsBefore && paints[paintsBefore] - stillFrom < stillMs / 2,
-                     qPrintable(QStringLiteral("painted %1 ms into it").arg(paints.value(paintsBefore, -1) - stillFrom)));
-            QVERIFY2(clock.now - stillFrom < stillMs / 2, qPrintable(QStringLiteral("ended %1 ms into it").arg(clock.now - stillFrom)));
-        }
+    }
+
+    // A player who does nothing that works for a few seconds is told, at the
+    // foot of the screen and in a quiet colour, how to go on.
+    void aHintTellsHowToGoOn_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::newRow("the splash") << 0;
+        QTest::newRow("a card") << 3;
+    }
+    void aHintTellsHowToGoOn()
+    {
+        QFETCH(int, part);
+        RunningClock clock;
+        clock.tick = 200;
+        Random random(part + 1);
+        StartupScene scene(clock, random);
+        PlayScripted(scene, part,
+                     {// A key that does nothing: the hint waits for quiet after it.
+                      {[&scene] { return scene.frameInterval() > 0; },
+                       [&scene] {
+                           QVERIFY(scene.hint().isEmpty());
+                           QTest::keyClick(&scene, Qt::Key_Space);
+                       }},
+                      {[&scene] { return !scene.hint().isEmpty(); },
+                       [&scene, part] {
+                           QCOMPARE(scene.hint(), QStringLiteral("Seen enough? Double-click, or press Esc."));
+                           const QRect r = scene.hintRect();
+                           QVERIFY(scene.rect().contains(r));
+                           QVERIFY2(r.top() > scene.height() * 3 / 4, qPrintable(QString::number(r.top())));
+                           QVERIFY(std::abs(r.center().x() - scene.width() / 2) <= 1);
+                           for (int i = 0; i < (part == 0 ? kSplashPictures : 2); ++i)
+                               QVERIFY(!r.intersects(scene.flyerRect(i)));
+                           // Drawn, dimmer than the captions' colour.
+                           const QImage shot = scene.grab(r).toImage();
+                           int brightest = 0;
+                           for (int y = 0; y < shot.height(); ++y)
+                               for (int x = 0; x < shot.width(); ++x)
+                                   brightest = std::max(brightest, qBlue(shot.pixel(x, y)));
+                           QVERIFY2(brightest > 60 && brightest < 200, qPrintable(QString::number(brightest)));
+                           scene.abandon();
+                       }}});
     }
 
     // The pointer vanishes over the pictures, trembling or not, and is the

@@ -22,6 +22,14 @@ public:
         ++sleeps;
         now += ms;
     }
+    // A wait on a timer passes at once, as a sleep does.
+    int TimerMs(int ms) override
+    {
+        ++waits;
+        now += ms;
+        return 0;
+    }
+    int waits = 0;
 };
 
 // A clock stopped at one moment of the day, whose sleeps take no time.
