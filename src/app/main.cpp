@@ -6,6 +6,7 @@
 #include "interaction/saving.h"
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
+#include "window/one_click.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));
     bramble::KeepKeyboardWithTheGame(app);
+    bramble::IgnoreTheRestOfADoubleClick(app);
     bramble::SystemClock clock;
     bramble::GameApp game(clock, bramble::SaveDirectory(), bramble::Preferences::DefaultFile());
     game.start();

@@ -1,0 +1,95 @@
+#include "window/one_click.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace bramble {
+
+namespace {
+
+class DoubleClickGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Widgets only: a press reaches the window's own handle first, and
+        // the widget under the pointer is what would answer.
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            opened(widget);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return mouse(widget, static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    void opened(QWidget* widget)
+    {
+        if (!widget->isWindow() || !pressed_)
+            return;
+        const Qt::WindowType type = widget->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip)
+            return;  // a menu dropped by a press lives on its release
+        guarded_ = widget;
+        openedAfter_ = lastPress_;
+        button_ = lastButton_;
+        swallowing_ = false;
+    }
+
+    bool mouse(QWidget* widget, QMouseEvent* event)
+    {
+        const bool press = event->type() != QEvent::MouseButtonRelease;
+        bool swallow = false;
+        if (guarded_ && widget->window() == guarded_) {
+            if (swallowing_) {
+                swallow = true;
+                if (!press && event->button() == button_)
+                    guarded_ = nullptr;  // the double-click is over
+            } else if (press) {
+                // The same button again within the double-click time of the
+                // press the window opened after: the second half of it.
+                const qint64 since = qint64(event->timestamp()) - qint64(openedAfter_);
+                if (event->button() == button_ && since >= 0 &&
+                    since < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+                    swallow = swallowing_ = true;
+                else
+                    guarded_ = nullptr;
+            }
+        }
+        if (press && !swallow) {
+            // A press made up by the game itself (the pad's) has no time and
+            // is never half of a double-click.
+            pressed_ = event->timestamp() != 0;
+            lastPress_ = event->timestamp();
+            lastButton_ = event->button();
+        }
+        return swallow;
+    }
+
+    bool pressed_ = false;
+    quint64 lastPress_ = 0;  // the window system's time of the last press
+    Qt::MouseButton lastButton_ = Qt::NoButton;
+    QPointer<QWidget> guarded_;  // the window opened after it
+    quint64 openedAfter_ = 0;
+    Qt::MouseButton button_ = Qt::NoButton;
+    bool swallowing_ = false;
+};
+
+}  // namespace
+
+void IgnoreTheRestOfADoubleClick(QApplication& app) { app.installEventFilter(new DoubleClickGuard(&app)); }
+
+}  // namespace bramble
