@@ -41,7 +41,7 @@ void GameApp::start()
         const QSize size = screen->size();
         if (ScreenTooSmall(size.width(), size.height()))
             AskBox(nullptr,
-                   QStringLiteral("This would run better in a larger screen resolution.\n"
+                   QStringLiteral("This would run better in a larger screen resolution.\n\r"
                                   "It was made for 800x600 or greater."),
                    AppTitle(), Buttons::Ok);
     }

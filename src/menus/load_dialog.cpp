@@ -310,7 +310,7 @@ void LoadDialog::showPreview()
     QString why;
     const std::optional<StoryState> story = ReadSaveFile(dir_, name, &why);
     if (!story) {
-        note_->setText(QStringLiteral("This save cannot be read"));
+        note_->setText(QStringLiteral("This save cannot be read."));
         reason_->setText(why);
         return;
     }

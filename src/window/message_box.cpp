@@ -55,6 +55,15 @@ private:
     QPointer<QWidget> asker_;  // the window the box stays over
 };
 
+// A line feed and a carriage return together, either way round, are one
+// line break.
+QString OneBreak(QString text)
+{
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
 }  // namespace
 
 QString AppTitle() { return QStringLiteral("Pelwin's Bramblecap"); }
@@ -72,9 +81,11 @@ Answer AskBox(QWidget* parent, const QString& text, const QString& title, Button
     const Scale scale = WindowScale(parent);
     box.setFont(scale.font(8));
     DrawnCaption(&box, true, scale);
-    // The text may hold a player's name or a file's: shown as typed.
+    // The text may hold a player's name or a file's: shown as typed. A line
+    // feed with a carriage return is one break, as its writer meant: shown
+    // as they come, the two made a blank line.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(OneBreak(text));
     // No icon, not even on a question: the words speak for themselves.
     box.setIcon(QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {

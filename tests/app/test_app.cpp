@@ -118,12 +118,13 @@ private slots:
             QCOMPARE(app.state().CurrentRoom, room);
         }
 
-        // The Save Game button asks, and saves on Yes.
+        // The Save Game button asks, and saves on Yes. Its line feed and
+        // carriage return show as one break.
         QStringList seen;
         answerBoxes({QMessageBox::Yes}, &seen);
         app.mainWindow()->saveButton()->click();
         QCOMPARE(seen, QStringList{QStringLiteral("Save?|There is only one Save Game File for each player.   This will "
-                                                  "overwrite any Save File with the same player name.\n\rContinue with save?")});
+                                                  "overwrite any Save File with the same player name.\nContinue with save?")});
         QVERIFY(QFile::exists(saves.filePath(QStringLiteral("Ada.QSV"))));
 
         // Closing the game asks; No keeps playing.

@@ -260,7 +260,7 @@ private slots:
         clickFile(d, 0);
         QVERIFY(!d.pictureLabel()->pixmap().isNull());
         clickFile(d, 1);
-        QCOMPARE(d.noteLabel()->text(), QStringLiteral("This save cannot be read"));
+        QCOMPARE(d.noteLabel()->text(), QStringLiteral("This save cannot be read."));
         QCOMPARE(d.reasonLabel()->text(), reason);
         QVERIFY(d.noteLabel()->isVisible() && d.reasonLabel()->isVisible());
         QVERIFY(showsNothing(d));

@@ -122,6 +122,39 @@ private slots:
         QCOMPARE(followed, askerCentre);
         QCOMPARE(kept, askerCentre);
     }
+
+    // The two boxes written with a line feed and a carriage return between
+    // their sentences break their lines alike: the second sentence on the
+    // next line, no blank line between.
+    void aLineFeedAndACarriageReturnAreOneBreak_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("the screen warning")
+            << "This would run better in a larger screen resolution.\n\rIt was made for 800x600 or greater."
+            << QStringList{"This would run better in a larger screen resolution.", "It was made for 800x600 or greater."};
+        QTest::newRow("the Save Game box")
+            << "There is only one Save Game File for each player.   This will overwrite any Save File with the same "
+               "player name.\n\rContinue with save?"
+            << QStringList{"There is only one Save Game File for each player.   This will overwrite any Save File "
+                           "with the same player name.",
+                           "Continue with save?"};
+        QTest::newRow("a plain line feed") << "Surely you have a name.\nTry again." << QStringList{"Surely you have a name.", "Try again."};
+    }
+    void aLineFeedAndACarriageReturnAreOneBreak()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QString shown;
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                shown = label->text();
+            box->reject();
+        });
+        AskBox(nullptr, text, QStringLiteral("Pelwin's Bramblecap"), Buttons::Ok);
+        // Either character alone breaks a line where the box lays its text out.
+        QCOMPARE(shown.split(QRegularExpression(QStringLiteral("[\n\r]"))), lines);
+    }
 };
 
 QTEST_MAIN(TestMessageBox)
