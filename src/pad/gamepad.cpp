@@ -42,6 +42,17 @@ std::optional<PadButton> buttonOf(int sdlButton)
     }
 }
 
+// The pad an event is from.
+int padOf(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: return event.cbutton.which;
+    case SDL_CONTROLLERAXISMOTION: return event.caxis.which;
+    default: return event.cdevice.which;
+    }
+}
+
 unsigned bit(PadButton button) { return 1u << static_cast<unsigned>(button); }
 
 
@@ -191,8 +202,8 @@ void Gamepad::close(int instanceId)
     if (found == pads_.end())
         return;
     // What the pad held is let go: a press it started must not stay down.
-    for (int b = 0; b <= static_cast<int>(PadButton::Right); ++b)
-        setHeld(*found, static_cast<PadButton>(b), false);
+    for (int b = 0; b < kPadButtons; ++b)
+        setHeld(*found, static_cast<PadButton>(b), false, true);
     sdl().GameControllerClose(controllerOf(found->controller));
     delete found->news;
     if (found->device >= 0)
@@ -201,7 +212,7 @@ void Gamepad::close(int instanceId)
     emit plugged(connected());
 }
 
-void Gamepad::setHeld(Pad& pad, PadButton button, bool down)
+void Gamepad::setHeld(Pad& pad, PadButton button, bool down, bool unplugged)
 {
     if (bool(pad.held & bit(button)) == down)
         return;
@@ -211,7 +222,16 @@ void Gamepad::setHeld(Pad& pad, PadButton button, bool down)
     if (held(button) == before)
         return;  // another pad holds it too
     QMetaObject::invokeMethod(
-        this, [this, button, down] { down ? emit pressed(button) : emit released(button); }, Qt::QueuedConnection);
+        this, [this, button, down, unplugged] { down ? emit pressed(button) : emit released(button, unplugged); },
+        Qt::QueuedConnection);
+}
+
+void Gamepad::setPulled(Pad& pad, PadButton button, int value, bool unplugged)
+{
+    if (value >= kTriggerDown)
+        setHeld(pad, button, true);
+    else if (value < kTriggerUp)
+        setHeld(pad, button, false, unplugged);
 }
 
 void Gamepad::watch(Pad& pad, const char* path)
@@ -251,8 +271,17 @@ void Gamepad::read()
     lookAsked_ = false;
     if (soon_ > 0)
         --soon_;
-    SDL_Event event;
-    while (sdl().PollEvent(&event)) {
+    // A pad pulled out first lets go of all it held, then goes: its buttons
+    // let go in the same read as its going were never let go by the player.
+    std::vector<SDL_Event> events;
+    for (SDL_Event event; sdl().PollEvent(&event);)
+        events.push_back(event);
+    std::vector<int> gone;
+    for (const SDL_Event& event : events)
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED)
+            gone.push_back(event.cdevice.which);
+    for (const SDL_Event& event : events) {
+        const bool going = std::find(gone.begin(), gone.end(), padOf(event)) != gone.end();
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); break;
@@ -261,7 +290,7 @@ void Gamepad::read()
             for (Pad& pad : pads_)
                 if (pad.id == event.cbutton.which)
                     if (const auto button = buttonOf(event.cbutton.button))
-                        setHeld(pad, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
+                        setHeld(pad, *button, event.type == SDL_CONTROLLERBUTTONDOWN, going);
             break;
         case SDL_CONTROLLERAXISMOTION:
             for (Pad& pad : pads_) {
@@ -271,16 +300,17 @@ void Gamepad::read()
                 switch (event.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX: pad.x = value / 32767.0; break;
                 case SDL_CONTROLLER_AXIS_LEFTY: pad.y = value / 32767.0; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
-                    const PadButton trigger = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT
-                                                  ? PadButton::LeftTrigger : PadButton::RightTrigger;
-                    if (value >= kTriggerDown)
-                        setHeld(pad, trigger, true);
-                    else if (value < kTriggerUp)
-                        setHeld(pad, trigger, false);
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: setPulled(pad, PadButton::LeftTrigger, value, going); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: setPulled(pad, PadButton::RightTrigger, value, going); break;
+                // Each way of the right stick a trigger of its own.
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    setPulled(pad, PadButton::TiltLeft, -value, going);
+                    setPulled(pad, PadButton::TiltRight, value, going);
                     break;
-                }
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    setPulled(pad, PadButton::TiltUp, -value, going);
+                    setPulled(pad, PadButton::TiltDown, value, going);
+                    break;
                 default: break;
                 }
             }

@@ -18,7 +18,11 @@ enum class PadButton {
     LeftTrigger, RightTrigger,
     LeftStick, RightStick,  // the sticks pressed in
     Up, Down, Left, Right,
+    // The right stick pushed that way, as far as a trigger is pulled: four
+    // buttons more.
+    TiltUp, TiltDown, TiltLeft, TiltRight,
 };
+constexpr int kPadButtons = static_cast<int>(PadButton::TiltRight) + 1;
 
 // Every game controller SDL finds, read without ever blocking the window.
 // With no pad (or no SDL) the game never hears from it. While a pad is in
@@ -66,7 +70,8 @@ public:
 
 signals:
     void pressed(bramble::PadButton button);
-    void released(bramble::PadButton button);
+    // Let go, or `unplugged` with the pad while it was held.
+    void released(bramble::PadButton button, bool unplugged);
     // Each read while the stick leans, with the seconds since the last read.
     void leaning(QPointF stick, double seconds);
     // The stick is back inside its dead zone.
@@ -86,7 +91,8 @@ private:
     void read();
     void open(int deviceIndex);
     void close(int instanceId);
-    void setHeld(Pad& pad, PadButton button, bool down);
+    void setHeld(Pad& pad, PadButton button, bool down, bool unplugged = false);
+    void setPulled(Pad& pad, PadButton button, int value, bool unplugged);
     void watch(Pad& pad, const char* path);
     void drain(Pad& pad);
     void retime();

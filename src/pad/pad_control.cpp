@@ -29,12 +29,20 @@ namespace {
 QPoint directionOf(PadButton button)
 {
     switch (button) {
-    case PadButton::Up: return {0, -1};
-    case PadButton::Down: return {0, 1};
-    case PadButton::Left: return {-1, 0};
-    case PadButton::Right: return {1, 0};
+    case PadButton::Up: case PadButton::TiltUp: return {0, -1};
+    case PadButton::Down: case PadButton::TiltDown: return {0, 1};
+    case PadButton::Left: case PadButton::TiltLeft: return {-1, 0};
+    case PadButton::Right: case PadButton::TiltRight: return {1, 0};
     default: return {};
     }
+}
+
+// The d-pad steps between the things to click, the right stick over the
+// floor's tiles: a room has a few dozen things and up to two hundred tile
+// halves, which would stand between the things at every step.
+PadLayer layerOf(PadButton button)
+{
+    return static_cast<int>(button) >= static_cast<int>(PadButton::TiltUp) ? PadLayer::Floor : PadLayer::Things;
 }
 
 int indexOf(const QList<PadTarget>& targets, const PadTarget& target)
@@ -50,6 +58,7 @@ int indexOf(const QList<PadTarget>& targets, const PadTarget& target)
 PadControl::PadControl(Gamepad& pad, QObject* parent) : QObject(parent), pad_(pad)
 {
     pointer_ = QCursor::pos();
+    ownPointer_ = !SystemPointerMoves(QGuiApplication::platformName());
     connect(&pad_, &Gamepad::pressed, this, &PadControl::press);
     connect(&pad_, &Gamepad::released, this, &PadControl::release);
     connect(&pad_, &Gamepad::leaning, this, &PadControl::lean);
@@ -57,7 +66,7 @@ PadControl::PadControl(Gamepad& pad, QObject* parent) : QObject(parent), pad_(pa
     connect(&pad_, &Gamepad::plugged, this, &PadControl::plugged);
     repeat_.setSingleShot(true);
     connect(&repeat_, &QTimer::timeout, this, [this] {
-        step(repeating_);
+        step(repeating_, repeatingOn_);
         repeat_.start(kRepeatMs);
     });
     if (pad_.connected() > 0)
@@ -69,6 +78,13 @@ PadControl::~PadControl()
     if (watching_)
         qApp->removeEventFilter(this);
     delete keyboard_.data();
+    delete drawn_.data();
+}
+
+void PadControl::setOwnPointer(bool own)
+{
+    ownPointer_ = own;
+    showPointer();
 }
 
 QString PadControl::offeredName() { return QStringLiteral("Traveller"); }
@@ -123,6 +139,7 @@ void PadControl::plugged(int count)
         qApp->removeEventFilter(this);
         repeat_.stop();
         driving_ = false;
+        showPointer();
     }
 }
 
@@ -137,6 +154,21 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &PadControl::checkWindows);
         }
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        // The window moved, or the window system has it on the screen now:
+        // where it stands may have changed, and with it every target.
+        if (driving_ && !aimQueued_ && resting_.widget && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && resting_.widget->window() == watched) {
+            aimQueued_ = true;
+            QTimer::singleShot(0, this, &PadControl::aimAgain);
+        } else if (driving_ && !aimQueued_ && resting_.widget && watched->isWindowType() &&
+                   resting_.widget->window()->windowHandle() == watched) {
+            aimQueued_ = true;
+            QTimer::singleShot(0, this, &PadControl::aimAgain);
+        }
+        break;
     case QEvent::MouseMove:
         if (driving_ && event->spontaneous()) {
             const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
@@ -148,6 +180,7 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
                 driving_ = false;
                 pointer_ = at;
                 resting_ = {};
+                showPointer();
             }
         }
         break;
@@ -191,7 +224,7 @@ bool PadControl::meet(QWidget* window)
     } else {
         // Nothing to aim at (a card, the dream): the middle, where a click
         // reaches the window and a card's captions come to rest.
-        moveTo(window->frameGeometry().center());
+        moveTo(window->geometry().center());
     }
     return true;
 }
@@ -246,9 +279,14 @@ void PadControl::press(PadButton button)
     case PadButton::Down:
     case PadButton::Left:
     case PadButton::Right:
+    case PadButton::TiltUp:
+    case PadButton::TiltDown:
+    case PadButton::TiltLeft:
+    case PadButton::TiltRight:
         repeating_ = directionOf(button);
+        repeatingOn_ = layerOf(button);
         if (!placed)
-            step(repeating_);
+            step(repeating_, repeatingOn_);
         repeat_.start(kRepeatDelayMs);
         return;
     default: break;
@@ -273,13 +311,13 @@ void PadControl::press(PadButton button)
     }
 }
 
-void PadControl::release(PadButton button)
+void PadControl::release(PadButton button, bool unplugged)
 {
     if (button == PadButton::South)
-        clickUp();
+        clickUp(unplugged);
     else if (button == PadButton::RightStick)
         keyEvent(std::exchange(revealingIn_, nullptr), QEvent::KeyRelease, Qt::Key_Tab);
-    else if (directionOf(button) == repeating_)
+    else if (directionOf(button) == repeating_ && layerOf(button) == repeatingOn_)
         repeat_.stop();
 }
 
@@ -293,7 +331,7 @@ void PadControl::clickDown()
     pressedIn_ = top;
     pressedBox_ = nullptr;
     if (top)
-        if (auto* box = qobject_cast<QLineEdit*>(top->childAt(top->mapFromGlobal(pointer_))))
+        if (auto* box = qobject_cast<QLineEdit*>(top->childAt(WindowPoint(top, pointer_))))
             pressedBox_ = box;
     // Twice quickly on the same spot is a double-click, as a mouse's would
     // be: the splash and a card go, and "..." or a prop still answer once.
@@ -305,11 +343,18 @@ void PadControl::clickDown()
     mouse(twice ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
 }
 
-void PadControl::clickUp()
+void PadControl::clickUp(bool unplugged)
 {
     if (!clickDown_)
         return;
     clickDown_ = false;
+    if (unplugged) {
+        // The pad went with the button held: the player never let go, so
+        // nothing is clicked. The press is ended away from everything it
+        // could click, as a mouse dragged off a button before letting go.
+        mouse(QEvent::None);
+        return;
+    }
     mouse(QEvent::MouseButtonRelease);
     QPointer<QLineEdit> box = pressedBox_;
     if (box && box->isVisible() && !keyboard_)
@@ -350,27 +395,51 @@ void PadControl::askQuit(QWidget* window)
         window->close();  // the main window asks first; the credits end the game
     } else if (auto* title = qobject_cast<TitleMenu*>(window)) {
         // The title asks when its own word is clicked.
-        settle(PadTarget{title, 2, title->mapToGlobal(title->word(2).place.center())});
+        settle(PadTarget{title, 2, ScreenPoint(title, title->word(2).place.center())});
         clickDown();
         clickUp();
     }
 }
 
-void PadControl::step(QPoint direction)
+void PadControl::step(QPoint direction, PadLayer layer)
 {
+    if (layer == PadLayer::Things && stepInList(direction))
+        return;
     QWidget* window = windowInCharge();
     const QList<PadTarget> targets = PadTargets(window);
     int i = indexOf(targets, resting_);
     if (i < 0) {
         // Not on anything yet: the nearest target within the window, or
         // the one it would begin with.
-        const bool inside = window && window->frameGeometry().contains(pointer_);
+        const bool inside = window && window->geometry().contains(pointer_);
         i = inside ? NearestTarget(targets, pointer_) : preferred(window, targets);
+        if (i >= 0 && !OnLayer(targets[i], layer))
+            i = PadStep(targets, pointer_, direction, layer);
     } else {
-        i = TargetToward(targets, pointer_, direction);
+        i = PadStep(targets, pointer_, direction, layer);
     }
     if (i >= 0)
         settle(targets[i]);
+}
+
+bool PadControl::stepInList(QPoint direction)
+{
+    // Up and down a list row by row, the list scrolling along: rows out of
+    // its view are no targets until they are in it.
+    auto* list = qobject_cast<QAbstractItemView*>(resting_.widget.data());
+    if (!list || resting_.part < 0 || direction.x() != 0 || !list->model() ||
+        resting_.widget->window() != windowInCharge())
+        return false;
+    const int row = resting_.part + direction.y();
+    if (row < 0 || row >= list->model()->rowCount(list->rootIndex()))
+        return false;  // off its end: on to what lies beyond
+    list->scrollTo(list->model()->index(row, 0, list->rootIndex()));
+    const QList<PadTarget> targets = PadTargets(list->window());
+    const int i = indexOf(targets, PadTarget{list, row, {}});
+    if (i < 0)
+        return false;
+    settle(targets[i]);
+    return true;
 }
 
 void PadControl::lean(QPointF stick, double seconds)
@@ -387,7 +456,7 @@ void PadControl::lean(QPointF stick, double seconds)
     glide_ -= whole;
     QPoint next = pointer_ + whole;
     if (window) {
-        const QRect area = window->frameGeometry();
+        const QRect area = window->geometry();
         next = QPoint(std::clamp(next.x(), area.left(), area.right()), std::clamp(next.y(), area.top(), area.bottom()));
     }
     resting_ = {};
@@ -415,32 +484,58 @@ void PadControl::moveTo(QPoint global)
     warped_[nextWarp_] = global;
     nextWarp_ = (nextWarp_ + 1) % warped_.size();
     // The system's pointer shows where the pad points, in the picture the
-    // game gives it there.
-    QCursor::setPos(global);
+    // game gives it there; where no program may move it, the pad draws one.
+    if (!ownPointer_)
+        QCursor::setPos(global);
     mouse(QEvent::MouseMove);
+    showPointer();
+}
+
+void PadControl::showPointer()
+{
+    QWidget* window = driving_ && ownPointer_ && watching_ ? windowAt(pointer_) : nullptr;
+    if (!window) {
+        if (drawn_)
+            drawn_->hide();
+        return;
+    }
+    if (!drawn_)
+        drawn_ = new PadPointer;
+    drawn_->showAt(window, pointer_);
+}
+
+void PadControl::aimAgain()
+{
+    aimQueued_ = false;
+    if (!driving_)
+        return;
+    if (const std::optional<PadTarget> now = target(); now && now->at != pointer_)
+        settle(*now);
 }
 
 QWidget* PadControl::windowAt(QPoint global) const
 {
     QWidget* window = windowInCharge();
-    if (window && window->frameGeometry().contains(global))
+    if (window && window->geometry().contains(global))
         return window;
     return QApplication::topLevelAt(global);
 }
 
 void PadControl::mouse(int type)
 {
-    const auto kind = static_cast<QEvent::Type>(type);
+    // No type: a release away from everything, which clicks nothing.
+    const bool away = type == QEvent::None;
+    const auto kind = away ? QEvent::MouseButtonRelease : static_cast<QEvent::Type>(type);
     // A press and its release go to the same window, as the window system's
     // grab of a real mouse would have them.
     QWidget* top = kind == QEvent::MouseButtonRelease ? pressedIn_.data() : windowAt(pointer_);
     if (!top || !top->windowHandle())
         return;
-    const QPointF local = top->mapFromGlobal(QPointF(pointer_));
+    const QPointF local = away ? QPointF(-1, -1) : QPointF(WindowPoint(top, pointer_));
     const Qt::MouseButton button = kind == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const bool down = kind == QEvent::MouseButtonPress || kind == QEvent::MouseButtonDblClick ||
                       (kind == QEvent::MouseMove && clickDown_);
-    QMouseEvent event(kind, local, local, QPointF(pointer_), button, down ? Qt::LeftButton : Qt::NoButton,
+    QMouseEvent event(kind, local, local, QPointF(ScreenPoint(top, local.toPoint())), button, down ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
     // Through the window, which finds the widget under the point, keeps
     // modal dialogs modal and tells widgets the pointer came and went.

@@ -12,17 +12,21 @@
 
 #include "pad/gamepad.h"
 #include "pad/onscreen_keyboard.h"
+#include "pad/pad_pointer.h"
 #include "pad/pad_targets.h"
 
 namespace bramble {
 
 // Plays the game from a pad as a player with a mouse and a few keys would:
-// the stick or the d-pad moves the pointer, which settles on what can be
-// clicked; the south button clicks there. Everything goes in as ordinary
+// the left stick glides the pointer, which settles on what can be clicked;
+// the d-pad steps between the things to click (props, ways out, "...", the
+// side bar), the right stick from floor tile to floor tile; the south
+// button clicks there. Everything goes in as ordinary
 // mouse and key input to the window in charge, so every click and key
 // takes the same way into the game as the player's own.
 //
-//   south       click (twice quickly: a double-click)
+//   south       click (twice quickly: a double-click); pulled out while
+//               held, no click
 //   east        go on when the talk waits; otherwise Esc: No in a question,
 //               away with a notice, a dialog, a card, the splash
 //   west, north Look, Take;  left, right trigger  Interact, Use
@@ -54,26 +58,34 @@ public:
     OnscreenKeyboard* keyboard() const { return keyboard_; }
     // Whether the pad, not the mouse, moved the pointer last.
     bool driving() const { return driving_; }
+    // Whether the pad draws a pointer of its own instead of moving the
+    // system's (where that cannot be moved); the one it draws, while shown.
+    bool ownPointer() const { return ownPointer_; }
+    void setOwnPointer(bool own);
+    PadPointer* drawnPointer() const { return drawn_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void press(PadButton button);
-    void release(PadButton button);
+    void release(PadButton button, bool unplugged);
     void lean(QPointF stick, double seconds);
     void rest();
     void plugged(int count);
 
-    void step(QPoint direction);
+    void step(QPoint direction, PadLayer layer);
+    bool stepInList(QPoint direction);
     void goBack(QWidget* window);
     void askQuit(QWidget* window);
     void clickDown();
-    void clickUp();
+    void clickUp(bool unplugged = false);
     void openKeyboard(QLineEdit* box);
 
     void settle(const PadTarget& target);
     void moveTo(QPoint global);
+    void aimAgain();
+    void showPointer();
     void mouse(int type);
     void key(QWidget* to, int key);
     void keyEvent(QWidget* to, QEvent::Type type, int key);
@@ -99,6 +111,10 @@ private:
     QPoint lastClickAt_;
     QTimer repeat_;
     QPoint repeating_;
+    PadLayer repeatingOn_ = PadLayer::Things;
+    bool aimQueued_ = false;
+    bool ownPointer_ = false;
+    QPointer<PadPointer> drawn_;
     bool driving_ = false;
     bool watching_ = false;
     bool checkQueued_ = false;

@@ -63,7 +63,7 @@ void addFloor(QList<PadTarget>& out, FloorView* floor)
         const QPoint best = *std::min_element(reached.begin(), reached.end(), [&](QPoint a, QPoint b) {
             return QLineF(a, middle).length() < QLineF(b, middle).length();
         });
-        out.append({floor, n, floor->mapToGlobal(best)});
+        out.append({floor, n, ScreenPoint(floor, best)});
     }
     // A floor half at the middle of its triangle, where it shows a tile and
     // no prop stands over that middle.
@@ -77,7 +77,7 @@ void addFloor(QList<PadTarget>& out, FloorView* floor)
                 continue;
             const FloorView::Target t = floor->targetAt(p);
             if (t.prop < 0 && t.half && t.half->cell == cell && t.half->half == half)
-                out.append({floor, kFloorHalf + cell * 2 + half, floor->mapToGlobal(p)});
+                out.append({floor, kFloorHalf + cell * 2 + half, ScreenPoint(floor, p)});
         }
 }
 
@@ -105,11 +105,19 @@ bool clickable(QWidget* w)
 // Whether a click at `global` inside `window` lands on `w` (or inside it).
 bool reaches(QWidget* window, QWidget* w, QPoint global)
 {
-    QWidget* hit = window->childAt(window->mapFromGlobal(global));
+    QWidget* hit = window->childAt(WindowPoint(window, global));
     return hit && (hit == w || w->isAncestorOf(hit));
 }
 
 }  // namespace
+
+QPoint ScreenPoint(const QWidget* w, QPoint local)
+{
+    const QWidget* window = w->window();
+    return window->geometry().topLeft() + w->mapTo(window, local);
+}
+
+QPoint WindowPoint(const QWidget* window, QPoint global) { return global - window->geometry().topLeft(); }
 
 QList<PadTarget> PadTargets(QWidget* window)
 {
@@ -119,14 +127,14 @@ QList<PadTarget> PadTargets(QWidget* window)
     // The title's words are painted by the menu itself: each is a part of it.
     if (auto* title = qobject_cast<TitleMenu*>(window))
         for (int k = 0; k < 3; ++k)
-            out.append({title, k, title->mapToGlobal(title->word(k).place.center())});
+            out.append({title, k, ScreenPoint(title, title->word(k).place.center())});
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != window)
             continue;
         if (auto* floor = qobject_cast<FloorView*>(w)) {
             addFloor(out, floor);
         } else if (auto* arrow = qobject_cast<ArrowButton*>(w)) {
-            const QPoint at = arrow->mapToGlobal(outerQuarter(arrow));
+            const QPoint at = ScreenPoint(arrow, outerQuarter(arrow));
             if (reaches(window, arrow, at))
                 out.append({arrow, -1, at});
         } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
@@ -137,12 +145,12 @@ QList<PadTarget> PadTargets(QWidget* window)
                 const QRect item = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
                 if (!view.contains(item.center()))
                     continue;
-                const QPoint at = list->viewport()->mapToGlobal(item.center());
+                const QPoint at = ScreenPoint(list->viewport(), item.center());
                 if (reaches(window, list, at))
                     out.append({list, row, at});
             }
         } else if (clickable(w)) {
-            const QPoint at = w->mapToGlobal(w->rect().center());
+            const QPoint at = ScreenPoint(w, w->rect().center());
             if (reaches(window, w, at))
                 out.append({w, -1, at});
         }
@@ -186,6 +194,24 @@ int TargetToward(const QList<PadTarget>& targets, QPoint from, QPoint direction)
         }
     }
     return best;
+}
+
+bool OnLayer(const PadTarget& target, PadLayer layer)
+{
+    return (target.part >= kFloorHalf) == (layer == PadLayer::Floor);
+}
+
+int PadStep(const QList<PadTarget>& targets, QPoint from, QPoint direction, PadLayer layer)
+{
+    QList<PadTarget> among;
+    QList<int> index;
+    for (int i = 0; i < targets.size(); ++i)
+        if (OnLayer(targets[i], layer)) {
+            among << targets[i];
+            index << i;
+        }
+    const int i = TargetToward(among, from, direction);
+    return i < 0 ? -1 : index[i];
 }
 
 }  // namespace bramble

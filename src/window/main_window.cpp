@@ -344,7 +344,9 @@ void MainWindow::toggleHelp()
         };
         // A pad does the same without a keyboard (src/pad).
         static const char* const pad[][2] = {
-            {"Stick or d-pad", "move the pointer; it settles on what can be clicked"},
+            {"Left stick", "move the pointer; it settles on what can be clicked"},
+            {"D-pad", "from thing to thing: props, ways out, \"...\", the side bar"},
+            {"Right stick", "from floor tile to floor tile"},
             {"Bottom button", "click; twice quickly, a double-click; on a name, keys on the screen"},
             {"Right button", "go on when the talk waits; No, or away with a notice"},
             {"Left, top button", "Look, Take"},

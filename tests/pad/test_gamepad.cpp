@@ -113,6 +113,38 @@ private slots:
         QVERIFY(!p.game.held(PadButton::LeftTrigger));
     }
 
+    // The right stick pushed is a button for each way, pressed past half
+    // way and let go below a quarter, as a trigger.
+    void rightStick_data()
+    {
+        QTest::addColumn<QPointF>("push");  // raw, each axis in [-1, 1]
+        QTest::addColumn<QList<PadButton>>("held");
+        QTest::newRow("resting a little off the middle") << QPointF(0.2, -0.2) << QList<PadButton>{};
+        QTest::newRow("up") << QPointF(0, -1) << QList<PadButton>{PadButton::TiltUp};
+        QTest::newRow("down") << QPointF(0, 0.7) << QList<PadButton>{PadButton::TiltDown};
+        QTest::newRow("left") << QPointF(-0.6, 0) << QList<PadButton>{PadButton::TiltLeft};
+        QTest::newRow("right") << QPointF(1, 0.1) << QList<PadButton>{PadButton::TiltRight};
+        QTest::newRow("down and right") << QPointF(0.8, 0.8) << QList<PadButton>{PadButton::TiltDown, PadButton::TiltRight};
+    }
+    void rightStick()
+    {
+        QFETCH(QPointF, push);
+        QFETCH(QList<PadButton>, held);
+        Plugged p;
+        p.pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, static_cast<int>(push.x() * 32767));
+        p.pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, static_cast<int>(push.y() * 32767));
+        p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, PadButton::LeftShoulder);
+        for (PadButton b : {PadButton::TiltUp, PadButton::TiltDown, PadButton::TiltLeft, PadButton::TiltRight})
+            QCOMPARE(p.game.held(b), held.contains(b));
+        QVERIFY(p.game.stick().isNull());  // the left stick steers the pointer, not this one
+        p.pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+        p.pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+        p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, PadButton::LeftShoulder);
+        for (PadButton b : held)
+            QVERIFY(!p.game.held(b));
+        QTRY_COMPARE(p.released.count(), held.size() + 1);
+    }
+
     // The stick steers past a dead zone in the middle, from nothing at its
     // edge to full at the rim; it says when it comes back to rest.
     void stick_data()
@@ -166,6 +198,8 @@ private slots:
         QTRY_COMPARE(p.game.connected(), 0);
         QTRY_COMPARE(p.released.count(), 2);
         QCOMPARE(QSet<PadButton>({at(p.released, 0), at(p.released, 1)}), QSet<PadButton>({PadButton::South, PadButton::Left}));
+        // Let go by the pad's going, not by the player.
+        QVERIFY(p.released.at(0).at(1).toBool() && p.released.at(1).at(1).toBool());
         QVERIFY(!p.game.held(PadButton::South) && !p.game.held(PadButton::Left));
         QCOMPARE(rested.count(), 1);
         QCOMPARE(plugged.count(), 1);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "core/random.h"
 #include "menus/load_dialog.h"
@@ -65,6 +66,16 @@ struct Pad {
     {
         for (PadButton b : buttons)
             player.tap(what, ready, b);
+    }
+};
+
+// A window that asks, shown.
+struct Owner : QWidget {
+    explicit Owner(QSize size = {600, 400})
+    {
+        resize(size);
+        show();
+        QVERIFY(QTest::qWaitForWindowExposed(this));
     }
 };
 
@@ -256,7 +267,7 @@ private slots:
         QCOMPARE(int(g.state.SelectedItem), chosen);
         QCOMPARE(g.window.helpPanel() && g.window.helpPanel()->isVisible(), help);
         if (help)  // where the pad's own controls are told
-            QVERIFY(qobject_cast<QLabel*>(g.window.helpPanel())->text().contains(QLatin1String("Stick or d-pad")));
+            QVERIFY(qobject_cast<QLabel*>(g.window.helpPanel())->text().contains(QLatin1String("Right stick")));
         QCOMPARE(went.count(), waiting ? 1 : 0);
     }
 
@@ -282,10 +293,7 @@ private slots:
         QFETCH(bool, yesNo);
         QFETCH(Buttons_, presses);
         QFETCH(Answer, answer);
-        QWidget owner;
-        owner.resize(600, 400);
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        Owner owner;
         Pad p;
         p.takeUp();
         auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
@@ -294,6 +302,141 @@ private slots:
         const Answer got = AskBox(&owner, QStringLiteral("Quit?"), QStringLiteral("Confirm"), yesNo ? Buttons::YesNo : Buttons::Ok);
         QVERIFY2(p.played(), qPrintable(p.player.where()));
         QCOMPARE(got, answer);
+    }
+
+    // The pad aims from the window's geometry as the widget keeps it: while
+    // the window system's word lags behind (a window manager taking the
+    // window into its frame first reports it at the screen's corner), each
+    // target still lies inside the window, where a click reaches it.
+    void targetsWhileTheWindowSystemLags()
+    {
+        QDialog dialog;
+        auto* button = new QPushButton(QStringLiteral("Yes"), &dialog);
+        button->setGeometry(40, 30, 120, 40);
+        dialog.resize(300, 200);
+        dialog.move(260, 180);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect kept = dialog.geometry();
+        dialog.windowHandle()->setPosition(0, 0);
+        QCOMPARE(dialog.geometry(), kept);  // the widget has not heard yet
+        const QList<PadTarget> targets = PadTargets(&dialog);
+        QCOMPARE(targets.size(), 1);
+        QCOMPARE(targets[0].at, kept.topLeft() + button->geometry().center());
+    }
+
+    // A window moved while the pointer rests in it: the pointer goes with
+    // what it rested on, and south clicks that.
+    void aimsAgainWhenTheWindowMoves_data()
+    {
+        QTest::addColumn<bool>("bySystem");
+        QTest::newRow("moved by the game") << false;
+        QTest::newRow("moved by the window system") << true;
+    }
+    void aimsAgainWhenTheWindowMoves()
+    {
+        QFETCH(bool, bySystem);
+        Owner owner({200, 100});
+        Pad p;
+        p.takeUp();
+        QDialog dialog(&owner);
+        auto* button = new QPushButton(QStringLiteral("Yes"), &dialog);
+        button->setGeometry(40, 30, 120, 40);
+        dialog.resize(300, 200);
+        dialog.move(100, 80);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTRY_VERIFY(p.rests(button));
+        const QPoint to = dialog.pos() + QPoint(180, 140);
+        if (bySystem)
+            dialog.windowHandle()->setFramePosition(to);
+        else
+            dialog.move(to);
+        QTRY_COMPARE(dialog.pos(), to);
+        const QPoint yes = ScreenPoint(button, button->rect().center());
+        QTRY_COMPARE(p.control.pointer(), yes);
+        QCOMPARE(QCursor::pos(), yes);
+        p.player.tap("yes", [] { return true; }, PadButton::South);
+        p.player.start();
+        QVERIFY(p.played());
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
+    // Pulled out while the south button holds an answer down: the press
+    // ends, and nothing is answered; plugged back in, the pad goes on.
+    void pulledOutMidPress_data()
+    {
+        QTest::addColumn<bool>("pullOut");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("let go") << false << Answer::Yes;
+        QTest::newRow("pulled out, then No") << true << Answer::No;
+    }
+    void pulledOutMidPress()
+    {
+        QFETCH(bool, pullOut);
+        QFETCH(Answer, answer);
+        Owner owner;
+        Pad p;
+        p.takeUp();
+        auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        QPointer<QMessageBox> pressed;
+        p.player
+            .act("hold south on Yes", [&] { return box() && p.control.target(); },
+                 [&] {
+                     pressed = box();
+                     p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
+                 })
+            .act("let go", [&] { return p.game.held(PadButton::South); },
+                 [&] {
+                     if (pullOut)
+                         p.pad.unplug();
+                     else
+                         p.pad.button(SDL_CONTROLLER_BUTTON_A, false);
+                 })
+            .act("plug back in", [&] { return !p.game.held(PadButton::South); }, [&] { p.pad.plug(); })
+            .tap("east", [&] { return p.game.connected() == 1 && (!pressed || box() == pressed); }, PadButton::East);
+        p.player.start();
+        const Answer got = AskBox(&owner, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo);
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QCOMPARE(got, answer);
+    }
+
+    // The load dialog's list scrolls to follow the d-pad, to its last row.
+    void longListFollowsThePad()
+    {
+        QTemporaryDir saves;
+        constexpr int kSaves = 60;
+        for (int n = 1; n <= kSaves; ++n)
+            QVERIFY(QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"),
+                                saves.filePath(QStringLiteral("Player %1.QSV").arg(n, 2, 10, QLatin1Char('0')))));
+        LoadDialog dialog(saves.path());
+        Pad p;
+        p.takeUp();
+        QListWidget* list = dialog.fileList();
+        auto open = [&] { return QApplication::activeModalWidget() == &dialog && list->count() == kSaves; };
+        int shown = 0;
+        for (int row = 0; row + 1 < kSaves; ++row)
+            p.player.tap(QStringLiteral("row %1").arg(row), [&, row] {
+                if (!open() || !p.rests(list, row))
+                    return false;
+                shown = std::max(shown, int(PadTargets(&dialog).size()));
+                return true;
+            }, PadButton::Down);
+        p.player.tap("the last row", [&] { return p.rests(list, kSaves - 1); }, PadButton::South)
+            .walkTo("Load", open, [&]() -> std::optional<PadTarget> {
+                for (const PadTarget& t : PadTargets(&dialog))
+                    if (t.widget == dialog.loadButton())
+                        return t;
+                return std::nullopt;
+            })
+            .tap("Load", open, PadButton::South);
+        p.player.start();
+        QTimer::singleShot(15000, &dialog, &QDialog::reject);  // a list the pad cannot follow ends here
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QVERIFY(shown < kSaves);  // the list is longer than its view
+        QCOMPARE(dialog.loaded()->PlayerName, QStringLiteral("Player 60"));
     }
 
     // Start asks "Quit?" where the game can be left; east says No to it.
@@ -502,6 +645,90 @@ private slots:
         QTest::mouseMove(&g.window, QPoint(300, 300));
         QTRY_VERIFY(!p.control.driving());
         QVERIFY(!p.control.target());
+    }
+
+    // Only where a program may put the system's pointer does the pad move
+    // it; elsewhere it draws its own.
+    void systemPointerMoves_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("X11") << "xcb" << true;
+        QTest::newRow("offscreen") << "offscreen" << true;
+        QTest::newRow("Wayland") << "wayland" << false;
+        QTest::newRow("Wayland, drawn by EGL") << "wayland-egl" << false;
+    }
+    void systemPointerMoves()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, moves);
+        QCOMPARE(SystemPointerMoves(platform), moves);
+    }
+
+    // Its own pointer: the picture the game gives the pointer where it
+    // points, drawn in the window there, clicks passing through; the
+    // system's pointer stays where it was, and nothing is printed. A mouse
+    // moved puts it away.
+    void ownPointer()
+    {
+        Game g;
+        Pad p;
+        p.control.setOwnPointer(true);
+        const QPoint system = QCursor::pos();
+        static QStringList said;
+        said.clear();
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            said << text;
+        });
+        QPushButton* look = g.window.actionButton(0);
+        p.player.walkTo("Look", [&] { return g.ready(); }, [&]() -> std::optional<PadTarget> {
+            for (const PadTarget& t : PadTargets(&g.window))
+                if (t.widget == look)
+                    return t;
+            return std::nullopt;
+        }).tap("Look", [&] { return g.ready(); }, PadButton::South);
+        const bool played = g.play(p, false);
+        (void)QTest::qWaitFor([&] { return g.state.CurrentAction == kLook; }, 2000);
+        qInstallMessageHandler(before);
+        QVERIFY2(played, qPrintable(p.player.where()));
+        QCOMPARE(int(g.state.CurrentAction), int(kLook));
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QCOMPARE(QCursor::pos(), system);
+        PadPointer* drawn = p.control.drawnPointer();
+        QVERIFY(drawn && drawn->isVisible());
+        QCOMPARE(drawn->window(), &g.window);
+        QCOMPARE(drawn->pos() + drawn->picture().hotSpot(), WindowPoint(&g.window, p.control.pointer()));
+        QVERIFY(!drawn->picture().pixmap().isNull());
+        QCOMPARE(drawn->picture().pixmap().toImage(), look->cursor().pixmap().toImage());
+        QCOMPARE(g.window.childAt(WindowPoint(&g.window, p.control.pointer())), look);
+
+        // Somewhere the mouse has not been yet, or no move is heard.
+        QTest::mouseMove(&g.window, WindowPoint(&g.window, p.control.pointer()) + QPoint(40, 30));
+        QTRY_VERIFY(!drawn->isVisible());
+    }
+
+    // The d-pad steps between the things to click, never onto the floor's
+    // tiles; the right stick steps onto the tiles and from tile to tile.
+    void floorByTheRightStick()
+    {
+        Game g;
+        Pad p;
+        auto on = [&](bool floorHalf) {
+            const std::optional<PadTarget> t = p.control.target();
+            return t && (t->part >= kFloorHalf) == floorHalf;
+        };
+        std::optional<PadTarget> first;
+        p.player.tap("onto the floor", [&] { return g.ready(); }, PadButton::TiltDown)
+            .tap("along the floor", [&] {
+                if (!on(true))
+                    return false;
+                first = p.control.target();
+                return true;
+            }, PadButton::TiltRight)
+            .tap("off the floor", [&] { return on(true) && !p.control.target()->sameAs(*first); }, PadButton::Up)
+            .tap("on among the things", [&] { return on(false); }, PadButton::Down);
+        QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
+        QTRY_VERIFY(on(false));
     }
 
     // The sticks pressed in: the left opens the hint book; the right shows

@@ -34,7 +34,8 @@ public:
         return *this;
     }
 
-    // Once `ready`, the d-pad toward `goal` until the pointer rests on it.
+    // Once `ready`, the d-pad toward `goal` until the pointer rests on it;
+    // the right stick, for a tile of the floor.
     PadPlayer& walkTo(const QString& what, Check ready, Goal goal)
     {
         auto arrived = [this, goal] {
@@ -46,12 +47,14 @@ public:
                               // a player watching the pointer would choose.
                               const std::optional<PadTarget> want = goal();
                               const QList<PadTarget> targets = PadTargets(p.control_.windowInCharge());
+                              const PadLayer layer = want && OnLayer(*want, PadLayer::Floor) ? PadLayer::Floor : PadLayer::Things;
+                              const PadButton first = layer == PadLayer::Floor ? PadButton::TiltUp : PadButton::Up;
                               PadButton best = PadButton::Right;
                               double nearest = -1;
-                              for (PadButton b : {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+                              for (int n = 0; n < 4; ++n) {
                                   static const QPoint ways[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-                                  const QPoint way = ways[static_cast<int>(b) - static_cast<int>(PadButton::Up)];
-                                  const int i = TargetToward(targets, p.control_.pointer(), way);
+                                  const auto b = static_cast<PadButton>(static_cast<int>(first) + n);
+                                  const int i = PadStep(targets, p.control_.pointer(), ways[n], layer);
                                   if (i < 0 || !want)
                                       continue;
                                   const double d = QLineF(targets[i].at, want->at).length();

@@ -87,6 +87,10 @@ inline void setPadButton(VirtualPad& pad, PadButton b, bool down)
     switch (b) {
     case PadButton::LeftTrigger: pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, down); return;
     case PadButton::RightTrigger: pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, down); return;
+    case PadButton::TiltUp: pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, down ? SDL_JOYSTICK_AXIS_MIN : 0); return;
+    case PadButton::TiltDown: pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, down ? SDL_JOYSTICK_AXIS_MAX : 0); return;
+    case PadButton::TiltLeft: pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, down ? SDL_JOYSTICK_AXIS_MIN : 0); return;
+    case PadButton::TiltRight: pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, down ? SDL_JOYSTICK_AXIS_MAX : 0); return;
     default: break;
     }
     static const SDL_GameControllerButton sdl[] = {
