@@ -410,6 +410,11 @@ std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileNa
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
         fileName == QLatin1String(".."))
         return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
+    // Whatever its name, what is not a plain file is no save: said first,
+    // as that is what the player most needs to hear of a folder or a link.
+    const QFileInfo info(QDir(dir).filePath(fileName));
+    if (info.isSymLink() || !info.isFile())
+        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
     // Loaded, it would be saved again under another name, beside itself.
     if (!IsSaveFileName(fileName)) {
         const QString proper = SaveFileName(PlayerNameOfFile(fileName));

@@ -1,5 +1,7 @@
 #include "menus/load_dialog.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -205,6 +207,8 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     recap_ = previewLine(body, s.rect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, s.font(8));
     recap_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     recap_->setWordWrap(true);
+    pictureAt_ = picture_->geometry();
+    recapAt_ = recap_->geometry();
 
     // Keyboard and mouse both move the current item and its selection;
     // either change brings the preview along.
@@ -318,6 +322,19 @@ void LoadDialog::showPreview()
     room_->setText(RoomName(story->CurrentRoom));
     saved_->setText(savedWhen(QFileInfo(QDir(dir_).filePath(name)).lastModified()));
     recap_->setText(StorySoFar(*story).join(QLatin1Char('\n')));
+    // A long story so far takes room from the picture above it, up to half
+    // of it, rather than running off the dialog's foot; the picture keeps
+    // the floor's 4:3 and its middle.
+    const int over = std::clamp(recap_->heightForWidth(recapAt_.width()) - recapAt_.height(), 0, pictureAt_.height() / 2);
+    QRect picture = pictureAt_;
+    if (over > 0) {
+        const int thirds = (pictureAt_.height() - over) / 3;
+        picture.setSize(QSize(4 * thirds, 3 * thirds));
+        picture.moveLeft(pictureAt_.center().x() - picture.width() / 2);
+    }
+    picture_->setGeometry(picture);
+    recap_->setGeometry(recapAt_.adjusted(0, picture.height() - pictureAt_.height(), 0, 0));
+    update();  // the picture's frame
 
     // The room as the game will open it. Only the leprechaun's cell comes
     // from the generator; a fixed one keeps a file's preview the same.

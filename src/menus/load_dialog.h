@@ -76,6 +76,8 @@ private:
     QLabel* note_ = nullptr;
     QLabel* reason_ = nullptr;
     QLabel* recap_ = nullptr;
+    // Where the picture and the story so far stand when the story is short.
+    QRect pictureAt_, recapAt_;
     std::optional<QString> previewed_;  // the file the preview shows; empty name: none
     std::optional<StoryState> loaded_;
 };
