@@ -83,20 +83,16 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect
 class AboutBox::Viewport : public QWidget {
 public:
     using QWidget::QWidget;
+    // The panel's picture with its top left corner at `at`, drawn again
+    // whole at every step: the viewport is a small strip, and moving what
+    // shows on the window system's side (QWidget::scroll) costs the game and
+    // the X server more than that, a copy there and then the strip uncovered
+    // as a piece of its own (measured with tools/bench).
     void show(const QImage& picture, QPoint at)
     {
         picture_ = picture;
         at_ = at;
         update();
-    }
-    // The panel a few pixels up: what shows already moves up where it is,
-    // on the window system's side, and only the strip it uncovers is drawn.
-    void moveUp(QPoint to)
-    {
-        const int dy = to.y() - at_.y();
-        at_ = to;
-        if (dy != 0)
-            scroll(0, dy);
     }
 
 protected:
@@ -179,15 +175,10 @@ void AboutBox::tick()
 {
     panelTop_ -= kStepTwips;
     // Wholly above the viewport: round again from below it.
-    const bool round = panelTop_ < -kPanelHeight;
-    if (round)
+    if (panelTop_ < -kPanelHeight)
         panelTop_ = kViewportHeight;
     const QPoint at(scale_.px(kPanelLeft), scale_.px(panelTop_));
-    if (round)
-        viewport_->show(panelPicture_, at);
-    else
-        viewport_->moveUp(at);
-    // After the scroll, which moves the viewport's children too.
+    viewport_->show(panelPicture_, at);
     panel_->move(at);
 }
 

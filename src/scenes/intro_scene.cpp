@@ -87,18 +87,19 @@ void IntroScene::tick()
     case IntroFrame::Show::Caption: {
         const QString text = IntroCaption(frame.step, name_, gender_);
         const QColor colour(frame.level, frame.level, 0);
-        const QRect was = captionRect();
+        const QRect was = captionShown_ ? captionInk_ : QRect();
         const bool changed = !captionShown_ || caption_.text() != text;
         if (changed) {
             caption_.setText(text);
             caption_.prepare(QTransform(), captionFont_);
+            captionInk_ = inkOfCaption();
         }
         if (changed || colour != captionColour_) {
             captionColour_ = colour;
             captionShown_ = true;
-            // Italic glyphs reach a little past the text's box.
-            const int bleed = scale_.px(150);
-            update(was.adjusted(-bleed, -bleed, bleed, bleed) | captionRect().adjusted(-bleed, -bleed, bleed, bleed));
+            // A fade changes the glyphs' pixels only: the black between and
+            // around them, most of the caption's box, stays as it is.
+            update(was | captionInk_);
         }
         break;
     }
@@ -145,6 +146,40 @@ void IntroScene::setBackground(int grey)
         return;
     grey_ = grey;
     update();
+}
+
+QRect IntroScene::inkOfCaption() const
+{
+    // Drawn once as the window draws it, on a clear picture with room
+    // around the caption's box for what its glyphs reach past it.
+    const QRect box = captionRect();
+    const int room = box.height();
+    const qreal dpr = devicePixelRatioF();
+    QImage picture((box.size() + QSize(2 * room, 2 * room)) * dpr, QImage::Format_Alpha8);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(0);
+    QPainter p(&picture);
+    p.setFont(captionFont_);
+    p.setPen(Qt::white);
+    p.drawStaticText(QPoint(room, room), caption_);
+    p.end();
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* line = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    // Device pixels back to the window's, rounded outwards, and a pixel
+    // more all round.
+    const QRectF ink(left / dpr, top / dpr, (right + 1 - left) / dpr, (bottom + 1 - top) / dpr);
+    return ink.toAlignedRect().translated(box.topLeft() - QPoint(room, room)).adjusted(-1, -1, 1, 1);
 }
 
 QRect IntroScene::centred(QSize size) const

@@ -62,6 +62,9 @@ private:
     void setBackground(int grey);
     // Centred in the window.
     QRect centred(QSize size) const;
+    // Where the caption's glyphs reach as drawn, their smoothed edges and
+    // slant included.
+    QRect inkOfCaption() const;
     void finish();
 
     QString name_;
@@ -69,6 +72,7 @@ private:
     IntroState state_;
     Scale scale_;
     QStaticText caption_;
+    QRect captionInk_;  // where the caption's glyphs reach, in the window
     QFont captionFont_;
     QColor captionColour_;
     bool captionShown_ = false;

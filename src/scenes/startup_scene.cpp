@@ -268,6 +268,7 @@ void StartupScene::runSteps(bool held)
         showHint();
         dirty += hintRect_;
     }
+    dirty = CheaperToPaint(dirty);
     if (arrived)
         repaint(dirty);  // both captions are home: seen there through the rest
     else if (!dirty.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
@@ -243,6 +244,19 @@ void DrawInBands(QPainter& p, QPointF at, const QImage& image, qreal pixelsPerUn
         const QRect band(0, top, image.width(), std::min(kBand, image.height() - top));
         p.drawImage(QRectF(at + QPointF(0, top / pixelsPerUnit), QSizeF(band.size()) / pixelsPerUnit), image, band);
     }
+}
+
+QRegion CheaperToPaint(const QRegion& changed)
+{
+    // A piece costs about as much as this many pixels, painted and copied
+    // through shared memory (measured with tools/bench).
+    constexpr qint64 kPixelsPerPiece = 1000;
+    const QRect bounds = changed.boundingRect();
+    qint64 inside = 0;
+    for (const QRect& r : changed)
+        inside += qint64(r.width()) * r.height();
+    const qint64 between = qint64(bounds.width()) * bounds.height() - inside;
+    return between <= kPixelsPerPiece * (changed.rectCount() - 1) ? QRegion(bounds) : changed;
 }
 
 }  // namespace bramble

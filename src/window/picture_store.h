@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+class QRegion;
 
 namespace bramble {
 
@@ -71,5 +72,13 @@ private:
 // this size costs more than it saves. Drawn a pixel for a pixel, it is a
 // plain copy.
 void DrawInBands(QPainter& p, QPointF at, const QImage& image, qreal pixelsPerUnit);
+
+// What to paint again of a window for `changed`: the region itself, or the
+// one rectangle around it where that is cheaper. Each rectangle of a region
+// is painted, and handed to the window system, as a piece of its own; a
+// row of pictures that moved at different heights comes to a hundred
+// pieces, which cost the game and the X server more than the pixels
+// between them.
+QRegion CheaperToPaint(const QRegion& changed);
 
 }  // namespace bramble

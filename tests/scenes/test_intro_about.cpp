@@ -7,6 +7,7 @@
 #include "core/intro_text.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
+#include "support/on_screen.h"
 #include "window/fonts.h"
 #include "world/floor.h"
 
@@ -308,6 +309,40 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QVERIFY(!scene.isVisible());
         QVERIFY(!scene.timer()->isActive());
+    }
+
+    // A fade paints again only where the caption's glyphs reach: after
+    // every paint, through every caption and the light, the screen shows
+    // what a paint of the whole window shows; and so it does when a press
+    // sends each caption off while it is still half lit.
+    void introOnScreenIsTheWholePicture_data()
+    {
+        QTest::addColumn<bool>("hurried");
+        QTest::newRow("left to fade") << false;
+        QTest::newRow("hurried off") << true;
+    }
+    void introOnScreenIsTheWholePicture()
+    {
+        QFETCH(bool, hurried);
+        IntroScene scene(QStringLiteral("Wren"), 1);
+        scene.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        scene.timer()->stop();
+        int paints = 0;
+        for (int tick = 1; scene.running(); ++tick) {
+            const IntroState& s = scene.state();
+            if (hurried && s.action < kIntroCaptions && s.cgo < 0 && s.c > 16 && s.c < 64)
+                QTest::mouseClick(&scene, Qt::LeftButton);
+            scene.tick();
+            if (!scene.running())
+                break;
+            // A paint after every tick, the hardest case: nothing an earlier
+            // tick asked to paint is left to cover what this one missed.
+            const QImage shown = OnScreen(&scene);
+            if (scene.pictureShown() && ++paints % 4 != 0)
+                continue;  // in the light, every fourth is enough
+            QVERIFY2(shown == PaintedWhole(&scene), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        }
     }
 
     // A press of any button, over the caption or not, skips 8 ticks of the

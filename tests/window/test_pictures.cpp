@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QRegion>
+
 #include "window/picture_store.h"
 
 using namespace bramble;
@@ -141,6 +143,30 @@ private slots:
         const QImage b = s.prop(5, 1.5);
         QCOMPARE(a.cacheKey(), b.cacheKey());
         QCOMPARE(a.size(), QSize(144, 144));
+    }
+
+    // A row of letters trembling at different heights makes a region of a
+    // hundred pieces: it is painted as the one rectangle around them. Pieces
+    // far apart, or a few with a lot of room between them, stay as they are.
+    void changesArePaintedInTheCheaperPieces_data()
+    {
+        QTest::addColumn<QRegion>("changed");
+        QTest::addColumn<bool>("asOne");
+        QRegion letters;
+        for (int k = 0; k < 9; ++k)
+            letters += QRect(300 + 52 * k, 200 + (k * 7) % 11, 48, 60 + (k * 5) % 9);
+        QTest::newRow("a row of letters") << letters << true;
+        QTest::newRow("one rectangle") << QRegion(10, 10, 300, 40) << true;
+        QTest::newRow("two corners of a screen") << (QRegion(0, 0, 100, 60) + QRegion(1100, 900, 100, 60)) << false;
+        QTest::newRow("three words, lines apart")
+            << (QRegion(60, 16, 120, 24) + QRegion(50, 64, 140, 24) + QRegion(90, 112, 60, 24)) << false;
+    }
+    void changesArePaintedInTheCheaperPieces()
+    {
+        QFETCH(QRegion, changed);
+        QFETCH(bool, asOne);
+        const QRegion painted = CheaperToPaint(changed);
+        QCOMPARE(painted, asOne ? QRegion(changed.boundingRect()) : changed);
     }
 };
 
