@@ -6,6 +6,9 @@ set -e
 packages="g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation fonts-beteckna xvfb xauth openbox xdotool x11-utils"
 # The desktop test under a Wayland compositor, and Qt's platform for it.
 packages="$packages weston qt6-wayland"
+# The benchmarks watch the screen as another X client: what is drawn
+# (DAMAGE) and clicks made as the server's own (XTest).
+packages="$packages libxcb-damage0-dev libxcb-xtest0-dev"
 # Game pads: SDL's game controller support (only that part of SDL is used).
 packages="$packages libsdl2-dev"
 # Reading the talk aloud: Qt's speech module (its CMake files want the QML

@@ -1,9 +1,11 @@
 // bare_window: the yardsticks of the figures, plain Qt with its defaults.
 //   bare_window            a 400 x 300 QLabel that stays open; run_all.sh
 //                          times the game's start-up against it with map_watch
-//   bare_window repaint    a window that repaints one word 64 times a second,
-//                          as the moving screens once did: the price of a
-//                          frame on this machine
+//   bare_window repaint [MS]
+//                          a window that repaints one word every MS ms (16,
+//                          64 times a second, unless told), at the pace of
+//                          the moving screen it stands beside: the price of
+//                          a frame on this machine
 
 #include <QApplication>
 #include <QLabel>
@@ -15,11 +17,11 @@ namespace {
 
 class Flicker : public QWidget {
 public:
-    Flicker()
+    explicit Flicker(int ms)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         resize(262, 165);
-        timer_.setInterval(16);
+        timer_.setInterval(ms);
         connect(&timer_, &QTimer::timeout, this, [this] {
             ++frame_;
             update(word_);
@@ -48,7 +50,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "repaint") {
-        Flicker flicker;
+        Flicker flicker(argc > 2 ? QByteArray(argv[2]).toInt() : 16);
         flicker.show();
         return QApplication::exec();
     }
