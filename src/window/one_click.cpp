@@ -23,6 +23,13 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         switch (event->type()) {
+        case QEvent::KeyPress:
+            // A key between two presses makes them two clicks: a box the key
+            // raised is answered by the next press.
+            pressed_ = false;
+            if (!swallowing_)
+                guarded_ = nullptr;
+            return false;
         case QEvent::Show:
             opened(widget);
             return false;
@@ -45,6 +52,7 @@ private:
             return;  // a menu dropped by a press lives on its release
         guarded_ = widget;
         openedAfter_ = lastPress_;
+        openedAt_ = pressedAt_;
         button_ = lastButton_;
         swallowing_ = false;
     }
@@ -61,9 +69,13 @@ private:
             } else if (press) {
                 // The same button again within the double-click time of the
                 // press the window opened after: the second half of it.
+                // And near it, as the window system counts a double-click: a
+                // quick press elsewhere (a window's close control, say) is a
+                // click of its own.
                 const qint64 since = qint64(event->timestamp()) - qint64(openedAfter_);
-                if (event->button() == button_ && since >= 0 &&
-                    since < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+                const QStyleHints* hints = QGuiApplication::styleHints();
+                if (event->button() == button_ && since >= 0 && since < hints->mouseDoubleClickInterval() &&
+                    (event->globalPosition() - openedAt_).manhattanLength() <= hints->mouseDoubleClickDistance())
                     swallow = swallowing_ = true;
                 else
                     guarded_ = nullptr;
@@ -75,6 +87,7 @@ private:
             pressed_ = event->timestamp() != 0;
             lastPress_ = event->timestamp();
             lastButton_ = event->button();
+            pressedAt_ = event->globalPosition();
         }
         return swallow;
     }
@@ -82,8 +95,10 @@ private:
     bool pressed_ = false;
     quint64 lastPress_ = 0;  // the window system's time of the last press
     Qt::MouseButton lastButton_ = Qt::NoButton;
+    QPointF pressedAt_;  // and where on the screen
     QPointer<QWidget> guarded_;  // the window opened after it
     quint64 openedAfter_ = 0;
+    QPointF openedAt_;
     Qt::MouseButton button_ = Qt::NoButton;
     bool swallowing_ = false;
 };

@@ -3,9 +3,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/game_state.h"
 #include "core/random.h"
@@ -45,12 +47,14 @@ Spot BoxButton(QMessageBox::StandardButton which)
 }
 
 // A left press or release as the window system sends it, at its own time:
-// Qt makes a double-click of two presses close enough in time.
-void Send(const Spot& spot, QEvent::Type type, int timestamp)
+// Qt makes a double-click of two presses close enough in time and place.
+// `screenAt`, where given, is where the pointer stands on the screen: a
+// window that opened under a pointer that has not moved.
+void Send(const Spot& spot, QEvent::Type type, int timestamp, std::optional<QPoint> screenAt = {})
 {
     QWidget* top = spot.widget->window();
     const QPoint local = spot.widget->mapTo(top, spot.at);
-    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local),
+    qt_handleMouseEvent(top->windowHandle(), local, screenAt.value_or(top->mapToGlobal(local)),
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton, type,
                         Qt::NoModifier, timestamp);
 }
@@ -240,6 +244,7 @@ private slots:
         const int t = QTest::lastMouseTimestamp + 100000;
         QTest::lastMouseTimestamp = t + 100000;  // later clicks of other tests stand alone
         bool firstDone = false, secondDone = false, wasAnswered = false, extra = false;
+        QPoint pointer;  // where the first press was, on the screen
         QTimer firstClick, secondHalf, rescue;
         QObject::connect(&firstClick, &QTimer::timeout, [&] {
             const Spot spot = first();
@@ -247,6 +252,7 @@ private slots:
                 return;
             firstDone = true;
             firstClick.stop();
+            pointer = spot.widget->mapToGlobal(spot.at);
             Send(spot, QEvent::MouseButtonPress, t);
             Send(spot, QEvent::MouseButtonRelease, t + 80);  // opens the window; a modal one runs in here
         });
@@ -257,8 +263,9 @@ private slots:
             secondDone = true;
             secondHalf.stop();
             box = OpenBox();
-            Send(spot, QEvent::MouseButtonPress, t + 160);
-            Send(spot, QEvent::MouseButtonRelease, t + 240);
+            // The pointer has not moved; what opened lies under it.
+            Send(spot, QEvent::MouseButtonPress, t + 160, pointer);
+            Send(spot, QEvent::MouseButtonRelease, t + 240, pointer);
             QCoreApplication::processEvents();
             wasAnswered = answered() || extra;
             finish();
@@ -277,6 +284,60 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(secondDone && !OpenBox(), 10000);
         wasAnswered = wasAnswered || dismissed;
         QVERIFY2(!wasAnswered, "the rest of the double-click answered the window that opened");
+    }
+
+    // Two quick presses are no double-click when they are far apart, or when
+    // a key came between them (the key raised the box): the second press is
+    // a click of its own and answers the box.
+    void aClickOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("keyBetween");
+        QTest::newRow("a quick press elsewhere") << false;
+        QTest::newRow("a key between the presses") << true;
+    }
+    void aClickOfItsOwn()
+    {
+        QFETCH(bool, keyBetween);
+        Opener opener([&] { AskBox(&opener.window, QStringLiteral("The disk is full."), QStringLiteral("Not Saved"),
+                                   Buttons::Ok); });
+        QVERIFY(QTest::qWaitForWindowExposed(&opener.window));
+        const int t = QTest::lastMouseTimestamp + 100000;
+        QTest::lastMouseTimestamp = t + 100000;
+        const Spot first = Centre(opener.button);
+        const QPoint pointer = first.widget->mapToGlobal(first.at);
+        bool pressed = false, answered = false;
+        QTimer second;
+        QObject::connect(&second, &QTimer::timeout, [&] {
+            const Spot ok = BoxButton(QMessageBox::Ok);
+            if (pressed || !ok.ready())
+                return;
+            pressed = true;
+            second.stop();
+            QPointer<QMessageBox> box = OpenBox();
+            std::optional<QPoint> at;
+            if (keyBetween) {
+                QTest::keyClick(box, Qt::Key_Shift);
+                at = pointer;  // the very spot of the first press
+            } else {
+                const QPoint far = ok.widget->mapToGlobal(ok.at);
+                QVERIFY((far - pointer).manhattanLength() > QGuiApplication::styleHints()->mouseDoubleClickDistance());
+            }
+            Send(ok, QEvent::MouseButtonPress, t + 160, at);
+            Send(ok, QEvent::MouseButtonRelease, t + 240, at);
+            QCoreApplication::processEvents();
+            answered = !box || !box->isVisible();
+            if (box)
+                box->reject();
+        });
+        second.start(5);
+        QTimer::singleShot(5000, [] {
+            if (QMessageBox* box = OpenBox())
+                box->reject();  // never reached: fail, not hang
+        });
+        Send(first, QEvent::MouseButtonPress, t);
+        Send(first, QEvent::MouseButtonRelease, t + 80);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed && !OpenBox(), 10000);
+        QVERIFY2(answered, "a click of its own was taken for the rest of a double-click");
     }
 
     // The pad's clicks carry no time of the window system: two in a row are
