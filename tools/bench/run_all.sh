@@ -30,6 +30,7 @@ stop_x() {
 # picks itself.
 start_x() {
     stop_x
+    rm -f "$tmp/display"  # the last server's number is no answer
     Xvfb -displayfd 3 -screen 0 "$1"x24 -noreset -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
     xvfb=$!
     n=0; until [ -s "$tmp/display" ] || [ $n -gt 100 ]; do sleep 0.1; n=$((n + 1)); done
