@@ -75,12 +75,7 @@ click_in $dialog 24 118
 xdotool key Return
 dream=$(wait_window "Dream")
 check "the dream shows" test -n "$dream"
-hurry() {
-    shows "$splash_name" && return 0
-    xdotool mousemove 5 5 click 1 mousemove 60 5 click 1
-    return 1
-}
-check "the Part I card follows the dream" until_true 60 hurry
+check "the Part I card follows the dream" until_true 60 hurry_dream
 xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 
 # The main window over the screen's whole available area: maximised by the

@@ -124,6 +124,14 @@ wait_window() {
 }
 wait_gone() { until_true 30 gone "$1"; }
 
+# hurry_dream: the dream clicked on, at two spots so that no two clicks make
+# a double-click, until the Part I card (named as the splash) takes its place.
+hurry_dream() {
+    shows "Pelwin Maskel's Bramblecap - Episode I: Copperknot" && return 0
+    xdotool mousemove 5 5 click 1 mousemove 60 5 click 1
+    return 1
+}
+
 # has WINDOW PROPERTY PATTERN / lacks ...: what the window's properties say.
 has() { xprop -id "$1" "$2" 2>/dev/null | grep -q -e "$3"; }
 lacks() { ! has "$@"; }
