@@ -56,9 +56,9 @@ check "Enter answers it" wait_gone "Not Pleased"
 xdotool key Escape
 check "Esc leaves New Game" wait_gone "New Game"
 
-# Load Game: its caption is its own, with a close control and nothing the
-# window manager adds; the close control works.
-click_in $title 130 76
+# Load Game (L in the title menu): its caption is its own, with a close
+# control and nothing the window manager adds; the close control works.
+xdotool key l
 load=$(wait_window "Load Game")
 check "Load Game shows" test -n "$load"
 managed && check "Load Game has no frame controls" has $load _NET_FRAME_EXTENTS '= 0, 0, 0, 0'

@@ -372,6 +372,35 @@ private slots:
         click(Centre(opener.button));
         QVERIFY(closed);
     }
+
+    // A window a key opened, after a click, opened on no double-click: a
+    // quick click on it right after is a click of its own.
+    void aWindowAKeyOpenedTakesTheNextClick()
+    {
+        bool yes = false;
+        Opener opener([] {});
+        QVERIFY(QTest::qWaitForWindowExposed(&opener.window));
+        Send(Centre(opener.button), QEvent::MouseButtonPress, 5000);
+        Send(Centre(opener.button), QEvent::MouseButtonRelease, 5080);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (BoxButton(QMessageBox::Yes).ready()) {
+                answer.stop();
+                Send(BoxButton(QMessageBox::Yes), QEvent::MouseButtonPress, 5160);
+                Send(BoxButton(QMessageBox::Yes), QEvent::MouseButtonRelease, 5240);
+            }
+        });
+        answer.start(5);
+        QTimer::singleShot(5000, [] {
+            if (QMessageBox* box = OpenBox())
+                box->reject();  // never answered: fail, not hang
+        });
+        // The key that asks, as Ctrl+Q does.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&opener.window, &key);
+        yes = AskBox(&opener.window, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo) == Answer::Yes;
+        QVERIFY(yes);
+    }
 };
 
 QTEST_MAIN(TestOneClick)
