@@ -18,12 +18,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A key pressed since the last press of a button: no double-click is
-        // under way, and whatever opens now, the key opened it.
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-            pressed_ = false;
-            guarded_ = nullptr;
-        }
         // Widgets only: a press reaches the window's own handle first, and
         // the widget under the pointer is what would answer.
         if (!watched->isWidgetType())
