@@ -18,6 +18,14 @@ cp "$bin" "$work/bramblecap"
 export XDG_DATA_HOME=$work/data
 splash_name="Pelwin Maskel's Bramblecap - Episode I: Copperknot"
 
+# Under the sanitizers: Qt's Wayland platform leaves the Wayland client
+# library's objects and the keyboard's compose tables to the end of the
+# process, some inside a plugin that is gone before the leak check can name
+# it. The game's own leaks are looked for by every other test, on the X11
+# and the offscreen platforms alike; here they would drown in those.
+case "${ASAN_OPTIONS:-}" in
+*detect_leaks=1*) export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ;;
+esac
 MALLOC_CHECK_=0 "$work/bramblecap" >"$work/game.log" 2>&1 &
 game=$!
 
