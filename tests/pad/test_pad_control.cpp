@@ -424,12 +424,7 @@ private slots:
                 return true;
             }, PadButton::Down);
         p.player.tap("the last row", [&] { return p.rests(list, kSaves - 1); }, PadButton::South)
-            .walkTo("Load", open, [&]() -> std::optional<PadTarget> {
-                for (const PadTarget& t : PadTargets(&dialog))
-                    if (t.widget == dialog.loadButton())
-                        return t;
-                return std::nullopt;
-            })
+            .walkTo("Load", open, [&] { return PadTargetOf(dialog.loadButton()); })
             .tap("Load", open, PadButton::South);
         p.player.start();
         QTimer::singleShot(15000, &dialog, &QDialog::reject);  // a list the pad cannot follow ends here
@@ -553,12 +548,7 @@ private slots:
         // The pointer starts on the list's first row; the second is Robin.
         p.player.tap("the first row", [&] { return open() && p.rests(dialog.fileList(), 0); }, PadButton::Down)
             .tap("Robin", [&] { return p.rests(dialog.fileList(), 1); }, PadButton::South)
-            .walkTo("Load", open, [&]() -> std::optional<PadTarget> {
-                for (const PadTarget& t : PadTargets(&dialog))
-                    if (t.widget == dialog.loadButton())
-                        return t;
-                return std::nullopt;
-            })
+            .walkTo("Load", open, [&] { return PadTargetOf(dialog.loadButton()); })
             .tap("Load", open, PadButton::South);
         p.player.start();
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -587,13 +577,6 @@ private slots:
         p.takeUp();
         auto alone = [&] { return QApplication::activeModalWidget() == &dialog && !p.control.keyboard(); };
         auto keyboard = [&] { return p.control.keyboard() && p.control.keyboard()->isVisible(); };
-        auto targetOf = [](QWidget* w) -> std::optional<PadTarget> {
-            if (w)
-                for (const PadTarget& t : PadTargets(w->window()))
-                    if (t.widget == w)
-                        return t;
-            return std::nullopt;
-        };
         if (!keys.isEmpty())
             p.player.tap("the name", [&] { return alone() && p.rests(dialog.nameBox()); }, PadButton::South);
         for (const QString& key : keys) {
@@ -601,13 +584,13 @@ private slots:
                 p.player.tap("east", keyboard, PadButton::East);
                 continue;
             }
-            p.player.walkTo(key, keyboard, [&, key] { return keyboard() ? targetOf(p.control.keyboard()->key(key)) : std::nullopt; })
+            p.player.walkTo(key, keyboard, [&, key] { return keyboard() ? PadTargetOf(p.control.keyboard()->key(key)) : std::nullopt; })
                 .tap(key, keyboard, PadButton::South);
         }
         // Back on the name box once the keys have gone.
-        p.player.walkTo("Male", [&] { return alone() && p.rests(dialog.nameBox()); }, [&] { return targetOf(dialog.male()); })
+        p.player.walkTo("Male", [&] { return alone() && p.rests(dialog.nameBox()); }, [&] { return PadTargetOf(dialog.male()); })
             .tap("Male", alone, PadButton::South)
-            .walkTo("go", alone, [&] { return targetOf(dialog.goButton()); })
+            .walkTo("go", alone, [&] { return PadTargetOf(dialog.goButton()); })
             .tap("go", alone, PadButton::South);
         p.player.start();
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -681,12 +664,7 @@ private slots:
             said << text;
         });
         QPushButton* look = g.window.actionButton(0);
-        p.player.walkTo("Look", [&] { return g.ready(); }, [&]() -> std::optional<PadTarget> {
-            for (const PadTarget& t : PadTargets(&g.window))
-                if (t.widget == look)
-                    return t;
-            return std::nullopt;
-        }).tap("Look", [&] { return g.ready(); }, PadButton::South);
+        p.player.walkTo("Look", [&] { return g.ready(); }, [&] { return PadTargetOf(look); }).tap("Look", [&] { return g.ready(); }, PadButton::South);
         const bool played = g.play(p, false);
         (void)QTest::qWaitFor([&] { return g.state.CurrentAction == kLook; }, 2000);
         qInstallMessageHandler(before);

@@ -23,17 +23,6 @@ using namespace bramble;
 
 namespace {
 
-// Where the pad would click `w` (or its part), if it can.
-std::optional<PadTarget> targetOf(QWidget* w, int part = -1)
-{
-    if (!w)
-        return std::nullopt;
-    for (const PadTarget& t : PadTargets(w->window()))
-        if (t.widget == w && t.part == part)
-            return t;
-    return std::nullopt;
-}
-
 StartupScene* scenePlaying()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -85,7 +74,7 @@ private slots:
         auto keyboard = [&] { return control.keyboard() && control.keyboard()->isVisible() ? control.keyboard() : nullptr; };
         auto typeKey = [&](const QString& key) {
             const QString what = QStringLiteral("the key ") + key;
-            player.walkTo(what, keyboard, [=] { return keyboard() ? targetOf(keyboard()->key(key)) : std::nullopt; })
+            player.walkTo(what, keyboard, [=] { return keyboard() ? PadTargetOf(keyboard()->key(key)) : std::nullopt; })
                 .tap(what, keyboard, PadButton::South);
         };
         MainWindow* main = nullptr;
@@ -109,15 +98,15 @@ private slots:
         typeKey(QStringLiteral("a"));
         typeKey(QStringLiteral("done"));
         auto dialogAlone = [&] { return newGameDialog() && !keyboard(); };
-        player.walkTo("Female", dialogAlone, [&] { return targetOf(newGameDialog() ? newGameDialog()->female() : nullptr); })
+        player.walkTo("Female", dialogAlone, [&] { return PadTargetOf(newGameDialog() ? newGameDialog()->female() : nullptr); })
             .tap("Female", dialogAlone, PadButton::South)
             .walkTo("Just get on with it", dialogAlone,
-                    [&] { return targetOf(newGameDialog() ? newGameDialog()->goButton() : nullptr); })
+                    [&] { return PadTargetOf(newGameDialog() ? newGameDialog()->goButton() : nullptr); })
             .tap("Just get on with it", dialogAlone, PadButton::South)
             .tap("the dream and the first card",
                  [&] { return (app.intro() && app.intro()->running()) || scenePlaying(); }, PadButton::East, mainReady)
             .tap("Interact", mainReady, PadButton::LeftTrigger)
-            .leanTo("the toilet", mainReady, [&] { return targetOf(main ? main->floor() : nullptr, 0); })
+            .leanTo("the toilet", mainReady, [&] { return PadTargetOf(main ? main->floor() : nullptr, 0); })
             .tap("the toilet", mainReady, PadButton::South)
             .tap("the conversation", [&] { return main && main->waiting(); }, PadButton::East,
                  [&] { return app.state().CurrentRoom == 1 && main && !main->waiting(); });

@@ -9,9 +9,21 @@
 #include <optional>
 
 #include "pad/pad_control.h"
+#include "pad/pad_targets.h"
 #include "support/virtual_pad.h"
 
 namespace bramble {
+
+// Where the pad would click `w` (or its part), if it can.
+inline std::optional<PadTarget> PadTargetOf(QWidget* w, int part = -1)
+{
+    if (!w)
+        return std::nullopt;
+    for (const PadTarget& t : PadTargets(w->window()))
+        if (t.widget == w && t.part == part)
+            return t;
+    return std::nullopt;
+}
 
 // A player with nothing but a pad, playing from a list of moves. Each move
 // waits until the screen shows what it is for, then presses buttons, one
