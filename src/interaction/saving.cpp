@@ -28,6 +28,14 @@ namespace bramble {
 
 namespace {
 
+// A file that is refused: no story, and why where the caller asks.
+std::optional<StoryState> Refused(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+    return std::nullopt;
+}
+
 constexpr int kOffset = 64;
 constexpr int kNameMax = 255;  // bytes in one file name
 
@@ -144,11 +152,7 @@ QByteArray EncodeSave(const StoryState& story)
 
 std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
 {
-    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
-        if (why)
-            *why = text;
-        return std::nullopt;
-    };
+    const auto refuse = [why](const QString& text) { return Refused(why, text); };
     if (bytes.size() != kSaveBytes)
         return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(bytes.size()));
     Reader reader(bytes);
@@ -231,11 +235,7 @@ namespace {
 // save's.
 std::optional<StoryState> ReadSaveBytes(const QString& dir, const QString& fileName, QString* why)
 {
-    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
-        if (why)
-            *why = text;
-        return std::nullopt;
-    };
+    const auto refuse = [why](const QString& text) { return Refused(why, text); };
     // What is opened is what is looked at: never through a link, and a
     // pipe or a device in the file's place is refused, not waited on or
     // read without end.
@@ -402,11 +402,7 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
 
 std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why)
 {
-    auto refuse = [why](const QString& text) -> std::optional<StoryState> {
-        if (why)
-            *why = text;
-        return std::nullopt;
-    };
+    const auto refuse = [why](const QString& text) { return Refused(why, text); };
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
         fileName == QLatin1String(".."))
         return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
