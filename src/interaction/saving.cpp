@@ -36,19 +36,7 @@ std::optional<StoryState> Refused(QString* why, const QString& text)
     return std::nullopt;
 }
 
-constexpr int kOffset = 64;
 constexpr int kNameMax = 255;  // bytes in one file name
-
-char byteOf(int value) { return static_cast<char>(static_cast<unsigned char>(value + kOffset)); }
-
-// The value a gnome character stands for: its digit, 0 when there is none.
-int digitOf(const QString& text, int i)
-{
-    if (i >= text.size())
-        return 0;
-    const int d = text.at(i).digitValue();
-    return d > 0 ? d : 0;
-}
 
 bool mustEscape(char32_t c, bool first)
 {
@@ -59,108 +47,13 @@ bool mustEscape(char32_t c, bool first)
     return !QChar::isPrint(c);
 }
 
-// Every field of the file, in its order, once: the writer and the reader
-// both walk this, so they cannot disagree. `byte` is one value at its
-// place, with the values the game can hold there; `digits` is six gnome
-// digits.
-template <class Io>
-void SyncFields(Io& io, StoryState& g)
-{
-    for (int k = 0; k < kItemSlots; ++k)
-        io.byte(k, g.Progress[static_cast<std::size_t>(k)], "a story flag", 0, 2);
-    io.byte(16, g.PlayerGender, "the player's gender", 0, 1);
-    io.byte(17, g.CurrentRoom, "the room", 0, WorldCatalogue().roomCount() - 1);
-    io.byte(18, g.SelectedItem, "the current object", -1, kItemSlots - 1);
-    io.byte(19, g.CurrentAction, "the action", 0, 4);
-    io.byte(20, g.SaunaLit, "the sauna", 0, 1);
-    io.byte(21, g.NestStage, "the nest", 0, 2);
-    io.byte(22, g.ScarecrowTorn, "the scarecrow", 0, 1);
-    io.byte(23, g.LeprechaunCaught, "the leprechaun", 0, 1);
-    io.byte(24, g.CurrentPart, "the chapter", kSplash, kPartFour);
-    io.digits(25, g.GnomeCode);
-    io.digits(31, g.GnomeEntry);
-}
-
-class Writer {
-public:
-    QByteArray bytes = QByteArray(kSaveBytes, byteOf(0));
-    template <class T>
-    void byte(int at, T& value, const char*, int, int)
-    {
-        bytes[at] = byteOf(value);
-    }
-    void digits(int at, QString& text)
-    {
-        for (int i = 0; i < 6; ++i)
-            bytes[at + i] = byteOf(digitOf(text, i));
-    }
-};
-
-// Reads into a fresh story; the first value out of its range stops it with
-// the reason, and nothing of what was read counts.
-class Reader {
-public:
-    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
-    QString refusal;
-
-    template <class T>
-    void byte(int at, T& value, const char* what, int lo, int hi)
-    {
-        const int v = valueAt(at);
-        if (!refusal.isEmpty())
-            return;
-        if (v < lo || v > hi) {
-            refusal = outside(at, what, lo, hi);
-            return;
-        }
-        value = static_cast<T>(v);
-    }
-    // The gnome digits come back as written, a missing one as "0".
-    void digits(int at, QString& text)
-    {
-        text.clear();
-        for (int i = 0; i < 6 && refusal.isEmpty(); ++i) {
-            if (valueAt(at + i) < 0 || valueAt(at + i) > 6)
-                refusal = outside(at + i, "a gnome colour", 0, 6);
-            text += QString::number(valueAt(at + i));
-        }
-    }
-
-private:
-    int valueAt(int at) const { return static_cast<unsigned char>(bytes_[at]) - kOffset; }
-    QString outside(int at, const char* what, int lo, int hi) const
-    {
-        return QStringLiteral("Byte %1 (%2) says %3, where %4 to %5 belong.")
-            .arg(at + 1)
-            .arg(QLatin1String(what))
-            .arg(valueAt(at))
-            .arg(lo)
-            .arg(hi);
-    }
-    const QByteArray& bytes_;
-};
-
 }  // namespace
 
-QByteArray EncodeSave(const StoryState& story)
-{
-    Writer writer;
-    StoryState g = story;
-    SyncFields(writer, g);
-    return writer.bytes;
-}
+QByteArray EncodeSave(const StoryState& story) { return kSaveLayout.encode(story); }
 
 std::optional<StoryState> DecodeSave(const QByteArray& bytes, QString* why)
 {
-    const auto refuse = [why](const QString& text) { return Refused(why, text); };
-    if (bytes.size() != kSaveBytes)
-        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(bytes.size()));
-    Reader reader(bytes);
-    StoryState g;
-    SyncFields(reader, g);
-    if (!reader.refusal.isEmpty())
-        return refuse(reader.refusal);
-    return g;
+    return kSaveLayout.decode(bytes, WorldCatalogue().roomCount(), why);
 }
 
 QString SaveFileName(const QString& playerName, QString* why)
@@ -251,9 +144,9 @@ std::optional<StoryState> ReadSaveBytes(const QString& dir, const QString& fileN
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
-    if (info.st_size != kSaveBytes)
-        return refuse(QStringLiteral("A save file is %1 bytes long, and this one is %2.").arg(kSaveBytes).arg(info.st_size));
-    QByteArray bytes(kSaveBytes + 1, Qt::Uninitialized);
+    if (const QString wrong = kSaveLayout.wrongLength(info.st_size); !wrong.isEmpty())
+        return refuse(wrong);
+    QByteArray bytes(info.st_size + 1, Qt::Uninitialized);
     ssize_t got = 0;
     do
         got = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));

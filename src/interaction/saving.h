@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/game_state.h"
+#include "core/state_fields.h"
 
 // Saving and loading: the file a game is kept in, where it lives, its name,
 // and the questions and messages around it. Every way into a save (the Save
@@ -18,15 +19,12 @@ namespace bramble {
 struct Session;
 
 
-// A game is kept in one file per player, named after the player: 37 bytes,
-// each a value plus 64, with no header. Old save files keep loading, so the
-// layout never changes:
-//   1..16 Progress(0..15)   17 gender   18 room   19 current object (-1 = 63)
-//   20 action   21 sauna   22 nest stage   23 scarecrow torn
-//   24 leprechaun caught   25 chapter   26..31 gnome code   32..37 gnome entry
-// The gnome digits are stored by their value; a missing one as 64. One table
-// of the fields (SyncFields in saving.cpp) both writes and reads them.
-constexpr int kSaveBytes = 37;
+// A game is kept in one file per player, named after the player: each byte
+// a value plus 64, with no header, laid out by the table of the story's
+// state (kStateFields in core/state_fields.h). Its length says its version:
+// the game reads every version it knows, so old saves keep loading, and
+// writes the shortest one that holds the game, which is the 37-byte file
+// for as long as no later field leaves its default.
 inline const QString kSaveExtension = QStringLiteral(".QSV");
 
 QByteArray EncodeSave(const StoryState& story);

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/state_fields.h"
 #include "interaction/saving.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 
@@ -32,39 +34,16 @@ void require(bool ok, const char* what, const QByteArray& detail = QByteArray())
 
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool sixGnomeDigits(const QString& s)
-{
-    if (s.size() != 6)
-        return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('6'))
-            return false;
-    return true;
-}
-
-// The values each byte of a save may hold, from the file's layout rather
-// than from the reader, so that a good file refused shows up too.
-struct Range {
-    int lo, hi;
-};
-constexpr Range kByteRange[kSaveBytes] = {
-    {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},  // story flags
-    {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
-    {0, 1},                                                          // gender
-    {0, 16},                                                         // room
-    {-1, 15},                                                        // current object
-    {0, 4},                                                          // action
-    {0, 1}, {0, 2}, {0, 1}, {0, 1},                                  // sauna, nest, torn, caught
-    {0, 4},                                                          // chapter
-    {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6},                  // gnome code
-    {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6}, {0, 6},                  // gnome entry
-};
-
+// The values each byte of a save may hold, from the table of the story's
+// state rather than from the reader, so that a good file refused shows up
+// too.
 bool everyByteInRange(const QByteArray& bytes)
 {
-    for (int i = 0; i < kSaveBytes; ++i)
-        if (!within(static_cast<unsigned char>(bytes[i]) - 64, kByteRange[i].lo, kByteRange[i].hi))
-            return false;
+    const int rooms = WorldCatalogue().roomCount();
+    for (const StateField& f : kStateFields)
+        for (int i = 0; i < f.size; ++i)
+            if (f.at + i >= bytes.size() || !within(static_cast<unsigned char>(bytes[f.at + i]) - 64, f.lo, f.highest(rooms)))
+                return false;
     return true;
 }
 
@@ -72,30 +51,26 @@ void checkSaveBytes(const QByteArray& bytes)
 {
     QString why;
     const std::optional<StoryState> story = DecodeSave(bytes, &why);
+    const bool aSaveLength = kSaveLayout.versionOfLength(bytes.size()) != 0;
     if (!story) {
         require(!why.isEmpty(), "DecodeSave refused without a reason");
-        require(bytes.size() != kSaveBytes || !everyByteInRange(bytes), "DecodeSave refused a well-formed save",
-                why.toUtf8());
+        require(!aSaveLength || !everyByteInRange(bytes), "DecodeSave refused a well-formed save", why.toUtf8());
         return;
     }
-    require(bytes.size() == kSaveBytes, "DecodeSave accepted a file of the wrong length");
-    const StoryState& g = *story;
-    for (std::size_t k = 0; k < g.Progress.size(); ++k)
-        require(within(g.Progress[k], 0, 2), "story flag out of range", QByteArray::number(int(k)));
-    require(within(g.PlayerGender, 0, 1), "gender out of range");
-    require(within(g.CurrentRoom, 0, 16), "room out of range");
-    require(within(g.SelectedItem, -1, 15), "current object out of range");
-    require(within(g.CurrentAction, 0, 4), "action out of range");
-    require(within(g.SaunaLit, 0, 1), "sauna out of range");
-    require(within(g.NestStage, 0, 2), "nest out of range");
-    require(within(g.ScarecrowTorn, 0, 1), "scarecrow out of range");
-    require(within(g.LeprechaunCaught, 0, 1), "leprechaun out of range");
-    require(within(g.CurrentPart, 0, 4), "chapter out of range");
-    require(sixGnomeDigits(g.GnomeCode), "gnome code is not six digits 0..6", g.GnomeCode.toUtf8());
-    require(sixGnomeDigits(g.GnomeEntry), "gnome entry is not six digits 0..6", g.GnomeEntry.toUtf8());
+    require(aSaveLength, "DecodeSave accepted a file of the wrong length");
+    StoryState g = *story;
+    const int rooms = WorldCatalogue().roomCount();
+    for (const StateField& f : kStateFields) {
+        for (int i = 0; i < f.size; ++i)
+            require(within(f.get(g, i), f.lo, f.highest(rooms)), "a value out of its range",
+                    QByteArray(f.word) + ' ' + QByteArray::number(i));
+        if (const QString* digits = f.text(g))
+            require(digits->size() == f.size, "gnome digits not all there", QByteArray(f.word) + ' ' + digits->toUtf8());
+    }
     require(g.PlayerName.isEmpty(), "DecodeSave made up a player's name");
     const QByteArray again = EncodeSave(g);
-    require(again == bytes, "EncodeSave does not give back the bytes read", again.toHex());
+    require(bytes.startsWith(again) && kSaveLayout.versionOfLength(again.size()) != 0,
+            "EncodeSave does not give back the bytes read", again.toHex());
 }
 
 // The UTF-8 bytes a name takes as a file name, counted from the rule the

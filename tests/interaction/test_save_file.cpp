@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <sys/resource.h>
 
+#include "core/state_fields.h"
 #include "interaction/new_game.h"
 #include "interaction/saving.h"
 #include "support/raw_name.h"
 #include "support/story_game.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 
@@ -22,24 +24,17 @@ QByteArray fixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Every value a save keeps, as one line.
-QString describe(const StoryState& g)
+// Every value a save keeps that is not a fresh game's, as one line, and
+// the player's name.
+template <class State>
+QString describe(const State& g)
 {
-    QStringList progress;
-    for (auto p : g.Progress)
-        progress << QString::number(p);
-    return QStringLiteral("%1 g%2 room%3 sel%4 act%5 sauna%6 nest%7 torn%8 caught%9 part%10 code[%11] entry[%12] name[%13]")
-        .arg(progress.join(QLatin1Char(',')))
-        .arg(g.PlayerGender)
-        .arg(g.CurrentRoom)
-        .arg(g.SelectedItem)
-        .arg(g.CurrentAction)
-        .arg(g.SaunaLit)
-        .arg(g.NestStage)
-        .arg(g.ScarecrowTorn)
-        .arg(g.LeprechaunCaught)
-        .arg(g.CurrentPart)
-        .arg(g.GnomeCode, g.GnomeEntry, g.PlayerName);
+    QStringList values;
+    const StoryState fresh;
+    for (const StateField& f : kStateFields)
+        if (f.shown(g) != f.shown(fresh))
+            values << QStringLiteral("%1=%2").arg(QLatin1String(f.word), f.shown(g));
+    return values.join(QLatin1Char(' ')) + QStringLiteral(" name[%1]").arg(g.PlayerName);
 }
 
 // Every file below `dir`, relative to it.
@@ -51,6 +46,23 @@ QStringList filesBelow(const QString& dir)
         all << QDir(dir).relativeFilePath(it.next());
     return all;
 }
+
+// A later game that keeps one more value: the table of today with one field
+// added, as the next version would add it.
+struct Later : StoryState {
+    std::uint8_t Lantern = 0;
+};
+using LaterField = Field<Later>;
+constexpr auto kLaterFields = [] {
+    std::array<LaterField, std::size(kStateFields) + 1> all{};
+    for (std::size_t i = 0; i < std::size(kStateFields); ++i)
+        all[i] = kStateFields[i].in<Later>();
+    all.back() = {"Lantern", "lantern", nullptr, "the lantern", &Later::Lantern, FieldShape::Number, 0, 1, 37, 1, 2};
+    return all;
+}();
+constexpr SaveLayout<Later> kLater{kLaterFields};
+
+int rooms() { return WorldCatalogue().roomCount(); }
 
 }  // namespace
 
@@ -64,14 +76,13 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("story");
         QTest::newRow("a new game") << "Robin.QSV"
-            << "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 g1 room0 sel-1 act0 sauna0 nest0 torn0 caught0 part1 "
-               "code[000000] entry[000000] name[Robin]";
+            << "PlayerGender=1 SelectedItem=-1 CurrentPart=1 GnomeCode=000000 GnomeEntry=000000 name[Robin]";
         QTest::newRow("late, two gnomes pressed") << "Late Game.QSV"
-            << "1,1,1,2,2,2,2,1,2,2,1,0,0,1,1,0 g0 room2 sel14 act3 sauna0 nest0 torn1 caught0 part3 "
-               "code[322155] entry[320000] name[Late Game]";
+            << "Progress=1,1,1,2,2,2,2,1,2,2,1,0,0,1,1,0 CurrentRoom=2 SelectedItem=14 CurrentAction=3 ScarecrowTorn=1 "
+               "CurrentPart=3 GnomeCode=322155 GnomeEntry=320000 name[Late Game]";
         QTest::newRow("no current object") << "No Object.QSV"
-            << "1,1,1,2,2,2,2,2,2,2,1,0,0,2,1,0 g1 room16 sel-1 act4 sauna1 nest0 torn1 caught0 part3 "
-               "code[613524] entry[000000] name[No Object]";
+            << "Progress=1,1,1,2,2,2,2,2,2,2,1,0,0,2,1,0 PlayerGender=1 CurrentRoom=16 SelectedItem=-1 CurrentAction=4 "
+               "SaunaLit=1 ScarecrowTorn=1 CurrentPart=3 GnomeCode=613524 GnomeEntry=000000 name[No Object]";
     }
     void fixtures()
     {
@@ -82,6 +93,84 @@ private slots:
         QVERIFY2(loaded, qPrintable(why));
         QCOMPARE(describe(*loaded), story);
         QCOMPARE(EncodeSave(*loaded), fixture(file));
+    }
+
+    // Every save of today loads in a game that keeps one more field, with
+    // that field at its default, and is written back byte for byte: the
+    // longer file only once the new field leaves its default.
+    void aLaterGameLoadsEverySaveOfToday()
+    {
+        QCOMPARE(kLater.problem(), nullptr);
+        QCOMPARE(kLater.length(1), 37);
+        QCOMPARE(kLater.length(2), 38);
+        const QStringList files = QDir(kFixtures).entryList({QStringLiteral("*.QSV")}, QDir::Files);
+        QVERIFY(files.size() >= 3);
+        for (const QString& file : files) {
+            const QByteArray today = fixture(file);
+            QString why;
+            const std::optional<Later> later = kLater.decode(today, rooms(), &why);
+            QVERIFY2(later, qPrintable(file + QStringLiteral(": ") + why));
+            QCOMPARE(later->Lantern, std::uint8_t(0));
+            const auto game = DecodeSave(today, &why);
+            QVERIFY2(game, qPrintable(why));
+            QCOMPARE(describe(*later), describe(*game));
+            QCOMPARE(kLater.encode(*later), today);
+
+            // Lit, the lantern needs the longer file, which loads back whole.
+            Later lit = *later;
+            lit.Lantern = 1;
+            const QByteArray longer = kLater.encode(lit);
+            QCOMPARE(longer, today + char(64 + 1));
+            const std::optional<Later> back = kLater.decode(longer, rooms(), &why);
+            QVERIFY2(back, qPrintable(why));
+            QCOMPARE(back->Lantern, std::uint8_t(1));
+            QCOMPARE(describe(*back), describe(*game));
+        }
+    }
+
+    // What neither version wrote is refused, and says which lengths are
+    // saves.
+    void aLaterGameRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = fixture(QStringLiteral("Late Game.QSV"));
+        QTest::newRow("36 bytes") << good.left(36) << "A save file is 37 or 38 bytes long, and this one is 36.";
+        QTest::newRow("39 bytes") << good + "AA"
+            << "A save file is 37 or 38 bytes long, and this one is 39. A later version of the game may have written it.";
+        QTest::newRow("a lantern of 2") << good + 'B' << "Byte 38 (the lantern) says 2, where 0 to 1 belong.";
+        QTest::newRow("today's field still checked") << QByteArray(good).replace(17, 1, "Q") + 'A'
+            << "Byte 18 (the room) says 17, where 0 to 16 belong.";
+    }
+    void aLaterGameRefuses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QString why;
+        QVERIFY(!kLater.decode(bytes, rooms(), &why));
+        QCOMPARE(why, reason);
+    }
+
+    // A table that could not be a file is caught before it is used.
+    void aLaterFieldOutOfPlace_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("since");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("after a gap") << 38 << 2 << "a byte that no field holds";
+        QTest::newRow("over today's last byte") << 36 << 2 << "a version that adds no bytes";
+        QTest::newRow("a version skipped") << 37 << 3 << "a version that adds no bytes";
+    }
+    void aLaterFieldOutOfPlace()
+    {
+        QFETCH(int, at);
+        QFETCH(int, since);
+        QFETCH(QString, problem);
+        auto fields = kLaterFields;
+        fields.back().at = at;
+        fields.back().since = since;
+        const char* found = SaveLayout<Later>(fields).problem();
+        QCOMPARE(QString::fromLatin1(found ? found : "none"), problem);
     }
 
     // A new game saved at once gives the bytes of the fixture, and a second
@@ -347,7 +436,7 @@ private slots:
         for (const QString& name : leftovers + others) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(kSaveBytes, 'A'));
+            f.write(QByteArray(kSaveLayout.length(1), 'A'));
         }
         Game game;
         QString why;
