@@ -239,10 +239,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QByteArray room17 = fixture(QStringLiteral("Late Game.QSV"));
-        room17[17] = char(64 + 17);
+        // The room just past the world's last.
+        const int rooms = WorldCatalogue().roomCount();
+        QByteArray pastTheLast = fixture(QStringLiteral("Late Game.QSV"));
+        pastTheLast[17] = char(64 + rooms);
         QTest::newRow("too short") << QByteArray("too short") << "A save file is 37 bytes long, and this one is 9.";
-        QTest::newRow("no such room") << room17 << "Byte 18 (the room) says 17, where 0 to 16 belong.";
+        QTest::newRow("no such room") << pastTheLast
+                                       << QStringLiteral("Byte 18 (the room) says %1, where 0 to %2 belong.").arg(rooms).arg(rooms - 1);
         QTest::newRow("empty") << QByteArray() << "A save file is 37 bytes long, and this one is 0.";
     }
     void damagedFile()

@@ -25,6 +25,7 @@
 #include "world/builder.h"
 #include "world/room_view.h"
 #include "support/fake_clock.h"
+#include "support/shown_game.h"
 #include "support/pad_player.h"
 
 using namespace bramble;
@@ -80,20 +81,12 @@ struct Owner : QWidget {
 };
 
 // A game under way in the bathroom's next room, in a window of its own.
-struct Game {
-    GameState state;
-    Random random{0};
-    FakeClock clock;
-    MainWindow window{state, random, clock};
+struct Game : ShownGame {
     explicit Game(int room = 1)
     {
-        state[Item::Needle] = kCarried;  // under way: no card
         state[Item::Banana] = kCarried;
         state.CurrentRoom = room;
-        QVERIFY(window.open());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(show());
     }
     bool ready() const { return window.isVisible() && QApplication::activeWindow() == &window; }
     // Runs until `done`, as the conversation's wait on "..." when `waiting`.

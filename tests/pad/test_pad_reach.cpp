@@ -4,6 +4,7 @@
 #include "interaction/saving.h"
 #include "pad/pad_targets.h"
 #include "window/scale.h"
+#include "world/catalogue.h"
 #include "support/shown_game.h"
 
 using namespace bramble;
@@ -69,7 +70,7 @@ private slots:
         const QSize sizes[] = {{800, 600}, {790, 560}, {780, 576}, {1024, 768}, {1280, 1024}};
         for (const QSize size : sizes)
             for (bool fit : {false, true})
-                for (int room = 0; room <= 16; ++room)
+                for (int room = 0; room < WorldCatalogue().roomCount(); ++room)
                     for (bool late : {false, true})
                         QTest::addRow("%dx%d%s, room %d%s", size.width(), size.height(), fit ? " fit" : "", room,
                                       late ? ", late" : "")
@@ -92,8 +93,8 @@ private slots:
             }
             state.CurrentRoom = room;
         });
-        QVERIFY(game.window && game.window->isVisible());
-        const QList<PadTarget> targets = PadTargets(game.window.get());
+        QVERIFY(game.window.isVisible());
+        const QList<PadTarget> targets = PadTargets(&game.window);
         QList<int> main, floor;
         for (int i = 0; i < targets.size(); ++i)
             (isFloorHalf(targets[i]) ? floor : main) << i;

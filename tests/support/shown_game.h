@@ -2,7 +2,6 @@
 
 #include <QTest>
 #include <functional>
-#include <memory>
 
 #include "core/random.h"
 #include "interaction/inventory.h"
@@ -11,26 +10,39 @@
 
 namespace bramble {
 
-// A game window as a player has it: its state set up by the caller (a game
-// under way, so no card plays), opened, shown at `size`, the inventory in
-// the side bar.
+// A game window as a player has it. The game is under way (the needle
+// carried, so no card plays) unless the caller takes the needle back.
 struct ShownGame {
     GameState state;
     Random random{0};
     FakeClock clock;
-    std::unique_ptr<MainWindow> window;
-    ShownGame(QSize size, const std::function<void(GameState&)>& setUp)
+    MainWindow window{state, random, clock};
+
+    // Not opened yet: the caller sets the state and the window up, then
+    // calls show().
+    ShownGame() { state[Item::Needle] = kCarried; }
+    // Its state set up by `setUp`, opened, shown at `size`, and the
+    // inventory's first tick done, so the side bar shows what is carried.
+    ShownGame(QSize size, const std::function<void(GameState&)>& setUp) : ShownGame()
     {
-        state[Item::Needle] = kCarried;
         setUp(state);
-        window = std::make_unique<MainWindow>(state, random, clock);
-        if (!window->open())
-            return;
-        window->resize(size);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return;
-        RefreshInventory(window->session());
+        QVERIFY(show(size));
+        RefreshInventory(window.session());
+    }
+
+    // Opens the game and shows its window at `size`, or over the screen as
+    // the game itself opens it when `size` is empty. False if either fails.
+    bool show(QSize size = QSize(1000, 700))
+    {
+        if (!window.open())
+            return false;
+        if (size.isEmpty()) {
+            window.showFillingScreen();
+        } else {
+            window.resize(size);
+            window.show();
+        }
+        return QTest::qWaitForWindowExposed(&window);
     }
 };
 

@@ -22,23 +22,23 @@ namespace {
 struct Shown : ShownGame {
     explicit Shown(QSize size) : ShownGame(size, [](GameState& g) { g[Item::Matches] = kCarried; })
     {
-        SelectItem(window->session(), Index(Item::Matches));
+        SelectItem(window.session(), Index(Item::Matches));
     }
     // Where the things to look at are painted, in the window's own units.
     QList<QPair<const char*, QRect>> places() const
     {
-        auto where = [this](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+        auto where = [this](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
         // The text's own ink, from the top left of its label.
         auto ink = [&where](const QLabel* label) {
             const QRect text = label->fontMetrics().boundingRect(label->text());
             return QRect(where(label).topLeft(), QSize(std::min(text.width(), label->width()), label->fontMetrics().height()));
         };
-        return {{"toilet", window->floor()->propRect(0)},
-                {"matches", where(window->itemSlot(2))},
-                {"current object", where(window->currentItem())},
-                {"up-right arrow", where(window->arrowBox()->arrow(2))},
-                {"talk", ink(window->talkBox()->speechLabel(1))},
-                {"speaker", ink(window->talkBox()->nameLabel(1))}};
+        return {{"toilet", window.floor()->propRect(0)},
+                {"matches", where(window.itemSlot(2))},
+                {"current object", where(window.currentItem())},
+                {"up-right arrow", where(window.arrowBox()->arrow(2))},
+                {"talk", ink(window.talkBox()->speechLabel(1))},
+                {"speaker", ink(window.talkBox()->nameLabel(1))}};
     }
 };
 
@@ -97,18 +97,11 @@ class TestHiDpi : public QObject {
 private slots:
     void sameLayoutSharpPictures()
     {
-        GameState state;
-        state.PlayerName = QStringLiteral("Robin");
-        state[Item::Matches] = kCarried;
-        state[Item::Needle] = kCarried;
-        Random random(0);
-        FakeClock clock;
-        MainWindow window(state, random, clock);
-        QVERIFY(window.open());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        RefreshInventory(window.session());
+        ShownGame shown(QSize(1000, 700), [](GameState& g) {
+            g.PlayerName = QStringLiteral("Robin");
+            g[Item::Matches] = kCarried;
+        });
+        MainWindow& window = shown.window;
         SelectItem(window.session(), Index(Item::Matches));
         const qreal dpr = window.devicePixelRatioF();
         QCOMPARE(dpr, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
@@ -189,10 +182,10 @@ private slots:
         Shown plain(QSize(1000, 700));
         ScaledToFit fit;
         Shown scaled(QSize(qCeil(kGameArea.width() * 1.6), qCeil(kGameArea.height() * 1.6)));
-        QVERIFY(qFuzzyCompare(scaled.window->scale().factor(), 1.6));
-        QVERIFY(qFuzzyCompare(plain.window->scale().factor(), 1.0));
-        const qreal dpr = scaled.window->devicePixelRatioF();
-        const QImage big = scaled.window->grab().toImage(), small = plain.window->grab().toImage();
+        QVERIFY(qFuzzyCompare(scaled.window.scale().factor(), 1.6));
+        QVERIFY(qFuzzyCompare(plain.window.scale().factor(), 1.0));
+        const qreal dpr = scaled.window.devicePixelRatioF();
+        const QImage big = scaled.window.grab().toImage(), small = plain.window.grab().toImage();
         const auto bigPlaces = scaled.places(), smallPlaces = plain.places();
         for (int i = 0; i < bigPlaces.size(); ++i) {
             const char* what = bigPlaces[i].first;

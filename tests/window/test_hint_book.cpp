@@ -21,8 +21,8 @@ namespace {
 // At the first-aid box, the needle in hand: the box is the only prop.
 struct AtTheBox : ShownGame {
     AtTheBox() : ShownGame(QSize(1000, 700), [](GameState& g) { g.CurrentRoom = Index(Room::FirstAidMeadow); }) {}
-    HintBook* book() const { return window->hintBook(); }
-    void press(Qt::Key key) { QTest::keyClick(window.get(), key); }
+    HintBook* book() const { return window.hintBook(); }
+    void press(Qt::Key key) { QTest::keyClick(&window, key); }
     QString goalId() const { return CurrentGoal(state)->id; }
     bool showsGoal(const StoryState& story) const { return book()->lines().contains(GoalLine(*CurrentGoal(story))); }
 };
@@ -37,14 +37,14 @@ private slots:
     void followsTheStoryAtOnce()
     {
         AtTheBox w;
-        QVERIFY(w.window);
+        QVERIFY(w.window.isVisible());
         w.press(Qt::Key_F3);
         w.press(Qt::Key_F3);
         QCOMPARE(w.book()->revealed(), 1);
         QCOMPARE(w.goalId(), QStringLiteral("search-the-first-aid-box"));
 
         w.press(Qt::Key_T);
-        emit w.window->floor()->propClicked(0, int(Kind::FirstAidBox));
+        emit w.window.floor()->propClicked(0, int(Kind::FirstAidBox));
         QCOMPARE(w.goalId(), QStringLiteral("give-away-the-banana"));
         QVERIFY2(w.showsGoal(w.state), qPrintable(w.book()->lines().join(QLatin1Char('\n'))));
         QCOMPARE(w.book()->revealed(), 0);
@@ -56,7 +56,7 @@ private slots:
     void aTurnedPageGivesNoHint()
     {
         AtTheBox w;
-        QVERIFY(w.window);
+        QVERIFY(w.window.isVisible());
         w.press(Qt::Key_F3);
         w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
         w.press(Qt::Key_F3);
@@ -72,13 +72,13 @@ private slots:
     void heldDownAsksOnce()
     {
         AtTheBox w;
-        QVERIFY(w.window);
+        QVERIFY(w.window.isVisible());
         QKeyEvent first(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.window.get(), &first);
+        QCoreApplication::sendEvent(&w.window, &first);
         QVERIFY(w.book()->isVisible());
         for (int i = 0; i < 3; ++i) {
             QKeyEvent again(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(w.window.get(), &again);
+            QCoreApplication::sendEvent(&w.window, &again);
         }
         QCOMPARE(w.book()->revealed(), 0);
         w.press(Qt::Key_F3);
@@ -90,7 +90,7 @@ private slots:
     void pelwinsWordsInHisWhite()
     {
         AtTheBox w;
-        QVERIFY(w.window);
+        QVERIFY(w.window.isVisible());
         w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
         w.press(Qt::Key_F3);
         w.press(Qt::Key_F3);

@@ -10,6 +10,7 @@
 #include "story/hints.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
+#include "support/shown_game.h"
 #include "support/modal.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
@@ -26,19 +27,11 @@ Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
-struct Window {
-    GameState state;
-    Random random{0};
-    FakeClock clock;
-    MainWindow window{state, random, clock};
+struct Window : ShownGame {
     explicit Window(int room = 1)
     {
-        state[Item::Needle] = kCarried;  // under way: no card
         state.CurrentRoom = room;
-        QVERIFY(window.open());
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(show());
     }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&window, key, mods); }
     // Runs `act` while a conversation waits; ends the wait if it is still on.

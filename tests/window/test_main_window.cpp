@@ -15,6 +15,7 @@
 #include "world/builder.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
+#include "support/shown_game.h"
 #include "support/modal.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
@@ -25,19 +26,14 @@ Q_DECLARE_METATYPE(bramble::Pointer)
 
 namespace {
 
-struct Window {
-    GameState state;
-    Random random{0};
-    FakeClock clock;
-    MainWindow window{state, random, clock};
+// A new game, shown at `size`: it opens on the Part I card.
+struct Window : ShownGame {
     Window(QSize size = QSize(1000, 700))
     {
+        state[Item::Needle] = GameState{}[Item::Needle];
         PlaysCards(window);
-        CardDismisser player;  // a new game opens on the Part I card
-        QVERIFY(window.open());
-        window.resize(size);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CardDismisser player;
+        QVERIFY(show(size));
     }
     // The middle of a floor half, in the window's pixels.
     QPoint halfCentre(int cell, int half) const

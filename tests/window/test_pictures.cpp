@@ -2,7 +2,9 @@
 
 #include <QRegion>
 
+#include "core/maps.h"
 #include "window/picture_store.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 
@@ -23,11 +25,11 @@ private slots:
         QTest::addColumn<QString>("store");
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("size");
-        for (int code = 0; code < 25; ++code) {
+        for (int code = 0; code < kTileCodes; ++code) {
             QTest::addRow("tile %d left", code) << "tileL" << code << QSize(48, 48);
             QTest::addRow("tile %d right", code) << "tileR" << code << QSize(48, 48);
         }
-        for (int k = 1; k <= 43; ++k)
+        for (int k = 1; k <= WorldCatalogue().kindCount(); ++k)
             QTest::addRow("prop %d", k) << "prop" << k << QSize(96, 96);
         for (int k = 0; k < 16; ++k)
             if (k != 13)
@@ -79,7 +81,7 @@ private slots:
     void halfTilesKeepToTheirTriangles()
     {
         PictureStore& s = PictureStore::instance();
-        for (int code = 0; code < 25; ++code)
+        for (int code = 0; code < kTileCodes; ++code)
             for (int half = 0; half < 2; ++half) {
                 const QImage image = s.tileHalf(code, half);
                 for (int y = 0; y < 48; ++y)
@@ -118,7 +120,7 @@ private slots:
     void propsAreClearAlongTheirTopCorners()
     {
         PictureStore& s = PictureStore::instance();
-        for (int k = 1; k <= 43; ++k) {
+        for (int k = 1; k <= WorldCatalogue().kindCount(); ++k) {
             const QImage image = s.prop(k);
             for (int y = 0; y < 12; ++y)
                 for (int x = 0; x < 12 - y; ++x) {

@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "support/fake_clock.h"
+#include "support/shown_game.h"
 #include "support/scaled.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
@@ -35,22 +36,13 @@ public:
 
 // A game window as the game opens it, with the player's kept choices and a
 // voice that reads.
-struct Run {
-    GameState state;
-    Random random{0};
-    FakeClock clock;
-    MainWindow window{state, random, clock};
+struct Run : ShownGame {
     ReadyVoice* voice = new ReadyVoice;
     explicit Run(Preferences& preferences)
     {
-        state[Item::Needle] = kCarried;  // under way: no card
         window.setSpokenLines(new SpokenLines(std::unique_ptr<Voice>(voice)));
         window.setPreferences(&preferences);
-        if (!window.open())
-            return;
-        window.showFillingScreen();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return;
+        show(QSize());
     }
     void press(Qt::Key key) { QTest::keyClick(&window, key); }
 };

@@ -36,16 +36,16 @@ struct Game {
     ScaledToFit fit;
     ShownGame shown;
     GameState& state = shown.state;
-    MainWindow* window = shown.window.get();
+    MainWindow& window = shown.window;
     explicit Game(QSize size, bool fitting = true)
         : fit(fitting), shown(size, [](GameState& g) {
               g[Item::Banana] = kCarried;
               g.CurrentRoom = 4;
           })
     {
-        LoadRoom(window->session(), 4);
+        LoadRoom(window.session(), 4);
     }
-    FloorView* floor() const { return window->floor(); }
+    FloorView* floor() const { return window.floor(); }
 };
 
 // How far apart two colours are, channel by channel.
@@ -176,8 +176,8 @@ private slots:
         QFETCH(QString, target);
         // The game's own area times the scale: that scale fills it.
         Game g(QSize(qCeil(kGameArea.width() * scale), qCeil(kGameArea.height() * scale)));
-        QVERIFY(qFuzzyCompare(g.window->scale().factor(), scale));
-        MainWindow& w = *g.window;
+        QVERIFY(qFuzzyCompare(g.window.scale().factor(), scale));
+        MainWindow& w = g.window;
         FloorView* floor = g.floor();
         QSignalSpy tiles(floor, &FloorView::tileClicked);
         QSignalSpy props(floor, &FloorView::propClicked);
@@ -355,7 +355,7 @@ private slots:
         QFETCH(bool, fitting);
         QFETCH(bool, visible);
         Game g(size, fitting);
-        MainWindow& w = *g.window;
+        MainWindow& w = g.window;
         // Halves whose picture shows anything at all.
         PictureStore& store = PictureStore::instance();
         auto shows = [&store](int code, int half) {
