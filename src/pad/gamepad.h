@@ -7,22 +7,9 @@
 #include <QTimer>
 #include <vector>
 
-namespace bramble {
+#include "window/pad_buttons.h"
 
-// A pad's buttons in the standard layout, named by where they sit, so the
-// button that clicks is the lowest one whatever its label says.
-enum class PadButton {
-    South, East, West, North,
-    Back, Start,
-    LeftShoulder, RightShoulder,
-    LeftTrigger, RightTrigger,
-    LeftStick, RightStick,  // the sticks pressed in
-    Up, Down, Left, Right,
-    // The right stick pushed that way, as far as a trigger is pulled: four
-    // buttons more.
-    TiltUp, TiltDown, TiltLeft, TiltRight,
-};
-constexpr int kPadButtons = static_cast<int>(PadButton::TiltRight) + 1;
+namespace bramble {
 
 // Every game controller SDL finds, read without ever blocking the window.
 // With no pad (or no SDL) the game never hears from it. While a pad is in

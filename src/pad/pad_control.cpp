@@ -40,9 +40,9 @@ QPoint directionOf(PadButton button)
 // The d-pad steps between the things to click, the right stick over the
 // floor's tiles: a room has a few dozen things and up to two hundred tile
 // halves, which would stand between the things at every step.
-PadLayer layerOf(PadButton button)
+PadLayer layerOf(std::optional<PlayerAction> action)
 {
-    return static_cast<int>(button) >= static_cast<int>(PadButton::TiltUp) ? PadLayer::Floor : PadLayer::Things;
+    return action == PlayerAction::StepFloor ? PadLayer::Floor : PadLayer::Things;
 }
 
 int indexOf(const QList<PadTarget>& targets, const PadTarget& target)
@@ -271,20 +271,17 @@ void PadControl::press(PadButton button)
     // to it: the pad's buttons go the same way.
     if (!main && qobject_cast<FloatingPanel*>(window) && window->parentWidget())
         main = qobject_cast<MainWindow*>(window->parentWidget()->window());
-    switch (button) {
-    case PadButton::South: clickDown(); return;
-    case PadButton::East: goBack(window); return;
-    case PadButton::Start: askQuit(window); return;
-    case PadButton::Up:
-    case PadButton::Down:
-    case PadButton::Left:
-    case PadButton::Right:
-    case PadButton::TiltUp:
-    case PadButton::TiltDown:
-    case PadButton::TiltLeft:
-    case PadButton::TiltRight:
+    const std::optional<PlayerAction> action = bindings_.forPad(button);
+    if (!action)
+        return;
+    switch (*action) {
+    case PlayerAction::Click: clickDown(); return;
+    case PlayerAction::GoOnOrBack: goBack(window); return;
+    case PlayerAction::Quit: askQuit(window); return;
+    case PlayerAction::StepThings:
+    case PlayerAction::StepFloor:
         repeating_ = directionOf(button);
-        repeatingOn_ = layerOf(button);
+        repeatingOn_ = layerOf(action);
         if (!placed)
             step(repeating_, repeatingOn_);
         repeat_.start(kRepeatDelayMs);
@@ -292,32 +289,21 @@ void PadControl::press(PadButton button)
     default: break;
     }
     if (!main)
-        return;  // the rest are the game's own keys
-    switch (button) {
-    case PadButton::West: key(main, Qt::Key_L); break;
-    case PadButton::North: key(main, Qt::Key_T); break;
-    case PadButton::LeftTrigger: key(main, Qt::Key_I); break;
-    case PadButton::RightTrigger: key(main, Qt::Key_U); break;
-    case PadButton::LeftShoulder: key(main, Qt::Key_PageUp); break;
-    case PadButton::RightShoulder: key(main, Qt::Key_PageDown); break;
-    case PadButton::Back: key(main, Qt::Key_F1); break;
-    case PadButton::LeftStick: key(main, Qt::Key_F3); break;
+        return;  // the rest are the game's own
     // Held as Tab is held: the hotspots show until it is let go.
-    case PadButton::RightStick:
+    if (RowOf(*action).held)
         revealingIn_ = main;
-        keyEvent(main, QEvent::KeyPress, Qt::Key_Tab);
-        break;
-    default: break;
-    }
+    main->act(*action);
 }
 
 void PadControl::release(PadButton button, bool unplugged)
 {
     if (button == PadButton::South)
         clickUp(unplugged);
-    else if (button == PadButton::RightStick)
-        keyEvent(std::exchange(revealingIn_, nullptr), QEvent::KeyRelease, Qt::Key_Tab);
-    else if (directionOf(button) == repeating_ && layerOf(button) == repeatingOn_)
+    else if (const std::optional<PlayerAction> action = bindings_.forPad(button); action && RowOf(*action).held) {
+        if (auto* main = qobject_cast<MainWindow*>(std::exchange(revealingIn_, nullptr).data()))
+            main->act(*action, false);
+    } else if (directionOf(button) == repeating_ && layerOf(bindings_.forPad(button)) == repeatingOn_)
         repeat_.stop();
 }
 
@@ -381,7 +367,7 @@ void PadControl::goBack(QWidget* window)
     if (window == keyboard_) {
         keyboard_->close();
     } else if (auto* main = qobject_cast<MainWindow*>(window)) {
-        key(main, main->waiting() ? Qt::Key_Space : Qt::Key_Escape);
+        main->act(main->waiting() ? PlayerAction::GoOn : PlayerAction::Dismiss);
     } else if (qobject_cast<AboutBox*>(window)) {
         window->close();  // the credits have no other way out
     } else {

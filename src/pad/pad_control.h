@@ -14,6 +14,7 @@
 #include "pad/onscreen_keyboard.h"
 #include "pad/pad_pointer.h"
 #include "pad/pad_targets.h"
+#include "window/player_actions.h"
 
 namespace bramble {
 
@@ -21,20 +22,12 @@ namespace bramble {
 // the left stick glides the pointer, which settles on what can be clicked;
 // the d-pad steps between the things to click (props, ways out, "...", the
 // side bar), the right stick from floor tile to floor tile; the south
-// button clicks there. Everything goes in as ordinary
-// mouse and key input to the window in charge, so every click and key
-// takes the same way into the game as the player's own.
-//
-//   south       click (twice quickly: a double-click); pulled out while
-//               held, no click
-//   east        go on when the talk waits; otherwise Esc: No in a question,
-//               away with a notice, a dialog, a card, the splash
-//   west, north Look, Take;  left, right trigger  Interact, Use
-//   shoulders   the previous or next object
-//   back        the help;   start  asks "Quit?"
-//
-// A text box clicked with the pad brings up keys on the screen; a new game
-// begun with the pad offers a name, which the player may keep.
+// button clicks there. Clicks go in as ordinary mouse input to the window
+// in charge, so they take the same way into the game as the player's own;
+// the game's other buttons ask the main window for the action the table
+// of the player's actions binds them to (window/player_actions.h), as its
+// keys do. A text box clicked with the pad brings up keys on the screen; a
+// new game begun with the pad offers a name, which the player may keep.
 class PadControl : public QObject {
     Q_OBJECT
 public:
@@ -96,6 +89,7 @@ private:
     int preferred(QWidget* window, const QList<PadTarget>& targets) const;
 
     Gamepad& pad_;
+    ActionBindings bindings_;
     QPoint pointer_;
     QPointF glide_;       // the stick's motion not yet a whole pixel
     PadTarget resting_;   // what the pointer rests on; no widget: nothing

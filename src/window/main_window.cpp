@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "window/message_box.h"
 #include "window/panel_place.h"
 #include "window/picture_store.h"
+#include "window/player_actions.h"
 #include "window/preferences.h"
 #include "window/talk_box.h"
 
@@ -40,6 +42,9 @@ namespace {
 constexpr int kSideBarWidth = 1620;  // twips
 constexpr int kInventoryRefreshMs = 2500;
 constexpr int kSlotLeft = 105;       // twips, inside the slot area
+// The arrows' order in the arrow box.
+constexpr PlayerAction kExitActions[4] = {PlayerAction::ExitUpLeft, PlayerAction::ExitDownLeft,
+                                          PlayerAction::ExitUpRight, PlayerAction::ExitDownRight};
 
 QPalette blackPalette(QColor text = Qt::white)
 {
@@ -110,16 +115,27 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
 
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
-    QuitKeyCloses(this);
+    // Ctrl+Q (or whatever quits) asks as the close control does, also with
+    // a panel's focus on the game.
+    for (QKeyCombination key : bindings_.keys(PlayerAction::Quit))
+        new QShortcut(QKeySequence(key), this, this, &QWidget::close);
     itemScroll_->setFocusPolicy(Qt::NoFocus);
     pan_->setFocusPolicy(Qt::NoFocus);
-    actions_[0]->setToolTip(QStringLiteral("Key: L"));
-    actions_[1]->setToolTip(QStringLiteral("Key: T"));
-    actions_[2]->setToolTip(QStringLiteral("Talk / Use\nKey: I"));
-    use_->setToolTip(QStringLiteral("Key: U"));
-    static const char* const keypad[4] = {"7", "1", "9", "3"};
+    auto keyTip = [this](PlayerAction action) {
+        QStringList names;
+        for (QKeyCombination key : bindings_.keys(action)) {
+            const QString name = KeyName(key);
+            names << (name.startsWith(QLatin1String("Keypad ")) ? name.mid(7) + QStringLiteral(" on the keypad") : name);
+        }
+        names.removeDuplicates();
+        return QStringLiteral("Key: ") + names.join(QStringLiteral(", "));
+    };
+    actions_[0]->setToolTip(keyTip(PlayerAction::Look));
+    actions_[1]->setToolTip(keyTip(PlayerAction::Take));
+    actions_[2]->setToolTip(QStringLiteral("Talk / Use\n") + keyTip(PlayerAction::Interact));
+    use_->setToolTip(keyTip(PlayerAction::Use));
     for (int i = 0; i < 4; ++i)
-        arrows_->arrow(i)->setToolTip(QStringLiteral("Key: %1 on the keypad").arg(QLatin1String(keypad[i])));
+        arrows_->arrow(i)->setToolTip(keyTip(kExitActions[i]));
 
     // The plain system arrow until an action button or the inventory gives
     // the window a picture of its own.
@@ -326,49 +342,20 @@ void MainWindow::toggleHelp()
 {
     if (!help_) {
         auto* panel = new QLabel(this);
-        // Our own words only, so a table of rich text is safe here.
-        static const char* const keys[][2] = {
-            {"L, T, I, U", "Look, Take, Interact, Use"},
-            {"Keypad 7, 1, 9, 3", "the exits: up-left, down-left, up-right, down-right"},
-            {"Space or Enter", "go on when the talk waits (\"...\")"},
-            {"Page Up, Page Down", "the previous or next object to use"},
-            {"Tab, held", "name every prop, light every way out"},
-            {"H", "the conversation so far"},
-            {"F3", "the hint book; again, the next hint"},
-            {"F2", "read the talk aloud, or stop"},
-            {"F10", "scale the game to fit the window, or back to its own size"},
-            {"F11", "full screen, or back"},
-            {"Ctrl+Q", "quit, asked first as the close control asks"},
-            {"Esc", "skip a chapter card or the splash, hurry the dream"},
-            {"F1", "this help, or away with it"},
-        };
-        // A pad does the same without a keyboard (src/pad).
-        static const char* const pad[][2] = {
-            {"Left stick", "move the pointer; it settles on what can be clicked"},
-            {"D-pad", "from thing to thing: props, ways out, \"...\", the side bar"},
-            {"Right stick", "from floor tile to floor tile"},
-            {"Bottom button", "click; twice quickly, a double-click; on a name, keys on the screen"},
-            {"Right button", "go on when the talk waits; No, or away with a notice"},
-            {"Left, top button", "Look, Take"},
-            {"Left, right trigger", "Interact, Use"},
-            {"Shoulder buttons", "the previous or next object to use"},
-            {"Left stick, pressed", "the hint book; again, the next hint"},
-            {"Right stick, held in", "name every prop, light every way out"},
-            {"Back", "this help"},
-            {"Start", "quit, asked first"},
-        };
-        auto rows = [](const auto& pairs) {
+        // The keys and the pad's buttons as they are bound now, in the
+        // table's words.
+        auto rows = [](const std::vector<HelpLine>& lines) {
             QString out;
-            for (const auto& pair : pairs)
+            for (const HelpLine& line : lines)
                 out += QStringLiteral("<tr><td style='padding-right:14px'><b>%1</b></td><td>%2</td></tr>")
-                           .arg(QString::fromUtf8(pair[0]).toHtmlEscaped(), QString::fromUtf8(pair[1]).toHtmlEscaped());
+                           .arg(line.controls.toHtmlEscaped(), line.help.toHtmlEscaped());
             return out;
         };
         panel->setTextFormat(Qt::RichText);
         // One table, so the pad's lines line up with the keys'.
         panel->setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
                                       "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
-                           .arg(rows(keys), rows(pad)));
+                           .arg(rows(KeyHelp(bindings_)), rows(PadHelp(bindings_))));
         panel->setAutoFillBackground(true);
         QPalette pal;
         pal.setColor(QPalette::Window, QColor(0, 0, 48));
@@ -473,12 +460,14 @@ void MainWindow::toggleSpeech()
 
 bool MainWindow::event(QEvent* event)
 {
-    // Tab shows the hotspots for as long as it is held; it moves no focus.
+    // A held action (Tab: the hotspots) lasts from its press to its
+    // release, and its key moves no focus.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const std::optional<PlayerAction> action = bindings_.forKey(key->keyCombination());
+        if (action && RowOf(*action).held) {
             if (!key->isAutoRepeat())
-                setRevealing(event->type() == QEvent::KeyPress);
+                act(*action, event->type() == QEvent::KeyPress);
             return true;
         }
     }
@@ -487,49 +476,49 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
+    const std::optional<PlayerAction> action = bindings_.forKey(event->keyCombination());
+    // Quitting is the shortcut's, which has the key before it comes here.
+    if (!action || *action == PlayerAction::Quit) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!(event->isAutoRepeat() && RowOf(*action).once))
+        act(*action);
+}
+
+void MainWindow::act(PlayerAction action, bool down)
+{
     // Every key does what its mouse action does, where that would work:
     // the action buttons, the inventory and "..." also during a
     // conversation, the exits only when nothing waits.
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    int exit = -1;
-    if (keypad) {
-        switch (event->key()) {
-        case Qt::Key_7: case Qt::Key_Home: exit = 0; break;
-        case Qt::Key_1: case Qt::Key_End: exit = 1; break;
-        case Qt::Key_9: case Qt::Key_PageUp: exit = 2; break;
-        case Qt::Key_3: case Qt::Key_PageDown: exit = 3; break;
-        default: break;
-        }
-    }
-    if (exit >= 0) {
+    using A = PlayerAction;
+    switch (action) {
+    case A::Look: ChooseAction(session_, 0); return;
+    case A::Take: ChooseAction(session_, 1); return;
+    case A::Interact: ChooseAction(session_, 2); return;
+    case A::Use: ChooseUse(session_); return;
+    case A::ExitUpLeft:
+    case A::ExitDownLeft:
+    case A::ExitUpRight:
+    case A::ExitDownRight:
         if (!sceneRunning())  // an arrow that does not show is refused by the story
-            TakeExit(session_, exit);
+            TakeExit(session_, static_cast<int>(action) - static_cast<int>(A::ExitUpLeft));
         return;
-    }
-    switch (event->key()) {
-    case Qt::Key_L: ChooseAction(session_, 0); return;
-    case Qt::Key_T: ChooseAction(session_, 1); return;
-    case Qt::Key_I: ChooseAction(session_, 2); return;
-    case Qt::Key_U: ChooseUse(session_); return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case A::GoOn:
         if (waiting())
             continueClicked();
         return;
-    case Qt::Key_PageUp: StepSelectedItem(session_, -1); return;
-    case Qt::Key_PageDown: StepSelectedItem(session_, +1); return;
-    case Qt::Key_F1: toggleHelp(); return;
-    case Qt::Key_H: toggleLog(); return;
-    case Qt::Key_F2: toggleSpeech(); return;
-    case Qt::Key_F3:
-        // Held down, it still asks once: a hint comes only when asked for.
-        if (!event->isAutoRepeat())
-            askForHint();
-        return;
-    case Qt::Key_F10: toggleScaleToFit(); return;
-    case Qt::Key_F11: toggleFullScreen(); return;
-    case Qt::Key_Escape:
+    case A::PreviousObject: StepSelectedItem(session_, -1); return;
+    case A::NextObject: StepSelectedItem(session_, +1); return;
+    case A::Reveal: setRevealing(down); return;
+    case A::Help: toggleHelp(); return;
+    case A::Log: toggleLog(); return;
+    case A::ReadAloud: toggleSpeech(); return;
+    case A::HintBook: askForHint(); return;
+    case A::ScaleToFit: toggleScaleToFit(); return;
+    case A::FullScreen: toggleFullScreen(); return;
+    case A::Quit: close(); return;
+    case A::Dismiss:
         // What floats over the game goes first; then the full screen.
         if ((help_ && help_->isVisible()) || log_->isVisible() || hints_->isVisible()) {
             if (help_)
@@ -541,7 +530,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             toggleFullScreen();
         }
         return;
-    default: QWidget::keyPressEvent(event); return;
+    case A::Point:
+    case A::StepThings:
+    case A::StepFloor:
+    case A::Click:
+    case A::GoOnOrBack: return;  // the pad's own
     }
 }
 

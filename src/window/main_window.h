@@ -10,6 +10,7 @@
 #include "interaction/inventory.h"
 #include "interaction/session.h"
 #include "window/card_view.h"
+#include "window/player_actions.h"
 #include "window/scale.h"
 
 class QGroupBox;
@@ -70,6 +71,11 @@ public:
     // so. On X11 with no window manager, where nothing answers that, it
     // takes the screen's available area (or the whole screen) itself.
     void showFillingScreen();
+
+    // Does what `action` asks, as its key does; `down` false lets go of a
+    // held one.
+    void act(PlayerAction action, bool down = true);
+    const ActionBindings& bindings() const { return bindings_; }
 
     // The player's comforts beyond the mouse.
     void setRevealing(bool on);        // Tab held: props named, ways lit
@@ -159,6 +165,7 @@ private:
     bool gone() const { return abandoned_; }
 
     Session session_;
+    ActionBindings bindings_;
     Scale scale_;
     FloorView* floor_ = nullptr;
     QWidget* sideBar_ = nullptr;
