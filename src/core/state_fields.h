@@ -147,7 +147,8 @@ inline constexpr StateField kStateFields[] = {
 // clang-format on
 
 // A field by its word or its alias, or one entry of a Flags field ("P3"),
-// with that entry's index in *index (0 for a whole field). nullptr when
+// with that entry's index in *index (0 for a field of one value, -1 for all
+// the flags). nullptr when
 // nothing is called so. The word "GnomeCode" is also an item's, whose
 // flag the room data tests: the data asks the item first.
 template <class State>
@@ -156,7 +157,7 @@ const Field<State>* FieldNamed(std::span<const Field<State>> fields, QStringView
     for (const Field<State>& f : fields) {
         if (name == QLatin1String(f.word) || (f.alias && name == QLatin1String(f.alias))) {
             if (index)
-                *index = 0;
+                *index = f.shape == FieldShape::Flags ? -1 : 0;
             return &f;
         }
         const qsizetype prefix = f.entry ? qsizetype(std::char_traits<char>::length(f.entry)) : 0;
@@ -175,6 +176,38 @@ const Field<State>* FieldNamed(std::span<const Field<State>> fields, QStringView
 inline const StateField* StateFieldNamed(QStringView name, int* index = nullptr)
 {
     return FieldNamed<StoryState>(kStateFields, name, index);
+}
+
+// One value of the state as the tools and tests write it, `name=value`:
+// `SaunaLit=1` or the play tool's `sauna=1`, `P3=2` for an entry of
+// Progress, `code=123456` for the gnome digits.
+struct FieldSetting {
+    const StateField* field = nullptr;  // nullptr: no field is called so
+    int index = 0;                      // the entry, of a Flags field; -1: all of them
+    QString name, value;                // as written
+};
+inline FieldSetting SettingOf(const QString& text)
+{
+    FieldSetting s;
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return s;
+    s.name = text.left(eq);
+    s.value = text.mid(eq + 1);
+    s.field = StateFieldNamed(s.name, &s.index);
+    return s;
+}
+// Writes the value as it stands, unchecked but for the entry being one of
+// the field's; says whether it did.
+inline bool Apply(StoryState& g, const FieldSetting& s)
+{
+    if (!s.field || s.index < 0 || s.index >= s.field->size)
+        return false;
+    if (QString* text = s.field->text(g))
+        *text = s.value;
+    else
+        s.field->set(g, s.index, s.value.toInt());
+    return true;
 }
 
 // A table of fields as a save file: every byte a value plus 64, no header;

@@ -11,18 +11,7 @@
 
 namespace bramble {
 
-bool Condition::holds(const GameState& g) const
-{
-    int actual = 0;
-    switch (var) {
-    case Progress: actual = g.progress(index); break;
-    case SaunaLit: actual = g.SaunaLit; break;
-    case ScarecrowTorn: actual = g.ScarecrowTorn; break;
-    case NestStage: actual = g.NestStage; break;
-    case LeprechaunCaught: actual = g.LeprechaunCaught; break;
-    }
-    return (actual == value) == equal;
-}
+bool Condition::holds(const GameState& g) const { return (field->get(g, index) == value) == equal; }
 
 bool AllHold(const std::vector<Condition>& when, const GameState& g)
 {
@@ -74,20 +63,18 @@ bool parseCondition(const QString& text, Condition* c)
     c->equal = m.captured(2) == QLatin1String("=");
     static const char* const states[] = {"notfound", "carried", "gone"};
     static const char* const codeStates[] = {"untold", "told", "solved"};
-    static const char* const bytes[] = {"SaunaLit", "ScarecrowTorn", "NestStage", "LeprechaunCaught"};
     if (const int item = wordIn(kItemNames, var); item >= 0) {
-        c->var = Condition::Progress;
+        c->field = StateFieldNamed(u"Progress");
         c->index = item;
         c->value = item == Index(Item::GnomeCode) ? wordIn(codeStates, value) : wordIn(states, value);
         return c->value >= 0;
     }
-    const int byte = wordIn(bytes, var);
-    if (byte < 0)
+    c->field = StateFieldNamed(var);
+    if (!c->field || c->field->shape != FieldShape::Number || var != QLatin1String(c->field->word))
         return false;
-    c->var = static_cast<Condition::Var>(Condition::SaunaLit + byte);
     bool ok = false;
     c->value = value.toInt(&ok);
-    return ok && c->value >= 0 && c->value <= 2;
+    return ok && c->value >= c->field->lo && c->value <= c->field->hi;
 }
 
 bool parseConditions(const QStringList& words, int from, std::vector<Condition>* out)

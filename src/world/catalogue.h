@@ -6,15 +6,18 @@
 #include <optional>
 #include <vector>
 
+#include "core/state_fields.h"
+
 namespace bramble {
 
 struct GameState;
 
 // One test of the state, as the data writes it: an item's progress
-// (`Beans=gone`), the garden-gnome code's (`GnomeCode=told`), or one of the
-// state bytes (`SaunaLit=1`), with = or !=.
+// (`Beans=gone`), the garden-gnome code's (`GnomeCode=told`), or any other
+// field of the story's state that holds one value, by its word in the table
+// of the state (`SaunaLit=1`), with = or !=.
 struct Condition {
-    enum Var { Progress, SaunaLit, ScarecrowTorn, NestStage, LeprechaunCaught } var = Progress;
+    const StateField* field = nullptr;
     int index = 0;  // the item, for Progress
     bool equal = true;
     int value = 0;

@@ -202,9 +202,9 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("entryBack");
         QTest::newRow("nothing yet") << "" << "000000";
-        QTest::newRow("flags at their highs") << "P0=2 P5=2 P15=2 Room=16 Holding=15 Lit=1 Torn=1 Caught=1" << "000000";
-        QTest::newRow("a partial entry comes back padded") << "P13=1 Code=111111 Entry=123" << "123000";
-        QTest::newRow("a whole entry") << "P13=1 Code=654321 Entry=654321" << "654321";
+        QTest::newRow("flags at their highs") << "P0=2 P5=2 P15=2 room=16 selected=15 sauna=1 scarecrow=1 leprechaun=1" << "000000";
+        QTest::newRow("a partial entry comes back padded") << "P13=1 code=111111 entry=123" << "123000";
+        QTest::newRow("a whole entry") << "P13=1 code=654321 entry=654321" << "654321";
     }
     void roundTrips()
     {
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir root;
         const QString dir = root.filePath(QStringLiteral("saves"));
-        Game game(QStringLiteral("P0=1 Room=5"));
+        Game game(QStringLiteral("P0=1 room=5"));
         game.state.PlayerName = name;
         QString why;
         QVERIFY2(WriteSaveFile(dir, game.state, &why), qPrintable(why));
@@ -393,7 +393,7 @@ private slots:
     void aFileSizeLimitKeepsTheOldSave()
     {
         QTemporaryDir dir;
-        Game game(QStringLiteral("P0=1 Room=3"));
+        Game game(QStringLiteral("P0=1 room=3"));
         QString why;
         QVERIFY2(WriteSaveFile(dir.path(), game.state, &why), qPrintable(why));
         const QString path = dir.filePath(QStringLiteral("Robin.QSV"));

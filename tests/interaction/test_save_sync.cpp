@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Robin.QSV"));
-        Game game(QStringLiteral("P0=1 Room=3"));
+        Game game(QStringLiteral("P0=1 room=3"));
         QString why;
         if (hadSave)
             QVERIFY2(WriteSaveFile(dir.path(), game.state, &why), qPrintable(why));

@@ -177,21 +177,21 @@ private slots:
         QTest::addColumn<QString>("goal");
         QTest::addColumn<bool>("others");
         // Part III under way: the funnel carried, the cloak too.
-        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 scarecrow=1 ");
         QTest::newRow("a new game: one thing to do") << "" << "leave-the-bathroom" << false;
         QTest::newRow("the egg taken, but the speckled one not yet")
             << partThree + "P11=1" << "take-the-speckled-egg" << true;
         QTest::newRow("the same, with the sauna lit: first out of the flood")
-            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << false;
+            << partThree + "P11=1 sauna=1" << "cool-the-sauna" << false;
         QTest::newRow("the code untold and the sauna lit: the flood's own goals only")
-            << partThree + "P13=0 P14=0 Lit=1" << "take-the-plain-egg" << false;
+            << partThree + "P13=0 P14=0 sauna=1" << "take-the-plain-egg" << false;
         QTest::newRow("the golden egg, then the sauna lit again")
-            << partThree + "P10=2 P11=1 P12=1 Lit=1" << "cool-the-sauna" << false;
+            << partThree + "P10=2 P11=1 P12=1 sauna=1" << "cool-the-sauna" << false;
         QTest::newRow("the golden egg before the cloak")
-            << "P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P10=2 P11=1 P12=1 P13=1 Torn=1 Code=112233"
+            << "P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P10=2 P11=1 P12=1 P13=1 scarecrow=1 code=112233"
             << "enter-the-gnome-code" << false;
         QTest::newRow("the leprechaun caught before the golden egg")
-            << partThree + "Caught=1" << "heat-the-sauna" << false;
+            << partThree + "leprechaun=1" << "heat-the-sauna" << false;
     }
     void goalOffTheWalkthrough()
     {
@@ -215,7 +215,7 @@ private slots:
         QTest::addColumn<int>("level");  // 0: the goal itself
         QTest::addColumn<QString>("says");
         QTest::addColumn<QString>("never");  // empty: nothing to rule out
-        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 scarecrow=1 ");
         const QString road = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P8=1 P9=2");
         QTest::newRow("the box by its label") << "P0=1" << "search-the-first-aid-box" << 1 << "first-aid box" << "kit";
         QTest::newRow("the box's meadow, past the gnome garden")
@@ -236,19 +236,19 @@ private slots:
         QTest::newRow("the speckled egg, where it is")
             << partThree + "P11=1" << "take-the-speckled-egg" << 2 << "kitchen's fridge" << "";
         QTest::newRow("the goose egg by its name")
-            << partThree + "P11=1 P10=1 Lit=1" << "fill-the-basket" << 3 << "goose egg" << "speckled";
+            << partThree + "P11=1 P10=1 sauna=1" << "fill-the-basket" << 3 << "goose egg" << "speckled";
         QTest::newRow("the flood leaves one way out open")
-            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 1 << "under water" << "ways out";
+            << partThree + "P11=1 sauna=1" << "cool-the-sauna" << 1 << "under water" << "ways out";
         QTest::newRow("the funnel before the match")
-            << partThree + "P11=1 Lit=1" << "cool-the-sauna" << 2 << "funnel back in the sauna oven" << "the way you lit";
+            << partThree + "P11=1 sauna=1" << "cool-the-sauna" << 2 << "funnel back in the sauna oven" << "the way you lit";
         QTest::newRow("the meadow by its name")
             << partThree + "P10=2 P11=1" << "take-the-goose" << 1 << "nest meadow" << "chicken's meadow";
         QTest::newRow("the leprechaun moves")
             << partThree + "P10=2 P11=1 P12=1" << "catch-the-leprechaun" << 3 << "hops about" << "";
         QTest::newRow("the beans, where the player landed")
-            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1" << "plant-the-beans" << 1 << "land" << "start";
+            << partThree + "P10=2 P11=1 P12=2 P15=1 leprechaun=1" << "plant-the-beans" << 1 << "land" << "start";
         QTest::newRow("the haystack, from the leprechaun's meadow")
-            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1" << "plant-the-beans" << 2
+            << partThree + "P10=2 P11=1 P12=2 P15=1 leprechaun=1" << "plant-the-beans" << 2
             << "down-left twice from the leprechaun's meadow" << "";
     }
     void hintsSayWhere()
@@ -283,28 +283,28 @@ private slots:
         const QString golden = QStringLiteral("The egg hatched a goose,  and the goose laid you a golden egg.");
         const QString caught = QStringLiteral("You caught the leprechaun with the invisibility cloak.");
         const QStringList partTwo{toilet, box, road, code, cloak, heart, tinman};
-        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 Torn=1 ");
+        const QString partThree = QStringLiteral("P0=1 P1=1 P2=1 P3=2 P4=2 P5=2 P6=2 P7=1 P8=2 P9=2 P13=2 P14=1 scarecrow=1 ");
         QTest::newRow("nothing yet") << "" << QStringList{};
         QTest::newRow("the banana given: the box stays")
             << "P0=1 P1=1 P2=1 P3=2 P8=1 P9=1"
             << QStringList{toilet, box, QStringLiteral("A monkey in a fridge swapped his bike chain for your banana.")};
         QTest::newRow("the sauna lit")
-            << partThree + "P11=1 Lit=1"
+            << partThree + "P11=1 sauna=1"
             << (QStringList(partTwo) << QStringLiteral("You fired up the sauna and flooded the nest meadow."));
         QTest::newRow("the meadow dried before the egg went in")
             << partThree + "P11=1"
             << (QStringList(partTwo)
                 << QStringLiteral("You fired up the sauna and flooded the nest meadow,  then let the flood go down again."));
         QTest::newRow("the egg in the basket, the meadow still flooded")
-            << partThree + "P10=2 P11=1 Lit=1"
+            << partThree + "P10=2 P11=1 sauna=1"
             << (QStringList(partTwo) << QStringLiteral("You flooded the nest meadow with sauna steam,  and put the goose egg "
                                                        "from the fridge in the empty basket."));
         const QString dried = QStringLiteral("You flooded the nest meadow with sauna steam,  put the goose egg from the "
                                              "fridge in the empty basket,  and let the flood go down.");
         QTest::newRow("the leprechaun caught after the golden egg")
-            << partThree + "P10=2 P11=1 P12=1 Caught=1" << (QStringList(partTwo) << dried << golden << caught);
+            << partThree + "P10=2 P11=1 P12=1 leprechaun=1" << (QStringList(partTwo) << dried << golden << caught);
         QTest::newRow("the beans had")
-            << partThree + "P10=2 P11=1 P12=2 P15=1 Caught=1"
+            << partThree + "P10=2 P11=1 P12=2 P15=1 leprechaun=1"
             << (QStringList(partTwo) << dried << golden << caught
                                      << QStringLiteral("The leprechaun swapped his magic beans for your golden egg."));
     }
@@ -332,7 +332,7 @@ private slots:
     // The answer to the gnome code is the code the Scarecrow told.
     void codeInTheAnswer()
     {
-        const Game g(QStringLiteral("P0=1 P1=1 P2=1 P3=2 P9=2 P6=2 P8=2 P13=1 Torn=1 Code=615243"));
+        const Game g(QStringLiteral("P0=1 P1=1 P2=1 P3=2 P9=2 P6=2 P8=2 P13=1 scarecrow=1 code=615243"));
         const std::optional<Goal> goal = CurrentGoal(g.state);
         QVERIFY(goal);
         QVERIFY2(goal->hints[2].contains(QStringLiteral("Magenta, Red, Blue, Yellow, Cyan, Green")), qPrintable(goal->hints[2]));

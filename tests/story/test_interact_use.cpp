@@ -53,7 +53,7 @@ private slots:
         for (int k = 3; k <= 8; ++k)
             QTest::addRow("%d gnome before the code", k) << k << QString()
                 << L{player("I have a strange feeling that did something."), narrator("It did,  but it isn't significant yet.")} << QString();
-        row("9 fridge", 9, "Room=6", L{"room 15"}, "");
+        row("9 fridge", 9, "room=6", L{"room 15"}, "");
         row("10 scarecrow", 10, "", L{"begin", player("Hi I'm Robin."), lower("Scarecrow", "*"), "wait",
                                       player("*"), lower("Scarecrow", "*"), "wait", player("*"), lower("Scarecrow", "*"), "end"}, "");
         row("11 tinman", 11, "", L{"begin", player("Hi I'm Robin."), lower("Tinman", "*"), "wait",
@@ -81,20 +81,20 @@ private slots:
         row("33 oven with funnel", 33, "", L{kCleared, narrator("*")}, "");
         row("34 speckled egg", 34, "", L{player("*"), kLowerCleared}, "");
         row("35 fridge light", 35, "", L{kCleared, narrator("I can't be bothered to animate it.")}, "");
-        row("36 the ending", 36, "Room=1 P15=2",
+        row("36 the ending", 36, "room=1 P15=2",
             L{"room 0", "sleep 0", "begin", kCleared, narrator("Well,  I can't think of anything dramatic to say,  other than..."), "wait",
               kCleared, narrator("You completed \"Pelwin Maskel's BRAMBLECAP  -  Episode I: Copperknot\" !!!"), "wait", "end", "end game"},
             "P15=2");
-        row("37 leprechaun", 37, "Room=3", L{kCleared, narrator("He's too quick for you."), "room 3"}, "");
-        row("37 caught", 37, "Room=3 Caught=1", L{upper("Leprechaun", "*"), kLowerCleared}, "");
+        row("37 leprechaun", 37, "room=3", L{kCleared, narrator("He's too quick for you."), "room 3"}, "");
+        row("37 caught", 37, "room=3 leprechaun=1", L{upper("Leprechaun", "*"), kLowerCleared}, "");
         row("38 first-aid box", 38, "", L{kCleared, narrator("You can't use it.   Try using TAKE on it.")}, "");
         row("39 porthole", 39, "", L{kCleared, narrator("")}, "");
-        row("40 fridge monkey", 40, "Room=15", L{"begin", player("Hello monkey,  I'm Robin."), lower("Fridge Monkey", "*"), "wait",
+        row("40 fridge monkey", 40, "room=15", L{"begin", player("Hello monkey,  I'm Robin."), lower("Fridge Monkey", "*"), "wait",
                                                  player("*"), lower("Fridge Monkey", "*"), "wait", player("*"), lower("Fridge Monkey", "*"), "end"}, "");
-        row("41 fridge monkey fed", 41, "Room=15 P3=2", L{upper("Fridge Monkey", "*"), lower("Robin", "*")}, "P3=2");
-        row("42 pump monkey", 42, "Room=11", L{"begin", player("Hello monkey,  I'm Robin."), lower("Pump Monkey", "*"), "wait",
+        row("41 fridge monkey fed", 41, "room=15 P3=2", L{upper("Fridge Monkey", "*"), lower("Robin", "*")}, "P3=2");
+        row("42 pump monkey", 42, "room=11", L{"begin", player("Hello monkey,  I'm Robin."), lower("Pump Monkey", "*"), "wait",
                                                player("*"), lower("Pump Monkey", "*"), "wait", player("*"), lower("Pump Monkey", "???"), "end"}, "");
-        row("40 pump monkey pedalling", 40, "Room=11 P9=2", L{player("*"), lower("Pump Monkey", "*")}, "P9=2");
+        row("40 pump monkey pedalling", 40, "room=11 P9=2", L{player("*"), lower("Pump Monkey", "*")}, "P9=2");
         row("43 pump", 43, "", L{narrator("You can't use it,  only that monkey can."), kCleared}, "");
         row("no prop", 0, "", L{}, "");
     }
@@ -117,49 +117,49 @@ private slots:
         columns();
         using L = QStringList;
         for (int k : {1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 18, 19, 21, 22, 26, 27, 28, 29, 30, 31, 34, 35, 36, 43}) {
-            QTest::addRow("%d takes no banana", k) << k << "Holding=3 P3=1" << L{kCleared, kRefusal} << "P3=1";
+            QTest::addRow("%d takes no banana", k) << k << "selected=3 P3=1" << L{kCleared, kRefusal} << "P3=1";
             QTest::addRow("%d takes nothing", k) << k << "" << L{kCleared, kRefusal} << "";
         }
         row("38 first-aid box", 38, "", L{kCleared, narrator("You can't use anything on it.")}, "");
-        row("39 porthole", 39, "Holding=15 P15=1", L{kCleared, narrator("*Toilet''.")}, "P15=1");
-        row("2 the beans", 2, "Holding=15 P15=1 Room=1", L{kCleared, narrator("*")}, "P15=2");
-        row("2 anything else", 2, "Holding=14 P14=1", L{kCleared, kRefusal}, "P14=1");
-        row("11 the heart", 11, "Holding=4 P4=1 Room=14",
+        row("39 porthole", 39, "selected=15 P15=1", L{kCleared, narrator("*Toilet''.")}, "P15=1");
+        row("2 the beans", 2, "selected=15 P15=1 room=1", L{kCleared, narrator("*")}, "P15=2");
+        row("2 anything else", 2, "selected=14 P14=1", L{kCleared, kRefusal}, "P14=1");
+        row("11 the heart", 11, "selected=4 P4=1 room=14",
             L{"begin", player("*"), lower("Tinman", "*"), "wait", player("*"), lower("Tinman", "*"), "room 14", "wait", "end", "card 3"},
             "P4=2 P7=1");
-        row("11 anything else", 11, "Holding=2 P2=1", L{kCleared, kRefusal}, "P2=1");
-        row("16 the thermometer", 16, "Holding=1 P1=1",
+        row("11 anything else", 11, "selected=2 P2=1", L{kCleared, kRefusal}, "P2=1");
+        row("16 the thermometer", 16, "selected=1 P1=1",
             L{"begin", player("*"), narrator("To NOT tell the truth... No."), "wait", player("*"), narrator("*"), "end"}, "P1=1 P4=1");
-        row("17 the thermometer again", 17, "Holding=1 P1=1 P4=2", L{kCleared, narrator("You've already done that.")}, "P1=1 P4=2");
-        row("16 anything else", 16, "Holding=2 P2=1", L{kCleared, kRefusal}, "P2=1");
-        row("20 the egg, sauna lit", 20, "Holding=10 P10=1 Lit=1 Room=9",
+        row("17 the thermometer again", 17, "selected=1 P1=1 P4=2", L{kCleared, narrator("You've already done that.")}, "P1=1 P4=2");
+        row("16 anything else", 16, "selected=2 P2=1", L{kCleared, kRefusal}, "P2=1");
+        row("20 the egg, sauna lit", 20, "selected=10 P10=1 sauna=1 room=9",
             L{kCleared, narrator("You put the goose egg in the basket/box thingy."), "room 9"}, "P10=2");
-        row("20 the egg, sauna cold", 20, "Holding=10 P10=1 Room=9",
+        row("20 the egg, sauna cold", 20, "selected=10 P10=1 room=9",
             L{kCleared, narrator("That's a good idea.   But maybe some other time.")}, "P10=1");
-        row("20 anything else", 20, "Holding=11 P11=1 Lit=1", L{kCleared, kRefusal}, "P11=1");
-        row("23 the cord", 23, "Holding=8 P8=1 Room=7",
+        row("20 anything else", 20, "selected=11 P11=1 sauna=1", L{kCleared, kRefusal}, "P11=1");
+        row("23 the cord", 23, "selected=8 P8=1 room=7",
             L{kCleared, narrator("You plug the extension cord into the mirror and braintank."), "room 7"}, "P8=2");
-        row("23 anything else", 23, "Holding=6 P6=1 Room=7", L{kCleared, kRefusal, "room 7"}, "P6=1");
-        row("24 the cord", 24, "Holding=8 P8=1 Room=7",
+        row("23 anything else", 23, "selected=6 P6=1 room=7", L{kCleared, kRefusal, "room 7"}, "P6=1");
+        row("24 the cord", 24, "selected=8 P8=1 room=7",
             L{kCleared, narrator("You plug the extension cord into the mirror and braintank."), "room 7"}, "P8=2");
-        row("24 the head", 24, "Holding=6 P6=1 Room=7",
+        row("24 the head", 24, "selected=6 P6=1 room=7",
             L{kCleared, narrator("You toss the scarecrow's brain into the braintank."), "room 7"}, "P6=2");
-        row("25 nothing", 25, "Room=7", L{kCleared, kRefusal, "room 7"}, "");
-        row("32 the funnel", 32, "Holding=7 P7=1 Room=16", L{kCleared, narrator("You sit the funnel in the hole."), "room 16"}, "P7=2");
-        row("32 the matches", 32, "Holding=2 P2=1 Room=16", L{kCleared, narrator("*")}, "P2=1");
-        row("32 anything else", 32, "Holding=1 P1=1", L{kCleared, kRefusal}, "P1=1");
-        row("33 the matches", 33, "Holding=2 P2=1 P7=2 Room=16",
+        row("25 nothing", 25, "room=7", L{kCleared, kRefusal, "room 7"}, "");
+        row("32 the funnel", 32, "selected=7 P7=1 room=16", L{kCleared, narrator("You sit the funnel in the hole."), "room 16"}, "P7=2");
+        row("32 the matches", 32, "selected=2 P2=1 room=16", L{kCleared, narrator("*")}, "P2=1");
+        row("32 anything else", 32, "selected=1 P1=1", L{kCleared, kRefusal}, "P1=1");
+        row("33 the matches", 33, "selected=2 P2=1 P7=2 room=16",
             L{kCleared, narrator("You light and wet the coals."), "shake", "room 16"}, "P2=1 P7=1");
-        row("33 anything else", 33, "Holding=7 P7=2", L{kCleared, kRefusal}, "P7=2");
-        row("37 gold for the caught", 37, "Holding=12 P12=1 Caught=1 Room=3", L{upper("Leprechaun", "*"), kLowerCleared}, "P12=2 P15=1");
-        row("37 gold, too quick", 37, "Holding=12 P12=1 Room=3", L{kCleared, narrator("He's too quick for you."), "room 3"}, "P12=1");
-        row("37 the cloak again", 37, "Holding=14 P14=1 Caught=1",
+        row("33 anything else", 33, "selected=7 P7=2", L{kCleared, kRefusal}, "P7=2");
+        row("37 gold for the caught", 37, "selected=12 P12=1 leprechaun=1 room=3", L{upper("Leprechaun", "*"), kLowerCleared}, "P12=2 P15=1");
+        row("37 gold, too quick", 37, "selected=12 P12=1 room=3", L{kCleared, narrator("He's too quick for you."), "room 3"}, "P12=1");
+        row("37 the cloak again", 37, "selected=14 P14=1 leprechaun=1",
             L{upper("Leprechaun", "You've already caught me,  silly."), kLowerCleared}, "P14=1");
-        row("37 the cloak", 37, "Holding=14 P14=1", L{upper("Leprechaun", "Unhand me.   Ooh I've been caught."), kLowerCleared}, "P14=1");
-        row("37 anything else, caught", 37, "Holding=2 P2=1 Caught=1", L{kCleared, kRefusal}, "P2=1");
-        row("37 anything else", 37, "Room=3",
+        row("37 the cloak", 37, "selected=14 P14=1", L{upper("Leprechaun", "Unhand me.   Ooh I've been caught."), kLowerCleared}, "P14=1");
+        row("37 anything else, caught", 37, "selected=2 P2=1 leprechaun=1", L{kCleared, kRefusal}, "P2=1");
+        row("37 anything else", 37, "room=3",
             L{kCleared, narrator("You can't use those together,  and besides,  he's too quick for you."), "room 3"}, "");
-        row("10 the idol", 10, "Holding=5 P5=1 Room=14",
+        row("10 the idol", 10, "selected=5 P5=1 room=14",
             L{"begin", upper("Scarecrow", "*"), lower("Robin", "*"), "wait",
               upper("Frog #1", "*"), lower("Scarecrow", "*"), "wait",
               upper("Scarecrow", "Quick, Robin!   Hide me!  Hide me!"), lower("Frog #2", "*"), "end",
@@ -167,19 +167,19 @@ private slots:
               "the following sequence was taken out of the game.",
               "room 14"},
             "P5=2");
-        row("10 anything else", 10, "Holding=3 P3=1", L{kCleared, kRefusal}, "P3=1");
-        row("40 the banana", 40, "Holding=3 P3=1 Room=15",
+        row("10 anything else", 10, "selected=3 P3=1", L{kCleared, kRefusal}, "P3=1");
+        row("40 the banana", 40, "selected=3 P3=1 room=15",
             L{"begin", player("Here you go monkey."), lower("Fridge Monkey", "*"), "wait",
               upper("Fridge Monkey", "*"), lower("Robin", "*"), "end"},
             "P3=2 P8=1 P9=1");
-        row("41 the chain in the fridge", 41, "Holding=9 P9=1 Room=15", L{kCleared, kRefusal}, "P9=1");
-        row("42 the chain", 42, "Holding=9 P9=1 Room=11",
+        row("41 the chain in the fridge", 41, "selected=9 P9=1 room=15", L{kCleared, kRefusal}, "P9=1");
+        row("42 the chain", 42, "selected=9 P9=1 room=11",
             L{"begin", player("Here you go monkey."), lower("Pump Monkey", "*"), "wait",
               player("*"), lower("Pump Monkey", "*"), "wait", "room 11",
               player("'Hi'"), lower("Pump Monkey", "???"), "wait", "end", "card 2", "end"},
             "P9=2");
-        row("42 the banana", 42, "Holding=3 P3=1 Room=11", L{"begin", kCleared, kRefusal, "end"}, "P3=1");
-        row("no prop", 0, "Holding=3 P3=1", L{}, "P3=1");
+        row("42 the banana", 42, "selected=3 P3=1 room=11", L{"begin", kCleared, kRefusal, "end"}, "P3=1");
+        row("no prop", 0, "selected=3 P3=1", L{}, "P3=1");
     }
     void use()
     {
@@ -205,25 +205,25 @@ private slots:
             QCOMPARE(game.state.CurrentRoom, 1);
         }
         {
-            Game game(QStringLiteral("Holding=9 P9=1 Room=11"));
+            Game game(QStringLiteral("selected=9 P9=1 room=11"));
             UseItemOnProp(game.s, Kind::MonkeyWithoutChain);
             QCOMPARE(int(game.state.CurrentPart), 2);
             QCOMPARE(game.stage.shown.kindOf(1), int(Kind::MonkeyPedalling));
         }
         {
-            Game game(QStringLiteral("Holding=5 P5=1 Room=14"));
+            Game game(QStringLiteral("selected=5 P5=1 room=14"));
             UseItemOnProp(game.s, Kind::Scarecrow);
             QCOMPARE(int(game.state.ScarecrowTorn), 1);
             QCOMPARE(game.stage.shown.kindOf(0), int(Kind::ScarecrowInPieces));
         }
         {
-            Game game(QStringLiteral("Holding=14 P14=1 Room=3"));
+            Game game(QStringLiteral("selected=14 P14=1 room=3"));
             UseItemOnProp(game.s, Kind::Leprechaun);
             QCOMPARE(int(game.state.LeprechaunCaught), 1);
         }
         // The floor shake toggles the sauna both ways and leaves a normal room.
         for (int lit : {0, 1}) {
-            Game game(QStringLiteral("Holding=2 P2=1 P7=2 Room=16 Lit=%1").arg(lit));
+            Game game(QStringLiteral("selected=2 P2=1 P7=2 room=16 sauna=%1").arg(lit));
             UseItemOnProp(game.s, Kind::SaunaOvenWithFunnel);
             QCOMPARE(int(game.state.SaunaLit), 1 - lit);
             QCOMPARE(game.stage.shown.kindOf(0), int(Kind::SaunaOven));
@@ -238,11 +238,11 @@ private slots:
         QTest::addColumn<bool>("use");
         QTest::addColumn<QString>("setup");
         QTest::newRow("toilet") << 1 << false << "";
-        QTest::newRow("heart for the tinman") << 11 << true << "Holding=4 P4=1 Room=14";
-        QTest::newRow("idol for the scarecrow") << 10 << true << "Holding=5 P5=1 Room=14";
-        QTest::newRow("chain for the monkey") << 42 << true << "Holding=9 P9=1 Room=11";
-        QTest::newRow("the ending") << 36 << false << "Room=1 P15=2";
-        QTest::newRow("the spirit") << 0 << false << "P13=1 Code=123456 Entry=123456";
+        QTest::newRow("heart for the tinman") << 11 << true << "selected=4 P4=1 room=14";
+        QTest::newRow("idol for the scarecrow") << 10 << true << "selected=5 P5=1 room=14";
+        QTest::newRow("chain for the monkey") << 42 << true << "selected=9 P9=1 room=11";
+        QTest::newRow("the ending") << 36 << false << "room=1 P15=2";
+        QTest::newRow("the spirit") << 0 << false << "P13=1 code=123456 entry=123456";
     }
     void scenesStopWhenTheGameGoes()
     {
@@ -294,7 +294,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, list);
-        Game game(QStringLiteral("P8=2 P6=2 P13=1 Code=") + code);
+        Game game(QStringLiteral("P8=2 P6=2 P13=1 code=") + code);
         InteractWithProp(game.s, Kind::Mirror);
         QVERIFY(game.stage.log.contains(lower("Scarecrow", list)));
         QCOMPARE(game.state.GnomeCode, code);  // told, so kept
@@ -315,7 +315,7 @@ private slots:
     {
         QFETCH(QString, presses);
         QFETCH(bool, solved);
-        Game game(QStringLiteral("P13=1 Code=113355 Room=2"));
+        Game game(QStringLiteral("P13=1 code=113355 room=2"));
         for (QChar digit : presses) {
             game.stage.log.clear();
             InteractWithProp(game.s, KindOf(Index(Kind::GnomeRed) + digit.digitValue() - 1));
@@ -342,7 +342,7 @@ private slots:
     // again; Use on a gnome never counts as a press.
     void solvingTwice()
     {
-        Game game(QStringLiteral("P8=2 P6=2 Room=7"));
+        Game game(QStringLiteral("P8=2 P6=2 room=7"));
         auto press = [&](const QString& code) {
             for (QChar digit : code)
                 InteractWithProp(game.s, KindOf(Index(Kind::GnomeRed) + digit.digitValue() - 1));
@@ -377,7 +377,7 @@ private slots:
     // The code check ends every Interact, even on an image with no prop.
     void codeCheckAfterAnyInteract()
     {
-        Game game(QStringLiteral("P13=1 Code=123456 Entry=9123456"));
+        Game game(QStringLiteral("P13=1 code=123456 entry=9123456"));
         InteractWithProp(game.s, Kind::None);
         QCOMPARE(game.state[Item::GnomeCode], std::uint8_t(kCodeSolved));
     }

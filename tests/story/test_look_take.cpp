@@ -160,16 +160,16 @@ private slots:
         refused(21, "*How productive.");
         QTest::addRow("22 again") << 22 << "P12=2"
             << QStringList{kCleared, narrator("You took the egg.   You don't need the goose.")} << "P12=2";
-        QTest::addRow("22 the golden egg") << 22 << "Room=9"
+        QTest::addRow("22 the golden egg") << 22 << "room=9"
             << QStringList{kCleared, "begin", narrator("Hang on.   It's laid a golden egg."), "wait", "end", "card 4", "room 9"}
             << "P12=1";
         refused(23, "You can't take that.");
         refused(24, "You can't take that.");
         refused(25, "You can't take that.");
-        QTest::addRow("26 the head") << 26 << "Room=14"
+        QTest::addRow("26 the head") << 26 << "room=14"
             << QStringList{kCleared, narrator("You take the scarecrow's head."), "room 14"} << "P6=1";
         refused(27, "You don't need it,  *");
-        QTest::addRow("28 the idol") << 28 << "Room=4"
+        QTest::addRow("28 the idol") << 28 << "room=4"
             << QStringList{kCleared, narrator("You take the Frogs' idol."), "room 4"} << "P5=1";
         QTest::addRow("28 given away") << 28 << "P5=2"
             << QStringList{kCleared, narrator("You took that before.")} << "P5=2";
@@ -177,13 +177,13 @@ private slots:
         refused(30, "*");
         refused(32, "You can't take that.");
         refused(33, "You can't take that.");
-        QTest::addRow("34 the speckled egg") << 34 << "Room=15"
+        QTest::addRow("34 the speckled egg") << 34 << "room=15"
             << QStringList{kCleared, narrator("You take the egg."), "room 15"} << "P10=1";
         refused(35, "You can't take that.");
         refused(36, "You can't take that.");
-        QTest::addRow("37 free") << 37 << "Room=3"
+        QTest::addRow("37 free") << 37 << "room=3"
             << QStringList{kCleared, narrator("He's too quick for you."), "room 3"} << QString();
-        QTest::addRow("37 caught") << 37 << "Room=3 Caught=1"
+        QTest::addRow("37 caught") << 37 << "room=3 leprechaun=1"
             << QStringList{"say 0 [Leprechaun] *", narrator("He's too quick for you.")} << QString();
         QTest::addRow("38 the kit") << 38 << QString()
             << QStringList{kCleared, narrator("*")} << "P1=1 P2=1 P3=1";
@@ -212,7 +212,7 @@ private slots:
     // no card, no redraw.
     void goldenEggAbandoned()
     {
-        Game game(QStringLiteral("Room=9"));
+        Game game(QStringLiteral("room=9"));
         game.stage.gone = true;
         TakeProp(game.s, Kind::Goose);
         QCOMPARE(game.stage.log.last(), QStringLiteral("wait"));

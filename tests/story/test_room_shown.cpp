@@ -34,7 +34,7 @@ private slots:
     // to climb; the room is drawn once more, no more.
     void beanstalkGrowsAtOnce()
     {
-        Game game(QStringLiteral("P15=1 P0=1 Room=1"));
+        Game game(QStringLiteral("P15=1 P0=1 room=1"));
         LoadRoom(game.s, 1);
         const int before = game.stage.roomsShown;
         SelectItem(game.s, Index(Item::Beans));
@@ -57,7 +57,7 @@ private slots:
     // road's end before it sees the Tinman lose his funnel as it happens.
     void funnelBackOnTheRefresh()
     {
-        Game game(QStringLiteral("P7=2 Room=14"));
+        Game game(QStringLiteral("P7=2 room=14"));
         LoadRoom(game.s, 14);
         RefreshInventory(game.s);
         QCOMPARE(game.state[Item::Funnel], kCarried);

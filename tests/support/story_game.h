@@ -5,14 +5,16 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/state_fields.h"
 #include "interaction/session.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
 
 namespace bramble {
 
-// A game with a screen that only takes notes, set up from a short line:
-// "P2=1 Caught=1 Room=15 Holding=3 Lit=1 Torn=1 Code=123456 Entry=12".
+// A game with a screen that only takes notes, set up from a short line of
+// the story's state as the play tool's `set` writes it:
+// "P2=1 leprechaun=1 room=15 selected=3 sauna=1 scarecrow=1 code=123456 entry=12".
 struct Game {
     GameState state;
     FakeStage stage;
@@ -24,26 +26,9 @@ struct Game {
         state.ContinueFlag = 1;
         state.PlayerName = QStringLiteral("Robin");
         state.SelectedItem = -1;
-        for (const QString& pair : setup.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString key = pair.section(QLatin1Char('='), 0, 0);
-            const int value = pair.section(QLatin1Char('='), 1).toInt();
-            if (key.startsWith(QLatin1Char('P')))
-                state.Progress[static_cast<std::size_t>(key.mid(1).toInt())] = static_cast<std::uint8_t>(value);
-            else if (key == QLatin1String("Caught"))
-                state.LeprechaunCaught = static_cast<std::uint8_t>(value);
-            else if (key == QLatin1String("Room"))
-                state.CurrentRoom = value;
-            else if (key == QLatin1String("Holding"))
-                state.SelectedItem = static_cast<std::int16_t>(value);
-            else if (key == QLatin1String("Lit"))
-                state.SaunaLit = static_cast<std::uint8_t>(value);
-            else if (key == QLatin1String("Torn"))
-                state.ScarecrowTorn = static_cast<std::uint8_t>(value);
-            else if (key == QLatin1String("Code"))
-                state.GnomeCode = pair.section(QLatin1Char('='), 1);
-            else if (key == QLatin1String("Entry"))
-                state.GnomeEntry = pair.section(QLatin1Char('='), 1);
-        }
+        for (const QString& pair : setup.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!Apply(state, SettingOf(pair)))
+                qFatal("no field of the story's state in \"%s\"", qPrintable(pair));
     }
     // What the screen shows at a half or a prop image.
     void shows(int cell, int half, int code) { s.shown.halves[static_cast<std::size_t>(2 * cell + half)] = static_cast<std::uint8_t>(code); }

@@ -13,18 +13,21 @@
 
 namespace bramble {
 
-// The story bytes that make one place in the game different from another.
-// The gnome code itself is left out: any code is as good as another, and
-// the presses tried are always the right ones for the code at hand.
+// The story bytes that make one place in the game different from another:
+// every field of the story's state but those that change nothing the
+// story does. The gnome code itself is left out: any code is as good as
+// another, and the presses tried are always the right ones for the code at
+// hand.
 inline QByteArray PlaceOf(const StoryState& s)
 {
-    QByteArray key(reinterpret_cast<const char*>(s.Progress.data()), int(s.Progress.size()));
-    key += char(s.CurrentRoom);
-    key += char(s.SaunaLit);
-    key += char(s.ScarecrowTorn);
-    key += char(s.LeprechaunCaught);
-    key += char(s.CurrentPart);
-    key += s.GnomeEntry.toLatin1();
+    static const QStringList same = {QStringLiteral("PlayerGender"), QStringLiteral("SelectedItem"),
+                                     QStringLiteral("CurrentAction"), QStringLiteral("NestStage"),
+                                     QStringLiteral("GnomeCode")};
+    QByteArray key;
+    for (const StateField& f : kStateFields)
+        if (!same.contains(QLatin1String(f.word)))
+            for (int i = 0; i < f.size; ++i)
+                key += char(f.get(s, i));
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/state_fields.h"
 #include "world/builder.h"
 #include "world/catalogue.h"
 #include "world/room_view.h"
@@ -14,18 +15,9 @@ namespace {
 GameState stateOf(const QString& text)
 {
     GameState g;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList kv = word.split(QLatin1Char('='));
-        const auto v = static_cast<std::uint8_t>(kv.value(1).toInt());
-        if (kv[0].startsWith(QLatin1Char('P')))
-            g.Progress[static_cast<std::size_t>(kv[0].mid(1).toInt())] = v;
-        else if (kv[0] == QLatin1String("SaunaLit"))
-            g.SaunaLit = v;
-        else if (kv[0] == QLatin1String("ScarecrowTorn"))
-            g.ScarecrowTorn = v;
-        else if (kv[0] == QLatin1String("NestStage"))
-            g.NestStage = v;
-    }
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!Apply(g, SettingOf(word)))
+            qFatal("no field of the story's state in \"%s\"", qPrintable(word));
     return g;
 }
 
@@ -305,6 +297,22 @@ private slots:
         QCOMPARE(w.tileCode(1, 1), 10);  // the far wall's floor half
     }
 
+    // The data may test any field of the story's state that holds one
+    // value, by its word in the table of the state.
+    void conditionsOnAnyFieldOfTheState()
+    {
+        const QString floor = "grid\n" + QStringLiteral("99 99 99 99 99 99 99 99 99 99\n").repeated(10);
+        Catalogue c;
+        QString why;
+        QVERIFY2(ParseCatalogue("room Shed \"The shed\"\n" + floor + "exit upleft Shed if CurrentPart=3 Beans!=gone\n",
+                                &c, &why),
+                 qPrintable(why));
+        const Exit& exit = c.rooms[0].exits[0];
+        QVERIFY(!ExitOpen(exit, stateOf("part=2")));
+        QVERIFY(ExitOpen(exit, stateOf("part=3")));
+        QVERIFY(!ExitOpen(exit, stateOf("part=3 P15=2")));
+    }
+
     void catalogueRejectsBrokenData_data()
     {
         QTest::addColumn<QString>("text");
@@ -336,6 +344,12 @@ private slots:
                                        << "line 13: a way out is upleft, downleft, upright or downright";
         QTest::newRow("two ways out one way") << room + floor + "exit upleft Shed\nexit upleft Shed if SaunaLit=1\n"
                                               << "line 14: two ways out upleft";
+        QTest::newRow("a state value out of its range") << thing + room + floor + "prop 20 Thing if SaunaLit=2\n"
+                                                        << "line 14: bad condition";
+        QTest::newRow("the play tool's name for a state") << thing + room + floor + "prop 20 Thing if sauna=1\n"
+                                                          << "line 14: bad condition";
+        QTest::newRow("gnome digits") << thing + room + floor + "prop 20 Thing if GnomeEntry=1\n"
+                                      << "line 14: bad condition";
         QTest::newRow("missing grid") << room + floor + "room Porch \"The porch\"\n" << "line 14: room Porch has no grid";
     }
     void catalogueRejectsBrokenData()

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/game_state.h"
+#include "core/state_fields.h"
 #include "interaction/new_game.h"
 #include "interaction/saving.h"
 #include "core/random.h"
@@ -294,45 +295,29 @@ private:
         if (args.isEmpty())
             return error(QStringLiteral("expected 'set <field>=<value> ...'"));
         GameState changed = state_;
-        static const QRegularExpression field(QStringLiteral("^(room|part|action|selected|sauna|scarecrow|leprechaun|code|entry|P(\\d+))=(.*)$"));
         static const QRegularExpression digits(QStringLiteral("^[0-6]*$"));
         for (const QString& arg : args) {
-            const auto m = field.match(arg);
-            if (!m.hasMatch())
+            const FieldSetting setting = SettingOf(arg);
+            const StateField* f = setting.field;
+            if (!f || setting.index < 0)  // all the flags at once is not one value
                 return error(QStringLiteral("unknown field in '%1'").arg(arg));
-            const QString name = m.captured(1), value = m.captured(3);
-            if (name == QLatin1String("code") || name == QLatin1String("entry")) {
-                const bool fits = name == QLatin1String("code") ? value.size() == 6 : value.size() <= 6;
-                if (!fits || !digits.match(value).hasMatch())
-                    return error(QStringLiteral("%1 takes %2 gnome digits").arg(name, name == QLatin1String("code") ? QStringLiteral("six") : QStringLiteral("up to six")));
-                (name == QLatin1String("code") ? changed.GnomeCode : changed.GnomeEntry) = value;
+            const QString& name = setting.name;
+            if (f->shape == FieldShape::Digits) {
+                // The code is told whole; an entry grows a digit at a time.
+                const bool whole = f == StateFieldNamed(u"code");
+                const bool fits = whole ? setting.value.size() == f->size : setting.value.size() <= f->size;
+                if (!fits || !digits.match(setting.value).hasMatch())
+                    return error(QStringLiteral("%1 takes %2 gnome digits").arg(name, whole ? QStringLiteral("six") : QStringLiteral("up to six")));
+                Apply(changed, setting);
                 continue;
             }
             bool ok = false;
-            const int v = value.toInt(&ok);
-            struct Range { int lo, hi; };
-            const Range range = name == QLatin1String("room") ? Range{0, WorldCatalogue().roomCount() - 1}
-                                : name == QLatin1String("part") ? Range{0, 4}
-                                : name == QLatin1String("action") ? Range{0, 4}
-                                : name == QLatin1String("selected") ? Range{-1, 15}
-                                : name.startsWith(QLatin1Char('P')) ? Range{0, 2}
-                                                                    : Range{0, 1};
-            if (!ok || v < range.lo || v > range.hi)
-                return error(QStringLiteral("%1 takes %2..%3").arg(name).arg(range.lo).arg(range.hi));
-            const auto byte = static_cast<std::uint8_t>(v);
-            if (name == QLatin1String("room")) changed.CurrentRoom = v;
-            else if (name == QLatin1String("part")) changed.CurrentPart = byte;
-            else if (name == QLatin1String("action")) changed.CurrentAction = byte;
-            else if (name == QLatin1String("selected")) changed.SelectedItem = static_cast<std::int16_t>(v);
-            else if (name == QLatin1String("sauna")) changed.SaunaLit = byte;
-            else if (name == QLatin1String("scarecrow")) changed.ScarecrowTorn = byte;
-            else if (name == QLatin1String("leprechaun")) changed.LeprechaunCaught = byte;
-            else {
-                const int k = m.captured(2).toInt();
-                if (k > 15)
-                    return error(QStringLiteral("there is no P%1: P0..P15").arg(k));
-                changed.Progress[static_cast<std::size_t>(k)] = byte;
-            }
+            const int v = setting.value.toInt(&ok);
+            const int hi = f->highest(WorldCatalogue().roomCount());
+            if (!ok || v < f->lo || v > hi)
+                return error(QStringLiteral("%1 takes %2..%3").arg(name).arg(f->lo).arg(hi));
+            if (!Apply(changed, setting))
+                return error(QStringLiteral("there is no %1: %2%3..%2%4").arg(name, QLatin1String(f->entry)).arg(0).arg(f->size - 1));
         }
         state_ = changed;
         LoadRoom(*session_, state_.CurrentRoom);
@@ -350,15 +335,13 @@ private:
 
     void printState()
     {
-        QStringList progress;
-        for (auto p : state_.Progress)
-            progress << QString::number(p);
-        out_ << "state\troom=" << state_.CurrentRoom << " part=" << int(state_.CurrentPart)
-             << " action=" << int(state_.CurrentAction) << " selected=" << int(state_.SelectedItem)
-             << " progress=" << progress.join(QLatin1Char(',')) << " sauna=" << int(state_.SaunaLit)
-             << " nest=" << int(state_.NestStage) << " scarecrow=" << int(state_.ScarecrowTorn)
-             << " leprechaun=" << int(state_.LeprechaunCaught)
-             << " code=" << state_.GnomeCode << " entry=" << state_.GnomeEntry << " name=" << state_.PlayerName << '\n';
+        // The state line's fields, in the order the play tool has always
+        // printed them.
+        QStringList fields;
+        for (const char* alias : {"room", "part", "action", "selected", "progress", "sauna", "nest", "scarecrow",
+                                  "leprechaun", "code", "entry"})
+            fields << QStringLiteral("%1=%2").arg(QLatin1String(alias), StateFieldNamed(QString::fromLatin1(alias))->shown(state_));
+        out_ << "state\t" << fields.join(QLatin1Char(' ')) << " name=" << state_.PlayerName << '\n';
     }
 
     // The hint book where the player stands; in the middle of a scene, where

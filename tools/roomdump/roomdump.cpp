@@ -4,6 +4,9 @@
 //   roomdump [P<i>=<v>] [SaunaLit=<v>] [ScarecrowTorn=<v>] [LeprechaunCaught=<v>]
 //            [seed=<n>] [--png DIR]
 //
+// Any field of one value in the table of the story's state may be given, by
+// its word or by the play tool's name for it (sauna=1 is SaunaLit=1).
+//
 // With --png it also renders each room (floor and props, real pictures,
 // centred floor on black) to DIR/room<n>.png.
 
@@ -15,6 +18,7 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/state_fields.h"
 #include "core/random.h"
 #include "world/builder.h"
 #include "world/catalogue.h"
@@ -41,7 +45,7 @@ int main(int argc, char* argv[])
     GameState g;
     double seed = 0;
     QString pngDir;
-    static const QRegularExpression arg(QStringLiteral("^(P(\\d+)|SaunaLit|ScarecrowTorn|LeprechaunCaught|seed)=(-?\\d+)$"));
+    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--png")) {
@@ -50,29 +54,21 @@ int main(int argc, char* argv[])
             pngDir = QString::fromLocal8Bit(argv[i]);
             continue;
         }
-        const auto m = arg.match(a);
-        if (!m.hasMatch())
+        const FieldSetting setting = SettingOf(a);
+        if (!number.match(setting.value).hasMatch())
             return usage("unknown argument");
-        const int v = m.captured(3).toInt();
-        const QString name = m.captured(1);
-        if (name.startsWith(QLatin1Char('P'))) {
-            const int k = m.captured(2).toInt();
-            if (k > 15 || v < 0 || v > 255)
-                return usage("Progress index is 0..15 and values 0..255");
-            g.Progress[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
-        } else if (name == QLatin1String("seed")) {
+        const int v = setting.value.toInt();
+        if (setting.name == QLatin1String("seed")) {
             seed = v;
-        } else {
-            if (v < 0 || v > 255)
-                return usage("state values are 0..255");
-            auto byte = static_cast<std::uint8_t>(v);
-            if (name == QLatin1String("SaunaLit"))
-                g.SaunaLit = byte;
-            else if (name == QLatin1String("ScarecrowTorn"))
-                g.ScarecrowTorn = byte;
-            else
-                g.LeprechaunCaught = byte;
+            continue;
         }
+        // Any byte may be dumped, also what no game would hold.
+        const StateField* f = setting.field;
+        if (!f || f->shape == FieldShape::Digits || setting.index < 0)
+            return usage("unknown argument");
+        if (v < 0 || v > 255 || !Apply(g, setting))
+            return usage(f->shape == FieldShape::Flags ? "Progress index is 0..15 and values 0..255"
+                                                       : "state values are 0..255");
     }
 
     Random random(seed);
