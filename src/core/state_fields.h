@@ -130,19 +130,19 @@ using StateField = Field<StoryState>;
 // writes the earlier, shorter file.
 // clang-format off
 inline constexpr StateField kStateFields[] = {
-//   word                alias         entry  what                    member                          shape                 lo  hi          at  size since
-    {"Progress",         "progress",   "P",   "a story flag",         &StoryState::Progress,          FieldShape::Flags,    0,  2,          0,  16,  1},
-    {"PlayerGender",     nullptr,      nullptr, "the player's gender", &StoryState::PlayerGender,     FieldShape::Number,   0,  1,          16, 1,   1},
-    {"CurrentRoom",      "room",       nullptr, "the room",           &StoryState::CurrentRoom,       FieldShape::Number,   0,  kLastRoom,  17, 1,   1},
-    {"SelectedItem",     "selected",   nullptr, "the current object", &StoryState::SelectedItem,      FieldShape::Number,   -1, kItemSlots - 1, 18, 1, 1},
-    {"CurrentAction",    "action",     nullptr, "the action",         &StoryState::CurrentAction,     FieldShape::Number,   0,  kUse,       19, 1,   1},
-    {"SaunaLit",         "sauna",      nullptr, "the sauna",          &StoryState::SaunaLit,          FieldShape::Number,   0,  1,          20, 1,   1},
-    {"NestStage",        "nest",       nullptr, "the nest",           &StoryState::NestStage,         FieldShape::Number,   0,  2,          21, 1,   1},
-    {"ScarecrowTorn",    "scarecrow",  nullptr, "the scarecrow",      &StoryState::ScarecrowTorn,     FieldShape::Number,   0,  1,          22, 1,   1},
-    {"LeprechaunCaught", "leprechaun", nullptr, "the leprechaun",     &StoryState::LeprechaunCaught,  FieldShape::Number,   0,  1,          23, 1,   1},
-    {"CurrentPart",      "part",       nullptr, "the chapter",        &StoryState::CurrentPart,       FieldShape::Number,   kSplash, kPartFour, 24, 1, 1},
-    {"GnomeCode",        "code",       nullptr, "a gnome colour",     &StoryState::GnomeCode,         FieldShape::Digits,   0,  6,          25, 6,   1},
-    {"GnomeEntry",       "entry",      nullptr, "a gnome colour",     &StoryState::GnomeEntry,        FieldShape::Digits,   0,  6,          31, 6,   1},
+//   word                alias         entry    what                   member                         shape               lo       hi              at  size since
+    {"Progress",         "progress",   "P",     "a story flag",        &StoryState::Progress,         FieldShape::Flags,  0,       2,              0,  16, 1},
+    {"PlayerGender",     nullptr,      nullptr, "the player's gender", &StoryState::PlayerGender,     FieldShape::Number, 0,       1,              16, 1,  1},
+    {"CurrentRoom",      "room",       nullptr, "the room",            &StoryState::CurrentRoom,      FieldShape::Number, 0,       kLastRoom,      17, 1,  1},
+    {"SelectedItem",     "selected",   nullptr, "the current object",  &StoryState::SelectedItem,     FieldShape::Number, -1,      kItemSlots - 1, 18, 1,  1},
+    {"CurrentAction",    "action",     nullptr, "the action",          &StoryState::CurrentAction,    FieldShape::Number, 0,       kUse,           19, 1,  1},
+    {"SaunaLit",         "sauna",      nullptr, "the sauna",           &StoryState::SaunaLit,         FieldShape::Number, 0,       1,              20, 1,  1},
+    {"NestStage",        "nest",       nullptr, "the nest",            &StoryState::NestStage,        FieldShape::Number, 0,       2,              21, 1,  1},
+    {"ScarecrowTorn",    "scarecrow",  nullptr, "the scarecrow",       &StoryState::ScarecrowTorn,    FieldShape::Number, 0,       1,              22, 1,  1},
+    {"LeprechaunCaught", "leprechaun", nullptr, "the leprechaun",      &StoryState::LeprechaunCaught, FieldShape::Number, 0,       1,              23, 1,  1},
+    {"CurrentPart",      "part",       nullptr, "the chapter",         &StoryState::CurrentPart,      FieldShape::Number, kSplash, kPartFour,      24, 1,  1},
+    {"GnomeCode",        "code",       nullptr, "a gnome colour",      &StoryState::GnomeCode,        FieldShape::Digits, 0,       6,              25, 6,  1},
+    {"GnomeEntry",       "entry",      nullptr, "a gnome colour",      &StoryState::GnomeEntry,       FieldShape::Digits, 0,       6,              31, 6,  1},
 };
 // clang-format on
 

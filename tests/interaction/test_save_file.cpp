@@ -237,9 +237,11 @@ private slots:
             b[at] = byte;
             return b;
         };
-        QTest::newRow("empty") << QByteArray() << "37 bytes long, and this one is 0";
+        QTest::newRow("empty") << QByteArray() << "A save file is 37";
         QTest::newRow("36 bytes") << good.left(36) << "this one is 36";
-        QTest::newRow("38 bytes") << good + 'A' << "this one is 38";
+        const int longest = kSaveLayout.length(kSaveLayout.latest());
+        QTest::newRow("longer than any") << good + QByteArray(longest + 1 - good.size(), 'A')
+            << QStringLiteral("this one is %1. A later version of the game may have written it.").arg(longest + 1);
         QTest::newRow("room 17") << with(17, char(81)) << "Byte 18 (the room) says 17";
         QTest::newRow("room byte 0") << with(17, char(0)) << "Byte 18 (the room) says -64";
         QTest::newRow("all 0x00") << QByteArray(37, char(0)) << "Byte 1 (a story flag) says -64";

@@ -243,10 +243,12 @@ private slots:
         const int rooms = WorldCatalogue().roomCount();
         QByteArray pastTheLast = fixture(QStringLiteral("Late Game.QSV"));
         pastTheLast[17] = char(64 + rooms);
-        QTest::newRow("too short") << QByteArray("too short") << "A save file is 37 bytes long, and this one is 9.";
+        // The reader's words for a wrong length, whatever lengths the saves of
+        // this version of the game may have.
+        QTest::newRow("too short") << QByteArray("too short") << kSaveLayout.wrongLength(9);
         QTest::newRow("no such room") << pastTheLast
                                        << QStringLiteral("Byte 18 (the room) says %1, where 0 to %2 belong.").arg(rooms).arg(rooms - 1);
-        QTest::newRow("empty") << QByteArray() << "A save file is 37 bytes long, and this one is 0.";
+        QTest::newRow("empty") << QByteArray() << kSaveLayout.wrongLength(0);
     }
     void damagedFile()
     {
@@ -418,8 +420,7 @@ private slots:
         QVERIFY(d.isVisible());
         clickFile(d, 0);
         const QStringList seen = answeringBoxes([&] { d.loadButton()->click(); });
-        QCOMPARE(seen, QStringList{QStringLiteral("Not Loaded: Broken.QSV cannot be loaded.\n"
-                                                  "A save file is 37 bytes long, and this one is 9.")});
+        QCOMPARE(seen, QStringList{QStringLiteral("Not Loaded: Broken.QSV cannot be loaded.\n") + kSaveLayout.wrongLength(9)});
         QVERIFY(d.isVisible() && !d.loaded());
 
         QTest::keyClick(d.fileList(), Qt::Key_Down);
