@@ -47,16 +47,19 @@ QStringList filesBelow(const QString& dir)
     return all;
 }
 
-// A later game that keeps one more value: the table of today with one field
-// added, as the next version would add it.
+// A later game that keeps one more value: the fields of the 37-byte file
+// with one field added, as the next version would add it.
 struct Later : StoryState {
     std::uint8_t Lantern = 0;
 };
 using LaterField = Field<Later>;
+constexpr auto kFirstVersion = [](const StateField& f) { return f.since == 1; };
 constexpr auto kLaterFields = [] {
-    std::array<LaterField, std::size(kStateFields) + 1> all{};
-    for (std::size_t i = 0; i < std::size(kStateFields); ++i)
-        all[i] = kStateFields[i].in<Later>();
+    std::array<LaterField, std::count_if(std::begin(kStateFields), std::end(kStateFields), kFirstVersion) + 1> all{};
+    std::size_t n = 0;
+    for (const StateField& f : kStateFields)
+        if (kFirstVersion(f))
+            all[n++] = f.in<Later>();
     all.back() = {"Lantern", "lantern", nullptr, "the lantern", &Later::Lantern, FieldShape::Number, 0, 1, 37, 1, 2};
     return all;
 }();
