@@ -55,9 +55,13 @@ struct Pad {
     // Whether the player has played every move: the last press let go of.
     bool played() { return QTest::qWaitFor([this] { return player.finished(); }, 5000); }
     // A player who has been using the pad: it points into each window as
-    // the window comes (back, which does nothing outside the game).
+    // the window comes (back, which does nothing outside the game). The
+    // game leaves a pad alone while another program is in front, so a
+    // window of the game must be active first.
     void takeUp()
     {
+        QVERIFY2(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000),
+                 "no window of the game is active to take the pad up in");
         player.tap("taken up", [] { return true; }, PadButton::Back);
         player.start();
         QVERIFY(played());
@@ -398,6 +402,7 @@ private slots:
     // The load dialog's list scrolls to follow the d-pad, to its last row.
     void longListFollowsThePad()
     {
+        Owner owner;  // the title menu the dialog opens from
         QTemporaryDir saves;
         constexpr int kSaves = 60;
         for (int n = 1; n <= kSaves; ++n)
@@ -531,6 +536,7 @@ private slots:
     // A saved game chosen from the list and loaded, by the pad.
     void loadByPad()
     {
+        Owner owner;  // the title menu the dialog opens from
         QTemporaryDir saves;
         QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
         QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"), saves.filePath(QStringLiteral("Robin.QSV")));
@@ -565,6 +571,7 @@ private slots:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, name);
+        Owner owner;  // the title menu the dialog opens from
         NewGameDialog dialog;
         Pad p;
         p.takeUp();
