@@ -18,4 +18,5 @@ fi
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $flags
 cmake --build "$dir"
 cd "$dir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
+# On every core: each test keeps to its own X server, folders and files.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)"
