@@ -14,7 +14,7 @@ namespace bramble {
 struct StoryState {
     QString PlayerName;
     std::uint8_t PlayerGender = 0;  // 1 male, 0 female
-    std::array<std::uint8_t, 16> Progress{};
+    std::array<std::uint8_t, kItemSlots> Progress{};
     int CurrentRoom = 0;
     QString GnomeCode;
     QString GnomeEntry;
@@ -26,8 +26,8 @@ struct StoryState {
     std::uint8_t LeprechaunCaught = 0;
     std::uint8_t CurrentPart = 0;
 
-    // Progress(k) for any k: out-of-range indices read as 0.
-    int progress(int k) const { return k >= 0 && k < 16 ? Progress[static_cast<std::size_t>(k)] : 0; }
+    // Progress[k] for any k: out-of-range indices read as 0.
+    int progress(int k) const { return k >= 0 && k < kItemSlots ? Progress[static_cast<std::size_t>(k)] : 0; }
     std::uint8_t& operator[](Item item) { return Progress[static_cast<std::size_t>(Index(item))]; }
     std::uint8_t operator[](Item item) const { return Progress[static_cast<std::size_t>(Index(item))]; }
     bool carries(Item item) const { return (*this)[item] == kCarried; }
@@ -35,10 +35,10 @@ struct StoryState {
 
 // The world as the last build left it: derived from the story, never saved.
 struct WorldMaps {
-    TileMap Tiles;          // TileMap(room, layer, entry)
-    PropMap Props;          // PropMap(room, cell)
-    PropOffset Offsets;     // PropOffset(0..21), written by the room display
-    RoomPropBase PropBase;  // RoomPropBase(room)
+    TileMap Tiles;          // a tile code by room, layer and half (.at(room, layer, entry))
+    PropMap Props;          // a prop kind by room and cell (.at(room, cell))
+    PropOffset Offsets;     // where each shown prop stands, written by the room display
+    RoomPropBase PropBase;  // how much lower a room's props stand (.at(room))
 };
 
 // One running game: the story, its world, and the two values that belong to

@@ -49,8 +49,8 @@ private:
     std::array<std::int16_t, kRoomSlots> base_{};
 };
 
-// Left and top offsets of the eleven prop images from the floor origin:
-// entry n is the left of Prop(n), entry n + 11 its top.
+// Left and top offsets of the eleven props a room shows from the floor
+// origin: entry n is the left of the n-th prop, entry n + 11 its top.
 class PropOffset {
 public:
     static constexpr int kEntries = 22;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/names.h"
+
 namespace bramble {
 
 struct Session;
@@ -18,7 +20,7 @@ struct InventoryView {
         int top = 0;  // twips from the top of the slot area
         bool operator==(const Slot&) const = default;
     };
-    std::array<Slot, 16> column{};  // the carried items, in index order
+    std::array<Slot, kItemSlots> column{};  // the carried items, in index order
     int count = 0;
     int current = -1;  // the item in the Current Object frame, -1 none
     bool operator==(const InventoryView&) const = default;

@@ -29,7 +29,8 @@ public:
     void setReveal(bool on);
     bool revealing() const { return reveal_; }
 
-    // PositionFloorTiles: LTile(0) at (x, y) twips; the props follow.
+    // Moves the floor so that cell 0's left half has its top-left at (x, y)
+    // twips; the props move with it.
     void positionFloorTiles(int x, int y);
     // The game's scale: the origin's twips are placed at it, and the floor
     // is drawn at it to a whole device pixel of a half-cell below it, so

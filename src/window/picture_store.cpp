@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/names.h"
 #include "world/catalogue.h"
 
 namespace bramble {
@@ -130,7 +131,7 @@ QImage PictureStore::prop(int kind, qreal dpr)
 
 QImage PictureStore::item(int index, qreal dpr, QSize size)
 {
-    if (index < 0 || index > 15 || index == 13)
+    if (!IsItem(index))
         return {};
     return render(numbered("items", "item", index, 2), size, dpr);
 }

@@ -17,7 +17,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// Top-left of LTile(i) and RTile(i) for the origin (x0, y0) of LTile(0).
+// Top-left of the left and the right half-tile picture of cell i, for the
+// floor origin: the top-left of cell 0's left half.
 Point LeftTilePlace(int cell, Point origin);
 Point RightTilePlace(int cell, Point origin);
 

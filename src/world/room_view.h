@@ -8,17 +8,17 @@ namespace bramble {
 
 struct GameState;
 
-constexpr int kPropImages = 11;  // Prop(0..10)
+constexpr int kPropImages = 11;  // the most props a room shows at once
 
 // What one room shows, worked out by the logic; the window only paints it.
 struct RoomView {
     int room = 0;
     std::array<std::uint8_t, 200> halves{};  // tile code per half, 2i left, 2i + 1 right
     int propCount = 0;
-    std::array<int, kPropImages> propKind{};  // kind shown by Prop(n), 0 = none
+    std::array<int, kPropImages> propKind{};  // kind of the n-th prop shown, 0 = none
     std::array<int, kPropImages> propCell{};
-    // Place of Prop(n) from the floor origin, in twips: PropOffset(n) and
-    // PropOffset(n + 11) as this display left them.
+    // Where the n-th prop stands from the floor origin, in twips, as this
+    // display also left it in GameState::Offsets.
     std::array<int, kPropImages> propLeft{};
     std::array<int, kPropImages> propTop{};
     std::array<bool, 4> arrows{};  // the exit arrows shown: up-left, down-left, up-right, down-right

@@ -473,7 +473,7 @@ private:
             c.push_back(clickAt(w, pointIn(r), QStringLiteral("button"), 1 * scale));
 
         std::vector<QRect> shownSlots;
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             if (const QRect r = ShownRect(w, w->itemSlot(k)); !r.isEmpty())
                 shownSlots.push_back(r);
         if (!shownSlots.empty())
@@ -773,7 +773,7 @@ private:
             return QStringLiteral("the floor");
         if (t == w->currentItem())
             return QStringLiteral("the current object");
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             if (t == w->itemSlot(k))
                 return QStringLiteral("slot %1").arg(k);
         for (int i = 0; i < 4; ++i) {
@@ -851,7 +851,7 @@ private:
     void planUse(Game& g)
     {
         std::vector<int> carried;
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             if (IsItem(k) && g.state.Progress[static_cast<std::size_t>(k)] == kCarried)
                 carried.push_back(k);
         const bool keep = IsItem(g.state.SelectedItem) && chance(0.3);
@@ -1194,13 +1194,13 @@ private:
             fail(QStringLiteral("CurrentRoom %1 is outside 0..16").arg(s.CurrentRoom));
         if (s.CurrentAction > 4)
             fail(QStringLiteral("CurrentAction %1 is outside 0..4").arg(int(s.CurrentAction)));
-        if (s.SelectedItem < -1 || s.SelectedItem > 15)
-            fail(QStringLiteral("SelectedItem %1 is outside -1..15").arg(int(s.SelectedItem)));
-        for (int k = 0; k < 16; ++k)
+        if (s.SelectedItem < -1 || s.SelectedItem >= kItemSlots)
+            fail(QStringLiteral("SelectedItem %1 is outside -1..%2").arg(int(s.SelectedItem)).arg(kItemSlots - 1));
+        for (int k = 0; k < kItemSlots; ++k)
             if (s.Progress[static_cast<std::size_t>(k)] > 2)
                 fail(QStringLiteral("Progress(%1) is %2").arg(k).arg(int(s.Progress[static_cast<std::size_t>(k)])));
         partsReached_[g->late] = std::max(partsReached_[g->late], int(s.CurrentPart));
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             if (const int v = s.Progress[static_cast<std::size_t>(k)]; v > 0)
                 (v == kCarried ? carried_ : gone_)[g->late].insert(k);
         MainWindow* w = g->window;

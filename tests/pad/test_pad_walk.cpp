@@ -242,7 +242,7 @@ private slots:
                             return -1;
                         };
                         const int key = place(state.SelectedItem) < place(item) ? Qt::Key_PageDown : Qt::Key_PageUp;
-                        for (int n = 0; n < 16 && state.SelectedItem != item; ++n) {
+                        for (int n = 0; n < kItemSlots && state.SelectedItem != item; ++n) {
                             ++others;
                             QTest::keyClick(&window, static_cast<Qt::Key>(key));
                         }

@@ -2,7 +2,9 @@
 
 #include <QRegion>
 
+#include "core/flight.h"
 #include "core/maps.h"
+#include "core/names.h"
 #include "window/picture_store.h"
 #include "world/catalogue.h"
 
@@ -31,8 +33,8 @@ private slots:
         }
         for (int k = 1; k <= WorldCatalogue().kindCount(); ++k)
             QTest::addRow("prop %d", k) << "prop" << k << QSize(96, 96);
-        for (int k = 0; k < 16; ++k)
-            if (k != 13)
+        for (int k = 0; k < kItemSlots; ++k)
+            if (IsItem(k))
                 QTest::addRow("item %d", k) << "item" << k << QSize(48, 48);
         for (int k = 0; k < 4; ++k) {
             QTest::addRow("pointer %d", k) << "pointer" << k << QSize(32, 32);
@@ -42,7 +44,7 @@ private slots:
         QTest::newRow("pan pointer") << "pan" << 0 << QSize(32, 32);
         QTest::newRow("no pointer") << "none" << 0 << QSize(8, 8);
         QTest::newRow("continue marker") << "continue" << 0 << QSize(16, 16);
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kSplashPictures; ++k)
             QTest::addRow("splash %d", k) << "splash" << k << PictureStore::splashSize(k);
         const char* icons[] = {"creature", "creature_shadow", "title", "newgame", "main"};
         for (int k = 0; k < 5; ++k)

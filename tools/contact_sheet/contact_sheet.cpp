@@ -9,7 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/flight.h"
+#include "core/names.h"
 #include "window/picture_store.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 
@@ -24,9 +27,6 @@ const char* const kTileNames[25] = {
     "black", "door", "tiles", "bath floor", "bath wall /", "bath wall \\", "grey wall /", "grey wall \\",
     "blue tiles", "grass", "grey floor", "road", "red wall /", "red wall \\", "hay", "water", "roof",
     "rainbow", "wood wall", "swamp", "sauna wood", "sauna wood 2", "ice", "ice seam", "ice seam 2"};
-const char* const kItemNames[16] = {"needle", "thermometer", "matches", "banana", "heart", "idol", "head",
-                                    "funnel", "cord", "chain", "speckled egg", "plain egg", "golden egg",
-                                    "-", "cloak", "beans"};
 
 }  // namespace
 
@@ -49,12 +49,13 @@ int main(int argc, char* argv[])
     }
     sections.push_back(tiles);
     std::vector<Entry> props;
-    for (int k = 1; k <= 43; ++k)
-        props.push_back({QStringLiteral("prop %1").arg(k), [&s, k](qreal d) { return s.prop(k, d); }});
+    const Catalogue& world = WorldCatalogue();
+    for (int k = 1; k <= world.kindCount(); ++k)
+        props.push_back({QStringLiteral("prop %1 %2").arg(k).arg(world.kind(k)->word), [&s, k](qreal d) { return s.prop(k, d); }});
     sections.push_back(props);
     std::vector<Entry> small;
-    for (int k = 0; k < 16; ++k)
-        if (k != 13)
+    for (int k = 0; k < kItemSlots; ++k)
+        if (IsItem(k))
             small.push_back({QStringLiteral("item %1 %2").arg(k).arg(QLatin1String(kItemNames[k])),
                              [&s, k](qreal d) { return s.item(k, d); }});
     for (int k = 0; k < 4; ++k)
@@ -72,7 +73,7 @@ int main(int argc, char* argv[])
     }
     sections.push_back(small);
     std::vector<Entry> splash;
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < kSplashPictures; ++k)
         splash.push_back({QStringLiteral("splash %1").arg(k), [&s, k](qreal d) { return s.splash(k, d); }});
     sections.push_back(splash);
 
