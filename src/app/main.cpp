@@ -3,10 +3,13 @@
 
 #include "app/display_check.h"
 #include "app/game_app.h"
+#include "interaction/answers.h"
 #include "interaction/saving.h"
+#include "story/story.h"
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
+#include "world/catalogue.h"
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +19,14 @@ int main(int argc, char* argv[])
     // Past a file-size limit the kernel would kill the game in the middle of
     // a save; ignored, the write fails instead and the player is told.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The world's data is compiled in, like the story it names: a scene
+    // name the story lacks is a broken build, whose prop would answer
+    // nothing, and it does not start, as with any other fault in the data.
+    const QString missing = bramble::MissingScene(bramble::WorldCatalogue(), bramble::StoryAnswers());
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(missing));
+        return 1;
+    }
     if (const QString problem = bramble::DisplayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;

@@ -52,10 +52,10 @@ void ClickProp(Session& s, int image)
     SceneScope scene(s);
     const Kind kind = KindOf(s.shown.kindOf(image));
     switch (s.state.CurrentAction) {
-    case kLook: LookAtProp(s, kind); break;
-    case kTake: TakeProp(s, kind); break;
-    case kInteract: InteractWithProp(s, kind); break;
-    case kUse: UseItemOnProp(s, kind); break;
+    case kLook: s.answers.look(s, kind); break;
+    case kTake: s.answers.take(s, kind); break;
+    case kInteract: s.answers.interact(s, kind); break;
+    case kUse: s.answers.use(s, kind); break;
     default: break;
     }
     ShowRoomChanges(s);

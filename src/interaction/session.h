@@ -10,14 +10,15 @@ namespace bramble {
 class Stage;
 class Random;
 class Clock;
+struct PropAnswers;
 
 // One game being played: the state, the screen it plays on, the shared
 // clock and random generator, and what the screen shows right now. Clicks
 // name a floor half or a prop image; the session knows what they showed, so
 // the window and the play tool dispatch the same way.
 struct Session {
-    Session(GameState& state, Stage& stage, Random& random, Clock& clock)
-        : state(state), stage(stage), random(random), clock(clock)
+    Session(GameState& state, Stage& stage, Random& random, Clock& clock, const PropAnswers& answers)
+        : state(state), stage(stage), random(random), clock(clock), answers(answers)
     {
     }
 
@@ -25,6 +26,7 @@ struct Session {
     Stage& stage;
     Random& random;
     Clock& clock;
+    const PropAnswers& answers;  // the story's, for the clicks on props
 
     RoomView shown;      // the room as the last LoadRoom painted it
     RoomLook shownLook;  // and what decided its look

@@ -106,9 +106,9 @@ void answer(Script& play, const PropAnswer& a)
     play.says(SpeakerNamed(a.speaker).value_or(Speaker::Narrator), a.text);
 }
 
-}  // namespace
+bool sceneExists(const QString& name) { return sceneNamed(name) != nullptr; }
 
-bool SceneExists(const QString& name) { return sceneNamed(name) != nullptr; }
+}  // namespace
 
 void LookAtProp(Session& s, Kind kind)
 {
@@ -148,6 +148,12 @@ void UseItemOnProp(Session& s, Kind kind)
         scene(play);
     else
         play.refuse();  // it takes nothing
+}
+
+const PropAnswers& StoryAnswers()
+{
+    static constexpr PropAnswers answers{LookAtProp, TakeProp, InteractWithProp, UseItemOnProp, sceneExists};
+    return answers;
 }
 
 }  // namespace bramble

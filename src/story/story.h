@@ -74,8 +74,17 @@ void TakeSpeckledEgg(Script& take);
 void TakeFirstAidBox(Script& take);
 }  // namespace story
 
-// Whether the story has a scene of this name for the world data to name.
-bool SceneExists(const QString& name);
+// How props answer the four actions: each kind's row of the world data
+// names its lines and its scenes. A click on an image that shows no prop
+// (Kind::None) gets no answer, but an Interact still ends with the
+// garden-gnome code check.
+void LookAtProp(Session& s, Kind kind);
+void TakeProp(Session& s, Kind kind);
+void InteractWithProp(Session& s, Kind kind);
+void UseItemOnProp(Session& s, Kind kind);
+// The four, and the scenes the world data may name, as a table for the
+// sessions the game starts.
+const PropAnswers& StoryAnswers();
 
 // The colour name of gnome digit 1..6 ("Red" .. "Magenta"); empty for
 // anything else.

@@ -20,6 +20,7 @@
 #include "interaction/actions.h"
 #include "interaction/movement.h"
 #include "story/hints.h"
+#include "story/story.h"
 #include "window/arrow_box.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
@@ -69,7 +70,7 @@ protected:
 }  // namespace
 
 MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
-    : QWidget(parent), session_(state, *this, random, clock), saveDir_(SaveDirectory())
+    : QWidget(parent), session_(state, *this, random, clock, StoryAnswers()), saveDir_(SaveDirectory())
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));

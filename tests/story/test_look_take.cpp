@@ -13,17 +13,34 @@ using namespace bramble;
 class TestLookTake : public QObject {
     Q_OBJECT
 private slots:
-    // Every scene the world data names is one the story has: a misspelt
-    // name would leave a prop silent.
-    void everySceneTheDataNamesExists()
+    // Every scene the world data names is one the story has, and a kind
+    // that names one it lacks is told by its kind and its scene: a misspelt
+    // name would leave a prop silent, and the game does not start on it.
+    void missingScene_data()
     {
-        const Catalogue& world = WorldCatalogue();
-        for (int k = 1; k <= world.kindCount(); ++k) {
-            const KindData* kind = world.kind(k);
-            for (const QString& scene : {kind->look.scene, kind->take.scene, kind->interact, kind->use})
-                QVERIFY2(scene.isEmpty() || SceneExists(scene), qPrintable(kind->word + QLatin1Char(' ') + scene));
-        }
-        QVERIFY(!SceneExists(QStringLiteral("TalkToNobody")));
+        QTest::addColumn<QString>("added");  // a kind after the game's own data
+        QTest::addColumn<QString>("missing");
+        const QString kind = QStringLiteral("kind Statue \"statue\"\n");
+        auto lacks = [](const char* action, const char* scene) {
+            return QStringLiteral("kind Statue: its %1 names the scene %2, which the story does not have")
+                .arg(QLatin1String(action), QLatin1String(scene));
+        };
+        QTest::newRow("the game's own") << QString() << QString();
+        QTest::newRow("the story's scenes")
+            << kind + "look LookAtPump\ntake TakeIdol\ninteract TalkToScarecrow\nuse UseOnTinman" << QString();
+        QTest::newRow("look") << kind + "look LookAtPunp" << lacks("look", "LookAtPunp");
+        QTest::newRow("take") << kind + "take TakeIdoll" << lacks("take", "TakeIdoll");
+        QTest::newRow("interact") << kind + "interact TalkToScarecrw" << lacks("interact", "TalkToScarecrw");
+        QTest::newRow("use") << kind + "interact TalkToScarecrow\nuse UseOnTinMan" << lacks("use", "UseOnTinMan");
+    }
+    void missingScene()
+    {
+        QFETCH(QString, added);
+        QFETCH(QString, missing);
+        Catalogue world;
+        QString error;
+        QVERIFY2(ParseCatalogue(WorldData() << added, &world, &error), qPrintable(error));
+        QCOMPARE(MissingScene(world, StoryAnswers()), missing);
     }
 
     // Look: every kind, as the player sees it in the two lines.

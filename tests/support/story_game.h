@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/state_fields.h"
 #include "interaction/session.h"
+#include "story/story.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
 
@@ -20,7 +21,7 @@ struct Game {
     FakeStage stage;
     Random random{5};
     FakeClock clock;
-    Session s{state, stage, random, clock};
+    Session s{state, stage, random, clock, StoryAnswers()};
     Game(const QString& setup = QString())
     {
         state.ContinueFlag = 1;

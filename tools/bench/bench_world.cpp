@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "interaction/inventory.h"
 #include "interaction/session.h"
+#include "story/story.h"
 #include "window/main_window.h"
 #include "window/scale.h"
 #include "world/builder.h"
@@ -60,7 +61,7 @@ private slots:
         Random random(1);
         SystemClock clock;
         NullStage stage;
-        Session s(g, stage, random, clock);
+        Session s(g, stage, random, clock, StoryAnswers());
         s.itemScroll = 40;
         QBENCHMARK {
             RefreshInventory(s);

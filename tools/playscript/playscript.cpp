@@ -27,6 +27,7 @@
 #include "interaction/movement.h"
 #include "interaction/session.h"
 #include "story/hints.h"
+#include "story/story.h"
 #include "world/catalogue.h"
 
 using namespace bramble;
@@ -217,7 +218,7 @@ private:
         if (!checked.accepted)
             return;
         StartNewGame(state_, checked);
-        session_ = std::make_unique<Session>(state_, stage_, random_, clock_);
+        session_ = std::make_unique<Session>(state_, stage_, random_, clock_, StoryAnswers());
         OpenGame(*session_);
     }
 
@@ -240,7 +241,7 @@ private:
             return;
         }
         static_cast<StoryState&>(state_) = *story;
-        session_ = std::make_unique<Session>(state_, stage_, random_, clock_);
+        session_ = std::make_unique<Session>(state_, stage_, random_, clock_, StoryAnswers());
         OpenGame(*session_);
     }
 
