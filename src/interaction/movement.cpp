@@ -18,28 +18,23 @@ int ExitTarget(const GameState& g, int room, int direction)
 
 namespace {
 
+// Goes the way out `direction` leads, unless the room's data holds the
+// player back with a line.
 void moveBy(Session& s, int direction)
 {
+    if (const RoomData* data = WorldCatalogue().room(s.state.CurrentRoom)) {
+        const Exit& exit = data->exits[static_cast<std::size_t>(direction)];
+        if (!exit.stay.isEmpty() && AllHold(exit.stayWhen, s.state)) {
+            NarratorLine(s.stage, exit.stay);
+            return;
+        }
+    }
     const int to = ExitTarget(s.state, s.state.CurrentRoom, direction);
     if (to >= 0)
         s.state.CurrentRoom = to;
 }
 
 }  // namespace
-
-void MoveUpLeft(Session& s) { moveBy(s, kUpLeft); }
-void MoveDownLeft(Session& s) { moveBy(s, kDownLeft); }
-void MoveUpRight(Session& s) { moveBy(s, kUpRight); }
-
-void MoveDownRight(Session& s)
-{
-    GameState& g = s.state;
-    if (g.CurrentRoom == Index(Room::RoadEnd) && g[Item::ScarecrowHead] == kNotFound && g.ScarecrowTorn == 1) {
-        NarratorLine(s.stage, QStringLiteral("Shouldn't you try to help Scarecrow?"));
-        return;
-    }
-    moveBy(s, kDownRight);
-}
 
 bool OnOuterHalf(int arrow, double x, double y, double w)
 {
@@ -60,12 +55,7 @@ ExitTaken TakeExit(Session& s, int arrow)
         return ExitTaken::Waiting;
     if (!VisibleArrows(s.state, s.state.CurrentRoom)[static_cast<std::size_t>(arrow)])
         return ExitTaken::Hidden;
-    switch (arrow) {
-    case 0: MoveUpLeft(s); break;
-    case 1: MoveDownLeft(s); break;
-    case 2: MoveUpRight(s); break;
-    case 3: MoveDownRight(s); break;
-    }
+    moveBy(s, arrow);
     LoadRoom(s, s.state.CurrentRoom);
     return ExitTaken::Yes;
 }

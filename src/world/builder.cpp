@@ -7,14 +7,11 @@
 
 namespace bramble {
 
-void UpdateNestStage(GameState& g)
+void WorkOutBytes(GameState& g, int room)
 {
-    if (g[Item::PlainEgg] == kNotFound)
-        g.NestStage = 0;
-    else if (g[Item::GooseEgg] == kNotFound || g[Item::GooseEgg] == kCarried)
-        g.NestStage = 1;
-    else
-        g.NestStage = 2;
+    if (const RoomData* data = WorldCatalogue().room(room))
+        for (const Setting& setting : data->settings)
+            setting.apply(g);
 }
 
 void BuildRoom(GameState& g, Random& random, int room)
@@ -22,8 +19,7 @@ void BuildRoom(GameState& g, Random& random, int room)
     const RoomData* data = WorldCatalogue().room(room);
     if (!data)
         return;
-    if (room == Index(Room::NestMeadow))
-        UpdateNestStage(g);  // the nest box on cell 44 shows the stage of this build
+    WorkOutBytes(g, room);
     for (const Grid& grid : data->grids) {
         if (!AllHold(grid.when, g))
             continue;

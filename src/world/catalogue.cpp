@@ -13,6 +13,12 @@ namespace bramble {
 
 bool Condition::holds(const GameState& g) const { return (field->get(g, index) == value) == equal; }
 
+void Setting::apply(GameState& g) const
+{
+    if (AllHold(when, g))
+        value.field->set(g, value.index, value.value);
+}
+
 bool AllHold(const std::vector<Condition>& when, const GameState& g)
 {
     for (const auto& c : when)
@@ -268,6 +274,29 @@ bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
             if (!parseConditions(words, 3, &p.when))
                 return fail(n, QStringLiteral("bad condition"));
             room->props.push_back(p);
+            continue;
+        }
+        if (what == QLatin1String("set") && words.size() >= 2) {
+            Setting setting;
+            // A field of one value: the data sets no item.
+            if (!parseCondition(words[1], &setting.value) || !setting.value.equal
+                || setting.value.field->shape != FieldShape::Number)
+                return fail(n, QStringLiteral("expected 'set Field=N', a state field of one value and its value"));
+            if (!parseConditions(words, 2, &setting.when))
+                return fail(n, QStringLiteral("bad condition"));
+            room->settings.push_back(setting);
+            continue;
+        }
+        if (what == QLatin1String("stay") && words.size() >= 2 && !quoted.isEmpty()) {
+            const int direction = static_cast<int>(kDirections.indexOf(words[1]));
+            if (direction < 0)
+                return fail(n, QStringLiteral("a way out is upleft, downleft, upright or downright"));
+            Exit& exit = room->exits[static_cast<std::size_t>(direction)];
+            if (!exit.stay.isEmpty())
+                return fail(n, QStringLiteral("two lines to stay %1").arg(words[1]));
+            if (!parseConditions(words, 2, &exit.stayWhen))
+                return fail(n, QStringLiteral("bad condition"));
+            exit.stay = quoted;
             continue;
         }
         if (what == QLatin1String("exit") && words.size() >= 3) {

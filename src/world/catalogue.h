@@ -39,17 +39,30 @@ struct PropLine {
     int rowLo = 0, rowHi = 0, colLo = 0, colHi = 0;
 };
 
-// A way out of a room: where it leads, and when it shows and can be taken.
+// A way out of a room: where it leads, when it shows and can be taken, and
+// when the story holds the player back from it with a line of the narrator's.
 struct Exit {
     int to = -1;  // -1: no way out this way
     std::vector<Condition> when;
+    QString stay;  // empty: nothing holds the player back
+    std::vector<Condition> stayWhen;
 };
 // Whether a way out shows now, and so can be taken.
 inline bool ExitOpen(const Exit& exit, const GameState& g) { return exit.to >= 0 && AllHold(exit.when, g); }
 
+// A field of the state a room works out from the story whenever it is
+// built, before its floor and props, which may test it:
+// `set NestStage=1 if GooseEgg=carried`.
+struct Setting {
+    Condition value;  // the field and the value it takes
+    std::vector<Condition> when;
+    void apply(GameState& g) const;
+};
+
 struct RoomData {
     QString word;   // its name in the data and the code ("Bathroom")
     QString title;  // as the player says where they stand ("The bathroom")
+    std::vector<Setting> settings;  // in order: a later one that holds wins
     std::vector<Grid> grids;
     std::vector<PropLine> props;
     std::array<Exit, 4> exits;  // up-left, down-left, up-right, down-right

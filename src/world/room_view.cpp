@@ -26,9 +26,10 @@ RoomLook LookOf(const GameState& g, int room)
     const RoomData* data = WorldCatalogue().room(room);
     if (!data)
         return look;
-    // The nest box goes by the stage a build would work out now.
+    // The props go by the bytes a build would work out now, up to this room.
     GameState now = g;
-    UpdateNestStage(now);
+    for (int r = 0; r <= room; ++r)
+        WorkOutBytes(now, r);
     for (std::size_t i = 0; i < data->grids.size() && look.grid < 0; ++i)
         if (AllHold(data->grids[i].when, now))
             look.grid = static_cast<int>(i);

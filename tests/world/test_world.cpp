@@ -350,6 +350,15 @@ private slots:
                                                           << "line 14: bad condition";
         QTest::newRow("gnome digits") << thing + room + floor + "prop 20 Thing if GnomeEntry=1\n"
                                       << "line 14: bad condition";
+        QTest::newRow("set an item") << room + floor + "set Beans=gone\n"
+                                     << "line 13: expected 'set Field=N', a state field of one value and its value";
+        QTest::newRow("set unequal") << room + floor + "set NestStage!=1\n"
+                                     << "line 13: expected 'set Field=N', a state field of one value and its value";
+        QTest::newRow("stay sideways") << room + floor + "stay sideways \"Wait.\"\n"
+                                       << "line 13: a way out is upleft, downleft, upright or downright";
+        QTest::newRow("stay without a line") << room + floor + "stay upleft if SaunaLit=1\n" << "line 13: unknown line";
+        QTest::newRow("two lines to stay one way")
+            << room + floor + "stay upleft \"Wait.\"\nstay upleft if SaunaLit=1 \"No.\"\n" << "line 14: two lines to stay upleft";
         QTest::newRow("missing grid") << room + floor + "room Porch \"The porch\"\n" << "line 14: room Porch has no grid";
     }
     void catalogueRejectsBrokenData()
