@@ -292,8 +292,8 @@ private slots:
         WorldOverride playing(world);
         const int shed = RoomNamed(QStringLiteral("Shed"));
         const int rake = KindNamed(QStringLiteral("Rake"));
-        QCOMPARE(shed, 17);
-        QCOMPARE(rake, 44);
+        QCOMPARE(shed, world.roomCount() - 1);  // after the game's own
+        QCOMPARE(rake, world.kindCount());
         QCOMPARE(RoomName(shed), QStringLiteral("The shed"));
         QCOMPARE(KindLabel(rake), QStringLiteral("rake"));
 

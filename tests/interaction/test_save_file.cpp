@@ -142,8 +142,10 @@ private slots:
         QTest::newRow("39 bytes") << good + "AA"
             << "A save file is 37 or 38 bytes long, and this one is 39. A later version of the game may have written it.";
         QTest::newRow("a lantern of 2") << good + 'B' << "Byte 38 (the lantern) says 2, where 0 to 1 belong.";
-        QTest::newRow("today's field still checked") << QByteArray(good).replace(17, 1, "Q") + 'A'
-            << "Byte 18 (the room) says 17, where 0 to 16 belong.";
+        QByteArray noRoom = good;
+        noRoom[17] = char(64 + rooms());
+        QTest::newRow("today's field still checked") << noRoom + 'A'
+            << QStringLiteral("Byte 18 (the room) says %1, where 0 to %2 belong.").arg(rooms()).arg(rooms() - 1);
     }
     void aLaterGameRefuses()
     {
@@ -245,7 +247,8 @@ private slots:
         const int longest = kSaveLayout.length(kSaveLayout.latest());
         QTest::newRow("longer than any") << good + QByteArray(longest + 1 - good.size(), 'A')
             << QStringLiteral("this one is %1. A later version of the game may have written it.").arg(longest + 1);
-        QTest::newRow("room 17") << with(17, char(81)) << "Byte 18 (the room) says 17";
+        QTest::newRow("a room past the last") << with(17, char(64 + rooms()))
+                                              << QStringLiteral("Byte 18 (the room) says %1").arg(rooms());
         QTest::newRow("room byte 0") << with(17, char(0)) << "Byte 18 (the room) says -64";
         QTest::newRow("all 0x00") << QByteArray(37, char(0)) << "Byte 1 (a story flag) says -64";
         QTest::newRow("all 0xFF") << QByteArray(37, char(0xFF)) << "Byte 1 (a story flag) says 191";
@@ -496,9 +499,9 @@ private slots:
             put(QString::fromUtf8(name), save);
         put(QStringLiteral("Damaged.QSV"), "ABC");
         put(QStringLiteral("Long.QSV"), save + save);
-        QByteArray room17 = save;
-        room17[17] = char(64 + 17);
-        put(QStringLiteral("Room 17.QSV"), room17);
+        QByteArray noRoom = save;
+        noRoom[17] = char(64 + rooms());
+        put(QStringLiteral("No Room.QSV"), noRoom);
         put(QStringLiteral("Robin.QSV.qqwkIL"), save);
         QFile huge(dir.filePath(QStringLiteral("Huge.QSV")));
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(4) << 30));  // sparse
