@@ -65,6 +65,26 @@ QTimer* noteBox(Shown* seen)
 class TestApp : public QObject {
     Q_OBJECT
 private slots:
+    // The warning at start is for screens below 800 x 600 either way, and
+    // for nothing at that size or above.
+    void smallScreenWarned_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("800 x 600 exactly") << QSize(800, 600) << false;
+        QTest::newRow("a pixel narrower") << QSize(799, 600) << true;
+        QTest::newRow("a pixel lower") << QSize(800, 599) << true;
+        QTest::newRow("wide but low") << QSize(1920, 599) << true;
+        QTest::newRow("tall but narrow") << QSize(799, 1200) << true;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
+    }
+    void smallScreenWarned()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, warned);
+        QCOMPARE(ScreenTooSmall(screen.width(), screen.height()), warned);
+    }
+
     void fromTheTitleIntoTheGame()
     {
         QTemporaryDir saves;

@@ -353,16 +353,18 @@ private slots:
         QCOMPARE(d.loaded()->PlayerName, QStringLiteral("a/b"));
     }
 
-    // Enter and the keypad's Enter load the chosen save, wherever the focus is.
-    void enterLoads_data()
+    // Enter and the keypad's Enter load the chosen save, wherever the focus
+    // is; a double-click on a save chooses and loads it at once.
+    void chosenSaveLoads_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key");  // 0: the double-click
         QTest::addColumn<bool>("onTheButton");
         QTest::newRow("Enter in the list") << int(Qt::Key_Return) << false;
         QTest::newRow("keypad Enter in the list") << int(Qt::Key_Enter) << false;
         QTest::newRow("keypad Enter on Load") << int(Qt::Key_Enter) << true;
+        QTest::newRow("double-click on the save") << 0 << false;
     }
-    void enterLoads()
+    void chosenSaveLoads()
     {
         QFETCH(int, key);
         QFETCH(bool, onTheButton);
@@ -372,12 +374,22 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QVERIFY(listed(d));
-        QTest::keyClick(d.fileList(), static_cast<Qt::Key>(key));
-        QVERIFY2(!d.loaded(), "nothing chosen yet");
-        clickFile(d, 0);
-        QWidget* target = onTheButton ? static_cast<QWidget*>(d.loadButton()) : d.fileList();
-        target->setFocus();
-        QTest::keyClick(target, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (key == 0) {
+            // As the window system hands it over: a click, then a second
+            // press that comes as the double-click, and its release.
+            QListWidget* list = d.fileList();
+            const QPoint at = list->visualItemRect(list->item(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(d.fileList(), static_cast<Qt::Key>(key));
+            QVERIFY2(!d.loaded(), "nothing chosen yet");
+            clickFile(d, 0);
+            QWidget* target = onTheButton ? static_cast<QWidget*>(d.loadButton()) : d.fileList();
+            target->setFocus();
+            QTest::keyClick(target, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        }
         QVERIFY(d.loaded());
         QCOMPARE(d.loaded()->PlayerName, QStringLiteral("Late Game"));
         QCOMPARE(d.result(), int(QDialog::Accepted));
