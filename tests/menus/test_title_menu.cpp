@@ -223,6 +223,46 @@ private slots:
         delete boxes;
     }
 
+    // A click chooses a word: the left button pressed and let go on it. A
+    // press let go off the word, or on another, chooses nothing.
+    void clicksChooseWords_data()
+    {
+        QTest::addColumn<int>("pressOn");    // the word pressed on; -1: the bare window
+        QTest::addColumn<int>("releaseOn");  // the word let go on; -1: the bare window
+        QTest::addColumn<bool>("left");      // the left button, else the right
+        QTest::addColumn<int>("chosen");     // -1: none
+        QTest::newRow("Load Game clicked") << 1 << 1 << true << 1;
+        QTest::newRow("Quit clicked") << 2 << 2 << true << 2;
+        QTest::newRow("pressed on Load Game, let go off it") << 1 << -1 << true << -1;
+        QTest::newRow("pressed on Load Game, let go on Quit") << 1 << 2 << true << -1;
+        QTest::newRow("pressed off the words, let go on Load Game") << -1 << 1 << true << -1;
+        QTest::newRow("Load Game right-clicked") << 1 << 1 << false << -1;
+    }
+    void clicksChooseWords()
+    {
+        QFETCH(int, pressOn);
+        QFETCH(int, releaseOn);
+        QFETCH(bool, left);
+        QFETCH(int, chosen);
+        ActiveMenu m;
+        QVERIFY(m.shown());
+        TitleMenu& menu = m.menu;
+        QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
+        QStringList asked;
+        QPointer<QTimer> boxes = whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        auto at = [&](int word) { return word >= 0 ? menu.word(word).place.center() : QPoint(3, 3); };
+        const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(&menu, button, {}, at(pressOn));
+        moveOver(&menu, at(releaseOn));
+        QTest::mouseRelease(&menu, button, {}, at(releaseOn));
+        QCOMPARE(loads.count(), chosen == 1 ? 1 : 0);
+        QCOMPARE(asked, chosen == 2 ? QStringList{QStringLiteral("Quit?")} : QStringList{});
+        delete boxes;
+    }
+
     // The mouse and the keys share one choice: the word last under the
     // mouse is where the keys go on from, even once the mouse has left it.
     void keysGoOnFromTheMousesWord()
