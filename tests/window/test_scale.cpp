@@ -167,16 +167,18 @@ private slots:
         QTest::addColumn<QString>("target");
         for (double scale : {1.0, 1.28, 2.0})
             for (const char* target : {"floor corners", "prop", "beside the prop", "arrow, outer half",
-                                       "arrow, inner half", "marker", "inventory slot"})
+                                       "arrow, inner half", "marker", "inventory slot", "inventory slot, F10"})
                 QTest::addRow("%s at %g", target, scale) << scale << QString::fromLatin1(target);
     }
     void clicksLandWhereDrawn()
     {
         QFETCH(double, scale);
         QFETCH(QString, target);
-        // The game's own area times the scale: that scale fills it.
-        Game g(QSize(qCeil(kGameArea.width() * scale), qCeil(kGameArea.height() * scale)));
-        QVERIFY(qFuzzyCompare(g.window.scale().factor(), scale));
+        // The game's own area times the scale: that scale fills it, at
+        // once, or once F10 scales the game to fit.
+        const bool byF10 = target.endsWith("F10");
+        Game g(QSize(qCeil(kGameArea.width() * scale), qCeil(kGameArea.height() * scale)), !byF10);
+        QVERIFY(qFuzzyCompare(g.window.scale().factor(), byF10 ? 1.0 : scale));
         MainWindow& w = g.window;
         FloorView* floor = g.floor();
         QSignalSpy tiles(floor, &FloorView::tileClicked);
@@ -284,9 +286,25 @@ private slots:
             return;
         }
 
+        // The banana between two neighbours in the column, clicked through
+        // the window on its lowest drawn pixel, nearest the next slot:
+        // whatever lies there takes the click, as a player's would.
+        g.state[Item::Matches] = kCarried;
+        g.state[Item::Heart] = kCarried;
+        RefreshInventory(w.session());
+        if (byF10) {
+            QTest::keyClick(&w, Qt::Key_F10);
+            QVERIFY(qFuzzyCompare(w.scale().factor(), scale));
+        }
         PictureButton* banana = w.itemSlot(Index(Item::Banana));
         QVERIFY(banana->isVisible());
-        QTest::mouseClick(banana, Qt::LeftButton, {}, FarthestDrawn(banana));
+        const QList<QPoint> drawn = DrawnPixels(banana);
+        QVERIFY(!drawn.isEmpty());
+        const QPoint lowest = *std::max_element(drawn.begin(), drawn.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        const QPoint at = banana->mapTo(&w, lowest);
+        QWidget* under = w.childAt(at);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&w, at));
         QCOMPARE(int(g.state.SelectedItem), Index(Item::Banana));
     }
 
