@@ -33,6 +33,18 @@ public:
     }
 };
 
+// A running clock that can stall once: the next read jumps `stall` ms on,
+// as a busy machine or a dragged window holds the scene's frames back.
+class StallingClock : public RunningClock {
+public:
+    int stall = 0;
+    std::int64_t MonotonicMs() override
+    {
+        now += std::exchange(stall, 0);
+        return RunningClock::MonotonicMs();
+    }
+};
+
 // Runs a callback the first time anyone waits on it: "during the pause".
 class PauseClock : public FakeClock {
 public:
@@ -596,6 +608,44 @@ private slots:
                             }});
         QCOMPARE(PlayScripted(scene, part, cues), click);
         QVERIFY(!scene.isVisible());
+    }
+
+    // After a stall a caption in flight picks up where it was: the frame
+    // after it moves the caption no further than a frame before it did,
+    // rather than racing through every step the stall missed.
+    void aStallPicksUpWhereItWas_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("caption");
+        QTest::newRow("Part I, the number") << 1 << 0;
+        QTest::newRow("Part III, the name") << 3 << 1;
+    }
+    void aStallPicksUpWhereItWas()
+    {
+        QFETCH(int, part);
+        QFETCH(int, caption);
+        StallingClock clock;
+        Random random(part);
+        StartupScene scene(clock, random);
+        QPoint before, stalledFrom;
+        double beforeStall = 0, afterStall = 0;
+        auto moved = [&](QPoint from) { return scene.frameInterval() > 0 && scene.flyerRect(caption).topLeft() != from; };
+        PlayScripted(scene, part,
+                     {{[&] { return moved(QPoint()); }, [&] { before = scene.flyerRect(caption).topLeft(); }},
+                      {[&] { return moved(before); },
+                       [&] {
+                           stalledFrom = scene.flyerRect(caption).topLeft();
+                           beforeStall = QLineF(before, stalledFrom).length();
+                           clock.stall = 5000;
+                       }},
+                      {[&] { return scene.flyerRect(caption).topLeft() != stalledFrom; },
+                       [&] {
+                           afterStall = QLineF(stalledFrom, scene.flyerRect(caption).topLeft()).length();
+                           scene.abandon();
+                       }}});
+        QVERIFY(beforeStall > 0);
+        QVERIFY2(afterStall <= 1.5 * beforeStall,
+                 qPrintable(QStringLiteral("%1 pixels before the stall, %2 after").arg(beforeStall).arg(afterStall)));
     }
 
     // A click beside the captions leaves the card playing; abandoning it
