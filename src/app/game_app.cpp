@@ -10,6 +10,7 @@
 #include "menus/title_menu.h"
 #include "scenes/startup_scene.h"
 #include "window/main_window.h"
+#include "window/screen_mode.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 
@@ -103,7 +104,7 @@ void GameApp::openMainWindow()
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())
-        main_->showFillingScreen();
+        main_->screenMode()->showFillingScreen();
 }
 
 void GameApp::showAbout()

@@ -174,6 +174,17 @@ QString PadName(PadButton button)
     return {};
 }
 
+QString KeyTip(const ActionBindings& bindings, PlayerAction action)
+{
+    QStringList names;
+    for (QKeyCombination key : bindings.keys(action)) {
+        const QString name = KeyName(key);
+        names << (name.startsWith(QLatin1String("Keypad ")) ? name.mid(7) + QStringLiteral(" on the keypad") : name);
+    }
+    names.removeDuplicates();
+    return QStringLiteral("Key: ") + names.join(QStringLiteral(", "));
+}
+
 namespace {
 
 // A few names as one: the keypad's said once ("Keypad 7, 1, 9, 3"), a pad's

@@ -69,6 +69,8 @@ private:
 // as the Enter and Tab keys they are pressed on.
 QString KeyName(QKeyCombination key);
 QString PadName(PadButton button);
+// A control's tool tip: "Key: L", "Key: 7 on the keypad".
+QString KeyTip(const ActionBindings& bindings, PlayerAction action);
 
 // A line of the help: the keys or pad controls, and what they do.
 struct HelpLine {

@@ -16,6 +16,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
@@ -125,7 +126,7 @@ private slots:
         // haystack meadow, and the arrows lead on.
         {
             ContinueClicker listener(*app.mainWindow());
-            app.mainWindow()->actionButton(2)->click();
+            app.mainWindow()->sideBar()->actionButton(2)->click();
             FloorView* floor = app.mainWindow()->floor();
             QTest::mouseClick(floor, Qt::LeftButton, {}, floor->propRect(0).center());
             QCOMPARE(listener.clicks, 7);
@@ -142,7 +143,7 @@ private slots:
         // carriage return show as one break.
         QStringList seen;
         answerBoxes({QMessageBox::Yes}, &seen);
-        app.mainWindow()->saveButton()->click();
+        app.mainWindow()->sideBar()->saveButton()->click();
         QCOMPARE(seen, QStringList{QStringLiteral("Save?|There is only one Save Game File for each player.   This will "
                                                   "overwrite any Save File with the same player name.\nContinue with save?")});
         QVERIFY(QFile::exists(saves.filePath(QStringLiteral("Ada.QSV"))));
@@ -367,7 +368,7 @@ private slots:
                     notSaved = noteBox(&seen);  // "Not Saved" follows "Save?"
                     box->button(QMessageBox::Yes)->click();
                 });
-                window.saveButton()->click();
+                window.sideBar()->saveButton()->click();
                 delete watch;
                 delete notSaved;
             }

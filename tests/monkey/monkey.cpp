@@ -59,6 +59,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
 
 namespace bramble::monkey {
@@ -325,7 +326,7 @@ private:
     // monkey time, so a seed plays the same game however fast the machine.
     void refreshInventory(Game& g)
     {
-        QMetaObject::invokeMethod(g.window->inventoryTimer(), "timeout", Qt::DirectConnection);
+        QMetaObject::invokeMethod(g.window->sideBar()->inventoryTimer(), "timeout", Qt::DirectConnection);
     }
 
     void startGame()
@@ -381,7 +382,7 @@ private:
                 return;
             }
             // The refresh ticks in monkey time (see refreshInventory).
-            w->inventoryTimer()->stop();
+            w->sideBar()->inventoryTimer()->stop();
             w->resize(size);
             w->show();
             g.shown = true;
@@ -465,25 +466,25 @@ private:
         }
 
         for (int i = 0; i < 3; ++i)
-            if (const QRect r = ShownRect(w, w->actionButton(i)); !r.isEmpty())
+            if (const QRect r = ShownRect(w, w->sideBar()->actionButton(i)); !r.isEmpty())
                 c.push_back(clickAt(w, pointIn(r), QStringLiteral("button"), 1.3 * scale));
-        if (const QRect r = ShownRect(w, w->useButton()); !r.isEmpty())
+        if (const QRect r = ShownRect(w, w->sideBar()->useButton()); !r.isEmpty())
             c.push_back(clickAt(w, pointIn(r), QStringLiteral("button"), 2 * scale));
-        if (const QRect r = ShownRect(w, w->saveButton()); !r.isEmpty())
+        if (const QRect r = ShownRect(w, w->sideBar()->saveButton()); !r.isEmpty())
             c.push_back(clickAt(w, pointIn(r), QStringLiteral("button"), 1 * scale));
 
         std::vector<QRect> shownSlots;
         for (int k = 0; k < kItemSlots; ++k)
-            if (const QRect r = ShownRect(w, w->itemSlot(k)); !r.isEmpty())
+            if (const QRect r = ShownRect(w, w->sideBar()->itemSlot(k)); !r.isEmpty())
                 shownSlots.push_back(r);
         if (!shownSlots.empty())
             c.push_back(clickAt(w, nearCentre(shownSlots[static_cast<std::size_t>(below(int(shownSlots.size())))]),
                                 QStringLiteral("item"), 4 * scale));
-        for (QScrollBar* bar : {w->itemScroll(), w->panBar()}) {
+        for (QScrollBar* bar : {w->sideBar()->itemScroll(), w->sideBar()->panBar()}) {
             const QRect r = ShownRect(w, bar);
             if (r.isEmpty())
                 continue;
-            const double weight = (bar == w->itemScroll() ? 3 : 2) * scale;
+            const double weight = (bar == w->sideBar()->itemScroll() ? 3 : 2) * scale;
             if (chance(0.7))
                 c.push_back(clickAt(w, pointIn(r), QStringLiteral("scroll"), weight));
             else
@@ -757,24 +758,24 @@ private:
         if (t == w)
             return QStringLiteral("the window");
         for (int i = 0; i < 3; ++i)
-            if (t == w->actionButton(i))
+            if (t == w->sideBar()->actionButton(i))
                 return QString::fromLatin1(actions[i]);
-        if (t == w->useButton())
+        if (t == w->sideBar()->useButton())
             return QStringLiteral("Use");
-        if (t == w->saveButton())
+        if (t == w->sideBar()->saveButton())
             return QStringLiteral("Save Game");
-        if (t == w->itemScroll())
+        if (t == w->sideBar()->itemScroll())
             return QStringLiteral("the inventory scroll bar");
-        if (t == w->panBar())
+        if (t == w->sideBar()->panBar())
             return QStringLiteral("the pan bar");
         if (t == w->talkBox()->marker())
             return QStringLiteral("\"...\"");
         if (t == w->floor())
             return QStringLiteral("the floor");
-        if (t == w->currentItem())
+        if (t == w->sideBar()->currentItem())
             return QStringLiteral("the current object");
         for (int k = 0; k < kItemSlots; ++k)
-            if (t == w->itemSlot(k))
+            if (t == w->sideBar()->itemSlot(k))
                 return QStringLiteral("slot %1").arg(k);
         for (int i = 0; i < 4; ++i) {
             if (t == w->arrowBox()->arrow(i))
@@ -807,7 +808,7 @@ private:
             MainWindow* w = current_ ? current_->window.data() : nullptr;
             if (!w)
                 return std::nullopt;
-            QWidget* b = index < 3 ? static_cast<QWidget*>(w->actionButton(index)) : w->useButton();
+            QWidget* b = index < 3 ? static_cast<QWidget*>(w->sideBar()->actionButton(index)) : w->sideBar()->useButton();
             const QRect r = ShownRect(w, b);
             if (r.isEmpty())
                 return std::nullopt;
@@ -830,15 +831,15 @@ private:
             MainWindow* w = current_ ? current_->window.data() : nullptr;
             if (!w)
                 return std::nullopt;
-            const QRect r = ShownRect(w, w->itemSlot(k));
+            const QRect r = ShownRect(w, w->sideBar()->itemSlot(k));
             if (r.width() >= 6 && r.height() >= 6)
                 return clickAt(w, nearCentre(r), QStringLiteral("planned item %1").arg(k), 1, false, true);
-            QScrollBar* bar = w->itemScroll();
+            QScrollBar* bar = w->sideBar()->itemScroll();
             const QRect barRect = ShownRect(w, bar);
             if (tries <= 0 || barRect.isEmpty())
                 return std::nullopt;
             // Not placed yet (the refresh has not come) or scrolled away.
-            const bool down = !w->itemSlot(k)->isVisible() || w->itemSlot(k)->y() > 0;
+            const bool down = !w->sideBar()->itemSlot(k)->isVisible() || w->sideBar()->itemSlot(k)->y() > 0;
             const QRect page = ScrollPart(bar, down ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
             QRect at = QRect(bar->mapTo(w, page.topLeft()), page.size()) & barRect;
             if (at.isEmpty())

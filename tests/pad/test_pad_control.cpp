@@ -20,6 +20,9 @@
 #include "window/floor_view.h"
 #include "window/hint_book.h"
 #include "window/main_window.h"
+#include "window/hint_book_control.h"
+#include "window/help_panel.h"
+#include "window/side_bar.h"
 #include "window/message_box.h"
 #include "window/talk_box.h"
 #include "world/builder.h"
@@ -195,17 +198,17 @@ private slots:
         Game g;
         const QList<PadTarget> targets = PadTargets(&g.window);
         const QSet<QWidget*> found = widgetsOf(targets);
-        for (QWidget* w : QList<QWidget*>{g.window.actionButton(0), g.window.actionButton(1), g.window.actionButton(2),
-                                          g.window.useButton(), g.window.saveButton(),
-                                          g.window.itemSlot(Index(Item::Needle)), g.window.itemSlot(Index(Item::Banana)),
+        for (QWidget* w : QList<QWidget*>{g.window.sideBar()->actionButton(0), g.window.sideBar()->actionButton(1), g.window.sideBar()->actionButton(2),
+                                          g.window.sideBar()->useButton(), g.window.sideBar()->saveButton(),
+                                          g.window.sideBar()->itemSlot(Index(Item::Needle)), g.window.sideBar()->itemSlot(Index(Item::Banana)),
                                           g.window.floor()})
             QVERIFY2(found.contains(w), qPrintable(w->metaObject()->className()));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(found.contains(g.window.arrowBox()->arrow(i)), g.window.arrowBox()->arrow(i)->isVisible());
             QVERIFY(!found.contains(g.window.arrowBox()->blocked(i)));
         }
-        for (QWidget* w : QList<QWidget*>{g.window.currentItem(), g.window.talkBox()->marker(), g.window.panBar(),
-                                          g.window.itemScroll()})
+        for (QWidget* w : QList<QWidget*>{g.window.sideBar()->currentItem(), g.window.talkBox()->marker(), g.window.sideBar()->panBar(),
+                                          g.window.sideBar()->itemScroll()})
             QVERIFY(!found.contains(w));
         const QRect side(g.window.sideBar()->mapToGlobal(QPoint(0, 0)), g.window.sideBar()->size());
         const QRect talk(g.window.talkBox()->mapToGlobal(QPoint(0, 0)), g.window.talkBox()->size());
@@ -262,9 +265,9 @@ private slots:
         QVERIFY(g.play(p, waiting));
         QCOMPARE(int(g.state.CurrentAction), action);
         QCOMPARE(int(g.state.SelectedItem), chosen);
-        QCOMPARE(g.window.helpPanel() && g.window.helpPanel()->isVisible(), help);
+        QCOMPARE(g.window.help()->isVisible(), help);
         if (help)  // where the pad's own controls are told
-            QVERIFY(qobject_cast<QLabel*>(g.window.helpPanel())->text().contains(QLatin1String("Right stick")));
+            QVERIFY(g.window.help()->text().contains(QLatin1String("Right stick")));
         QCOMPARE(went.count(), waiting ? 1 : 0);
     }
 
@@ -663,7 +666,7 @@ private slots:
         const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             said << text;
         });
-        QPushButton* look = g.window.actionButton(0);
+        QPushButton* look = g.window.sideBar()->actionButton(0);
         p.player.walkTo("Look", [&] { return g.ready(); }, [&] { return PadTargetOf(look); }).tap("Look", [&] { return g.ready(); }, PadButton::South);
         const bool played = g.play(p, false);
         (void)QTest::qWaitFor([&] { return g.state.CurrentAction == kLook; }, 2000);
@@ -725,7 +728,7 @@ private slots:
         Pad p;
         FloorView* floor = g.window.floor();
         p.player.tap("the book", [&] { return g.ready(); }, PadButton::LeftStick)
-            .act("hold the right stick", [&] { return g.window.hintBook() && g.window.hintBook()->isVisible(); },
+            .act("hold the right stick", [&] { return g.window.hints()->book() && g.window.hints()->book()->isVisible(); },
                  [&] { p.pad.button(SDL_CONTROLLER_BUTTON_RIGHTSTICK, true); })
             .act("let go", [&] { return floor->revealing(); }, [&] {
                 if (pullOut)

@@ -14,6 +14,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "support/fake_clock.h"
 #include "support/pad_player.h"
@@ -231,7 +232,7 @@ private slots:
                     // What was taken shows at the inventory's next tick.
                     window.ShowInventory(ComputeInventory(window.session()));
                     const int item = args.value(0).toInt();
-                    if (window.itemSlot(item)->visibleRegion().isEmpty()) {
+                    if (window.sideBar()->itemSlot(item)->visibleRegion().isEmpty()) {
                         // Scrolled out of the side bar: the shoulder buttons
                         // go through the objects to it.
                         const InventoryView view = ComputeInventory(window.session());
@@ -250,7 +251,7 @@ private slots:
                             failed = QStringLiteral("line %1: no such object").arg(next);
                         continue;
                     }
-                    return clickOn(window.itemSlot(item), -1);
+                    return clickOn(window.sideBar()->itemSlot(item), -1);
                 }
                 if (command == QLatin1String("move")) {
                     static const QStringList ways = {"upleft", "downleft", "upright", "downright"};

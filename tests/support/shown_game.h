@@ -7,6 +7,7 @@
 #include "interaction/inventory.h"
 #include "support/fake_clock.h"
 #include "window/main_window.h"
+#include "window/screen_mode.h"
 
 namespace bramble {
 
@@ -37,7 +38,7 @@ struct ShownGame {
         if (!window.open())
             return false;
         if (size.isEmpty()) {
-            window.showFillingScreen();
+            window.screenMode()->showFillingScreen();
         } else {
             window.resize(size);
             window.show();

@@ -11,6 +11,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
 
 using namespace bramble;
@@ -34,8 +35,8 @@ struct Shown : ShownGame {
             return QRect(where(label).topLeft(), QSize(std::min(text.width(), label->width()), label->fontMetrics().height()));
         };
         return {{"toilet", window.floor()->propRect(0)},
-                {"matches", where(window.itemSlot(2))},
-                {"current object", where(window.currentItem())},
+                {"matches", where(window.sideBar()->itemSlot(2))},
+                {"current object", where(window.sideBar()->currentItem())},
                 {"up-right arrow", where(window.arrowBox()->arrow(2))},
                 {"talk", ink(window.talkBox()->speechLabel(1))},
                 {"speaker", ink(window.talkBox()->nameLabel(1))}};
@@ -114,15 +115,15 @@ private slots:
         };
         place("side bar", window.sideBar());
         for (int i = 0; i < 3; ++i)
-            place("action", window.actionButton(i));
-        place("use", window.useButton());
-        place("current object", window.currentItem());
-        place("slots", window.slotArea());
-        place("needle", window.itemSlot(0));
-        place("matches", window.itemSlot(2));
-        place("item scroll", window.itemScroll());
-        place("pan bar", window.panBar());
-        place("save", window.saveButton());
+            place("action", window.sideBar()->actionButton(i));
+        place("use", window.sideBar()->useButton());
+        place("current object", window.sideBar()->currentItem());
+        place("slots", window.sideBar()->slotArea());
+        place("needle", window.sideBar()->itemSlot(0));
+        place("matches", window.sideBar()->itemSlot(2));
+        place("item scroll", window.sideBar()->itemScroll());
+        place("pan bar", window.sideBar()->panBar());
+        place("save", window.sideBar()->saveButton());
         place("talk box", window.talkBox());
         place("marker", window.talkBox()->marker());
         for (int i = 0; i < 4; ++i)
@@ -162,8 +163,8 @@ private slots:
         auto where = [&](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
         const QList<QPair<const char*, QRect>> pictures = {
             {"toilet", floor->propRect(0)},
-            {"matches", where(window.itemSlot(2))},
-            {"current object", where(window.currentItem())},
+            {"matches", where(window.sideBar()->itemSlot(2))},
+            {"current object", where(window.sideBar()->currentItem())},
             {"up-right arrow", where(window.arrowBox()->arrow(2))},
         };
         for (const auto& [what, rect] : pictures) {

@@ -10,6 +10,7 @@
 #include "interaction/actions.h"
 #include "story/hints.h"
 #include "support/shown_game.h"
+#include "window/hint_book_control.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/hint_book.h"
@@ -21,7 +22,7 @@ namespace {
 // At the first-aid box, the needle in hand: the box is the only prop.
 struct AtTheBox : ShownGame {
     AtTheBox() : ShownGame(QSize(1000, 700), [](GameState& g) { g.CurrentRoom = Index(Room::FirstAidMeadow); }) {}
-    HintBook* book() const { return window.hintBook(); }
+    HintBook* book() const { return window.hints()->book(); }
     void press(Qt::Key key) { QTest::keyClick(&window, key); }
     QString goalId() const { return CurrentGoal(state)->id; }
     bool showsGoal(const StoryState& story) const { return book()->lines().contains(GoalLine(*CurrentGoal(story))); }

@@ -18,6 +18,10 @@
 #include "window/hint_book.h"
 #include "window/picture_store.h"
 #include "window/main_window.h"
+#include "window/reading_aloud.h"
+#include "window/hint_book_control.h"
+#include "window/help_panel.h"
+#include "window/side_bar.h"
 #include "window/spoken_lines.h"
 #include "window/talk_box.h"
 
@@ -96,7 +100,7 @@ private slots:
         Window w;
         if (holding >= 0) {
             w.state[static_cast<Item>(holding)] = kCarried;
-            QTest::mouseClick(w.window.itemSlot(holding), Qt::LeftButton);
+            QTest::mouseClick(w.window.sideBar()->itemSlot(holding), Qt::LeftButton);
         }
         if (waiting)
             w.duringWait([&] { w.press(key); });
@@ -177,10 +181,10 @@ private slots:
         QWidget* target = &w.window;
         if (focus.startsWith(QLatin1String("book"))) {
             w.press(Qt::Key_F3);
-            QVERIFY(w.window.hintBook()->isVisible());
-            target = w.window.hintBook();
+            QVERIFY(w.window.hints()->book()->isVisible());
+            target = w.window.hints()->book();
             if (focus == "book page")
-                target = w.window.hintBook()->findChild<QTextEdit*>()->viewport();
+                target = w.window.hints()->book()->findChild<QTextEdit*>()->viewport();
         } else if (focus != "game") {
             w.press(Qt::Key_H);
             QVERIFY(w.window.log()->isVisible());
@@ -223,18 +227,18 @@ private slots:
         w.press(Qt::Key_PageUp);
         w.duringWait([&] { w.press(Qt::Key_PageDown); });
         QCOMPARE(int(w.state.SelectedItem), 2);
-        QCOMPARE(w.window.inventory().current, 2);
+        QCOMPARE(w.window.sideBar()->inventory().current, 2);
     }
 
     void panelKeys()
     {
         Window w;
         w.press(Qt::Key_F1);
-        QVERIFY(w.window.helpPanel() && w.window.helpPanel()->isVisible());
+        QVERIFY(w.window.help()->isVisible());
         for (const char* key : {"Page Up", "F3", "F10", "F11", "Ctrl+Q"})
-            QVERIFY2(qobject_cast<QLabel*>(w.window.helpPanel())->text().contains(QLatin1String(key)), key);
+            QVERIFY2(w.window.help()->text().contains(QLatin1String(key)), key);
         w.press(Qt::Key_Escape);
-        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(!w.window.help()->isVisible());
         w.press(Qt::Key_F11);
         QVERIFY(w.window.isFullScreen());
         w.press(Qt::Key_F11);
@@ -248,7 +252,7 @@ private slots:
     void hintBookKeys()
     {
         Window w;
-        HintBook* book = w.window.hintBook();
+        HintBook* book = w.window.hints()->book();
         const std::optional<Goal> first = CurrentGoal(w.state);
         QVERIFY(first);
         w.press(Qt::Key_F3);
@@ -286,11 +290,11 @@ private slots:
     void logAndSpeechKeys()
     {
         Window w;
-        w.window.setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
+        w.window.reading()->setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
         w.press(Qt::Key_F2);
         const QString noVoice = w.window.talkBox()->speechLabel(1)->text();
         QVERIFY2(noVoice.contains(QStringLiteral("no voice")), qPrintable(noVoice));
-        QVERIFY(!w.window.spokenLines()->isOn());
+        QVERIFY(!w.window.reading()->spokenLines()->isOn());
         w.press(Qt::Key_H);
         QVERIFY(w.window.log()->isVisible());
         QCOMPARE(w.window.log()->lines(),
@@ -318,7 +322,7 @@ private slots:
         QFETCH(bool, talking);
         QFETCH(int, presses);
         Window w;
-        w.window.setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
+        w.window.reading()->setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
         const QString monkey = QStringLiteral("Well hello there.");
         auto lower = [&w] { return w.window.talkBox()->speechLabel(1)->text(); };
         auto logged = [&w] { return int(w.window.log()->lines().filter(SpokenLines::kNoVoiceMessage).size()); };
@@ -339,7 +343,7 @@ private slots:
         QCOMPARE(lower(), SpokenLines::kNoVoiceMessage);
         QCOMPARE(w.window.talkBox()->nameLabel(1)->text(), kNarrator);
         QCOMPARE(logged(), presses);  // and not once more as it shows
-        QVERIFY(!w.window.spokenLines()->isOn());
+        QVERIFY(!w.window.reading()->spokenLines()->isOn());
     }
 
     // Esc closes what floats over the game, the help and the log; with
@@ -374,9 +378,9 @@ private slots:
             w.press(Qt::Key_F3);
         QCOMPARE(w.window.isFullScreen(), fullScreen);
         w.press(Qt::Key_Escape);
-        QVERIFY(!w.window.helpPanel() || !w.window.helpPanel()->isVisible());
+        QVERIFY(!w.window.help()->isVisible());
         QVERIFY(!w.window.log()->isVisible());
-        QVERIFY(!w.window.hintBook()->isVisible());
+        QVERIFY(!w.window.hints()->book()->isVisible());
         QCOMPARE(w.window.isFullScreen(), fullScreen && (help || log || book));
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.isFullScreen());

@@ -11,6 +11,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "world/builder.h"
 #include "support/cards.h"
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(w.window.floor()->room().kindOf(0), 1);  // the toilet
         for (int i = 0; i < 4; ++i)
             QVERIFY(!w.window.arrowBox()->arrow(i)->isVisible());  // the bathroom is locked
-        QCOMPARE(w.window.actionButton(2)->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Talk / Use"));
+        QCOMPARE(w.window.sideBar()->actionButton(2)->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Talk / Use"));
     }
 
     void layoutFollowsSizeAndPan()
@@ -103,14 +104,14 @@ private slots:
         QCOMPARE(w.window.arrowBox()->geometry().bottomLeft(), QPoint(108, 600 - 89 - 1));
 
         // The pan bar moves only the floor, 3000 twips a step.
-        w.window.panBar()->setValue(-1);
+        w.window.sideBar()->panBar()->setValue(-1);
         QCOMPARE(floor->origin(), (Point{start.x - 3000, 0}));
         QCOMPARE(w.window.talkBox()->x(), 108);
-        w.window.panBar()->setValue(1);
+        w.window.sideBar()->panBar()->setValue(1);
         QCOMPARE(floor->origin(), (Point{start.x + 3000, 0}));
 
         // Narrowing keeps cell 0 centred.
-        w.window.panBar()->setValue(0);
+        w.window.sideBar()->panBar()->setValue(0);
         w.window.resize(800, 600);
         QCOMPARE(floor->origin(), (Point{FloorOriginX(12000, 1620, 0), 0}));
     }
@@ -184,7 +185,7 @@ private slots:
     void lookingAtTheFloorWithTheMouse()
     {
         Window w;
-        w.window.actionButton(0)->click();  // Look
+        w.window.sideBar()->actionButton(0)->click();  // Look
         QCOMPARE(w.window.pointer(), Pointer{Pointer::Eye});
         // The left half of cell 1 is the door, its right half the wall.
         w.clickAt(w.halfCentre(1, 0));
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(props.count(), 1);
         QCOMPARE(props[0][1].toInt(), 1);
         QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
-        w.window.actionButton(1)->click();  // Take
+        w.window.sideBar()->actionButton(1)->click();  // Take
         w.clickAt(w.halfCentre(22, 1));
         QCOMPARE(w.lower(), QStringLiteral("You can't take that."));
     }
@@ -211,7 +212,7 @@ private slots:
     {
         Window w;
         w.state.CurrentRoom = 3;
-        w.window.actionButton(0)->click();
+        w.window.sideBar()->actionButton(0)->click();
         LoadRoomForTest(w);
         const QString before = w.lower();
         bool ended = false;
@@ -228,7 +229,7 @@ private slots:
             QCOMPARE(w.lower(), before);
             QCOMPARE(w.state.CurrentRoom, 3);
             // The action buttons stay live during a wait.
-            w.window.actionButton(1)->click();
+            w.window.sideBar()->actionButton(1)->click();
             QCOMPARE(int(w.state.CurrentAction), int(kTake));
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
@@ -250,7 +251,7 @@ private slots:
     void aClickBehindTheContinueClickStartsNothing()
     {
         Window w;
-        w.window.actionButton(0)->click();  // Look
+        w.window.sideBar()->actionButton(0)->click();  // Look
         const QString before = w.lower();
         QTimer::singleShot(0, &w.window, [&] {
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
@@ -291,7 +292,7 @@ private slots:
         w.state[Item::Banana] = kCarried;
         LoadRoomForTest(w);
         RefreshInventory(w.window.session());
-        w.window.actionButton(0)->click();  // Look
+        w.window.sideBar()->actionButton(0)->click();  // Look
 
         QWidget* widget = nullptr;
         QPoint at;
@@ -314,13 +315,13 @@ private slots:
             at = w.halfCentre(88, 0);
             spy = std::make_unique<QSignalSpy>(w.window.floor(), &FloorView::tileClicked);
         } else if (target == "slot") {
-            widget = w.window.itemSlot(Index(Item::Banana));
+            widget = w.window.sideBar()->itemSlot(Index(Item::Banana));
             at = widget->rect().center();
-            spy = std::make_unique<QSignalSpy>(w.window.itemSlot(Index(Item::Banana)), &PictureButton::clicked);
+            spy = std::make_unique<QSignalSpy>(w.window.sideBar()->itemSlot(Index(Item::Banana)), &PictureButton::clicked);
         } else {
-            widget = w.window.actionButton(1);
+            widget = w.window.sideBar()->actionButton(1);
             at = widget->rect().center();
-            spy = std::make_unique<QSignalSpy>(w.window.actionButton(1), &QPushButton::clicked);
+            spy = std::make_unique<QSignalSpy>(w.window.sideBar()->actionButton(1), &QPushButton::clicked);
         }
         QVERIFY(widget->isVisibleTo(&w.window) || target == "marker");
         const QPoint beside = at + QPoint(widget->width(), 0);
@@ -403,7 +404,7 @@ private slots:
         Window w;
         w.state.CurrentRoom = 11;
         LoadRoomForTest(w);
-        w.window.actionButton(0)->click();
+        w.window.sideBar()->actionButton(0)->click();
         w.state[Item::BikeChain] = kGone;  // the swamp drowns at the next build...
         BuildWorld(w.state, w.random);
         QCOMPARE(int(w.state.Tiles.at(11, 0, 2 * 24)), 15);
@@ -425,8 +426,8 @@ private slots:
         BoxDecliner player;  // "Save?": not now
         QList<QWidget*> buttons;
         for (int i = 0; i < 3; ++i)
-            buttons << w.window.actionButton(i);
-        buttons << w.window.useButton() << w.window.saveButton();
+            buttons << w.window.sideBar()->actionButton(i);
+        buttons << w.window.sideBar()->useButton() << w.window.sideBar()->saveButton();
         for (int i = 0; i < 4; ++i)
             buttons << w.window.arrowBox()->arrow(i);
         QSet<int> visited;
@@ -440,7 +441,7 @@ private slots:
                     QTest::mouseClick(b, Qt::LeftButton, {}, at);
                 }
             } else if (roll < 0.18) {
-                w.window.panBar()->setValue(static_cast<int>(dice.Next() * 3) - 1);
+                w.window.sideBar()->panBar()->setValue(static_cast<int>(dice.Next() * 3) - 1);
             } else {
                 w.clickAt(QPoint(static_cast<int>(dice.Next() * w.window.width()),
                                  static_cast<int>(dice.Next() * w.window.height())));
@@ -461,33 +462,33 @@ private slots:
         Window w;
         w.state[Item::Matches] = kCarried;
         w.state[Item::Banana] = kCarried;
-        QVERIFY(w.window.inventoryTimer()->isActive());
-        QCOMPARE(w.window.inventoryTimer()->interval(), 2500);
+        QVERIFY(w.window.sideBar()->inventoryTimer()->isActive());
+        QCOMPARE(w.window.sideBar()->inventoryTimer()->interval(), 2500);
         RefreshInventory(w.window.session());  // what the timer runs
-        QVERIFY(w.window.itemSlot(2)->isVisible());
-        QVERIFY(w.window.itemSlot(3)->isVisible());
-        QVERIFY(!w.window.itemSlot(0)->isVisible());
-        QCOMPARE(w.window.itemSlot(2)->geometry(), TwipsRect(105, 0, 720, 720));
-        QCOMPARE(w.window.itemSlot(3)->geometry(), TwipsRect(105, 720, 720, 720));
+        QVERIFY(w.window.sideBar()->itemSlot(2)->isVisible());
+        QVERIFY(w.window.sideBar()->itemSlot(3)->isVisible());
+        QVERIFY(!w.window.sideBar()->itemSlot(0)->isVisible());
+        QCOMPARE(w.window.sideBar()->itemSlot(2)->geometry(), TwipsRect(105, 0, 720, 720));
+        QCOMPARE(w.window.sideBar()->itemSlot(3)->geometry(), TwipsRect(105, 720, 720, 720));
         // The thumb at the bottom: the two items sit at the bottom of the area.
-        w.window.itemScroll()->setValue(100);
-        QCOMPARE(w.window.itemSlot(3)->geometry().bottom(), w.window.slotArea()->height() - 1);
+        w.window.sideBar()->itemScroll()->setValue(100);
+        QCOMPARE(w.window.sideBar()->itemSlot(3)->geometry().bottom(), w.window.sideBar()->slotArea()->height() - 1);
 
-        QCOMPARE(w.window.inventory().current, -1);
-        w.window.useButton()->click();
+        QCOMPARE(w.window.sideBar()->inventory().current, -1);
+        w.window.sideBar()->useButton()->click();
         QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
-        QTest::mouseClick(w.window.itemSlot(3), Qt::LeftButton);
+        QTest::mouseClick(w.window.sideBar()->itemSlot(3), Qt::LeftButton);
         QCOMPARE(int(w.state.SelectedItem), 3);
-        QCOMPARE(w.window.inventory().current, 3);
+        QCOMPARE(w.window.sideBar()->inventory().current, 3);
         QCOMPARE(w.window.pointer(), Pointer::ForItem(3));  // at once, not at the next tick
-        const QImage frame = w.window.currentItem()->grab().toImage();
+        const QImage frame = w.window.sideBar()->currentItem()->grab().toImage();
         QVERIFY(frame.pixelColor(frame.rect().center()).alpha() > 0);  // the banana is drawn there
 
         // Given away: gone from the column, the frame and the pointer.
         w.state[Item::Banana] = kGone;
         RefreshInventory(w.window.session());
-        QVERIFY(!w.window.itemSlot(3)->isVisible());
-        QCOMPARE(w.window.inventory().current, -1);
+        QVERIFY(!w.window.sideBar()->itemSlot(3)->isVisible());
+        QCOMPARE(w.window.sideBar()->inventory().current, -1);
         QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
     }
 
@@ -517,15 +518,15 @@ private slots:
         for (Item item : carried)
             w.state[item] = kCarried;
         RefreshInventory(w.window.session());
-        QScrollBar* bar = w.window.itemScroll();
-        QWidget* area = w.window.slotArea();
+        QScrollBar* bar = w.window.sideBar()->itemScroll();
+        QWidget* area = w.window.sideBar()->slotArea();
         const int item = ToPixels(kSlotHeight);
         // The first item's top, in the area's pixels: 0 at the start, one
         // item higher for every item scrolled past.
-        const auto firstTop = [&] { return w.window.itemSlot(Index(carried.first()))->y(); };
+        const auto firstTop = [&] { return w.window.sideBar()->itemSlot(Index(carried.first()))->y(); };
         const auto turn = [&](int notches, int eighths = 8) {
             QWidget* under = how == "bar" ? static_cast<QWidget*>(bar)
-                           : how == "picture" ? static_cast<QWidget*>(w.window.itemSlot(Index(carried.first())))
+                           : how == "picture" ? static_cast<QWidget*>(w.window.sideBar()->itemSlot(Index(carried.first())))
                                               : area;
             const QPoint at = under->rect().center();
             for (int k = 0; k < std::abs(notches) * 8 / eighths; ++k) {
@@ -563,7 +564,7 @@ private slots:
                      qPrintable(QStringLiteral("after %1 down: %2, not %3").arg(k).arg(firstTop()).arg(expected)));
         }
         if (times == 5)  // at the end: the last item whole at the foot of the area
-            QCOMPARE(w.window.itemSlot(Index(carried.last()))->geometry().bottom(), area->height() - 1);
+            QCOMPARE(w.window.sideBar()->itemSlot(Index(carried.last()))->geometry().bottom(), area->height() - 1);
         for (int k = times - 1; k >= 0; --k) {
             step(false);
             QVERIFY2(std::abs(firstTop() + k * item) <= 1,
@@ -598,8 +599,8 @@ private slots:
         QVERIFY(window.open());
         QCOMPARE(player.dismissed, carried.isEmpty() ? 1 : 0);
         for (int k = 0; k < 16; ++k)
-            QVERIFY2(window.itemSlot(k)->isVisibleTo(&window) == carried.contains(k), qPrintable(QString::number(k)));
-        QCOMPARE(window.inventory().count, carried.size());
+            QVERIFY2(window.sideBar()->itemSlot(k)->isVisibleTo(&window) == carried.contains(k), qPrintable(QString::number(k)));
+        QCOMPARE(window.sideBar()->inventory().count, carried.size());
     }
 
     // A wait gives back the pointer style, not an old picture: an action
@@ -619,7 +620,7 @@ private slots:
         QTimer::singleShot(0, &w.window, [&] {
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
             if (pressed >= 0)
-                w.window.actionButton(pressed)->click();
+                w.window.sideBar()->actionButton(pressed)->click();
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
         const PointerStyle saved = w.window.BeginWait();
@@ -662,7 +663,7 @@ private slots:
         w.state.CurrentRoom = 9;
         LoadRoomForTest(w);
         QCOMPARE(w.window.floor()->room().kindOf(0), int(Kind::Goose));
-        w.window.actionButton(1)->click();
+        w.window.sideBar()->actionButton(1)->click();
         CardDismisser player;
         QTimer::singleShot(0, &w.window, [&] {
             QCOMPARE(w.lower(), QStringLiteral("Hang on.   It's laid a golden egg."));
@@ -684,8 +685,8 @@ private slots:
         w.state[Item::Idol] = kCarried;
         w.state.CurrentRoom = 14;
         LoadRoomForTest(w);
-        QTest::mouseClick(w.window.itemSlot(Index(Item::Idol)), Qt::LeftButton);
-        w.window.useButton()->click();
+        QTest::mouseClick(w.window.sideBar()->itemSlot(Index(Item::Idol)), Qt::LeftButton);
+        w.window.sideBar()->useButton()->click();
         ContinueClicker player(w.window);
         QString boxText, boxTitle;
         whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -712,7 +713,7 @@ private slots:
         w.state[Item::Beans] = kGone;
         w.state.CurrentRoom = 1;
         LoadRoomForTest(w);
-        w.window.actionButton(2)->click();
+        w.window.sideBar()->actionButton(2)->click();
         ContinueClicker player(w.window);
         bool asked = false;
         QPointer<QTimer> watch = whenModal<QMessageBox>([&](QMessageBox* box) {

@@ -20,6 +20,7 @@
 #include "support/cards.h"
 #include "support/fake_clock.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/message_box.h"
 #include "window/one_click.h"
 
@@ -173,7 +174,7 @@ private slots:
                     return quit && quit->text() == QLatin1String("Quit?") ? BoxButton(QMessageBox::Yes) : Spot{};
                 };
             } else {
-                first = [main] { return Centre(main->saveButton()); };
+                first = [main] { return Centre(main->sideBar()->saveButton()); };
             }
             second = [] {
                 QMessageBox* save = OpenBox();

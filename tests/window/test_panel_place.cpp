@@ -3,10 +3,12 @@
 #include "core/random.h"
 #include "support/fake_clock.h"
 #include "support/scaled.h"
+#include "window/side_bar.h"
 #include "window/arrow_box.h"
 #include "window/conversation_log.h"
 #include "window/hint_book.h"
 #include "window/main_window.h"
+#include "window/hint_book_control.h"
 #include "window/panel_place.h"
 #include "window/talk_box.h"
 
@@ -100,13 +102,13 @@ private slots:
         QVERIFY(window.open());
         QTest::keyClick(&window, Qt::Key_H);
         QTest::keyClick(&window, Qt::Key_F3);
-        const QRect log = window.log()->frameGeometry(), book = window.hintBook()->frameGeometry();
-        QVERIFY(window.log()->isVisible() && window.hintBook()->isVisible());
+        const QRect log = window.log()->frameGeometry(), book = window.hints()->book()->frameGeometry();
+        QVERIFY(window.log()->isVisible() && window.hints()->book()->isVisible());
         QVERIFY(!log.intersects(book));
         const QRect floor(window.mapToGlobal(QPoint(238, 0)), QSize(960, 480));
         QCOMPARE(DiamondOverlap(log, floor), 0);
         QCOMPARE(DiamondOverlap(book, floor), 0);
-        for (const QWidget* held : {window.sideBar(), static_cast<QWidget*>(window.talkBox()),
+        for (const QWidget* held : {static_cast<QWidget*>(window.sideBar()), static_cast<QWidget*>(window.talkBox()),
                                     static_cast<QWidget*>(window.arrowBox())}) {
             const QRect there(held->mapToGlobal(QPoint(0, 0)), held->size());
             QVERIFY(!log.intersects(there));

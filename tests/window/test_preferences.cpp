@@ -12,6 +12,7 @@
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
 #include "window/main_window.h"
+#include "window/reading_aloud.h"
 #include "window/preferences.h"
 #include "window/spoken_lines.h"
 #include "window/talk_box.h"
@@ -40,7 +41,7 @@ struct Run : ShownGame {
     ReadyVoice* voice = new ReadyVoice;
     explicit Run(Preferences& preferences)
     {
-        window.setSpokenLines(new SpokenLines(std::unique_ptr<Voice>(voice)));
+        window.reading()->setSpokenLines(new SpokenLines(std::unique_ptr<Voice>(voice)));
         window.setPreferences(&preferences);
         show(QSize());
     }
@@ -183,7 +184,7 @@ private slots:
             Preferences choices(file);
             Run first(choices);
             QVERIFY(!first.window.isFullScreen());
-            QVERIFY(!first.window.spokenLines()->isOn());
+            QVERIFY(!first.window.reading()->spokenLines()->isOn());
             QCOMPARE(first.window.scale().factor(), 1.0);
             first.press(Qt::Key_F10);
             first.press(Qt::Key_F11);
@@ -198,7 +199,7 @@ private slots:
         SetScalingToFit(kept.scaleToFit());
         Run next(kept);
         QVERIFY(next.window.isFullScreen());
-        QVERIFY(next.window.spokenLines()->isOn());
+        QVERIFY(next.window.reading()->spokenLines()->isOn());
         QVERIFY(next.voice->read.contains(next.window.talkBox()->speechLabel(1)->text()));
         QCOMPARE(next.window.scale(), FitScale(kGameArea, next.window.size()));
         QVERIFY(next.window.scale().factor() != 1.0);

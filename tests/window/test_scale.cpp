@@ -21,6 +21,7 @@
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/picture_store.h"
 #include "window/talk_box.h"
 #include "world/catalogue.h"
@@ -296,7 +297,7 @@ private slots:
             QTest::keyClick(&w, Qt::Key_F10);
             QVERIFY(qFuzzyCompare(w.scale().factor(), scale));
         }
-        PictureButton* banana = w.itemSlot(Index(Item::Banana));
+        PictureButton* banana = w.sideBar()->itemSlot(Index(Item::Banana));
         QVERIFY(banana->isVisible());
         const QList<QPoint> drawn = DrawnPixels(banana);
         QVERIFY(!drawn.isEmpty());

@@ -28,6 +28,7 @@
 #include "world/room_view.h"
 #include "virtual_pad.h"
 #include "window/main_window.h"
+#include "window/screen_mode.h"
 
 using namespace bramble;
 
@@ -93,7 +94,7 @@ int main(int argc, char* argv[])
         MainWindow window(state, random, clock);
         if (!window.open())
             return 1;
-        window.showFillingScreen();  // as the game shows it
+        window.screenMode()->showFillingScreen();  // as the game shows it
         return QApplication::exec();
     }
     if (what == QLatin1String("rooms") || what == QLatin1String("rooms-fit")) {
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
         MainWindow window(state, random, clock);
         if (there < 0 || !window.open())
             return 1;
-        window.showFillingScreen();  // as the game shows it
+        window.screenMode()->showFillingScreen();  // as the game shows it
         QTimer shown;
         QObject::connect(&shown, &QTimer::timeout, &window, [&] {
             if (!window.windowHandle() || !window.windowHandle()->isExposed())

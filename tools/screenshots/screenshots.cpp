@@ -20,6 +20,7 @@
 #include "window/fonts.h"
 #include "window/hint_book.h"
 #include "window/main_window.h"
+#include "window/hint_book_control.h"
 #include "window/scale.h"
 
 using namespace bramble;
@@ -43,19 +44,19 @@ int main(int argc, char* argv[])
     window.resize(1100, 740);
     window.show();
     RefreshInventory(window.session());
-    window.setRevealing(true);
+    window.act(PlayerAction::Reveal, true);
     QApplication::processEvents();
     if (!window.grab().save(QDir(dir).filePath(QStringLiteral("hotspot_reveal.png"))))
         return 1;
-    window.setRevealing(false);
+    window.act(PlayerAction::Reveal, false);
 
     // The book is a window of its own: drawn where it floats over the game.
     for (int press = 0; press < 3; ++press)
-        window.askForHint();
+        window.hints()->ask();
     QApplication::processEvents();
     QPixmap shot = window.grab();
     QPainter paint(&shot);
-    paint.drawPixmap(window.hintBook()->pos() - window.mapToGlobal(QPoint(0, 0)), window.hintBook()->grab());
+    paint.drawPixmap(window.hints()->book()->pos() - window.mapToGlobal(QPoint(0, 0)), window.hints()->book()->grab());
     paint.end();
     if (!shot.save(QDir(dir).filePath(QStringLiteral("hint_book.png"))))
         return 1;
@@ -86,7 +87,7 @@ int main(int argc, char* argv[])
     if (!load.grab().save(QDir(dir).filePath(QStringLiteral("load_preview.png"))))
         return 1;
 
-    window.hintBook()->hide();
+    window.hints()->book()->hide();
     SetScalingToFit(true);
     LoadRoom(window.session(), 7);
     for (QSize size : {QSize(1024, 768), QSize(1280, 800)}) {

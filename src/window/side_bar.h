@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "core/names.h"
+#include "interaction/inventory.h"
+#include "window/scale.h"
+
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
+
+namespace bramble {
+
+class ActionBindings;
+class PictureButton;
+struct Session;
+
+// The side bar on the window's left: the action buttons, the current
+// object with its Use button, the inventory with its scroll bar, the pan
+// bar and Save Game. Its buttons go straight to the logic; the inventory
+// refreshes on its own timer once started.
+class SideBar : public QWidget {
+    Q_OBJECT
+public:
+    // The width it takes, in twips.
+    static constexpr int kWidth = 1620;
+
+    SideBar(Session& session, QWidget* parent);
+
+    // Lays its controls out at `scale`, the inventory's slots with them.
+    void setScale(const Scale& scale);
+    // Shows the inventory the logic computed.
+    void showInventory(const InventoryView& view);
+    const InventoryView& inventory() const { return inventory_; }
+    // Each button's tool tip names its keys as they are bound.
+    void tellKeys(const ActionBindings& bindings);
+
+    QPushButton* actionButton(int index) const { return actions_[static_cast<std::size_t>(index % 3)]; }
+    QPushButton* useButton() const { return use_; }
+    QPushButton* saveButton() const { return save_; }
+    QScrollBar* panBar() const { return pan_; }
+    QScrollBar* itemScroll() const { return itemScroll_; }
+    QWidget* slotArea() const { return slots_; }
+    PictureButton* itemSlot(int item) const;
+    PictureButton* currentItem() const { return currentItem_; }
+    QTimer* inventoryTimer() { return &itemTimer_; }
+
+signals:
+    void saveClicked();
+    // The pan bar moved: the floor moves with it.
+    void panned();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Session& session_;
+    Scale scale_;
+    std::array<QPushButton*, 3> actions_{};
+    QGroupBox* objectFrame_ = nullptr;
+    PictureButton* currentItem_ = nullptr;
+    QPushButton* use_ = nullptr;
+    QGroupBox* inventoryFrame_ = nullptr;
+    QWidget* slots_ = nullptr;
+    std::array<PictureButton*, kItemSlots> itemPics_{};
+    QScrollBar* itemScroll_ = nullptr;
+    int wheelRest_ = 0;  // a wheel's turn short of a notch, kept for the next
+    QTimer itemTimer_;
+    InventoryView inventory_;
+    QScrollBar* pan_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
+// The black the game's parts are drawn on, with text in `text`.
+QPalette BlackPalette(QColor text = Qt::white);
+
+}  // namespace bramble
