@@ -99,7 +99,7 @@ void GameApp::openMainWindow()
     }
     main_ = new MainWindow(state_, random_, clock_);
     main_->setSaveDirectory(saveDir_);
-    main_->setCardMaker(MakeCard);
+    main_->stage().setCardMaker(MakeCard);
     main_->setPreferences(&preferences_);
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it

@@ -367,7 +367,7 @@ void PadControl::goBack(QWidget* window)
     if (window == keyboard_) {
         keyboard_->close();
     } else if (auto* main = qobject_cast<MainWindow*>(window)) {
-        main->act(main->waiting() ? PlayerAction::GoOn : PlayerAction::Dismiss);
+        main->act(main->stage().waiting() ? PlayerAction::GoOn : PlayerAction::Dismiss);
     } else if (qobject_cast<AboutBox*>(window)) {
         window->close();  // the credits have no other way out
     } else {

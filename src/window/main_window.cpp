@@ -40,7 +40,7 @@ constexpr PlayerAction kExitActions[4] = {PlayerAction::ExitUpLeft, PlayerAction
 }  // namespace
 
 MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
-    : QWidget(parent), session_(state, *this, random, clock, StoryAnswers()), quit_(session_), saveDir_(SaveDirectory())
+    : QWidget(parent), stage_(clock, random), session_(state, stage_, random, clock, StoryAnswers()), quit_(session_), saveDir_(SaveDirectory())
 {
     setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
@@ -56,7 +56,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
 
     connect(sideBar_, &SideBar::saveClicked, this, [this] { SaveOnRequest(session_, saveDir_); });
     connect(sideBar_, &SideBar::panned, this, &MainWindow::layOut);
-    connect(talk_, &TalkBox::continueClicked, this, &MainWindow::continueClicked);
+    connect(talk_, &TalkBox::continueClicked, &stage_, &WindowStage::goOn);
     connect(arrows_, &ArrowBox::arrowClicked, this, [this](int index, double x, double y) {
         if (!sceneRunning())
             ClickArrow(session_, index, x, y, scale_.twips(arrows_->arrow(index)->width()));
@@ -77,7 +77,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
 
     // The talk as it goes: kept in the log, and read aloud once asked.
     log_ = new ConversationLog(this);
-    connect(this, &MainWindow::lineSaid, log_, &ConversationLog::follow);
+    connect(&stage_, &WindowStage::lineSaid, log_, &ConversationLog::follow);
     auto* book = new HintBook(this);
     hints_ = new HintBookControl(session_, book);
     // Beside the floor: the log to the right, the book to the left, each
@@ -87,9 +87,10 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     log_->setPlacer([this, book](QSize size) { return panelPlace(size, true, book); });
     book->setPlacer([this](QSize size) { return panelPlace(size, false, log_); });
     reading_ = new ReadingAloud(this);
-    connect(this, &MainWindow::lineSaid, reading_,
+    connect(&stage_, &WindowStage::lineSaid, reading_,
             [this](int slot, const QString& text, Speaker who) { reading_->follow(slot, text, who); });
     connect(reading_, &ReadingAloud::unavailable, this, &MainWindow::tellNoVoice);
+    stage_.playOn({this, floor_, sideBar_, arrows_, talk_, log_, hints_, &quit_, [this] { return floorOriginX(); }});
     screen_ = new ScreenMode(this);
     connect(screen_, &ScreenMode::scalingChanged, this, &MainWindow::layOut);
 
@@ -111,14 +112,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
 
 MainWindow::~MainWindow()
 {
+    // The stage, going with it, ends a card under way.
     quit_.abandon();
-    if (scene_)
-        scene_->abandon();
-    // Never leave the program with the hourglass if the window goes mid-wait.
-    while (waitCursors_ > 0) {
-        QApplication::restoreOverrideCursor();
-        --waitCursors_;
-    }
 }
 
 bool MainWindow::open()
@@ -128,7 +123,7 @@ bool MainWindow::open()
     layOut();
     // What the player carries shows with the room, not at the first tick;
     // the pointer stays the plain arrow until then, as the window opened.
-    ShowInventory(ComputeInventory(session_));
+    stage_.ShowInventory(ComputeInventory(session_));
     sideBar_->inventoryTimer()->start();
     return true;
 }
@@ -167,10 +162,7 @@ void MainWindow::act(PlayerAction action, bool down)
         if (!sceneRunning())  // an arrow that does not show is refused by the story
             TakeExit(session_, static_cast<int>(action) - static_cast<int>(A::ExitUpLeft));
         return;
-    case A::GoOn:
-        if (waiting())
-            continueClicked();
-        return;
+    case A::GoOn: stage_.goOn(); return;
     case A::PreviousObject: StepSelectedItem(session_, -1); return;
     case A::NextObject: StepSelectedItem(session_, +1); return;
     case A::Reveal:
@@ -213,12 +205,11 @@ void MainWindow::tellNoVoice(const QString& why)
 {
     // A conversation keeps the talk box to its end: the notice goes to the
     // log now and takes the box when the talk is over.
-    if (waitCursors_ > 0 || waiting()) {
-        log_->add(why, kNarrator, kNarratorColour);
-        heldNotice_ = why;
+    if (stage_.talking()) {
+        stage_.holdNotice(why);
         return;
     }
-    NarratorLine(*this, why);
+    NarratorLine(stage_, why);
 }
 
 void MainWindow::layOut()
@@ -286,155 +277,6 @@ QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) cons
     return PanelPlace(room, size, right);
 }
 
-void MainWindow::Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour)
-{
-    talk_->say(slot, text, name, colour);
-    emit lineSaid(slot, text, who, name, colour);
-}
-
-void MainWindow::SetPointer(Pointer pointer)
-{
-    pointer_ = pointer;
-    PictureStore& store = PictureStore::instance();
-    switch (pointer.picture) {
-    case Pointer::System: setCursor(Qt::ArrowCursor); break;
-    case Pointer::Arrow: setCursor(store.pointerCursor(0)); break;
-    case Pointer::Eye: setCursor(store.pointerCursor(1)); break;
-    case Pointer::OpenHand: setCursor(store.pointerCursor(2)); break;
-    case Pointer::PointingHand: setCursor(store.pointerCursor(3)); break;
-    case Pointer::Item: setCursor(store.itemCursor(pointer.item)); break;
-    }
-}
-
-PointerStyle MainWindow::BeginWait()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++waitCursors_;
-    talk_->setMarkerVisible(true);
-    return pointerStyle_;
-}
-
-void MainWindow::EndWait(PointerStyle saved)
-{
-    // Only the style comes back: the picture is whatever the player chose
-    // meanwhile.
-    pointerStyle_ = saved;
-    if (saved == PointerStyle::Plain)
-        setCursor(Qt::ArrowCursor);
-    if (waitCursors_ > 0) {
-        QApplication::restoreOverrideCursor();
-        --waitCursors_;
-    }
-    talk_->setMarkerVisible(false);
-    if (waitCursors_ == 0 && !heldNotice_.isEmpty()) {
-        // Already in the log: the talk box only.
-        talk_->say(0, QString(), QString(), 0);
-        talk_->say(1, std::exchange(heldNotice_, QString()), kNarrator, kNarratorColour);
-    }
-}
-
-bool MainWindow::WaitForContinue()
-{
-    if (gone() || waitLoop_)
-        return false;
-    QPointer<MainWindow> self(this);
-    QEventLoop loop;
-    waitLoop_ = &loop;
-    continued_ = false;
-    loop.exec();
-    if (!self)
-        return false;  // the window went while we waited: stop the script
-    waitLoop_ = nullptr;
-    return !gone();
-}
-
-void MainWindow::continueClicked()
-{
-    if (!waitLoop_ || continued_)
-        return;
-    // The floor, the props and the arrows stay shut until the script has
-    // taken up its story again: a click queued behind this one must not
-    // start a second script inside the first.
-    continued_ = true;
-    waitLoop_->quit();
-    emit continued();
-}
-
-bool MainWindow::Sleep(double seconds)
-{
-    if (gone())
-        return false;
-    repaint();  // what the script has just changed shows during the pause
-    Pause(session_.clock, seconds);
-    return !gone();
-}
-
-std::optional<Answer> MainWindow::Ask(const QString& text, const QString& title, Buttons buttons)
-{
-    if (gone())
-        return std::nullopt;
-    QPointer<MainWindow> self(this);
-    const Answer answer = AskBox(this, text, title, buttons);
-    if (!self || gone())
-        return std::nullopt;
-    return answer;
-}
-
-bool MainWindow::PlayCard(int part)
-{
-    if (gone() || scene_)
-        return false;
-    if (!makeCard_)
-        return true;
-    QPointer<MainWindow> self(this);
-    CardView* scene = makeCard_(session_.clock, session_.random);
-    scene_ = scene;
-    const bool dismissed = scene->play(part);
-    delete scene;
-    if (!self)
-        return false;
-    scene_ = nullptr;
-    return dismissed && !gone();
-}
-
-bool MainWindow::ShakeFloor(const std::array<double, 11>& jitter)
-{
-    if (gone())
-        return false;
-    // One display frame per layout, painted at once: the shake lasts about
-    // a fifth of a second, and no click can start anything meanwhile.
-    shaking_ = true;
-    const int x = floorOriginX();
-    for (double dx : jitter) {
-        floor_->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
-        floor_->repaint();
-        session_.clock.SleepMs(kFastTickMs);
-    }
-    floor_->positionFloorTiles(x, 0);
-    floor_->repaint();
-    shaking_ = false;
-    return !gone();
-}
-
-void MainWindow::ShowRoom(const RoomView& view)
-{
-    floor_->showRoom(view);
-    arrows_->setVisibleArrows(view.arrows);
-    hints_->follow();
-}
-
-void MainWindow::ShowInventory(const InventoryView& view)
-{
-    sideBar_->showInventory(view);
-    hints_->follow();  // given and taken things change the goal
-}
-
-void MainWindow::EndGame()
-{
-    quit_.endGame();
-    close();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The ending closes the window itself and asks nothing.
@@ -445,10 +287,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A conversation or a card still running must not go on against a
     // closed window.
     sideBar_->inventoryTimer()->stop();
-    if (waitLoop_)
-        waitLoop_->quit();
-    if (scene_)
-        scene_->abandon();
+    stage_.abandon();
     event->accept();
     emit closed();
 }

@@ -161,9 +161,9 @@ private slots:
             answerBoxes({QMessageBox::Yes, QMessageBox::No}, &seen);  // quit, without saving
             window->close();
         });
-        const PointerStyle saved = window->BeginWait();
-        QVERIFY(!window->WaitForContinue());
-        window->EndWait(saved);
+        const PointerStyle saved = window->stage().BeginWait();
+        QVERIFY(!window->stage().WaitForContinue());
+        window->stage().EndWait(saved);
         QCOMPARE(seen, (QStringList{QStringLiteral("Confirm|Quit?"), QStringLiteral("Quitting|Save?")}));
         QVERIFY(!window->isVisible());
         QVERIFY(!QApplication::overrideCursor());
@@ -357,7 +357,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             if (where == "name" || where == "line") {
-                window.Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), Speaker::Player, name, kPlayerColour);
+                window.stage().Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), Speaker::Player, name, kPlayerColour);
                 seen = shownBy(where == "name" ? window.talkBox()->nameLabel(0) : window.talkBox()->speechLabel(0));
             } else {
                 // The player's file is held by a folder of that name.

@@ -289,12 +289,12 @@ private:
         // The game takes input again: a conversation answered just
         // before must have handed back by now, or every click would be
         // ignored for good.
-        if (g.state.ContinueFlag == 0 && !g.window->waiting())
+        if (g.state.ContinueFlag == 0 && !g.window->stage().waiting())
             fail(QStringLiteral("the game takes input with ContinueFlag 0 and no conversation waiting: every click is ignored"));
         // A conversation that "..." does not move on holds the game for
         // good, though the monkey could still quit its way out of it.
         // Each new line waits anew.
-        const QString said = g.window->waiting() ? talkLines(*g.window) : QString();
+        const QString said = g.window->stage().waiting() ? talkLines(*g.window) : QString();
         if (said != saidInWait_) {
             saidInWait_ = said;
             continuesInWait_ = 0;
@@ -306,8 +306,8 @@ private:
         // loop took its last turn: two scripts at once, the first one
         // suspended under the second.
         const int base = open_.empty() ? 1 : open_.back();
-        if (g.window->waiting() && !QApplication::activeModalWidget() &&
-            !(g.window->scene() && g.window->scene()->isVisible()) && level > base + 1)
+        if (g.window->stage().waiting() && !QApplication::activeModalWidget() &&
+            !(g.window->stage().scene() && g.window->stage().scene()->isVisible()) && level > base + 1)
             fail(QStringLiteral("a conversation waits inside another loop's last turn (loop level %1, expected %2): "
                                 "a second script runs while the first is suspended")
                      .arg(level)
@@ -411,7 +411,7 @@ private:
             actOnModal(g, modal);
             return;
         }
-        StartupScene* scene = qobject_cast<StartupScene*>(w->scene());
+        StartupScene* scene = qobject_cast<StartupScene*>(w->stage().scene());
         if (scene && scene->isVisible()) {
             actOnCard(g, scene);
             return;
@@ -430,7 +430,7 @@ private:
             runPlanStep(g);  // its first step is this action
             return;
         }
-        perform(pick, w->waiting() ? QStringLiteral("wait") : QStringLiteral("play"));
+        perform(pick, w->stage().waiting() ? QStringLiteral("wait") : QStringLiteral("play"));
     }
 
     Candidate choose(std::vector<Candidate>& candidates)
@@ -452,7 +452,7 @@ private:
     void mainCandidates(Game& g, std::vector<Candidate>& c, double scale, bool plans)
     {
         MainWindow* w = g.window;
-        const bool waiting = w->waiting();
+        const bool waiting = w->stage().waiting();
         const QRect all = w->rect();
 
         // The story's own moves: an action, then a prop. Planned, so that the
@@ -618,7 +618,7 @@ private:
             what += QLatin1Char(' ') + floorAt(w, p);
         const QPointer<QWidget> t = target;
         const QPoint local = target->mapFrom(w, p);
-        const bool continues = target == w->talkBox()->marker() && button == Qt::LeftButton && w->waiting();
+        const bool continues = target == w->talkBox()->marker() && button == Qt::LeftButton && w->stage().waiting();
         Candidate c{weight, what, [this, t, local, moveFirst, twice, button, continues] {
                     if (continues)
                         ++continuesInWait_;
@@ -874,7 +874,7 @@ private:
             PlanStep step = std::move(plan_.front());
             plan_.pop_front();
             if (auto c = step()) {
-                perform(*c, g.window && g.window->waiting() ? QStringLiteral("wait") : QStringLiteral("play"));
+                perform(*c, g.window && g.window->stage().waiting() ? QStringLiteral("wait") : QStringLiteral("play"));
                 return true;
             }
         }
@@ -1099,7 +1099,7 @@ private:
         } else if (w->isVisible()) {
             c = closeAttempt(w, 1);
             c.counted = false;
-        } else if (StartupScene* scene = qobject_cast<StartupScene*>(w->scene()); scene && scene->isVisible()) {
+        } else if (StartupScene* scene = qobject_cast<StartupScene*>(w->stage().scene()); scene && scene->isVisible()) {
             const QPointer<StartupScene> s = scene;
             c.what = QStringLiteral("card: double-click to get to the window");
             c.run = [s] { cardDoubleClick(s, s ? s->rect().center() : QPoint()); };
@@ -1122,7 +1122,7 @@ private:
             .arg(int(s.CurrentAction))
             .arg(int(s.SelectedItem))
             .arg(s.ContinueFlag)
-            .arg(w && w->waiting() ? QStringLiteral(" waiting") : QString());
+            .arg(w && w->stage().waiting() ? QStringLiteral(" waiting") : QString());
     }
 
     void perform(const Candidate& c, const QString& context)
@@ -1141,7 +1141,7 @@ private:
             std::fprintf(stdout, "%s\n", bytes.constData());
             std::fflush(stdout);
         }
-        const bool wasWaiting = current_ && current_->window && current_->window->waiting();
+        const bool wasWaiting = current_ && current_->window && current_->window->stage().waiting();
         TheRecorder().enter(number);
         open_.push_back(QThread::currentThread()->loopLevel());
         {
@@ -1211,13 +1211,13 @@ private:
         // next (in a scene, what the scene completes).
         if (!CurrentGoal(StoryToSave(w->session())))
             fail(QStringLiteral("the hint book has no goal for this state"));
-        if (s.ContinueFlag == 0 && !w->waiting() && !(answered && !open_.empty()))
+        if (s.ContinueFlag == 0 && !w->stage().waiting() && !(answered && !open_.empty()))
             fail(QStringLiteral("ContinueFlag is 0 but no conversation waits"));
-        if (w->waiting() && s.ContinueFlag != 0)
+        if (w->stage().waiting() && s.ContinueFlag != 0)
             fail(QStringLiteral("a conversation waits but ContinueFlag is %1").arg(s.ContinueFlag));
-        if (w->waiting() && !wasWaiting_)
+        if (w->stage().waiting() && !wasWaiting_)
             ++waits_;
-        wasWaiting_ = w->waiting();
+        wasWaiting_ = w->stage().waiting();
         if (!open_.empty() || QThread::currentThread()->loopLevel() > 1)
             return;  // a script is on its way: its room, its hourglass
         const int shown = w->floor()->room().room;

@@ -101,9 +101,9 @@ struct Game : ShownGame {
     {
         p.player.start();
         if (waiting) {
-            const PointerStyle saved = window.BeginWait();
+            const PointerStyle saved = window.stage().BeginWait();
             WaitForContinue(window.session());
-            window.EndWait(saved);
+            window.stage().EndWait(saved);
         }
         return p.played();
     }
@@ -222,9 +222,9 @@ private slots:
             marked = widgetsOf(PadTargets(&g.window)).contains(g.window.talkBox()->marker());
             g.window.talkBox()->marker()->clicked();
         });
-        const PointerStyle saved = g.window.BeginWait();
+        const PointerStyle saved = g.window.stage().BeginWait();
         WaitForContinue(g.window.session());
-        g.window.EndWait(saved);
+        g.window.stage().EndWait(saved);
         QVERIFY(marked);
     }
 
@@ -258,10 +258,10 @@ private slots:
         QFETCH(bool, help);
         Game g;
         Pad p;
-        QSignalSpy went(&g.window, &MainWindow::continued);
-        p.player.tap("the button", [&] { return g.ready() && (!waiting || g.window.waiting()); }, button);
+        QSignalSpy went(&g.window.stage(), &WindowStage::continued);
+        p.player.tap("the button", [&] { return g.ready() && (!waiting || g.window.stage().waiting()); }, button);
         if (waiting && button != PadButton::East)
-            p.player.tap("on", [&] { return g.window.waiting(); }, PadButton::East);
+            p.player.tap("on", [&] { return g.window.stage().waiting(); }, PadButton::East);
         QVERIFY(g.play(p, waiting));
         QCOMPARE(int(g.state.CurrentAction), action);
         QCOMPARE(int(g.state.SelectedItem), chosen);
@@ -748,8 +748,8 @@ private slots:
         Game g;
         Pad p;
         QPoint left;
-        p.player.tap("on the floor", [&] { return g.window.waiting(); }, PadButton::Down)
-            .act("hold right", [&] { return g.window.waiting(); }, [&] { p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); })
+        p.player.tap("on the floor", [&] { return g.window.stage().waiting(); }, PadButton::Down)
+            .act("hold right", [&] { return g.window.stage().waiting(); }, [&] { p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); })
             .act("pull out", [&] { return p.game.held(PadButton::Right); }, [&] { p.pad.unplug(); })
             .act("plug back in", [&] { return p.game.connected() == 0; }, [&] {
                 left = p.control.pointer();

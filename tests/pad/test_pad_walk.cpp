@@ -81,7 +81,7 @@ private slots:
         MainWindow* main = nullptr;
         auto mainReady = [&] {
             main = app.mainWindow();
-            return main && main->isVisible() && !main->scene() && !scenePlaying();
+            return main && main->isVisible() && !main->stage().scene() && !scenePlaying();
         };
 
         player.tap("the splash", [] { return scenePlaying() != nullptr; }, PadButton::East)
@@ -109,8 +109,8 @@ private slots:
             .tap("Interact", mainReady, PadButton::LeftTrigger)
             .leanTo("the toilet", mainReady, [&] { return PadTargetOf(main ? main->floor() : nullptr, 0); })
             .tap("the toilet", mainReady, PadButton::South)
-            .tap("the conversation", [&] { return main && main->waiting(); }, PadButton::East,
-                 [&] { return app.state().CurrentRoom == 1 && main && !main->waiting(); });
+            .tap("the conversation", [&] { return main && main->stage().waiting(); }, PadButton::East,
+                 [&] { return app.state().CurrentRoom == 1 && main && !main->stage().waiting(); });
         player.start();
 
         app.start();
@@ -230,7 +230,7 @@ private slots:
                     return press(Qt::Key_U);
                 if (command == QLatin1String("select")) {
                     // What was taken shows at the inventory's next tick.
-                    window.ShowInventory(ComputeInventory(window.session()));
+                    window.stage().ShowInventory(ComputeInventory(window.session()));
                     const int item = args.value(0).toInt();
                     if (window.sideBar()->itemSlot(item)->visibleRegion().isEmpty()) {
                         // Scrolled out of the side bar: the shoulder buttons

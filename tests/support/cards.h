@@ -12,7 +12,7 @@
 namespace bramble {
 
 // Chapter cards for a main window a test makes itself, as the app gives them.
-inline void PlaysCards(MainWindow& window) { window.setCardMaker(MakeCard); }
+inline void PlaysCards(MainWindow& window) { window.stage().setCardMaker(MakeCard); }
 
 // Plays the player who double-clicks every splash and chapter card away as
 // soon as it shows, for tests that walk through them. Lives as long as the
@@ -70,7 +70,7 @@ public:
     explicit ContinueClicker(MainWindow& window) : window_(&window)
     {
         connect(&timer_, &QTimer::timeout, this, [this] {
-            if (window_ && window_->waiting()) {
+            if (window_ && window_->stage().waiting()) {
                 QTest::mouseClick(window_->talkBox()->marker(), Qt::LeftButton);
                 ++clicks;
             }

@@ -92,7 +92,7 @@ private:
         }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<MainWindow*>(w);
-            if (!window || !window->waiting())
+            if (!window || !window->stage().waiting())
                 continue;
             TalkBox* talk = window->talkBox();
             QStringList lines;

@@ -22,10 +22,10 @@ private slots:
     void aConversation()
     {
         ShownGame game(QSize(1000, 700), [](GameState&) {});
-        game.window.Say(0, QStringLiteral("Is anyone there?"), Speaker::Player, QStringLiteral("Robin"), kPlayerColour);
-        const PointerStyle saved = game.window.BeginWait();
+        game.window.stage().Say(0, QStringLiteral("Is anyone there?"), Speaker::Player, QStringLiteral("Robin"), kPlayerColour);
+        const PointerStyle saved = game.window.stage().BeginWait();
         (void)WaitForContinue(game.window.session());
-        game.window.EndWait(saved);
+        game.window.stage().EndWait(saved);
     }
     // A function that failed already waits no more: each box after the
     // first closes as it opens.

@@ -44,15 +44,15 @@ struct Window : ShownGame {
     {
         bool endedByAct = false;
         QTimer::singleShot(0, &window, [&] {
-            QSignalSpy went(&window, &MainWindow::continued);
+            QSignalSpy went(&window.stage(), &WindowStage::continued);
             act();
             endedByAct = went.count() == 1;
             if (!endedByAct)
                 QTest::mouseClick(window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = window.BeginWait();
+        const PointerStyle saved = window.stage().BeginWait();
         WaitForContinue(window.session());
-        window.EndWait(saved);
+        window.stage().EndWait(saved);
         return endedByAct;
     }
 };
@@ -332,7 +332,7 @@ private slots:
         };
         if (talking) {
             w.duringWait([&] {
-                w.window.Say(1, monkey, Speaker::PumpMonkey, QStringLiteral("Pump Monkey"), ColourOf(Speaker::PumpMonkey));
+                w.window.stage().Say(1, monkey, Speaker::PumpMonkey, QStringLiteral("Pump Monkey"), ColourOf(Speaker::PumpMonkey));
                 ask();
                 QCOMPARE(lower(), monkey);
                 QCOMPARE(logged(), presses);

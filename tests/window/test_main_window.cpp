@@ -139,7 +139,7 @@ private slots:
         TalkBox* talk = w.window.talkBox();
         const int other = 1 - slot;
         const QColor otherColour = talk->speechLabel(other)->palette().color(QPalette::WindowText);
-        w.window.Say(slot, QStringLiteral("Hello there."), Speaker::Player, name, 0x00FFC0C0);
+        w.window.stage().Say(slot, QStringLiteral("Hello there."), Speaker::Player, name, 0x00FFC0C0);
         if (resized)
             w.window.resize(700, 600);
         QLabel* nameLabel = talk->nameLabel(slot);
@@ -172,7 +172,7 @@ private slots:
     {
         Window w(QSize(1000, 600));
         TalkBox* talk = w.window.talkBox();
-        w.window.Say(0, QStringLiteral("Upper."), Speaker::Player, QStringLiteral("Me"), 0x00FFC0C0);
+        w.window.stage().Say(0, QStringLiteral("Upper."), Speaker::Player, QStringLiteral("Me"), 0x00FFC0C0);
         const int wide = talk->speechLabel(1)->width();
         w.window.resize(700, 600);
         QCOMPARE(talk->speechLabel(1)->width(), wide - 300);
@@ -186,7 +186,7 @@ private slots:
     {
         Window w;
         w.window.sideBar()->actionButton(0)->click();  // Look
-        QCOMPARE(w.window.pointer(), Pointer{Pointer::Eye});
+        QCOMPARE(w.window.stage().pointer(), Pointer{Pointer::Eye});
         // The left half of cell 1 is the door, its right half the wall.
         w.clickAt(w.halfCentre(1, 0));
         QCOMPARE(w.lower(), QStringLiteral("The bathroom door."));
@@ -219,7 +219,7 @@ private slots:
         int steps = 0;
         QTimer::singleShot(0, &w.window, [&] {
             ++steps;
-            QVERIFY(w.window.waiting());
+            QVERIFY(w.window.stage().waiting());
             QCOMPARE(w.state.ContinueFlag, 0);
             QVERIFY(w.window.talkBox()->marker()->isVisible());
             w.clickAt(w.halfCentre(55, 0));  // floor
@@ -233,9 +233,9 @@ private slots:
             QCOMPARE(int(w.state.CurrentAction), int(kTake));
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = w.window.BeginWait();
+        const PointerStyle saved = w.window.stage().BeginWait();
         ended = WaitForContinue(w.window.session());
-        w.window.EndWait(saved);
+        w.window.stage().EndWait(saved);
         QCOMPARE(steps, 1);
         QVERIFY(ended);
         QCOMPARE(w.state.ContinueFlag, 1);
@@ -257,9 +257,9 @@ private slots:
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
             w.clickAt(w.window.floor()->propRect(0).center());  // the toilet
         });
-        const PointerStyle saved = w.window.BeginWait();
+        const PointerStyle saved = w.window.stage().BeginWait();
         QVERIFY(WaitForContinue(w.window.session()));
-        w.window.EndWait(saved);
+        w.window.stage().EndWait(saved);
         QCOMPARE(w.lower(), before);
         w.clickAt(w.window.floor()->propRect(0).center());
         QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
@@ -305,7 +305,7 @@ private slots:
         } else if (target == "marker") {
             widget = w.window.talkBox()->marker();
             at = widget->rect().center();
-            spy = std::make_unique<QSignalSpy>(&w.window, &MainWindow::continued);
+            spy = std::make_unique<QSignalSpy>(&w.window.stage(), &WindowStage::continued);
         } else if (target == "prop") {
             widget = w.window.floor();
             at = w.window.floor()->propRect(0).center();  // the haystack
@@ -342,7 +342,7 @@ private slots:
         bool secondWait = false, firstDone = false, watchdogFired = false;
         QTimer player;
         connect(&player, &QTimer::timeout, &w.window, [&] {
-            if (!w.window.waiting())
+            if (!w.window.stage().waiting())
                 return;
             if (!firstDone) {
                 firstDone = true;
@@ -354,7 +354,7 @@ private slots:
             } else if (secondWait && counted < 0) {
                 secondPress(widget, at);
                 counted = spy->count();
-                if (w.window.waiting())
+                if (w.window.stage().waiting())
                     QTest::mouseClick(widget, Qt::LeftButton);
             }
         });
@@ -367,13 +367,13 @@ private slots:
             w.window.close();
         });
         watchdog.start(10000);
-        const PointerStyle saved = w.window.BeginWait();
-        QVERIFY(w.window.WaitForContinue());
+        const PointerStyle saved = w.window.stage().BeginWait();
+        QVERIFY(w.window.stage().WaitForContinue());
         if (twice) {
             secondWait = true;
-            QVERIFY(w.window.WaitForContinue());
+            QVERIFY(w.window.stage().WaitForContinue());
         }
-        w.window.EndWait(saved);
+        w.window.stage().EndWait(saved);
         QVERIFY(!watchdogFired);
         QCOMPARE(counted, clicks);
     }
@@ -476,11 +476,11 @@ private slots:
 
         QCOMPARE(w.window.sideBar()->inventory().current, -1);
         w.window.sideBar()->useButton()->click();
-        QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+        QCOMPARE(w.window.stage().pointer(), Pointer{Pointer::Arrow});
         QTest::mouseClick(w.window.sideBar()->itemSlot(3), Qt::LeftButton);
         QCOMPARE(int(w.state.SelectedItem), 3);
         QCOMPARE(w.window.sideBar()->inventory().current, 3);
-        QCOMPARE(w.window.pointer(), Pointer::ForItem(3));  // at once, not at the next tick
+        QCOMPARE(w.window.stage().pointer(), Pointer::ForItem(3));  // at once, not at the next tick
         const QImage frame = w.window.sideBar()->currentItem()->grab().toImage();
         QVERIFY(frame.pixelColor(frame.rect().center()).alpha() > 0);  // the banana is drawn there
 
@@ -489,7 +489,7 @@ private slots:
         RefreshInventory(w.window.session());
         QVERIFY(!w.window.sideBar()->itemSlot(3)->isVisible());
         QCOMPARE(w.window.sideBar()->inventory().current, -1);
-        QCOMPARE(w.window.pointer(), Pointer{Pointer::Arrow});
+        QCOMPARE(w.window.stage().pointer(), Pointer{Pointer::Arrow});
     }
 
     // With more items than the slots show, the wheel (over the slots or the
@@ -623,11 +623,11 @@ private slots:
                 w.window.sideBar()->actionButton(pressed)->click();
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = w.window.BeginWait();
-        QVERIFY(w.window.WaitForContinue());
-        w.window.EndWait(saved);
+        const PointerStyle saved = w.window.stage().BeginWait();
+        QVERIFY(w.window.stage().WaitForContinue());
+        w.window.stage().EndWait(saved);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(w.window.pointer(), after);
+        QCOMPARE(w.window.stage().pointer(), after);
         if (after.picture == Pointer::System)
             QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
         else
@@ -640,17 +640,17 @@ private slots:
     {
         Window w;
         QTimer::singleShot(20, &w.window, [&] {
-            QVERIFY(w.window.scene() && w.window.scene()->isVisible());
+            QVERIFY(w.window.stage().scene() && w.window.stage().scene()->isVisible());
             answerBoxes({QMessageBox::Yes, QMessageBox::No});
             w.window.close();
         });
-        QVERIFY(!w.window.PlayCard(2));
+        QVERIFY(!w.window.stage().PlayCard(2));
         QVERIFY(!w.window.isVisible());
-        QVERIFY(!w.window.scene());
+        QVERIFY(!w.window.stage().scene());
         // Every later wait of the script stops at once.
-        QVERIFY(!w.window.WaitForContinue());
-        QVERIFY(!w.window.PlayCard(3));
-        QVERIFY(!w.window.Sleep(0.5));
+        QVERIFY(!w.window.stage().WaitForContinue());
+        QVERIFY(!w.window.stage().PlayCard(3));
+        QVERIFY(!w.window.stage().Sleep(0.5));
     }
 
     // Taking the goose through the real window: the egg, the wait, the card
@@ -673,7 +673,7 @@ private slots:
         QCOMPARE(player.dismissed, 1);
         QCOMPARE(int(w.state.CurrentPart), 4);
         QCOMPARE(w.state[Item::GoldenEgg], std::uint8_t(kCarried));
-        QCOMPARE(w.window.pointer(), Pointer{Pointer::OpenHand});
+        QCOMPARE(w.window.stage().pointer(), Pointer{Pointer::OpenHand});
         QCOMPARE(w.state.ContinueFlag, 1);
     }
 
@@ -756,7 +756,7 @@ private slots:
         }
         expected << x0;
         const std::int64_t before = w.clock.now;
-        QVERIFY(w.window.ShakeFloor(jitter));
+        QVERIFY(w.window.stage().ShakeFloor(jitter));
         QCOMPARE(watch.origins, expected);
         QCOMPARE(w.window.floor()->origin(), (Point{x0, 0}));
         QCOMPARE(w.clock.now - before, std::int64_t(11 * kFastTickMs));  // a frame each

@@ -271,7 +271,7 @@ private slots:
         }
 
         if (target == "marker") {
-            QSignalSpy continued(&w, &MainWindow::continued);
+            QSignalSpy continued(&w.stage(), &WindowStage::continued);
             int onPicture = -1;
             QTimer::singleShot(0, &w, [&] {
                 PictureButton* marker = w.talkBox()->marker();
@@ -280,9 +280,9 @@ private slots:
                 if (!onPicture)
                     QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
             });
-            const PointerStyle saved = w.BeginWait();
-            QVERIFY(w.WaitForContinue());
-            w.EndWait(saved);
+            const PointerStyle saved = w.stage().BeginWait();
+            QVERIFY(w.stage().WaitForContinue());
+            w.stage().EndWait(saved);
             QCOMPARE(onPicture, 1);
             return;
         }

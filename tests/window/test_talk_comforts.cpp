@@ -278,10 +278,10 @@ private slots:
         ConversationLog log(&window);
         RecordingVoice* voice = new RecordingVoice;
         SpokenLines spoken{std::unique_ptr<Voice>(voice)};
-        connect(&window, &MainWindow::lineSaid, &log, &ConversationLog::follow);
-        connect(&window, &MainWindow::lineSaid, &spoken, &SpokenLines::follow);
+        connect(&window.stage(), &WindowStage::lineSaid, &log, &ConversationLog::follow);
+        connect(&window.stage(), &WindowStage::lineSaid, &spoken, &SpokenLines::follow);
         QVERIFY(spoken.toggle());
-        NarratorLine(window, QStringLiteral("Welcome."));
+        NarratorLine(window.stage(), QStringLiteral("Welcome."));
         QCOMPARE(log.lines(), QStringList{QStringLiteral("Pelwin: Welcome.")});
         QCOMPARE(voice->texts(), QStringList{QStringLiteral("Welcome.")});
     }
@@ -331,7 +331,7 @@ private slots:
         MainWindow window(state, random, clock);
         RecordingVoice* voice = new RecordingVoice;
         SpokenLines spoken{std::unique_ptr<Voice>(voice)};
-        connect(&window, &MainWindow::lineSaid, &spoken, &SpokenLines::follow);
+        connect(&window.stage(), &WindowStage::lineSaid, &spoken, &SpokenLines::follow);
         QVERIFY(spoken.toggle());
         Script(window.session()).player(QStringLiteral("Me."));
         voice->readOut();

@@ -1,0 +1,199 @@
+#include "window/window_stage.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cmath>
+
+#include "core/clock.h"
+#include "core/pause.h"
+#include "window/arrow_box.h"
+#include "window/floor_view.h"
+#include "window/hint_book_control.h"
+#include "window/conversation_log.h"
+#include "window/message_box.h"
+#include "window/picture_store.h"
+#include "window/quit_flow.h"
+#include "window/side_bar.h"
+#include "window/talk_box.h"
+
+namespace bramble {
+
+WindowStage::WindowStage(Clock& clock, Random& random) : clock_(clock), random_(random) {}
+
+WindowStage::~WindowStage()
+{
+    if (scene_)
+        scene_->abandon();
+    // Never leave the program with the hourglass if the window goes mid-wait.
+    while (waitCursors_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --waitCursors_;
+    }
+}
+
+bool WindowStage::gone() const { return parts_.quit->gone(); }
+
+void WindowStage::abandon()
+{
+    if (waitLoop_)
+        waitLoop_->quit();
+    if (scene_)
+        scene_->abandon();
+}
+
+void WindowStage::holdNotice(const QString& notice)
+{
+    parts_.log->add(notice, kNarrator, kNarratorColour);
+    heldNotice_ = notice;
+}
+
+void WindowStage::Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour)
+{
+    parts_.talk->say(slot, text, name, colour);
+    emit lineSaid(slot, text, who, name, colour);
+}
+
+void WindowStage::SetPointer(Pointer pointer)
+{
+    pointer_ = pointer;
+    PictureStore& store = PictureStore::instance();
+    switch (pointer.picture) {
+    case Pointer::System: parts_.window->setCursor(Qt::ArrowCursor); break;
+    case Pointer::Arrow: parts_.window->setCursor(store.pointerCursor(0)); break;
+    case Pointer::Eye: parts_.window->setCursor(store.pointerCursor(1)); break;
+    case Pointer::OpenHand: parts_.window->setCursor(store.pointerCursor(2)); break;
+    case Pointer::PointingHand: parts_.window->setCursor(store.pointerCursor(3)); break;
+    case Pointer::Item: parts_.window->setCursor(store.itemCursor(pointer.item)); break;
+    }
+}
+
+PointerStyle WindowStage::BeginWait()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++waitCursors_;
+    parts_.talk->setMarkerVisible(true);
+    return pointerStyle_;
+}
+
+void WindowStage::EndWait(PointerStyle saved)
+{
+    // Only the style comes back: the picture is whatever the player chose
+    // meanwhile.
+    pointerStyle_ = saved;
+    if (saved == PointerStyle::Plain)
+        parts_.window->setCursor(Qt::ArrowCursor);
+    if (waitCursors_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --waitCursors_;
+    }
+    parts_.talk->setMarkerVisible(false);
+    if (waitCursors_ == 0 && !heldNotice_.isEmpty()) {
+        // Already in the log: the talk box only.
+        parts_.talk->say(0, QString(), QString(), 0);
+        parts_.talk->say(1, std::exchange(heldNotice_, QString()), kNarrator, kNarratorColour);
+    }
+}
+
+bool WindowStage::WaitForContinue()
+{
+    if (gone() || waitLoop_)
+        return false;
+    QPointer<WindowStage> self(this);
+    QEventLoop loop;
+    waitLoop_ = &loop;
+    continued_ = false;
+    loop.exec();
+    if (!self)
+        return false;  // the window went while we waited: stop the script
+    waitLoop_ = nullptr;
+    return !gone();
+}
+
+void WindowStage::goOn()
+{
+    if (!waitLoop_ || continued_)
+        return;
+    // The floor, the props and the arrows stay shut until the script has
+    // taken up its story again: a click queued behind this one must not
+    // start a second script inside the first.
+    continued_ = true;
+    waitLoop_->quit();
+    emit continued();
+}
+
+bool WindowStage::Sleep(double seconds)
+{
+    if (gone())
+        return false;
+    parts_.window->repaint();  // what the script has just changed shows during the pause
+    Pause(clock_, seconds);
+    return !gone();
+}
+
+std::optional<Answer> WindowStage::Ask(const QString& text, const QString& title, Buttons buttons)
+{
+    if (gone())
+        return std::nullopt;
+    QPointer<WindowStage> self(this);
+    const Answer answer = AskBox(parts_.window, text, title, buttons);
+    if (!self || gone())
+        return std::nullopt;
+    return answer;
+}
+
+bool WindowStage::PlayCard(int part)
+{
+    if (gone() || scene_)
+        return false;
+    if (!makeCard_)
+        return true;
+    QPointer<WindowStage> self(this);
+    CardView* scene = makeCard_(clock_, random_);
+    scene_ = scene;
+    const bool dismissed = scene->play(part);
+    delete scene;
+    if (!self)
+        return false;
+    scene_ = nullptr;
+    return dismissed && !gone();
+}
+
+bool WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
+{
+    if (gone())
+        return false;
+    // One display frame per layout, painted at once: the shake lasts about
+    // a fifth of a second, and no click can start anything meanwhile.
+    shaking_ = true;
+    const int x = parts_.floorOriginX();
+    for (double dx : jitter) {
+        parts_.floor->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
+        parts_.floor->repaint();
+        clock_.SleepMs(kFastTickMs);
+    }
+    parts_.floor->positionFloorTiles(x, 0);
+    parts_.floor->repaint();
+    shaking_ = false;
+    return !gone();
+}
+
+void WindowStage::ShowRoom(const RoomView& view)
+{
+    parts_.floor->showRoom(view);
+    parts_.arrows->setVisibleArrows(view.arrows);
+    parts_.hints->follow();
+}
+
+void WindowStage::ShowInventory(const InventoryView& view)
+{
+    parts_.sideBar->showInventory(view);
+    parts_.hints->follow();  // given and taken things change the goal
+}
+
+void WindowStage::EndGame()
+{
+    parts_.quit->endGame();
+    parts_.window->close();
+}
+
+}  // namespace bramble
