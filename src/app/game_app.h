@@ -56,7 +56,7 @@ private:
     QPointer<IntroScene> intro_;
     QPointer<AboutBox> about_;
     QString saveDir_;
-    Gamepad pad_;
+    Gamepad pad_{clock_};
     PadControl padControl_{pad_};
     Preferences preferences_;
 };

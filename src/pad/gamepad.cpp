@@ -95,7 +95,7 @@ const Sdl& sdl() { return *LoadSdl(); }
 
 }  // namespace
 
-Gamepad::Gamepad(QObject* parent) : QObject(parent)
+Gamepad::Gamepad(Clock& clock, QObject* parent) : QObject(parent), clock_(clock)
 {
     qRegisterMetaType<PadButton>();
     connect(&timer_, &QTimer::timeout, this, &Gamepad::read);
@@ -138,7 +138,7 @@ bool Gamepad::start(const QString& devices)
     // A look taken while the program is up for something else costs no
     // wake-up of its own: the idle game's window refreshes its inventory.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] {
-        if (lookAsked_ || timer_.interval() != kQuietMs || sinceRead_.elapsed() < kLookoutMs)
+        if (lookAsked_ || timer_.interval() != kQuietMs || clock_.MonotonicMs() - lastReadMs_ < kLookoutMs)
             return;
         lookAsked_ = true;
         QTimer::singleShot(0, this, &Gamepad::read);
@@ -152,6 +152,7 @@ bool Gamepad::start(const QString& devices)
     }
     // SDL announces the pads already there as newly added; reading them now
     // opens them before the first look.
+    lastReadMs_ = clock_.MonotonicMs();
     sinceRead_.start();
     read();
     return true;
@@ -192,7 +193,7 @@ void Gamepad::open(int deviceIndex)
     watch(pad, sdl().GameControllerPath(controller));
     pads_.push_back(pad);
     // A pad just plugged in is about to be used.
-    sinceInput_.start();
+    lastInputMs_ = clock_.MonotonicMs();
     emit plugged(connected());
 }
 
@@ -216,7 +217,7 @@ void Gamepad::setHeld(Pad& pad, PadButton button, bool down, bool unplugged)
 {
     if (bool(pad.held & bit(button)) == down)
         return;
-    sinceInput_.start();
+    lastInputMs_ = clock_.MonotonicMs();
     const bool before = held(button);
     pad.held = down ? pad.held | bit(button) : pad.held & ~bit(button);
     if (held(button) == before)
@@ -318,11 +319,12 @@ void Gamepad::read()
         default: break;
         }
     }
+    lastReadMs_ = clock_.MonotonicMs();
     const double seconds = std::min(0.1, sinceRead_.restart() / 1000.0);
     const QPointF lean = stick();
     if (!lean.isNull()) {
         leaning_ = true;
-        sinceInput_.start();
+        lastInputMs_ = clock_.MonotonicMs();
         emit leaning(lean, seconds);
     } else if (leaning_) {
         leaning_ = false;
@@ -334,7 +336,7 @@ void Gamepad::read()
 bool Gamepad::inUse() const
 {
     return leaning_ || std::any_of(pads_.begin(), pads_.end(), [](const Pad& pad) { return pad.held != 0; }) ||
-           (sinceInput_.isValid() && sinceInput_.elapsed() < kSettleMs);
+           (lastInputMs_ >= 0 && clock_.MonotonicMs() - lastInputMs_ < kSettleMs);
 }
 
 void Gamepad::retime()

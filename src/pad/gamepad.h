@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "core/clock.h"
 #include "window/pad_buttons.h"
 
 namespace bramble {
@@ -40,7 +41,9 @@ public:
     static constexpr int kSoonLooks = 8;
     static constexpr int kSettleMs = 1500;
 
-    explicit Gamepad(QObject* parent = nullptr);
+    // The settle and look-out times are told by `clock`; the reads, and
+    // the stick's glide with them, keep the timers' own pace.
+    explicit Gamepad(Clock& clock, QObject* parent = nullptr);
     ~Gamepad() override;
 
     // Starts SDL's controller support and opens every pad already there;
@@ -89,8 +92,10 @@ private:
     QTimer timer_;
     int soon_ = 0;  // looks left at the quicker pace
     bool lookAsked_ = false;
-    QElapsedTimer sinceRead_;
-    QElapsedTimer sinceInput_;
+    Clock& clock_;
+    QElapsedTimer sinceRead_;  // the read's own pace, which the stick moves at
+    std::int64_t lastReadMs_ = 0;
+    std::int64_t lastInputMs_ = -1;  // none yet
     bool started_ = false;
     bool leaning_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "pad/gamepad.h"
+#include "support/fake_clock.h"
 #include "support/virtual_pad.h"
 
 using namespace bramble;
@@ -15,7 +16,8 @@ namespace {
 // A pad plugged in and found by a started Gamepad.
 struct Plugged {
     VirtualPad pad;
-    Gamepad game;
+    AheadClock clock;
+    Gamepad game{clock};
     QSignalSpy pressed{&game, &Gamepad::pressed};
     QSignalSpy released{&game, &Gamepad::released};
     Plugged()
@@ -219,7 +221,8 @@ private slots:
     void lookingForPads()
     {
         QTemporaryDir devices;
-        Gamepad game;
+        AheadClock clock;
+        Gamepad game(clock);
         QCOMPARE(game.interval(), 0);  // nothing reads before the start
         QVERIFY(game.start(devices.path()));
         QCOMPARE(game.connected(), 0);
@@ -237,7 +240,8 @@ private slots:
     {
         VirtualPad pad;
         pad.unplug();
-        Gamepad game;
+        AheadClock clock;
+        Gamepad game(clock);
         QVERIFY(game.start(QString()));
         QElapsedTimer since;
         since.start();
@@ -252,12 +256,16 @@ private slots:
     {
         Plugged p;
         QCOMPARE(p.game.interval(), Gamepad::kReadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 1000);
+        p.clock.ahead += Gamepad::kSettleMs - 100;
+        QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, 50));
+        p.clock.ahead += 100;
+        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
         p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
         QTRY_VERIFY_WITH_TIMEOUT(p.game.held(PadButton::South), Gamepad::kQuietMs + 1000);
         QCOMPARE(p.game.interval(), Gamepad::kReadMs);
         p.button(SDL_CONTROLLER_BUTTON_A, false, PadButton::South);
-        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 1000);
+        p.clock.ahead += Gamepad::kSettleMs;
+        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
     }
 
     // Held, a button keeps the pad in use however long: its letting go is
@@ -266,7 +274,8 @@ private slots:
     {
         Plugged p;
         p.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true, PadButton::Up);
-        QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, Gamepad::kSettleMs + 500));
+        p.clock.ahead += Gamepad::kSettleMs + 500;
+        QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, 100));
         p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
         QTRY_VERIFY_WITH_TIMEOUT(!p.game.held(PadButton::Up), 5 * Gamepad::kReadMs + 100);
     }

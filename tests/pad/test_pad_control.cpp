@@ -42,7 +42,8 @@ using Buttons_ = QList<PadButton>;
 // A pad plugged in, read by the game and playing it, as the game sets it up.
 struct Pad {
     VirtualPad pad;
-    Gamepad game;
+    SystemClock clock;
+    Gamepad game{clock};
     PadControl control{game};
     PadPlayer player{pad, game, control};
     Pad()

@@ -32,6 +32,19 @@ public:
     int waits = 0;
 };
 
+// The real clock, which a test can also move on at once: a wait of
+// seconds that it tells passes when the test says.
+class AheadClock : public Clock {
+public:
+    std::int64_t ahead = 0;
+    double SecondsSinceMidnight() override { return real_.SecondsSinceMidnight(); }
+    std::int64_t MonotonicMs() override { return real_.MonotonicMs() + ahead; }
+    void SleepMs(int ms) override { ahead += ms; }
+
+private:
+    SystemClock real_;
+};
+
 // A clock stopped at one moment of the day, whose sleeps take no time.
 class FixedClock : public Clock {
 public:

@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
         std::optional<VirtualPad> plugged;
         if (what == QLatin1String("main-pad"))
             plugged.emplace();
-        Gamepad pad;
+        Gamepad pad(clock);
         PadControl control(pad);
         pad.start();
         MainWindow window(state, random, clock);
