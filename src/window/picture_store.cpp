@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/flight.h"
 #include "core/names.h"
 #include "world/catalogue.h"
 
@@ -177,18 +178,18 @@ QImage PictureStore::continueMarker(qreal dpr, QSize size)
 QSize PictureStore::splashSize(int index)
 {
     // Twips of the title layout at 15 twips a pixel.
-    static constexpr int sizes[16][2] = {
+    static constexpr int sizes[kSplashPictures][2] = {
         {92, 58}, {34, 57}, {30, 85}, {37, 57}, {43, 78}, {76, 83}, {46, 71}, {84, 57},
         {34, 59}, {142, 65}, {111, 55}, {37, 49}, {325, 45}, {65, 40}, {303, 50}, {259, 49},
     };
-    if (index < 0 || index > 15)
+    if (index < 0 || index >= kSplashPictures)
         return {};
     return QSize(sizes[index][0], sizes[index][1]);
 }
 
 QImage PictureStore::splash(int index, qreal dpr, QSize size)
 {
-    if (index < 0 || index > 15)
+    if (index < 0 || index >= kSplashPictures)
         return {};
     return render(numbered("splash", "vibe", index, 2), size.isValid() ? size : splashSize(index), dpr);
 }

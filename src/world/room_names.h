@@ -4,7 +4,7 @@
 
 namespace bramble {
 
-// What the player calls room 0..16, as a line of text ("The bathroom");
+// What the player calls a room, by its number, as a line of text ("The bathroom");
 // empty for a number that is no room.
 QString RoomName(int room);
 
