@@ -6,13 +6,22 @@
 
 namespace bramble {
 
-ActionKeys::ActionKeys(QWidget* window) : QObject(window)
+ActionKeys::ActionKeys(QWidget* window) : QObject(window), window_(window)
 {
+    setBindings(bindings_);
+    window->installEventFilter(this);
+}
+
+void ActionKeys::setBindings(const ActionBindings& bindings)
+{
+    bindings_ = bindings;
     // Quitting goes through a shortcut, which has the key before the
     // window does: it asks as the close control does.
+    qDeleteAll(quit_);
+    quit_.clear();
     for (QKeyCombination key : bindings_.keys(PlayerAction::Quit))
-        new QShortcut(QKeySequence(key), window, window, &QWidget::close);
-    window->installEventFilter(this);
+        quit_ << new QShortcut(QKeySequence(key), window_, window_, &QWidget::close);
+    emit rebound();
 }
 
 bool ActionKeys::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include "window/player_actions.h"
 
+class QShortcut;
 class QWidget;
 
 namespace bramble {
@@ -17,16 +19,22 @@ public:
     explicit ActionKeys(QWidget* window);
 
     const ActionBindings& bindings() const { return bindings_; }
+    // The player's own keys from now on.
+    void setBindings(const ActionBindings& bindings);
 
 signals:
     // `down` false: a held action let go.
     void acted(bramble::PlayerAction action, bool down);
+    // The keys were changed: whatever names them says them again.
+    void rebound();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* window_;
     ActionBindings bindings_;
+    QList<QShortcut*> quit_;
 };
 
 }  // namespace bramble

@@ -7,6 +7,18 @@ namespace bramble {
 
 HelpPanel::HelpPanel(const ActionBindings& bindings, QWidget* parent) : QLabel(parent)
 {
+    tell(bindings);
+    setAutoFillBackground(true);
+    QPalette pal;
+    pal.setColor(QPalette::Window, QColor(0, 0, 48));
+    pal.setColor(QPalette::WindowText, FromBgr(0x00FFC0C0));
+    setPalette(pal);
+    setFrameStyle(QFrame::Box);
+    hide();
+}
+
+void HelpPanel::tell(const ActionBindings& bindings)
+{
     // Our own words only, so a table of rich text is safe here.
     auto rows = [](const std::vector<HelpLine>& lines) {
         QString out;
@@ -20,13 +32,8 @@ HelpPanel::HelpPanel(const ActionBindings& bindings, QWidget* parent) : QLabel(p
     setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
                            "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
                 .arg(rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
-    setAutoFillBackground(true);
-    QPalette pal;
-    pal.setColor(QPalette::Window, QColor(0, 0, 48));
-    pal.setColor(QPalette::WindowText, FromBgr(0x00FFC0C0));
-    setPalette(pal);
-    setFrameStyle(QFrame::Box);
-    hide();
+    if (isVisible())
+        adjustSize();
 }
 
 void HelpPanel::toggle() { setVisible(!isVisible()); }

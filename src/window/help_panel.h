@@ -15,6 +15,9 @@ class HelpPanel : public QLabel {
 public:
     HelpPanel(const ActionBindings& bindings, QWidget* parent);
 
+    // Says the keys as they are bound now.
+    void tell(const ActionBindings& bindings);
+
     void toggle();
     // Lays it out at `scale` in the middle of `area`, if it shows.
     void place(const Scale& scale, QRect area);

@@ -98,10 +98,9 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     setFocusPolicy(Qt::StrongFocus);
     keys_ = new ActionKeys(this);
     connect(keys_, &ActionKeys::acted, this, &MainWindow::act);
-    sideBar_->tellKeys(keys_->bindings());
-    for (int i = 0; i < 4; ++i)
-        arrows_->arrow(i)->setToolTip(KeyTip(keys_->bindings(), kExitActions[i]));
     help_ = new HelpPanel(keys_->bindings(), this);
+    tellKeys();
+    connect(keys_, &ActionKeys::rebound, this, &MainWindow::tellKeys);
 
     // The plain system arrow until an action button or the inventory gives
     // the window a picture of its own.
@@ -128,11 +127,37 @@ bool MainWindow::open()
     return true;
 }
 
+void MainWindow::tellKeys()
+{
+    sideBar_->tellKeys(keys_->bindings());
+    for (int i = 0; i < 4; ++i)
+        arrows_->arrow(i)->setToolTip(KeyTip(keys_->bindings(), kExitActions[i]));
+    help_->tell(keys_->bindings());
+    placeHelp();
+}
+
+void MainWindow::takeOwnKeys()
+{
+    ActionBindings bindings;
+    if (preferences_)
+        bindings.takeOwnKeys(preferences_->ownKeys());
+    keys_->setBindings(bindings);
+}
+
 void MainWindow::setPreferences(Preferences* preferences)
 {
+    if (preferences_)
+        disconnect(preferences_, nullptr, this, nullptr);
     preferences_ = preferences;
     reading_->setPreferences(preferences);
     screen_->setPreferences(preferences);
+    // The player's own keys, now and as they are changed.
+    takeOwnKeys();
+    if (preferences_)
+        connect(preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
+            if (which == Preferences::Choice::Keys)
+                takeOwnKeys();
+        });
     // The log and the book open where the player last put them.
     for (FloatingPanel* panel : {static_cast<FloatingPanel*>(log_), static_cast<FloatingPanel*>(hints_->book())}) {
         disconnect(panel, &FloatingPanel::placeChosen, this, nullptr);

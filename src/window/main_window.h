@@ -87,6 +87,10 @@ private:
     // Everything drawn at the window's scale takes its new one.
     void applyScale();
     void placeHelp();
+    // The keys as bound now, in the tool tips and the help.
+    void tellKeys();
+    // The player's own keys from the preferences, or the table's.
+    void takeOwnKeys();
     int floorOriginX() const;
     // Esc: what floats over the game goes first; then the full screen.
     void dismiss();

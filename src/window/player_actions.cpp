@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace bramble {
 
@@ -68,10 +69,131 @@ const ActionRow& RowOf(PlayerAction action)
     return *std::find_if(table.begin(), table.end(), [action](const ActionRow& row) { return row.action == action; });
 }
 
-ActionBindings::ActionBindings()
+QString ActionTitle(PlayerAction action)
 {
+    QString title = QString::fromLatin1(RowOf(action).name).replace(QLatin1Char('-'), QLatin1Char(' '));
+    title[0] = title[0].toUpper();
+    return title;
+}
+
+ActionBindings::ActionBindings() { restoreDefaults(); }
+
+void ActionBindings::restoreDefaults()
+{
+    bindings_.clear();
     for (const ActionRow& row : ActionTable())
         bindings_.push_back({row.action, row.keys, row.pad});
+}
+
+namespace {
+
+bool LoneModifier(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The key the keypad's digit is with Num Lock off, and the other way: both
+// ask for the action, as in the table.
+std::optional<Qt::Key> KeypadTwin(Qt::Key key)
+{
+    static const std::pair<Qt::Key, Qt::Key> twins[] = {
+        {Qt::Key_7, Qt::Key_Home},   {Qt::Key_1, Qt::Key_End},     {Qt::Key_9, Qt::Key_PageUp},
+        {Qt::Key_3, Qt::Key_PageDown}, {Qt::Key_8, Qt::Key_Up},    {Qt::Key_2, Qt::Key_Down},
+        {Qt::Key_4, Qt::Key_Left},   {Qt::Key_6, Qt::Key_Right},   {Qt::Key_0, Qt::Key_Insert},
+        {Qt::Key_Period, Qt::Key_Delete}, {Qt::Key_5, Qt::Key_Clear},
+    };
+    for (auto [digit, move] : twins) {
+        if (key == digit)
+            return move;
+        if (key == move)
+            return digit;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ActionBindings::refusal(PlayerAction action, QKeyCombination key) const
+{
+    if (LoneModifier(key.key()))
+        return QStringLiteral("%1 only changes other keys: press it with a key.").arg(KeyName(key.key()));
+    for (const Binding& b : bindings_) {
+        if (b.action == action)
+            continue;
+        for (QKeyCombination taken : b.keys)
+            if (taken == key)
+                return QStringLiteral("%1 is already the key for %2.").arg(KeyName(key), ActionTitle(b.action));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ActionBindings::bind(PlayerAction action, QKeyCombination key)
+{
+    std::vector<QKeyCombination> keys{key};
+    if (key.keyboardModifiers() & Qt::KeypadModifier)
+        if (const std::optional<Qt::Key> twin = KeypadTwin(key.key()))
+            keys.push_back(QKeyCombination(key.keyboardModifiers(), *twin));
+    for (QKeyCombination k : keys)
+        if (std::optional<QString> why = refusal(action, k))
+            return why;
+    for (Binding& b : bindings_)
+        if (b.action == action)
+            b.keys = keys;
+    return std::nullopt;
+}
+
+ActionBindings::OwnKeys ActionBindings::ownKeys() const
+{
+    OwnKeys own;
+    for (const Binding& b : bindings_)
+        if (b.keys != RowOf(b.action).keys)
+            own.insert(QString::fromLatin1(RowOf(b.action).name), QList<QKeyCombination>(b.keys.begin(), b.keys.end()));
+    return own;
+}
+
+void ActionBindings::takeOwnKeys(const OwnKeys& own)
+{
+    restoreDefaults();
+    // The player's keys win over the table's, so a key the table gives to
+    // an action added since stays the player's. Of two actions kept with
+    // the same key (a file changed by hand) the later keeps the table's.
+    std::vector<QKeyCombination> taken;
+    std::vector<PlayerAction> owned;
+    for (Binding& b : bindings_) {
+        const auto found = own.constFind(QString::fromLatin1(RowOf(b.action).name));
+        if (found == own.constEnd() || found->isEmpty())
+            continue;
+        const bool free = std::none_of(found->begin(), found->end(), [&](QKeyCombination key) {
+            return LoneModifier(key.key()) || std::find(taken.begin(), taken.end(), key) != taken.end();
+        });
+        if (!free)
+            continue;
+        b.keys.assign(found->begin(), found->end());
+        taken.insert(taken.end(), b.keys.begin(), b.keys.end());
+        owned.push_back(b.action);
+    }
+    for (Binding& b : bindings_) {
+        if (std::find(owned.begin(), owned.end(), b.action) != owned.end())
+            continue;
+        std::erase_if(b.keys, [&](QKeyCombination key) { return std::find(taken.begin(), taken.end(), key) != taken.end(); });
+    }
 }
 
 std::vector<QKeyCombination> ActionBindings::keys(PlayerAction action) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -38,12 +40,17 @@ struct ActionRow {
 // The table, in the order the help lists it.
 const std::vector<ActionRow>& ActionTable();
 const ActionRow& RowOf(PlayerAction action);
+// What the settings call an action: "Hint book" for "hint-book".
+QString ActionTitle(PlayerAction action);
 
 // Which keys and buttons ask for which action. It starts as the table has
-// them; the player's own choices will go over it here, and everything that
-// reads keys or buttons asks this, never the table.
+// them; the player's own keys go over it here, and everything that reads
+// keys or buttons asks this, never the table.
 class ActionBindings {
 public:
+    // An action's own keys by its name in the table, as they are kept.
+    using OwnKeys = QMap<QString, QList<QKeyCombination>>;
+
     ActionBindings();
 
     std::vector<QKeyCombination> keys(PlayerAction action) const;
@@ -54,6 +61,21 @@ public:
     // Num Lock off) takes an exit, the other one the previous object.
     std::optional<PlayerAction> forKey(QKeyCombination pressed) const;
     std::optional<PlayerAction> forPad(PadButton button) const;
+
+    // Why `key` cannot ask for `action`, in the player's words: a lone
+    // modifier, or a key another action has. None when it can.
+    std::optional<QString> refusal(PlayerAction action, QKeyCombination key) const;
+    // Makes `key` the action's one key (a keypad key brings its twin with
+    // Num Lock off), unless refused: then nothing changes and the reason
+    // is returned.
+    std::optional<QString> bind(PlayerAction action, QKeyCombination key);
+    // Every action's keys as the table has them.
+    void restoreDefaults();
+    // The actions whose keys differ from the table's, with their keys.
+    OwnKeys ownKeys() const;
+    // Takes the player's keys as kept; an action whose keys would clash
+    // with another's keeps the table's.
+    void takeOwnKeys(const OwnKeys& own);
 
 private:
     struct Binding {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
@@ -12,10 +13,12 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <utility>
 
 #include "core/leftovers.h"
 #include "core/xdg.h"
+#include "window/player_actions.h"
 
 namespace bramble {
 
@@ -24,6 +27,11 @@ namespace {
 constexpr const char* kScaleToFit = "window/scaleToFit";
 constexpr const char* kFullScreen = "window/fullScreen";
 constexpr const char* kReadAloud = "talk/readAloud";
+constexpr const char* kReadingRate = "talk/readingRate";
+constexpr const char* kTextSize = "text/size";
+constexpr const char* kCalmScreens = "screens/calm";
+constexpr const char* kHighContrast = "screens/highContrast";
+constexpr const char* kKeys = "keys";  // a group: an action's keys a line
 constexpr const char* kPanels = "panels";  // a group: one "x y" a panel
 
 // A place as this game writes it, "x y" in whole pixels; nothing else.
@@ -41,6 +49,36 @@ std::optional<QPoint> Place(const QString& text)
 bool choice(const QSettings& settings, const char* key)
 {
     return settings.value(QLatin1String(key)).toString() == QLatin1String("true");
+}
+
+// A whole number in [least, most] as the game writes it; `otherwise` for
+// anything else.
+int number(const QSettings& settings, const char* key, int least, int most, int otherwise)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    const QString text = settings.value(QLatin1String(key)).toString();
+    if (!digits.match(text).hasMatch())
+        return otherwise;
+    const int value = text.toInt();
+    return value >= least && value <= most ? value : otherwise;
+}
+
+// A key as the file keeps it: Qt's portable name, "Ctrl+Q", "Num+7".
+QString KeyText(QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::PortableText); }
+
+// A key from its name, only when the name is one the game writes.
+std::optional<QKeyCombination> KeyFromText(const QString& text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || KeyText(sequence[0]) != text)
+        return std::nullopt;
+    return sequence[0];
+}
+
+bool IsAction(const QString& name)
+{
+    const std::vector<ActionRow>& table = ActionTable();
+    return std::any_of(table.begin(), table.end(), [&](const ActionRow& row) { return name == QLatin1String(row.name); });
 }
 
 // The game writes well under a hundred bytes; a player's hand or an older
@@ -102,7 +140,7 @@ QString Preferences::DefaultFile()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("bramblecap.conf"));
 }
 
-Preferences::Preferences(const QString& file) : file_(file)
+Preferences::Preferences(const QString& file, QObject* parent) : QObject(parent), file_(file)
 {
     if (file_.isEmpty())
         return;
@@ -124,6 +162,25 @@ Preferences::Preferences(const QString& file) : file_(file)
     scaleToFit_ = choice(settings, kScaleToFit);
     fullScreen_ = choice(settings, kFullScreen);
     readAloud_ = choice(settings, kReadAloud);
+    readingRate_ = number(settings, kReadingRate, kSlowestRate, kFastestRate, kNormalRate);
+    textSize_ = number(settings, kTextSize, kNormalTextSize, kLargestTextSize, kNormalTextSize);
+    calmScreens_ = choice(settings, kCalmScreens);
+    highContrast_ = choice(settings, kHighContrast);
+    // An action whose keys are not all as the game writes them keeps the
+    // table's: half of a player's keys could leave a key doing nothing.
+    settings.beginGroup(QLatin1String(kKeys));
+    for (const QString& action : settings.childKeys()) {
+        if (!IsAction(action))
+            continue;
+        QList<QKeyCombination> keys;
+        const QStringList names = settings.value(action).toStringList();
+        for (const QString& name : names)
+            if (const std::optional<QKeyCombination> key = KeyFromText(name))
+                keys << *key;
+        if (keys.size() == names.size())
+            ownKeys_.insert(action, keys);
+    }
+    settings.endGroup();
     settings.beginGroup(QLatin1String(kPanels));
     for (const QString& panel : settings.childKeys())
         if (const std::optional<QPoint> place = Place(settings.value(panel).toString()))
@@ -139,26 +196,39 @@ std::optional<QPoint> Preferences::panelPlace(const QString& panel) const
 
 void Preferences::setPanelPlace(const QString& panel, QPoint offset)
 {
+    const bool moved = panelPlace(panel) != offset;
     panels_.insert(panel, offset);
     write();
+    if (moved)
+        emit changed(Choice::Panels);
 }
 
-void Preferences::setScaleToFit(bool on)
+template <typename T>
+void Preferences::make(T& field, T value, Choice which)
 {
-    scaleToFit_ = on;
+    // Written even when it is the same: a damaged file makes way at once.
+    const bool differs = field != value;
+    field = std::move(value);
     write();
+    if (differs)
+        emit changed(which);
 }
 
-void Preferences::setFullScreen(bool on)
+void Preferences::setScaleToFit(bool on) { make(scaleToFit_, on, Choice::ScaleToFit); }
+void Preferences::setFullScreen(bool on) { make(fullScreen_, on, Choice::FullScreen); }
+void Preferences::setReadAloud(bool on) { make(readAloud_, on, Choice::ReadAloud); }
+void Preferences::setCalmScreens(bool on) { make(calmScreens_, on, Choice::CalmScreens); }
+void Preferences::setHighContrast(bool on) { make(highContrast_, on, Choice::HighContrast); }
+void Preferences::setOwnKeys(const OwnKeys& keys) { make(ownKeys_, keys, Choice::Keys); }
+
+void Preferences::setReadingRate(int percent)
 {
-    fullScreen_ = on;
-    write();
+    make(readingRate_, std::clamp(percent, int(kSlowestRate), int(kFastestRate)), Choice::ReadingRate);
 }
 
-void Preferences::setReadAloud(bool on)
+void Preferences::setTextSize(int percent)
 {
-    readAloud_ = on;
-    write();
+    make(textSize_, std::clamp(percent, int(kNormalTextSize), int(kLargestTextSize)), Choice::TextSize);
 }
 
 void Preferences::write()
@@ -172,6 +242,18 @@ void Preferences::write()
     settings.setValue(QLatin1String(kScaleToFit), scaleToFit_);
     settings.setValue(QLatin1String(kFullScreen), fullScreen_);
     settings.setValue(QLatin1String(kReadAloud), readAloud_);
+    settings.setValue(QLatin1String(kReadingRate), readingRate_);
+    settings.setValue(QLatin1String(kTextSize), textSize_);
+    settings.setValue(QLatin1String(kCalmScreens), calmScreens_);
+    settings.setValue(QLatin1String(kHighContrast), highContrast_);
+    // Only the actions the player bound keys of their own to.
+    settings.remove(QLatin1String(kKeys));
+    for (auto it = ownKeys_.cbegin(); it != ownKeys_.cend(); ++it) {
+        QStringList names;
+        for (QKeyCombination key : *it)
+            names << KeyText(key);
+        settings.setValue(QLatin1String(kKeys) + u'/' + it.key(), names);
+    }
     for (auto it = panels_.cbegin(); it != panels_.cend(); ++it)
         settings.setValue(QLatin1String(kPanels) + u'/' + it.key(), QStringLiteral("%1 %2").arg(it->x()).arg(it->y()));
     settings.sync();

@@ -6,6 +6,8 @@
 
 using namespace bramble;
 
+Q_DECLARE_METATYPE(bramble::PlayerAction)
+
 namespace {
 
 QStringList linesOf(const QString& path)
@@ -84,6 +86,8 @@ std::vector<HelpLine> asSentences(std::vector<HelpLine> lines)
     return lines;
 }
 
+constexpr auto kPad = Qt::KeypadModifier;
+
 QString said(const HelpLine& line) { return line.controls + QStringLiteral(" | ") + line.help; }
 
 // Where `written` strays from `table`: each row missing, wrong or extra, by name.
@@ -148,6 +152,125 @@ private slots:
             for (PadButton button : row.pad)
                 QVERIFY2(defaults.forPad(button) == row.action, row.name);
         }
+    }
+
+    // A key of the player's own: free keys are taken in place of the
+    // action's others, and only the action's; a key another action has,
+    // or a modifier alone, is refused with the reason, changing nothing.
+    void bindingAKey_data()
+    {
+        QTest::addColumn<PlayerAction>("action");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("refused");  // empty: taken
+        QTest::addColumn<QList<QKeyCombination>>("keys");  // the action's, after
+        using A = PlayerAction;
+        QTest::newRow("a free key") << A::Look << QKeyCombination(Qt::Key_K) << QString()
+                                    << QList<QKeyCombination>{Qt::Key_K};
+        QTest::newRow("with a modifier") << A::Log << QKeyCombination(Qt::CTRL | Qt::Key_L) << QString()
+                                         << QList<QKeyCombination>{Qt::CTRL | Qt::Key_L};
+        QTest::newRow("its own key again") << A::GoOn << QKeyCombination(Qt::Key_Space) << QString()
+                                           << QList<QKeyCombination>{Qt::Key_Space};
+        QTest::newRow("a keypad key brings its twin")
+            << A::ExitUpLeft << QKeyCombination(kPad | Qt::Key_8) << QString()
+            << QList<QKeyCombination>{kPad | Qt::Key_8, kPad | Qt::Key_Up};
+        QTest::newRow("another action's key")
+            << A::Look << QKeyCombination(Qt::Key_T) << QStringLiteral("T is already the key for Take.")
+            << QList<QKeyCombination>{Qt::Key_L};
+        QTest::newRow("quit's, a shortcut") << A::Take << QKeyCombination(Qt::CTRL | Qt::Key_Q)
+                                            << QStringLiteral("Ctrl+Q is already the key for Quit.")
+                                            << QList<QKeyCombination>{Qt::Key_T};
+        QTest::newRow("the twin another action's")
+            << A::Look << QKeyCombination(kPad | Qt::Key_Home)
+            << QStringLiteral("Keypad 7 is already the key for Exit up left.") << QList<QKeyCombination>{Qt::Key_L};
+        QTest::newRow("a modifier alone") << A::Look << QKeyCombination(Qt::SHIFT | Qt::Key_Shift)
+                                          << QStringLiteral("Shift only changes other keys: press it with a key.")
+                                          << QList<QKeyCombination>{Qt::Key_L};
+    }
+    void bindingAKey()
+    {
+        QFETCH(PlayerAction, action);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, refused);
+        QFETCH(QList<QKeyCombination>, keys);
+        ActionBindings bindings;
+        const std::vector<QKeyCombination> before = bindings.keys(action);
+        QCOMPARE(bindings.bind(action, key).value_or(QString()), refused);
+        const std::vector<QKeyCombination> after = bindings.keys(action);
+        QCOMPARE(QList<QKeyCombination>(after.begin(), after.end()), keys);
+        if (refused.isEmpty()) {
+            QCOMPARE(bindings.forKey(key), std::optional<PlayerAction>(action));
+            for (QKeyCombination old : before)
+                if (!keys.contains(old))
+                    QCOMPARE(bindings.forKey(old), std::nullopt);
+        }
+        // Every other action keeps its keys.
+        for (const ActionRow& row : ActionTable())
+            if (row.action != action)
+                QCOMPARE(bindings.keys(row.action), row.keys);
+    }
+
+    // Two actions swapped by way of a third key: the player's keys, as
+    // kept, make the same bindings again, and the defaults come back whole.
+    void ownKeysComeBack()
+    {
+        ActionBindings bindings;
+        QVERIFY(!bindings.bind(PlayerAction::Look, Qt::Key_K));
+        QVERIFY(!bindings.bind(PlayerAction::Take, Qt::Key_L));
+        QVERIFY(!bindings.bind(PlayerAction::Look, Qt::Key_T));
+        const ActionBindings::OwnKeys own = bindings.ownKeys();
+        QCOMPARE(own, (ActionBindings::OwnKeys{{QStringLiteral("look"), {Qt::Key_T}}, {QStringLiteral("take"), {Qt::Key_L}}}));
+
+        ActionBindings next;
+        next.takeOwnKeys(own);
+        QCOMPARE(next.forKey(Qt::Key_T), std::optional(PlayerAction::Look));
+        QCOMPARE(next.forKey(Qt::Key_L), std::optional(PlayerAction::Take));
+        QCOMPARE(next.ownKeys(), own);
+
+        next.restoreDefaults();
+        QVERIFY(next.ownKeys().isEmpty());
+        QCOMPARE(next.forKey(Qt::Key_L), std::optional(PlayerAction::Look));
+    }
+
+    // Keys as kept that the game itself would have refused (a file changed
+    // by hand, or a key the table gave an action added since): no key ends
+    // up asking for two actions, and the player's first claim wins.
+    void ownKeysThatClash_data()
+    {
+        QTest::addColumn<ActionBindings::OwnKeys>("own");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<PlayerAction>("asks");
+        QTest::addColumn<QKeyCombination>("other");  // a key of the loser's
+        QTest::addColumn<PlayerAction>("otherAsks");
+        const auto look = QStringLiteral("look"), take = QStringLiteral("take");
+        QTest::newRow("two actions, one key") << ActionBindings::OwnKeys{{look, {Qt::Key_K}}, {take, {Qt::Key_K}}}
+                                              << QKeyCombination(Qt::Key_K) << PlayerAction::Look
+                                              << QKeyCombination(Qt::Key_T) << PlayerAction::Take;
+        QTest::newRow("the table's key of another action")
+            << ActionBindings::OwnKeys{{look, {Qt::Key_H}}} << QKeyCombination(Qt::Key_H) << PlayerAction::Look
+            << QKeyCombination(Qt::Key_T) << PlayerAction::Take;
+        QTest::newRow("a modifier alone") << ActionBindings::OwnKeys{{look, {Qt::Key_Shift}}}
+                                          << QKeyCombination(Qt::Key_L) << PlayerAction::Look
+                                          << QKeyCombination(Qt::Key_T) << PlayerAction::Take;
+        QTest::newRow("no key at all") << ActionBindings::OwnKeys{{look, {}}} << QKeyCombination(Qt::Key_L)
+                                       << PlayerAction::Look << QKeyCombination(Qt::Key_T) << PlayerAction::Take;
+    }
+    void ownKeysThatClash()
+    {
+        QFETCH(ActionBindings::OwnKeys, own);
+        QFETCH(QKeyCombination, key);
+        QFETCH(PlayerAction, asks);
+        QFETCH(QKeyCombination, other);
+        QFETCH(PlayerAction, otherAsks);
+        ActionBindings bindings;
+        bindings.takeOwnKeys(own);
+        QCOMPARE(bindings.forKey(key), std::optional(asks));
+        QCOMPARE(bindings.forKey(other), std::optional(otherAsks));
+        std::vector<QKeyCombination> all;
+        for (const ActionRow& row : ActionTable())
+            for (QKeyCombination k : bindings.keys(row.action)) {
+                QVERIFY2(std::find(all.begin(), all.end(), k) == all.end(), qPrintable(KeyName(k)));
+                all.push_back(k);
+            }
     }
 };
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <future>
@@ -11,7 +12,10 @@
 #include "support/scaled.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
+#include "support/modal.h"
+#include "window/help_panel.h"
 #include "window/main_window.h"
+#include "window/side_bar.h"
 #include "window/reading_aloud.h"
 #include "window/preferences.h"
 #include "window/spoken_lines.h"
@@ -62,6 +66,34 @@ char* toString(const Choices& c)
 }  // namespace
 
 Q_DECLARE_METATYPE(Choices)
+
+namespace {
+
+struct Comforts {
+    int rate, size;
+    bool calm, contrast;
+    bool operator==(const Comforts&) const = default;
+};
+Comforts ComfortsOf(const Preferences& p) { return {p.readingRate(), p.textSize(), p.calmScreens(), p.highContrast()}; }
+char* toString(const Comforts& c)
+{
+    return qstrdup(qPrintable(QStringLiteral("rate %1, text size %2, calm %3, high contrast %4")
+                                  .arg(c.rate).arg(c.size).arg(c.calm).arg(c.contrast)));
+}
+const Comforts kAsMade{100, 100, false, false};
+
+QString WriteFile(const QTemporaryDir& home, const QByteArray& content)
+{
+    const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+    QFile out(file);
+    if (!content.isEmpty() && out.open(QIODevice::WriteOnly))
+        out.write(content);
+    return file;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Comforts)
 
 class TestPreferences : public QObject {
     Q_OBJECT
@@ -210,6 +242,165 @@ private slots:
         next.press(Qt::Key_F2);
         QCOMPARE(next.window.scale().factor(), 1.0);
         QCOMPARE(Of(Preferences(file)), (Choices{false, false, false}));
+    }
+
+    // The rate of reading aloud, the text's size, calm screens and high
+    // contrast: each read only as the game writes it and within its range,
+    // else as the game was made; a damaged one leaves the others as kept.
+    void readingComforts_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Comforts>("read");
+        QTest::newRow("no file yet") << QByteArray() << kAsMade;
+        QTest::newRow("as the game writes it")
+            << QByteArray("[screens]\ncalm=true\nhighContrast=true\n\n[talk]\nreadAloud=false\nreadingRate=150\n\n"
+                          "[text]\nsize=200\n")
+            << Comforts{150, 200, true, true};
+        QTest::newRow("an older game's file") << QByteArray("[window]\nscaleToFit=true\n") << kAsMade;
+        QTest::newRow("at the ends of their ranges")
+            << QByteArray("[talk]\nreadingRate=50\n[text]\nsize=100\n") << Comforts{50, 100, false, false};
+        QTest::newRow("past the ends") << QByteArray("[talk]\nreadingRate=49\n[text]\nsize=201\n[screens]\ncalm=true\n")
+                                       << Comforts{100, 100, true, false};
+        QTest::newRow("text smaller than made") << QByteArray("[text]\nsize=99\n") << kAsMade;
+        QTest::newRow("words the game never writes")
+            << QByteArray("[talk]\nreadingRate=fast\n[text]\nsize=1.5\n[screens]\ncalm=1\nhighContrast=yes\n") << kAsMade;
+        QTest::newRow("a sign") << QByteArray("[talk]\nreadingRate=+150\n[text]\nsize=-150\n") << kAsMade;
+    }
+    void readingComforts()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Comforts, read);
+        QTemporaryDir home;
+        const QString file = WriteFile(home, content);
+        QCOMPARE(ComfortsOf(Preferences(file)), read);
+    }
+
+    // Each comfort is kept at once, held to its range, and told to those
+    // who follow the choices exactly when it changes.
+    void comfortsKeptAndTold()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        Preferences choices(file);
+        QSignalSpy told(&choices, &Preferences::changed);
+        auto last = [&] { return told.takeLast().at(0).value<Preferences::Choice>(); };
+        choices.setReadingRate(170);
+        QCOMPARE(last(), Preferences::Choice::ReadingRate);
+        choices.setTextSize(150);
+        QCOMPARE(last(), Preferences::Choice::TextSize);
+        choices.setCalmScreens(true);
+        QCOMPARE(last(), Preferences::Choice::CalmScreens);
+        choices.setHighContrast(true);
+        QCOMPARE(last(), Preferences::Choice::HighContrast);
+        QCOMPARE(ComfortsOf(Preferences(file)), (Comforts{170, 150, true, true}));
+        QVERIFY(told.isEmpty());
+
+        choices.setTextSize(150);
+        choices.setCalmScreens(true);
+        QCOMPARE(told.count(), 0);  // nothing changed: nothing told
+
+        choices.setTextSize(1000);
+        choices.setReadingRate(0);
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(ComfortsOf(Preferences(file)), (Comforts{50, 200, true, true}));
+        choices.setTextSize(10);
+        QCOMPARE(Preferences(file).textSize(), 100);
+    }
+
+    // The player's own keys: an action's keys by the table's name for it,
+    // each by Qt's portable name. An action the game does not have, or a
+    // key it would not write, leaves that action at the table's keys.
+    void readingOwnKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Preferences::OwnKeys>("read");
+        const auto look = QStringLiteral("look");
+        QTest::newRow("as the game writes it")
+            << QByteArray("[keys]\nexit-up-left=Num+8, Num+Up\nlook=K\nquit=Ctrl+X\n")
+            << Preferences::OwnKeys{{QStringLiteral("exit-up-left"), {Qt::KeypadModifier | Qt::Key_8,
+                                                                     Qt::KeypadModifier | Qt::Key_Up}},
+                                    {look, {Qt::Key_K}},
+                                    {QStringLiteral("quit"), {Qt::CTRL | Qt::Key_X}}};
+        QTest::newRow("a comma, quoted") << QByteArray("[keys]\nlook=\",\"\n")
+                                         << Preferences::OwnKeys{{look, {Qt::Key_Comma}}};
+        QTest::newRow("no such action") << QByteArray("[keys]\nwhistle=W\n") << Preferences::OwnKeys{};
+        QTest::newRow("no such key") << QByteArray("[keys]\nlook=Kay\n") << Preferences::OwnKeys{};
+        QTest::newRow("one key of two wrong") << QByteArray("[keys]\nlook=K, Kay\n") << Preferences::OwnKeys{};
+        QTest::newRow("two keys at once") << QByteArray("[keys]\nlook=\"K, J\"\n") << Preferences::OwnKeys{};
+    }
+    void readingOwnKeys()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Preferences::OwnKeys, read);
+        QTemporaryDir home;
+        const QString file = WriteFile(home, content);
+        QCOMPARE(Preferences(file).ownKeys(), read);
+    }
+
+    // Own keys written and read back, whatever their names hold; and gone
+    // from the file when the player goes back to the table's.
+    void ownKeysKept()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        const Preferences::OwnKeys own{
+            {QStringLiteral("look"), {Qt::Key_Comma}},
+            {QStringLiteral("take"), {Qt::SHIFT | Qt::Key_Plus}},
+            {QStringLiteral("log"), {Qt::Key_Equal}},
+            {QStringLiteral("go-on"), {Qt::Key_Semicolon}},
+            {QStringLiteral("exit-down-right"), {Qt::KeypadModifier | Qt::Key_3, Qt::KeypadModifier | Qt::Key_PageDown}},
+            {QStringLiteral("quit"), {Qt::CTRL | Qt::ALT | Qt::Key_Backslash}},
+        };
+        Preferences choices(file);
+        QSignalSpy told(&choices, &Preferences::changed);
+        choices.setOwnKeys(own);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).value<Preferences::Choice>(), Preferences::Choice::Keys);
+        QCOMPARE(Preferences(file).ownKeys(), own);
+        choices.setOwnKeys({});
+        QCOMPARE(Preferences(file).ownKeys(), Preferences::OwnKeys{});
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(!written.readAll().contains("[keys]"));
+    }
+
+    // The player's own keys act in the window as soon as they are chosen,
+    // the table's key for the action no longer does, the tool tips and
+    // the help say the new key; all of it again in the next run.
+    void ownKeysActAtOnceAndOutliveTheRun()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        auto check = [](Run& run) {
+            run.press(Qt::Key_T);
+            QCOMPARE(int(run.state.CurrentAction), 2);
+            run.press(Qt::Key_L);  // Look's no longer
+            QCOMPARE(int(run.state.CurrentAction), 2);
+            run.press(Qt::Key_K);
+            QCOMPARE(int(run.state.CurrentAction), 1);
+            QCOMPARE(run.window.sideBar()->actionButton(0)->toolTip(), QStringLiteral("Key: K"));
+            run.press(Qt::Key_F1);
+            QVERIFY(run.window.help()->text().contains(QLatin1String("<b>K, T, I, U</b>")));
+            QVERIFY(!run.window.help()->text().contains(QLatin1String("<b>L, T, I, U</b>")));
+            run.press(Qt::Key_F1);
+            // Quit's own key asks as the close control does.
+            run.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&run.window));
+            QStringList asked;
+            answerBoxes({QMessageBox::No}, &asked);
+            QTest::keyClick(&run.window, Qt::Key_X, Qt::ControlModifier);
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked.first().endsWith(QLatin1String("|Quit?")), qPrintable(asked.first()));
+        };
+        {
+            Preferences choices(file);
+            Run first(choices);
+            choices.setOwnKeys({{QStringLiteral("look"), {Qt::Key_K}}, {QStringLiteral("quit"), {Qt::CTRL | Qt::Key_X}}});
+            check(first);
+        }
+        Preferences kept(file);
+        Run next(kept);
+        check(next);
     }
 
     // Where the player put a panel, as the game writes it, and nothing else.
