@@ -26,6 +26,7 @@ GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preference
     RemoveLeftoverSaves(saveDir_);
     // From the splash on, every window comes at the size the player chose.
     SetScalingToFit(preferences_.scaleToFit());
+    reading_ = new ReadingAloud(this);
 }
 
 GameApp::~GameApp()
@@ -46,6 +47,8 @@ void GameApp::start()
                                   "It was made for 800x600 or greater."),
                    AppTitle(), Buttons::Ok);
     }
+    // The engine starts on its own thread: the splash does not wait for it.
+    reading_->setPreferences(&preferences_);
     state_.CurrentPart = kSplash;
     QTimer::singleShot(kPadStartMs, &pad_, [this] { pad_.start(); });
     {

@@ -13,6 +13,7 @@
 #include "scenes/intro_scene.h"
 #include "window/main_window.h"
 #include "window/preferences.h"
+#include "window/reading_aloud.h"
 
 namespace bramble {
 
@@ -37,6 +38,7 @@ public:
     AboutBox* aboutBox() const { return about_; }
     Gamepad& gamepad() { return pad_; }
     PadControl& padControl() { return padControl_; }
+    ReadingAloud* reading() const { return reading_; }
 
     // The pads are looked for this long after the start, once the splash
     // is on the screen: SDL's start stays off the way to the first frame.
@@ -59,6 +61,9 @@ private:
     Gamepad pad_{clock_};
     PadControl padControl_{pad_};
     Preferences preferences_;
+    // Reads aloud from the title menu to the credits, where the player left
+    // it on.
+    ReadingAloud* reading_ = nullptr;
 };
 
 // The screen the game was made for; smaller ones get a warning.

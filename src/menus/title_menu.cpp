@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
+#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -144,6 +146,25 @@ void TitleMenu::setHover(int index)
     state_.TitleHover = {0, 0, 0};
     if (index >= 0 && index < 3)
         state_.TitleHover[static_cast<std::size_t>(index)] = 1;
+    // A word is read as it is lit, once: the pointer moving over it or
+    // coming back to it off the bare window says it again.
+    if (index != heard_ && isVisible()) {
+        heard_ = index;
+        if (index >= 0 && index < 3)
+            ReadAloud(word(index).text, Heard::Name);
+    }
+}
+
+void TitleMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    heard_ = chosen_;  // the lit word is the first said
+    QStringList words;
+    for (int k = 0; k < 3; ++k)
+        words << word((chosen_ + k) % 3).text;
+    ReadAloud(words.join(QLatin1String(", ")), Heard::Screen);
 }
 
 void TitleMenu::mouseMoveEvent(QMouseEvent* event)

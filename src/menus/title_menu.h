@@ -23,6 +23,9 @@ struct GameState;
 // the arrows and Tab move the light, Enter and Space choose the word last
 // lit, N, L and Q choose their word at once. New Game is lit when the menu
 // opens, as a default button would be.
+//
+// Read aloud, the menu says its three words as it shows, and then each word
+// as it is lit, by the mouse or a key.
 class TitleMenu : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +56,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -78,6 +82,7 @@ private:
     int chosen_ = 0;
     QTimer timer_;
     bool leaving_ = false;
+    int heard_ = -1;  // the lit word last read aloud
 };
 
 // The title menu's formulas, apart from the widgets so tests can check them.

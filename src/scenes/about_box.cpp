@@ -16,6 +16,7 @@
 #include "window/caption_bar.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
+#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -200,6 +201,17 @@ void AboutBox::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     drawPictures();
     timer_.start();
+    if (event->spontaneous())
+        return;
+    // Read aloud once through, header, thanks and notice, each line a line:
+    // the panel goes round for the eye, not for the ear.
+    QStringList lines;
+    for (const char* name : {"byline", "season"})
+        lines << findChild<QLabel*>(QLatin1String(name))->text();
+    for (const ThanksLine& line : kThanks)
+        lines << QString::fromUtf8(line.text);
+    lines << findChild<QLabel*>(QStringLiteral("notice"))->text();
+    ReadAloud(lines.join(QLatin1Char('\n')), Heard::Screen);
 }
 
 void AboutBox::hideEvent(QHideEvent* event)

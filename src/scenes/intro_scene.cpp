@@ -13,6 +13,7 @@
 #include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
+#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -73,6 +74,8 @@ void IntroScene::start()
 
 void IntroScene::abandon()
 {
+    if (running_)
+        HushAloud(Heard::Screen);
     running_ = false;
     timer_.stop();
     hide();
@@ -90,6 +93,9 @@ void IntroScene::tick()
         const QRect was = captionShown_ ? captionInk_ : QRect();
         const bool changed = !captionShown_ || caption_.text() != text;
         if (changed) {
+            // Read as it comes: the dream goes at its own pace, and a
+            // caption read on past its fade cuts nothing off.
+            ReadAloud(text, Heard::Screen);
             caption_.setText(text);
             caption_.prepare(QTransform(), captionFont_);
             captionInk_ = inkOfCaption();

@@ -18,6 +18,7 @@
 #include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
+#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -137,6 +138,8 @@ bool StartupScene::play(int part)
 
     ShowOverScreen(this, area);
     activateWindow();  // so Esc reaches it
+    if (card_)
+        ReadAloud(flyers_[0].text.trimmed() + QStringLiteral(". ") + flyers_[1].text, Heard::Screen);
     // A pointer resting where a picture will come to rest must vanish then
     // too, before the player ever moves it.
     pointer_ = mapFromGlobal(QCursor::pos());
@@ -153,6 +156,8 @@ bool StartupScene::play(int part)
     frameTimer_.stop();
     holdTimer_.stop();
     hide();
+    if (end_ == End::Dismissed)
+        HushAloud(Heard::Screen);  // the player has gone on: the card is over
     return end_ == End::Dismissed;
 }
 
@@ -311,6 +316,7 @@ void StartupScene::heard() { quietSince_ = clock_.MonotonicMs(); }
 void StartupScene::showHint()
 {
     hintShown_ = true;
+    ReadAloud(hintText(), Heard::Screen);
     // Small and dim at the foot of the screen, below where anything comes
     // to rest: a word from the side, not part of the scene.
     hintFont_ = ChapterFont(12 * scale_.factor());

@@ -1,5 +1,6 @@
 #include "window/hint_book.h"
 
+#include <QHideEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -7,6 +8,7 @@
 
 #include "core/speakers.h"
 #include "window/fonts.h"
+#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -69,13 +71,29 @@ bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap
     recap_ = recap;
     if (changed)
         render();
+    // An open book turns to the next goal as the story reaches it: the
+    // last goal's reading is over.
+    if (!sameGoal && isVisible()) {
+        HushAloud(Heard::Screen);
+        ReadAloud(lines().mid(lines().indexOf(QStringLiteral("What now?"))).join(QLatin1Char('\n')), Heard::Screen);
+    }
     return !sameGoal;
 }
 
 void HintBook::open()
 {
+    const bool opening = !isVisible();
     followGameScale();
     showPlaced();
+    if (opening)
+        ReadAloud((lines() << (more_->isVisible() ? more_->text() : QString())).join(QLatin1Char('\n')), Heard::Screen);
+}
+
+void HintBook::hideEvent(QHideEvent* event)
+{
+    FloatingPanel::hideEvent(event);
+    if (!event->spontaneous())
+        HushAloud(Heard::Screen);  // put away: its page is over
 }
 
 int HintBook::hintCount() const
@@ -96,6 +114,9 @@ void HintBook::askMore()
     }
     ++revealed_;
     render();
+    // The player asked on: the page read so far is behind them.
+    HushAloud(Heard::Screen);
+    ReadAloud(goal_->hints[static_cast<std::size_t>(revealed_ - 1)], Heard::Screen);
 }
 
 QStringList HintBook::lines() const

@@ -39,6 +39,7 @@ public:
 
 protected:
     void rescale(Scale scale) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int hintCount() const;

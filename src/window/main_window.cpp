@@ -86,7 +86,9 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     book->setObjectName(QStringLiteral("hints"));
     log_->setPlacer([this, book](QSize size) { return panelPlace(size, true, book); });
     book->setPlacer([this](QSize size) { return panelPlace(size, false, log_); });
-    reading_ = new ReadingAloud(this);
+    // The game's reader, which read the menus before this window; a window
+    // on its own reads through one of its own.
+    reading_ = ReadingAloud::ofTheRun() ? ReadingAloud::ofTheRun() : new ReadingAloud(this);
     connect(&stage_, &WindowStage::lineSaid, reading_,
             [this](int slot, const QString& text, Speaker who) { reading_->follow(slot, text, who); });
     connect(reading_, &ReadingAloud::unavailable, this, &MainWindow::tellNoVoice);

@@ -1,19 +1,63 @@
 #include "window/reading_aloud.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
 #include "window/preferences.h"
-#include "window/spoken_lines.h"
 
 namespace bramble {
 
-ReadingAloud::ReadingAloud(QObject* parent) : QObject(parent) {}
+namespace {
+
+QPointer<ReadingAloud> theRun;
+
+// "&Yes" reads as "Yes"; "&&" is a real ampersand.
+QString Unmarked(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\u0001"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text.simplified();
+}
+
+QString LabelWords(const QLabel* label)
+{
+    const QString text = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                             : label->text();
+    return text.simplified();
+}
+
+bool IsDialog(const QWidget* widget) { return widget && qobject_cast<const QDialog*>(widget->window()); }
+
+}  // namespace
+
+ReadingAloud::ReadingAloud(QObject* parent) : QObject(parent)
+{
+    if (!theRun)
+        theRun = this;
+}
+
+ReadingAloud::~ReadingAloud() = default;
+
+ReadingAloud* ReadingAloud::ofTheRun() { return theRun; }
 
 void ReadingAloud::setPreferences(Preferences* preferences)
 {
     preferences_ = preferences;
-    if (preferences_ && preferences_->readAloud() && !(speech_ && speech_->isOn())) {
+    if (preferences_ && preferences_->readAloud() && !isOn()) {
         if (!speech_)
             setSpokenLines(new SpokenLines);
         speech_->toggle();
+        watchWindows();
     }
 }
 
@@ -32,12 +76,139 @@ void ReadingAloud::toggle()
     const bool on = speech_->toggle();
     if (preferences_)
         preferences_->setReadAloud(on);
+    if (on)
+        watchWindows();
 }
 
 void ReadingAloud::follow(int slot, const QString& text, Speaker who)
 {
     if (speech_)
         speech_->follow(slot, text, who);
+}
+
+void ReadingAloud::say(const QString& text, Heard what, Speaker who)
+{
+    if (isOn())
+        speech_->say(text, who, what);
+}
+
+void ReadingAloud::hush(Heard what)
+{
+    if (isOn())
+        speech_->hush(what);
+}
+
+void ReadingAloud::watchWindows()
+{
+    // A player who never reads aloud pays nothing: the watch starts with
+    // the first switch on, and while reading is off it only looks at an
+    // event's type.
+    if (watching_ || !qApp)
+        return;
+    watching_ = true;
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+bool ReadingAloud::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && isOn()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && IsDialog(widget) && !event->spontaneous()) {
+            if (type == QEvent::Show) {
+                say(WindowWords(widget).join(QLatin1Char('\n')), Heard::Screen);
+            } else {
+                // The player has answered or gone: what it said is over.
+                hush(Heard::Screen);
+                hush(Heard::Name);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReadingAloud::focusMoved(QWidget* now)
+{
+    if (list_)
+        list_->disconnect(this);
+    list_ = nullptr;
+    // A box already answered may still be handed the focus on its way out.
+    if (!isOn() || !IsDialog(now) || !now->window()->isVisible())
+        return;
+    // A list is read by its current line, and again as the keys move it.
+    if (auto* view = qobject_cast<QAbstractItemView*>(now); view && view->selectionModel()) {
+        list_ = view->selectionModel();
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) { say(current.data().toString(), Heard::Name); });
+    }
+    say(WidgetWords(now), Heard::Name);
+}
+
+QString WidgetWords(const QWidget* widget)
+{
+    if (!widget)
+        return {};
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const QString text = Unmarked(button->text());
+        return button->isCheckable() && button->isChecked() ? QObject::tr("%1, chosen").arg(text) : text;
+    }
+    if (auto* field = qobject_cast<const QLineEdit*>(widget))
+        return field->echoMode() == QLineEdit::Normal ? field->text() : QString();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        return view->currentIndex().data().toString();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return LabelWords(label);
+    return {};
+}
+
+QStringList WindowWords(const QWidget* window)
+{
+    QStringList lines;
+    if (!window)
+        return lines;
+    // A box's title is the game's or "Confirm": its question says it all.
+    const bool box = qobject_cast<const QMessageBox*>(window);
+    if (!box && !window->windowTitle().trimmed().isEmpty())
+        lines << window->windowTitle().trimmed();
+    struct Word {
+        QPoint at;
+        QString text;
+    };
+    std::vector<Word> words;
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        if (!child->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(child))
+            text = LabelWords(label);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(child))
+            text = Unmarked(button->text());
+        if (!text.isEmpty())
+            words.push_back({child->mapTo(window, QPoint(0, 0)), text});
+    }
+    // Top to bottom, then left to right on a row.
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    for (const Word& word : words)
+        lines << word.text;
+    return lines;
+}
+
+void ReadAloud(const QString& text, Heard what, Speaker who)
+{
+    if (ReadingAloud* reader = ReadingAloud::ofTheRun())
+        reader->say(text, what, who);
+}
+
+void HushAloud(Heard what)
+{
+    if (ReadingAloud* reader = ReadingAloud::ofTheRun())
+        reader->hush(what);
 }
 
 }  // namespace bramble

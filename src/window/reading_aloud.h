@@ -1,20 +1,35 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 
 #include "core/speakers.h"
+#include "window/spoken_lines.h"
+
+class QWidget;
 
 namespace bramble {
 
 class Preferences;
-class SpokenLines;
 
-// F2: the talk read aloud as it comes. The speech engine starts only at
-// the first switch on, unless a test gives its own lines to read through.
+// F2: the game read aloud. The speech engine starts only at the first
+// switch on, unless a test gives its own lines to read through.
+//
+// One reader serves the whole run, from the title menu to the credits: the
+// first one made while no other lives (the game's, made before its first
+// window; a main window on its own makes one). The windows read through it
+// with ReadAloud(). While it reads, it also reads every dialog and box as it
+// opens, its question and its buttons, and the button or field the keys
+// move to in it.
 class ReadingAloud : public QObject {
     Q_OBJECT
 public:
     explicit ReadingAloud(QObject* parent);
+    ~ReadingAloud() override;
+
+    // The run's reader; none before one is made.
+    static ReadingAloud* ofTheRun();
 
     // Takes up reading aloud at once where the player left it on; each
     // switch is kept from then on. Without preferences nothing is kept.
@@ -22,17 +37,42 @@ public:
     void toggle();
     void setSpokenLines(SpokenLines* lines);
     SpokenLines* spokenLines() const { return speech_; }
+    bool isOn() const { return speech_ && speech_->isOn(); }
 
     // A line of the talk box.
     void follow(int slot, const QString& text, bramble::Speaker who);
+    // Any other line; nothing while reading is off.
+    void say(const QString& text, Heard what, Speaker who = Speaker::Narrator);
+    void hush(Heard what);
 
 signals:
     // Nothing can read aloud here, in the narrator's words.
     void unavailable(const QString& why);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // From the first switch on, dialogs and boxes are read as they open.
+    void watchWindows();
+    void focusMoved(QWidget* now);
+
     SpokenLines* speech_ = nullptr;
     Preferences* preferences_ = nullptr;
+    bool watching_ = false;
+    QPointer<QObject> list_;  // the list whose current line is followed
 };
+
+// Through the run's reader, when there is one and it reads.
+void ReadAloud(const QString& text, Heard what, Speaker who = Speaker::Narrator);
+void HushAloud(Heard what);
+
+// What a dialog or box says as it opens, a line each: a box's question and
+// its buttons; a dialog's title, its texts and its buttons, as they stand
+// from top to bottom.
+QStringList WindowWords(const QWidget* window);
+// What a button, field or list is called, as the keys reach it; empty for
+// what has no words.
+QString WidgetWords(const QWidget* widget);
 
 }  // namespace bramble

@@ -244,18 +244,43 @@ bool SpokenLines::toggle()
     return on_;  // a voice can fail at once as it starts
 }
 
-void SpokenLines::add(const QString& text, Speaker who)
+void SpokenLines::say(const QString& text, Speaker who, Heard what)
 {
     if (!on_ || text.trimmed().isEmpty())
         return;
-    waiting_.push_back({text, DeliveryOf(who)});
-    // Lines queue, so none is cut off mid-word: a listener loses nothing
-    // while the talk goes at reading pace. A player who clicks on faster
-    // than that wants the talk the screen shows, not a backlog behind it:
-    // past the two lines of the talk box the oldest waiting line is dropped.
-    while (waiting_.size() > static_cast<std::size_t>(kMaxWaiting))
-        waiting_.pop_front();
+    // The player has moved on from what a new name or room supersedes.
+    if (what == Heard::Name)
+        cutOff([](Heard w) { return w == Heard::Name; });
+    else if (what == Heard::Room)
+        cutOff([](Heard w) { return w == Heard::Name || w == Heard::Room; });
+    waiting_.push_back({text, DeliveryOf(who), what});
+    if (what == Heard::Talk) {
+        // Talk lines queue, so none is cut off mid-word: a listener loses
+        // nothing while the talk goes at reading pace. A player who clicks
+        // on faster than that wants the talk the screen shows, not a backlog
+        // behind it: past the two lines of the talk box the oldest waiting
+        // talk line is dropped.
+        auto talk = [](const Waiting& w) { return w.what == Heard::Talk; };
+        while (std::count_if(waiting_.begin(), waiting_.end(), talk) > kMaxWaiting)
+            waiting_.erase(std::find_if(waiting_.begin(), waiting_.end(), talk));
+    }
     next();
+}
+
+void SpokenLines::hush(Heard what)
+{
+    cutOff([what](Heard w) { return w == what; });
+    next();
+}
+
+template <typename Cut>
+void SpokenLines::cutOff(Cut cut)
+{
+    std::erase_if(waiting_, [&](const Waiting& w) { return cut(w.what); });
+    if (speaking_ && cut(speakingWhat_)) {
+        speaking_ = false;
+        voice_->stop();
+    }
 }
 
 void SpokenLines::follow(int, const QString& text, Speaker who) { add(text, who); }
@@ -264,9 +289,11 @@ void SpokenLines::next()
 {
     if (!on_ || !ready_ || speaking_ || waiting_.empty())
         return;
-    const Waiting line = std::move(waiting_.front());
+    Waiting line = std::move(waiting_.front());
     waiting_.pop_front();
     speaking_ = true;
+    speakingWhat_ = line.what;
+    line.how.rate = std::clamp(line.how.rate + rate_, -1.0, 1.0);
     voice_->speak(line.text, line.how);
 }
 

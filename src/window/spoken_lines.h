@@ -64,9 +64,30 @@ private:
     bool failed_ = false;
 };
 
+// What a line read aloud is, which decides what a newer line cuts off: a
+// line is cut off only where the player has moved on from it.
+enum class Heard {
+    // The talk box: read in turn and never cut off; past the talk box's two
+    // lines the oldest waiting one is dropped.
+    Talk,
+    // What the focus or the pointer is on, the lit word, the focused button:
+    // a new one cuts off the last.
+    Name,
+    // The room's name on entering: a new room cuts off the last one's name
+    // and the names of what was in it.
+    Room,
+    // What a window shows of itself: a box's question and buttons, a card's
+    // captions, the intro's, the hint book's page, the credits. Read in turn
+    // (the game moving on cuts nothing); hush() cuts them off once the player
+    // has left the window.
+    Screen,
+};
+
 // F2's spoken lines: each new talk line read aloud, every speaker at a pitch
 // (and where the engine has them, in a voice) of their own, so a
-// conversation can be followed by ear. Off at start.
+// conversation can be followed by ear; and whatever else the windows read
+// aloud. Off at start. Nothing here waits: a line is handed to the voice and
+// the game goes on.
 class SpokenLines : public QObject {
     Q_OBJECT
 public:
@@ -86,7 +107,15 @@ public:
 
     // A line of the talk box, read in its speaker's voice; cleared lines and
     // lines that say nothing are not read.
-    void add(const QString& text, Speaker who);
+    void add(const QString& text, Speaker who) { say(text, who, Heard::Talk); }
+    // A line of any kind, cutting off what it supersedes (see Heard).
+    void say(const QString& text, Speaker who, Heard what);
+    // Cuts off every line of `what`, read or waiting.
+    void hush(Heard what);
+    // The player's reading rate, from -1 to 1 (0 the voices' own), added to
+    // every speaker's own rate from the next line on.
+    void setRate(double rate) { rate_ = rate; }
+    double rate() const { return rate_; }
     // The same, shaped like MainWindow::lineSaid to be connected to it.
     void follow(int slot, const QString& text, Speaker who);
 
@@ -103,8 +132,12 @@ private:
     struct Waiting {
         QString text;
         Delivery how;
+        Heard what;
     };
     void next();
+    // Drops the waiting lines `cut` says of and stops the one being read.
+    template <typename Cut>
+    void cutOff(Cut cut);
     void switchOff();
     void voiceFailed();
 
@@ -115,7 +148,9 @@ private:
     bool ready_ = false;
     bool wasReady_ = false;  // the voice worked once: a failure now is a lost voice
     bool speaking_ = false;
+    Heard speakingWhat_ = Heard::Talk;
     bool broken_ = false;
+    double rate_ = 0;
 };
 
 }  // namespace bramble

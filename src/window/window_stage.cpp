@@ -6,6 +6,8 @@
 
 #include "core/clock.h"
 #include "core/pause.h"
+#include "world/room_names.h"
+#include "world/room_view.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/hint_book_control.h"
@@ -13,6 +15,7 @@
 #include "window/message_box.h"
 #include "window/picture_store.h"
 #include "window/quit_flow.h"
+#include "window/reading_aloud.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
 
@@ -180,6 +183,10 @@ bool WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
 void WindowStage::ShowRoom(const RoomView& view)
 {
     parts_.floor->showRoom(view);
+    if (view.room != shownRoom_) {
+        shownRoom_ = view.room;
+        ReadAloud(RoomName(view.room), Heard::Room);
+    }
     parts_.arrows->setVisibleArrows(view.arrows);
     parts_.hints->follow();
 }

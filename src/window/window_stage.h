@@ -103,6 +103,7 @@ private:
     bool shaking_ = false;
     bool continued_ = false;  // the wait under way has had its click
     QString heldNotice_;      // told once the conversation has the talk box no more
+    int shownRoom_ = -1;      // its name is read aloud on entering
 };
 
 }  // namespace bramble

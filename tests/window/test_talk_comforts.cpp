@@ -11,6 +11,7 @@
 #include "story/script.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
+#include "support/recording_voice.h"
 #include "window/conversation_log.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
@@ -35,45 +36,6 @@ const QString kBob = QStringLiteral("Bob");
 Said player(const QString& text, const QString& name = kBob) { return {0, text, Speaker::Player, name, kPlayerColour}; }
 Said says(Speaker who, const QString& text) { return {1, text, who, Name(who, StoryState{}), ColourOf(who)}; }
 Said cleared(int slot) { return {slot, QString(), Speaker::Narrator, QString(), 0}; }
-
-// A voice that keeps what it was asked to read; the test says when a line
-// has been read out and whether the engine starts.
-class RecordingVoice : public Voice {
-public:
-    enum class Start { Ready, Fails, Later };
-    struct Spoken {
-        QString text;
-        Delivery how;
-    };
-    bool machineHasEngine = true;
-    Start starting = Start::Ready;
-    int starts = 0;
-    int stops = 0;
-    QList<Spoken> spoken;
-
-    bool present() const override { return machineHasEngine; }
-    void start() override
-    {
-        ++starts;
-        if (starting == Start::Ready)
-            emit ready();
-        else if (starting == Start::Fails)
-            emit failed();
-    }
-    void speak(const QString& text, const Delivery& how) override { spoken.append({text, how}); }
-    void stop() override { ++stops; }
-
-    void readOut() { emit finished(); }
-    void comeUp() { emit ready(); }
-    void die() { emit failed(); }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Spoken& s : spoken)
-            out << s.text;
-        return out;
-    }
-};
 
 struct Reader {
     RecordingVoice* voice = new RecordingVoice;

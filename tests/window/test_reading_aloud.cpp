@@ -1,0 +1,299 @@
+#include <QtTest>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/intro_text.h"
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
+#include "scenes/startup_scene.h"
+#include "story/chapters.h"
+#include "support/fake_clock.h"
+#include "support/modal.h"
+#include "support/recording_voice.h"
+#include "support/shown_game.h"
+#include "interaction/session.h"
+#include "window/hint_book.h"
+#include "window/hint_book_control.h"
+#include "window/message_box.h"
+#include "world/room_names.h"
+
+using namespace bramble;
+
+namespace {
+
+// A line asked for, "T:text" (talk), "N:" (a name), "R:" (a room), "S:"
+// (a screen's), or a step: "read" (the line being read is read out),
+// "hush S".
+void Play(SpokenLines& lines, RecordingVoice& voice, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step == QLatin1String("read")) {
+            voice.readOut();
+        } else if (step == QLatin1String("hush S")) {
+            lines.hush(Heard::Screen);
+        } else {
+            const QString text = step.mid(2);
+            const Heard what = step[0] == QLatin1Char('T')   ? Heard::Talk
+                               : step[0] == QLatin1Char('N') ? Heard::Name
+                               : step[0] == QLatin1Char('R') ? Heard::Room
+                                                             : Heard::Screen;
+            lines.say(text, Speaker::Narrator, what);
+        }
+    }
+}
+
+}  // namespace
+
+class TestReadingAloud : public QObject {
+    Q_OBJECT
+private slots:
+    // A new line cuts an old one off only where the player has moved on
+    // from it: the last thing named, the last room; talk is never cut, and
+    // the game's own captions wait their turn.
+    void linesCutOnlyWhereThePlayerMovedOn_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<int>("stops");
+        QTest::newRow("a new name cuts the last one off")
+            << QStringList{"N:door", "N:tap", "N:bath"} << QStringList{"door", "tap", "bath"} << 2;
+        QTest::newRow("names wait behind the talk; the newest goes next")
+            << QStringList{"T:Hello.", "N:door", "N:tap", "read"} << QStringList{"Hello.", "tap"} << 0;
+        QTest::newRow("talk is never cut, by a name or a room")
+            << QStringList{"T:Hello.", "N:door", "R:The meadow", "T:Bye.", "read", "read"}
+            << QStringList{"Hello.", "The meadow", "Bye."} << 0;
+        QTest::newRow("a room cuts the last room and the names in it")
+            << QStringList{"R:The bathroom", "N:tap", "R:The meadow", "N:hay", "read"}
+            << QStringList{"The bathroom", "The meadow", "hay"} << 1;
+        QTest::newRow("captions wait their turn")
+            << QStringList{"S:one", "S:two", "S:three", "read", "read"} << QStringList{"one", "two", "three"} << 0;
+        QTest::newRow("a name cuts no caption")
+            << QStringList{"S:Quit?", "N:Yes", "read"} << QStringList{"Quit?", "Yes"} << 0;
+        QTest::newRow("leaving the window cuts its lines, not the talk")
+            << QStringList{"S:page", "T:Hello.", "S:more", "hush S", "read"} << QStringList{"page", "Hello."} << 1;
+        QTest::newRow("talk clicked on ahead drops its oldest, not a caption")
+            << QStringList{"T:1", "S:card", "T:2", "T:3", "T:4", "read", "read", "read"}
+            << QStringList{"1", "card", "3", "4"} << 0;
+    }
+    void linesCutOnlyWhereThePlayerMovedOn()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, heard);
+        QFETCH(int, stops);
+        auto* voice = new RecordingVoice;
+        SpokenLines lines{std::unique_ptr<Voice>(voice)};
+        QVERIFY(lines.toggle());
+        Play(lines, *voice, steps);
+        QCOMPARE(voice->texts(), heard);
+        QCOMPARE(voice->stops, stops);
+    }
+
+    // The player's rate speeds or slows every speaker alike, each from
+    // their own, within what an engine takes.
+    void rateAppliesToEverySpeaker_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::newRow("the voices' own") << 0.0;
+        QTest::newRow("faster") << 0.5;
+        QTest::newRow("slowest") << -1.0;
+    }
+    void rateAppliesToEverySpeaker()
+    {
+        QFETCH(double, rate);
+        auto* voice = new RecordingVoice;
+        SpokenLines lines{std::unique_ptr<Voice>(voice)};
+        lines.toggle();
+        lines.setRate(rate);
+        for (Speaker who : {Speaker::Tinman, Speaker::FridgeMonkey}) {
+            lines.add(QStringLiteral("Line."), who);
+            voice->readOut();
+        }
+        QCOMPARE(voice->spoken.size(), 2);
+        QCOMPARE(voice->spoken[0].how.rate, std::clamp(DeliveryOf(Speaker::Tinman).rate + rate, -1.0, 1.0));
+        QCOMPARE(voice->spoken[1].how.rate, std::clamp(DeliveryOf(Speaker::FridgeMonkey).rate + rate, -1.0, 1.0));
+        QCOMPARE(voice->spoken[1].how.pitch, DeliveryOf(Speaker::FridgeMonkey).pitch);  // each keeps their voice
+    }
+
+    // The title menu says its words as it shows, the lit one first, then
+    // each word as the keys or the pointer light it, once.
+    void titleMenuReadsItsWords()
+    {
+        Listener ear;
+        GameState state;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(state, clock, random);
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QCOMPARE(ear.heard(), QStringList{QStringLiteral("New Game, Load Game, Quit")});
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(ear.voice->texts().mid(1), (QStringList{QStringLiteral("Load Game"), QStringLiteral("Quit")}));
+        QCOMPARE(ear.voice->stops, 1);  // the keys moved on from Load Game at once
+        const auto over = [&menu](int k) {
+            const QPoint at = menu.word(k).place.center();
+            QMouseEvent move(QEvent::MouseMove, at, menu.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&menu, &move);
+        };
+        over(2);  // already lit: nothing new
+        over(0);
+        over(0);
+        QCOMPARE(ear.heard().mid(3), QStringList{QStringLiteral("New Game")});
+    }
+
+    // Every box reads its question and buttons as it opens, and then each
+    // button the keys move to; answered, what is left of it is cut off.
+    void boxesReadTheirQuestionAndButtons()
+    {
+        Listener ear;
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList opened;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            opened = ear.voice->texts();
+            box->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), box->defaultButton());
+            ear.voice->readOut();  // the question, read out: the lit button next
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::No));
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(AskBox(&window, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo), Answer::No);
+        QCOMPARE(opened.size(), 1);
+        QStringList words = opened[0].split(QLatin1Char('\n'));
+        QCOMPARE(words.takeFirst(), QStringLiteral("Quit?"));
+        words.sort();
+        QCOMPARE(words, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+        // Yes as the box took the keys, cut off by No, cut off by the answer.
+        QCOMPARE(ear.voice->texts().mid(1), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        QCOMPARE(ear.voice->stops, 2);
+        QCOMPARE(ear.heard().size(), 3);
+    }
+
+    void dialogsReadTheirTitleTextsAndButtons()
+    {
+        Listener ear;
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList opened;
+        whenModal<NewGameDialog>([&](NewGameDialog* dialog) {
+            opened = ear.voice->texts();
+            dialog->reject();
+        });
+        NewGameDialog dialog(&window);
+        dialog.exec();
+        QCOMPARE(opened.size(), 1);
+        const QStringList words = opened[0].split(QLatin1Char('\n'));
+        QCOMPARE(words.value(0), QStringLiteral("New Game"));
+        const QStringList inOrder{QStringLiteral("What is your name, unfortunate one?"),
+                                  QStringLiteral("...and what is your gender? I can't tell by your face."),
+                                  QStringLiteral("Male"), QStringLiteral("Are you sure you want to do this?"),
+                                  QStringLiteral("Just get on with it, Freak!")};
+        qsizetype at = 0;
+        for (const QString& word : inOrder) {
+            const qsizetype found = words.indexOf(word, at);
+            QVERIFY2(found > 0, qPrintable(word + QStringLiteral(" in ") + words.join(QLatin1Char('|'))));
+            at = found + 1;
+        }
+    }
+
+    // The room's name is read on entering it, not when it is drawn again.
+    void roomNamedOnEntering()
+    {
+        Listener ear;
+        ShownGame game;
+        QVERIFY(game.show());
+        const int first = game.state.CurrentRoom;
+        QVERIFY(ear.heard().contains(RoomName(first)));
+        LoadRoom(game.window.session(), first);  // drawn again: the same room
+        QCOMPARE(ear.heard().count(RoomName(first)), 1);
+        const int next = first == 1 ? 2 : 1;
+        QVERIFY(!RoomName(next).isEmpty());
+        LoadRoom(game.window.session(), next);
+        QCOMPARE(ear.heard().last(), RoomName(next));
+    }
+
+    // A card's captions are read as it shows; skipped, the card's reading
+    // is over.
+    void cardReadsItsCaptions()
+    {
+        Listener ear;
+        FakeClock clock;
+        Random random(1);
+        StartupScene scene(clock, random);
+        QTimer skip;
+        connect(&skip, &QTimer::timeout, &scene, [&] {
+            if (scene.isVisible() && !ear.voice->spoken.isEmpty())
+                QTest::keyClick(&scene, Qt::Key_Escape);
+        });
+        skip.start(5);
+        QTimer::singleShot(10000, &scene, &StartupScene::abandon);
+        QVERIFY(scene.play(1));
+        QCOMPARE(ear.voice->texts(), QStringList{ChapterNumber(1).trimmed() + QStringLiteral(". ") + ChapterName(1)});
+        QCOMPARE(ear.voice->stops, 1);
+    }
+
+    // The dream's captions, each as it comes, in turn; a voice still on
+    // the first holds nothing up.
+    void introReadsItsCaptionsInTurn()
+    {
+        Listener ear;
+        IntroScene intro(QStringLiteral("Wren"), 0);
+        intro.start();
+        intro.timer()->stop();
+        QSignalSpy finished(&intro, &IntroScene::finished);
+        for (int i = 0; i < 4000 && intro.running(); ++i)
+            intro.tick();
+        QCOMPARE(finished.size(), 1);
+        QStringList captions;
+        for (int step = 0; step < kIntroCaptions; ++step)
+            captions << IntroCaption(step, QStringLiteral("Wren"), 0);
+        QCOMPARE(ear.voice->texts(), captions.mid(0, 1));
+        QCOMPARE(ear.heard(), captions);
+        QCOMPARE(ear.voice->stops, 0);
+    }
+
+    void creditsReadOnceThrough()
+    {
+        Listener ear;
+        AboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList heard = ear.heard();
+        QCOMPARE(heard.size(), 1);
+        const QStringList lines = heard[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("by Pelwin Maskel"));
+        QVERIFY(lines.contains(QStringLiteral("Big thanks go out to...")));
+        QCOMPARE(lines.last(), QStringLiteral("Freeware: make a copy for all your friends!"));
+    }
+
+    // The book reads its page as it opens, each hint as it is asked for,
+    // cutting off the page; put away, it falls silent.
+    void hintBookReadsItsPageAndHints()
+    {
+        Listener ear;
+        ShownGame game;
+        QVERIFY(game.show());
+        ear.heard();
+        HintBook* book = game.window.hints()->book();
+        const int before = int(ear.voice->spoken.size());
+        game.window.act(PlayerAction::HintBook);
+        QVERIFY(book->isVisible());
+        const QString page = ear.voice->texts().value(before);
+        QVERIFY2(page.contains(QStringLiteral("What now?")), qPrintable(page));
+        QVERIFY(page.contains(book->lines().last()));
+        game.window.act(PlayerAction::HintBook);  // the first hint
+        QCOMPARE(ear.voice->stops, 1);
+        QCOMPARE(ear.voice->texts().last(), book->lines().last());
+        book->hide();
+        QCOMPARE(ear.voice->stops, 2);
+    }
+};
+
+QTEST_MAIN(TestReadingAloud)
+#include "test_reading_aloud.moc"
