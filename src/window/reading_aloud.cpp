@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <cmath>
 
 #include "window/preferences.h"
 
@@ -52,13 +53,31 @@ ReadingAloud* ReadingAloud::ofTheRun() { return theRun; }
 
 void ReadingAloud::setPreferences(Preferences* preferences)
 {
+    if (preferences_)
+        disconnect(preferences_, nullptr, this, nullptr);
     preferences_ = preferences;
-    if (preferences_ && preferences_->readAloud() && !isOn()) {
+    if (!preferences_)
+        return;
+    applyRate();
+    // Reading aloud and its rate follow the choices wherever they are made.
+    connect(preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
+        if (which == Preferences::Choice::ReadingRate)
+            applyRate();
+        else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
+            toggle();
+    });
+    if (preferences_->readAloud() && !isOn()) {
         if (!speech_)
             setSpokenLines(new SpokenLines);
         speech_->toggle();
         watchWindows();
     }
+}
+
+void ReadingAloud::applyRate()
+{
+    if (speech_ && preferences_)
+        speech_->setRate(RateOf(preferences_->readingRate()));
 }
 
 void ReadingAloud::setSpokenLines(SpokenLines* lines)
@@ -67,6 +86,7 @@ void ReadingAloud::setSpokenLines(SpokenLines* lines)
     speech_ = lines;
     speech_->setParent(this);
     connect(speech_, &SpokenLines::unavailable, this, &ReadingAloud::unavailable);
+    applyRate();
 }
 
 void ReadingAloud::toggle()
@@ -197,6 +217,12 @@ QStringList WindowWords(const QWidget* window)
     for (const Word& word : words)
         lines << word.text;
     return lines;
+}
+
+double RateOf(int percent)
+{
+    // Half the pace is the engines' slowest, twice it their fastest.
+    return std::clamp(std::log2(percent / 100.0), -1.0, 1.0);
 }
 
 void ReadAloud(const QString& text, Heard what, Speaker who)

@@ -31,8 +31,10 @@ public:
     // The run's reader; none before one is made.
     static ReadingAloud* ofTheRun();
 
-    // Takes up reading aloud at once where the player left it on; each
-    // switch is kept from then on. Without preferences nothing is kept.
+    // Takes up reading aloud at once where the player left it on, at the
+    // rate they chose; each switch is kept from then on, and a choice made
+    // elsewhere (the settings) is followed. Without preferences nothing is
+    // kept.
     void setPreferences(Preferences* preferences);
     void toggle();
     void setSpokenLines(SpokenLines* lines);
@@ -55,6 +57,7 @@ protected:
 private:
     // From the first switch on, dialogs and boxes are read as they open.
     void watchWindows();
+    void applyRate();
     void focusMoved(QWidget* now);
 
     SpokenLines* speech_ = nullptr;
@@ -62,6 +65,10 @@ private:
     bool watching_ = false;
     QPointer<QObject> list_;  // the list whose current line is followed
 };
+
+// The player's reading rate, in percent of each voice's own pace, as the
+// engines take it: 0 for 100 %, -1 for half the pace, 1 for twice it.
+double RateOf(int percent);
 
 // Through the run's reader, when there is one and it reads.
 void ReadAloud(const QString& text, Heard what, Speaker who = Speaker::Narrator);

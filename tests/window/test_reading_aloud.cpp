@@ -17,6 +17,7 @@
 #include "window/hint_book.h"
 #include "window/hint_book_control.h"
 #include "window/message_box.h"
+#include "window/preferences.h"
 #include "world/room_names.h"
 
 using namespace bramble;
@@ -114,6 +115,49 @@ private slots:
         QCOMPARE(voice->spoken[0].how.rate, std::clamp(DeliveryOf(Speaker::Tinman).rate + rate, -1.0, 1.0));
         QCOMPARE(voice->spoken[1].how.rate, std::clamp(DeliveryOf(Speaker::FridgeMonkey).rate + rate, -1.0, 1.0));
         QCOMPARE(voice->spoken[1].how.pitch, DeliveryOf(Speaker::FridgeMonkey).pitch);  // each keeps their voice
+    }
+
+    // The player's reading rate, from the kept choices, speeds or slows
+    // every line from the next one on.
+    void rateFollowsTheChoice_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<double>("narrator");
+        QTest::newRow("the voice's own pace") << 100 << -0.1;
+        QTest::newRow("twice as fast") << 200 << 0.9;
+        QTest::newRow("half the pace, as slow as it goes") << 50 << -1.0;
+    }
+    void rateFollowsTheChoice()
+    {
+        QFETCH(int, percent);
+        QFETCH(double, narrator);
+        QCOMPARE(DeliveryOf(Speaker::Narrator).rate, -0.1);
+        Listener ear;
+        Preferences choices{QString()};
+        ear.reader.setPreferences(&choices);
+        choices.setReadingRate(percent);
+        ReadAloud(QStringLiteral("Hello."), Heard::Talk);
+        QCOMPARE(ear.voice->spoken.size(), 1);
+        QVERIFY(qFuzzyCompare(1 + ear.voice->spoken[0].how.rate, 1 + narrator));
+    }
+
+    // Reading aloud switched in the settings, not by its key, reads or
+    // falls silent all the same.
+    void readingFollowsTheChoice()
+    {
+        Listener ear;
+        Preferences choices{QString()};
+        ear.reader.setPreferences(&choices);
+        ear.reader.toggle();
+        QVERIFY(!ear.reader.isOn());
+        ReadAloud(QStringLiteral("Unheard."), Heard::Name);
+        choices.setReadAloud(true);
+        QVERIFY(ear.reader.isOn());
+        ReadAloud(QStringLiteral("Heard."), Heard::Name);
+        choices.setReadAloud(false);
+        QVERIFY(!ear.reader.isOn());
+        QCOMPARE(ear.voice->stops, 1);
+        QCOMPARE(ear.heard(), QStringList{QStringLiteral("Heard.")});
     }
 
     // The title menu says its words as it shows, the lit one first, then
