@@ -51,7 +51,7 @@ const std::vector<ActionRow>& ActionTable()
         // A hint comes only when asked for: a key held down asks once.
         {A::HintBook, "hint-book", {Qt::Key_F3}, {P::LeftStick},
          "the hint book: the story so far and what to do next; again, the next hint", false, true},
-        {A::ReadAloud, "read-aloud", {Qt::Key_F2}, {}, "read the talk aloud, each speaker in a voice of their own"},
+        {A::ReadAloud, "read-aloud", {Qt::Key_F2}, {}, "read the game aloud, each speaker in a voice of their own"},
         {A::ScaleToFit, "scale-to-fit", {Qt::Key_F10}, {},
          "scale the whole game to fit the window or the screen; again, its own size"},
         {A::FullScreen, "full-screen", {Qt::Key_F11}, {}, "full screen, or back"},
