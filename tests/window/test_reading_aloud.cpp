@@ -1,8 +1,12 @@
 #include <QtTest>
 #include <QMessageBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "core/intro_text.h"
+#include "interaction/saving.h"
+#include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
 #include "scenes/about_box.h"
@@ -244,6 +248,32 @@ private slots:
             QVERIFY2(found > 0, qPrintable(word + QStringLiteral(" in ") + words.join(QLatin1Char('|'))));
             at = found + 1;
         }
+    }
+
+    // In the load dialog the keys move over the saved games by name.
+    void loadDialogNamesTheSaveTheKeysReach()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"Ada", "Bo"}) {
+            StoryState story;
+            story.PlayerName = QString::fromLatin1(name);
+            QString why;
+            QVERIFY2(WriteSaveFile(dir.path(), story, &why), qPrintable(why));
+        }
+        Listener ear;
+        LoadDialog dialog(dir.path());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.listing(); }));
+        QListWidget* list = dialog.fileList();
+        QCOMPARE(list->count(), 2);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(ear.heard().last(), list->item(0)->text());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(ear.heard().last(), list->item(1)->text());
     }
 
     // The room's name is read on entering it, not when it is drawn again.
