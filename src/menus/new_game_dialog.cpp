@@ -57,8 +57,10 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setPalette(pal);
 
     const QFont font = s.font(8);
-    teaser(QStringLiteral("What is your name,  unfortunate one?"), s.rect(360, 120, 1590, 375), font, body);
+    QLabel* asked = teaser(QStringLiteral("What is your name,  unfortunate one?"), s.rect(360, 120, 1590, 375), font, body);
     name_ = new QLineEdit(body);
+    // The question names the box, for whatever reads the dialog out.
+    asked->setBuddy(name_);
     name_->setGeometry(s.rect(120, 600, 2055, 285));
     name_->setFont(font);
     teaser(QStringLiteral("...and what is your gender?   I can't tell by your face."), s.rect(120, 960, 1995, 390),

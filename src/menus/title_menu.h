@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "window/click_targets.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -22,11 +23,12 @@ struct GameState;
 // At the keyboard the lit word is the chosen one, as a focused button is:
 // the arrows and Tab move the light, Enter and Space choose the word last
 // lit, N, L and Q choose their word at once. New Game is lit when the menu
-// opens, as a default button would be.
+// opens, as a default button would be. Its words are the things to click in
+// it: the pad, the keyboard and a screen reader find them as its parts.
 //
 // Read aloud, the menu says its three words as it shows, and then each word
 // as it is lit, by the mouse or a key.
-class TitleMenu : public QWidget {
+class TitleMenu : public QWidget, public PaintedParts {
     Q_OBJECT
 public:
     TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* parent = nullptr);
@@ -49,6 +51,10 @@ public:
     };
     const Word& word(int k) const { return words_[static_cast<std::size_t>(k % 3)]; }
     Scale scale() const { return scale_; }
+
+    int paintedParts() const override { return 3; }
+    QRect partPlace(int part) const override { return word(part).place; }
+    QString partName(int part) const override { return word(part).text; }
 
 signals:
     void newGameStarted();

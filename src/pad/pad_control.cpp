@@ -40,17 +40,9 @@ QPoint directionOf(PadButton button)
 // The d-pad steps between the things to click, the right stick over the
 // floor's tiles: a room has a few dozen things and up to two hundred tile
 // halves, which would stand between the things at every step.
-PadLayer layerOf(std::optional<PlayerAction> action)
+TargetLayer layerOf(std::optional<PlayerAction> action)
 {
-    return action == PlayerAction::StepFloor ? PadLayer::Floor : PadLayer::Things;
-}
-
-int indexOf(const QList<PadTarget>& targets, const PadTarget& target)
-{
-    for (int i = 0; i < targets.size(); ++i)
-        if (targets[i].sameAs(target))
-            return i;
-    return -1;
+    return action == PlayerAction::StepFloor ? TargetLayer::Floor : TargetLayer::Things;
 }
 
 }  // namespace
@@ -89,12 +81,12 @@ void PadControl::setOwnPointer(bool own)
 
 QString PadControl::offeredName() { return QStringLiteral("Traveller"); }
 
-std::optional<PadTarget> PadControl::target() const
+std::optional<ClickTarget> PadControl::target() const
 {
     if (!resting_.widget)
         return std::nullopt;
-    const QList<PadTarget> targets = PadTargets(windowInCharge());
-    const int i = indexOf(targets, resting_);
+    const QList<ClickTarget> targets = ClickTargets(windowInCharge());
+    const int i = IndexOf(targets, resting_);
     if (i < 0)
         return std::nullopt;
     return targets[i];
@@ -200,7 +192,7 @@ void PadControl::checkWindows()
 bool PadControl::meet(QWidget* window)
 {
     if (inCharge_ && resting_.widget && resting_.widget->window() == inCharge_) {
-        std::erase_if(left_, [this](const PadTarget& t) { return !t.widget || t.widget->window() == inCharge_; });
+        std::erase_if(left_, [this](const ClickTarget& t) { return !t.widget || t.widget->window() == inCharge_; });
         left_.push_back(resting_);
     }
     inCharge_ = window;
@@ -211,9 +203,9 @@ bool PadControl::meet(QWidget* window)
         dialog->nameBox()->setText(offeredName());
         dialog->nameBox()->selectAll();
     }
-    const QList<PadTarget> targets = PadTargets(window);
-    for (const PadTarget& before : left_) {
-        if (const int i = indexOf(targets, before); i >= 0) {
+    const QList<ClickTarget> targets = ClickTargets(window);
+    for (const ClickTarget& before : left_) {
+        if (const int i = IndexOf(targets, before); i >= 0) {
             settle(targets[i]);
             return true;
         }
@@ -229,7 +221,7 @@ bool PadControl::meet(QWidget* window)
     return true;
 }
 
-int PadControl::preferred(QWidget* window, const QList<PadTarget>& targets) const
+int PadControl::preferred(QWidget* window, const QList<ClickTarget>& targets) const
 {
     if (targets.isEmpty())
         return -1;
@@ -239,7 +231,7 @@ int PadControl::preferred(QWidget* window, const QList<PadTarget>& targets) cons
         int row = -1;
         if (auto* list = qobject_cast<QAbstractItemView*>(focus))
             row = std::max(0, list->currentIndex().row());
-        const int i = indexOf(targets, PadTarget{focus, row, {}});
+        const int i = IndexOf(targets, ClickTarget{focus, row, {}});
         if (i >= 0)
             return i;
     }
@@ -311,7 +303,7 @@ void PadControl::clickDown()
 {
     // Aim where the target stands now: the title's words tremble, a list
     // may have scrolled.
-    if (const std::optional<PadTarget> now = target())
+    if (const std::optional<ClickTarget> now = target())
         moveTo(now->at);
     QWidget* top = windowAt(pointer_);
     pressedIn_ = top;
@@ -354,8 +346,8 @@ void PadControl::openKeyboard(QLineEdit* box)
         // Back to the box the keys typed into; the keys go on their own.
         keyboard_ = nullptr;
         inCharge_ = windowInCharge();
-        const QList<PadTarget> targets = PadTargets(inCharge_);
-        if (const int i = indexOf(targets, PadTarget{box.data(), -1, {}}); i >= 0 && driving_)
+        const QList<ClickTarget> targets = ClickTargets(inCharge_);
+        if (const int i = IndexOf(targets, ClickTarget{box.data(), -1, {}}); i >= 0 && driving_)
             settle(targets[i]);
     });
     keyboard_->show();
@@ -381,28 +373,28 @@ void PadControl::askQuit(QWidget* window)
         window->close();  // the main window asks first; the credits end the game
     } else if (auto* title = qobject_cast<TitleMenu*>(window)) {
         // The title asks when its own word is clicked.
-        settle(PadTarget{title, 2, ScreenPoint(title, title->word(2).place.center())});
+        settle(ClickTarget{title, 2, ScreenPoint(title, title->word(2).place.center())});
         clickDown();
         clickUp();
     }
 }
 
-void PadControl::step(QPoint direction, PadLayer layer)
+void PadControl::step(QPoint direction, TargetLayer layer)
 {
-    if (layer == PadLayer::Things && stepInList(direction))
+    if (layer == TargetLayer::Things && stepInList(direction))
         return;
     QWidget* window = windowInCharge();
-    const QList<PadTarget> targets = PadTargets(window);
-    int i = indexOf(targets, resting_);
+    const QList<ClickTarget> targets = ClickTargets(window);
+    int i = IndexOf(targets, resting_);
     if (i < 0) {
         // Not on anything yet: the nearest target within the window, or
         // the one it would begin with.
         const bool inside = window && window->geometry().contains(pointer_);
         i = inside ? NearestTarget(targets, pointer_) : preferred(window, targets);
         if (i >= 0 && !OnLayer(targets[i], layer))
-            i = PadStep(targets, pointer_, direction, layer);
+            i = StepToward(targets, pointer_, direction, layer);
     } else {
-        i = PadStep(targets, pointer_, direction, layer);
+        i = StepToward(targets, pointer_, direction, layer);
     }
     if (i >= 0)
         settle(targets[i]);
@@ -420,8 +412,8 @@ bool PadControl::stepInList(QPoint direction)
     if (row < 0 || row >= list->model()->rowCount(list->rootIndex()))
         return false;  // off its end: on to what lies beyond
     list->scrollTo(list->model()->index(row, 0, list->rootIndex()));
-    const QList<PadTarget> targets = PadTargets(list->window());
-    const int i = indexOf(targets, PadTarget{list, row, {}});
+    const QList<ClickTarget> targets = ClickTargets(list->window());
+    const int i = IndexOf(targets, ClickTarget{list, row, {}});
     if (i < 0)
         return false;
     settle(targets[i]);
@@ -452,12 +444,12 @@ void PadControl::lean(QPointF stick, double seconds)
 
 void PadControl::rest()
 {
-    const QList<PadTarget> targets = PadTargets(windowInCharge());
+    const QList<ClickTarget> targets = ClickTargets(windowInCharge());
     if (const int i = NearestTarget(targets, pointer_); i >= 0)
         settle(targets[i]);
 }
 
-void PadControl::settle(const PadTarget& target)
+void PadControl::settle(const ClickTarget& target)
 {
     resting_ = target;
     glide_ = {};
@@ -495,7 +487,7 @@ void PadControl::aimAgain()
     aimQueued_ = false;
     if (!driving_)
         return;
-    if (const std::optional<PadTarget> now = target(); now && now->at != pointer_)
+    if (const std::optional<ClickTarget> now = target(); now && now->at != pointer_)
         settle(*now);
 }
 
@@ -521,11 +513,7 @@ void PadControl::mouse(int type)
     const Qt::MouseButton button = kind == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const bool down = kind == QEvent::MouseButtonPress || kind == QEvent::MouseButtonDblClick ||
                       (kind == QEvent::MouseMove && clickDown_);
-    QMouseEvent event(kind, local, local, QPointF(ScreenPoint(top, local.toPoint())), button, down ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    // Through the window, which finds the widget under the point, keeps
-    // modal dialogs modal and tells widgets the pointer came and went.
-    QCoreApplication::sendEvent(top->windowHandle(), &event);
+    SendMouse(top, kind, local, button, down ? Qt::LeftButton : Qt::NoButton);
 }
 
 void PadControl::key(QWidget* to, int key)

@@ -13,7 +13,7 @@
 #include "pad/gamepad.h"
 #include "pad/onscreen_keyboard.h"
 #include "pad/pad_pointer.h"
-#include "pad/pad_targets.h"
+#include "window/click_targets.h"
 #include "window/player_actions.h"
 
 namespace bramble {
@@ -44,7 +44,7 @@ public:
 
     QPoint pointer() const { return pointer_; }
     // The target the pointer rests on, if it rests on one that is still there.
-    std::optional<PadTarget> target() const;
+    std::optional<ClickTarget> target() const;
     // Where pad input goes: the keys on the screen while they show, a modal
     // dialog or box, a splash, card or dream playing, else the active window.
     QWidget* windowInCharge() const;
@@ -67,7 +67,7 @@ private:
     void rest();
     void plugged(int count);
 
-    void step(QPoint direction, PadLayer layer);
+    void step(QPoint direction, TargetLayer layer);
     bool stepInList(QPoint direction);
     void goBack(QWidget* window);
     void askQuit(QWidget* window);
@@ -75,7 +75,7 @@ private:
     void clickUp(bool unplugged = false);
     void openKeyboard(QLineEdit* box);
 
-    void settle(const PadTarget& target);
+    void settle(const ClickTarget& target);
     void moveTo(QPoint global);
     void aimAgain();
     void showPointer();
@@ -86,16 +86,16 @@ private:
     void checkWindows();
     // A window comes in charge; true when the pointer was put on it.
     bool meet(QWidget* window);
-    int preferred(QWidget* window, const QList<PadTarget>& targets) const;
+    int preferred(QWidget* window, const QList<ClickTarget>& targets) const;
 
     Gamepad& pad_;
     ActionBindings bindings_;
     QPoint pointer_;
     QPointF glide_;       // the stick's motion not yet a whole pixel
-    PadTarget resting_;   // what the pointer rests on; no widget: nothing
+    ClickTarget resting_;   // what the pointer rests on; no widget: nothing
     QPointer<QWidget> inCharge_;
     // Where the pointer rested in each window it left, to go back there.
-    std::vector<PadTarget> left_;
+    std::vector<ClickTarget> left_;
     QPointer<OnscreenKeyboard> keyboard_;
     QPointer<QWidget> pressedIn_;     // the window the south button pressed in
     QPointer<QLineEdit> pressedBox_;  // a text box it pressed on
@@ -105,7 +105,7 @@ private:
     QPoint lastClickAt_;
     QTimer repeat_;
     QPoint repeating_;
-    PadLayer repeatingOn_ = PadLayer::Things;
+    TargetLayer repeatingOn_ = TargetLayer::Things;
     bool aimQueued_ = false;
     bool ownPointer_ = false;
     QPointer<PadPointer> drawn_;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "pad/pad_targets.h"
+#include "window/click_targets.h"
 #include "window/picture_store.h"
 
 namespace bramble {

@@ -174,6 +174,7 @@ void FloorView::showRoom(const RoomView& view)
 {
     room_ = view;
     update();
+    emit roomShown();
 }
 
 void FloorView::positionFloorTiles(int x, int y)

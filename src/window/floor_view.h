@@ -62,6 +62,8 @@ public:
 signals:
     void tileClicked(int cell, int half, int shownCode);
     void propClicked(int image, int kind);
+    // A room (another, or the same anew) is shown.
+    void roomShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,6 +28,7 @@
 #include "window/screen_mode.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
+#include "window/target_focus.h"
 
 namespace bramble {
 
@@ -36,6 +37,8 @@ namespace {
 // The arrows' order in the arrow box.
 constexpr PlayerAction kExitActions[4] = {PlayerAction::ExitUpLeft, PlayerAction::ExitDownLeft,
                                           PlayerAction::ExitUpRight, PlayerAction::ExitDownRight};
+// The focus's ways, in the order of their actions: up, down, left, right.
+constexpr QPoint kWays[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 }  // namespace
 
@@ -103,6 +106,9 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     help_ = new HelpPanel(keys_->bindings(), this);
     tellKeys();
     connect(keys_, &ActionKeys::rebound, this, &MainWindow::tellKeys);
+    focus_ = new TargetFocus(this);
+    // A new room moves nothing: the focus looks again at what it was on.
+    connect(floor_, &FloorView::roomShown, focus_, &TargetFocus::follow);
 
     // The plain system arrow until an action button or the inventory gives
     // the window a picture of its own.
@@ -188,6 +194,20 @@ void MainWindow::act(PlayerAction action, bool down)
     case A::ExitDownRight:
         if (!sceneRunning())  // an arrow that does not show is refused by the story
             TakeExit(session_, static_cast<int>(action) - static_cast<int>(A::ExitUpLeft));
+        return;
+    case A::FocusUp:
+    case A::FocusDown:
+    case A::FocusLeft:
+    case A::FocusRight: focus_->step(kWays[static_cast<int>(action) - static_cast<int>(A::FocusUp)], TargetLayer::Things); return;
+    case A::FloorUp:
+    case A::FloorDown:
+    case A::FloorLeft:
+    case A::FloorRight: focus_->step(kWays[static_cast<int>(action) - static_cast<int>(A::FloorUp)], TargetLayer::Floor); return;
+    case A::ClickFocus:
+        if (stage_.waiting())
+            stage_.goOn();
+        else
+            focus_->click();
         return;
     case A::GoOn: stage_.goOn(); return;
     case A::PreviousObject: StepSelectedItem(session_, -1); return;

@@ -21,6 +21,7 @@ class ReadingAloud;
 class ScreenMode;
 class SideBar;
 class TalkBox;
+class TargetFocus;
 
 // The main game window: the side bar, the floor with its props, the
 // arrow box and the talk box, laid out together, with the help, the log
@@ -71,6 +72,9 @@ public:
     ReadingAloud* reading() const { return reading_; }
     ScreenMode* screenMode() const { return screen_; }
     ActionKeys* keys() const { return keys_; }
+    // The keyboard's focus over what can be clicked; its name and its
+    // moves are for whatever reads the game out.
+    TargetFocus* targetFocus() const { return focus_; }
 
 signals:
     // The window has closed for good: by the player's quit, or the ending.
@@ -111,6 +115,7 @@ private:
     HintBookControl* hints_ = nullptr;
     HelpPanel* help_ = nullptr;
     ActionKeys* keys_ = nullptr;
+    TargetFocus* focus_ = nullptr;
     ScreenMode* screen_ = nullptr;
     ReadingAloud* reading_ = nullptr;
     Preferences* preferences_ = nullptr;

@@ -18,6 +18,9 @@ constexpr Qt::KeyboardModifier kPad = Qt::KeypadModifier;
 const char* const kActions = "Look, Take, Interact, Use";
 const char* const kExits = "the exits: up-left, down-left, up-right, down-right";
 const char* const kObjects = "the previous or next object to use";
+const char* const kFocus =
+    "move the focus to the nearest thing that way: props, exits, \"...\", the side bar, the inventory; its name shows";
+const char* const kFloorFocus = "move the focus onto the floor's tiles and from tile to tile; the arrows alone step off them";
 
 }  // namespace
 
@@ -42,7 +45,21 @@ const std::vector<ActionRow>& ActionTable()
         {A::ExitDownLeft, "exit-down-left", {kPad | Qt::Key_1, kPad | Qt::Key_End}, {}, kExits},
         {A::ExitUpRight, "exit-up-right", {kPad | Qt::Key_9, kPad | Qt::Key_PageUp}, {}, kExits},
         {A::ExitDownRight, "exit-down-right", {kPad | Qt::Key_3, kPad | Qt::Key_PageDown}, {}, kExits},
-        {A::GoOn, "go-on", {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}, {}, "go on when the talk waits (\"...\")"},
+        // The arrows do nothing else in the game window; the keypad's, with
+        // Num Lock off, are the same keys.
+        {A::FocusUp, "focus-up", {Qt::Key_Up}, {}, kFocus},
+        {A::FocusDown, "focus-down", {Qt::Key_Down}, {}, kFocus},
+        {A::FocusLeft, "focus-left", {Qt::Key_Left}, {}, kFocus},
+        {A::FocusRight, "focus-right", {Qt::Key_Right}, {}, kFocus},
+        {A::FloorUp, "floor-up", {Qt::SHIFT | Qt::Key_Up}, {}, kFloorFocus},
+        {A::FloorDown, "floor-down", {Qt::SHIFT | Qt::Key_Down}, {}, kFloorFocus},
+        {A::FloorLeft, "floor-left", {Qt::SHIFT | Qt::Key_Left}, {}, kFloorFocus},
+        {A::FloorRight, "floor-right", {Qt::SHIFT | Qt::Key_Right}, {}, kFloorFocus},
+        // Enter goes on while the talk waits, as it always has; otherwise,
+        // where it did nothing, it clicks.
+        {A::ClickFocus, "click-focus", {Qt::Key_Return, Qt::Key_Enter}, {},
+         "go on when the talk waits; otherwise click what the focus rings (the first press shows it)"},
+        {A::GoOn, "go-on", {Qt::Key_Space}, {}, "go on when the talk waits (\"...\")"},
         {A::PreviousObject, "previous-object", {Qt::Key_PageUp}, {P::LeftShoulder}, kObjects},
         {A::NextObject, "next-object", {Qt::Key_PageDown}, {P::RightShoulder}, kObjects},
         {A::Reveal, "reveal", {Qt::Key_Tab, Qt::Key_Backtab}, {P::RightStick},

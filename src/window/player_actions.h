@@ -18,7 +18,9 @@ enum class PlayerAction {
     Point, StepThings, StepFloor, Click, GoOnOrBack,  // the pad's alone
     Look, Take, Interact, Use,
     ExitUpLeft, ExitDownLeft, ExitUpRight, ExitDownRight,
-    GoOn, PreviousObject, NextObject,
+    FocusUp, FocusDown, FocusLeft, FocusRight,  // the keyboard's focus over the things to click
+    FloorUp, FloorDown, FloorLeft, FloorRight,  // the same over the floor's tiles
+    ClickFocus, GoOn, PreviousObject, NextObject,
     Reveal, Log, HintBook, ReadAloud, ScaleToFit, FullScreen,
     Quit, Dismiss, Help,
 };

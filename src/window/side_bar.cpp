@@ -9,6 +9,7 @@
 #include "interaction/actions.h"
 #include "interaction/session.h"
 #include "world/floor.h"
+#include "window/click_targets.h"
 #include "window/fonts.h"
 #include "window/picture_button.h"
 #include "window/picture_store.h"
@@ -88,6 +89,7 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
         // One column at 720-twip steps until the first refresh places them.
         pic->move(ToPixels(kSlotLeft), ToPixels(120 + kSlotHeight * k));
         pic->hide();
+        pic->setAccessibleName(ItemLabel(k));
         // Choosing the current object stays possible during a conversation.
         connect(pic, &PictureButton::clicked, this, [this, k] { SelectItem(session_, k); });
         itemPics_[slotOf(k)] = pic;

@@ -44,6 +44,8 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
         [](QSize box, qreal dpr) { return PictureStore::instance().continueMarker(dpr, box * 4 / 5); }, this);
     marker_->setCursor(Qt::PointingHandCursor);
     marker_->hide();
+    // "..." says what clicking it does.
+    marker_->setAccessibleName(QStringLiteral("Go on"));
     connect(marker_, &PictureButton::clicked, this, &TalkBox::continueClicked);
     setScale(Scale());
 }

@@ -53,7 +53,7 @@ struct Pad {
     }
     bool rests(QWidget* w, int part = -1) const
     {
-        const std::optional<PadTarget> t = control.target();
+        const std::optional<ClickTarget> t = control.target();
         return t && t->widget == w && t->part == part;
     }
     // Whether the player has played every move: the last press let go of.
@@ -110,10 +110,10 @@ struct Game : ShownGame {
     }
 };
 
-QSet<QWidget*> widgetsOf(const QList<PadTarget>& targets)
+QSet<QWidget*> widgetsOf(const QList<ClickTarget>& targets)
 {
     QSet<QWidget*> out;
-    for (const PadTarget& t : targets)
+    for (const ClickTarget& t : targets)
         out << t.widget;
     return out;
 }
@@ -162,11 +162,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QList<PadTarget> targets = PadTargets(&window);
+        const QList<ClickTarget> targets = ClickTargets(&window);
         QSignalSpy props(floor, &FloorView::propClicked);
         QSignalSpy halves(floor, &FloorView::tileClicked);
         int propTargets = 0;
-        for (const PadTarget& t : targets) {
+        for (const ClickTarget& t : targets) {
             QCOMPARE(t.widget, floor);
             const QPoint at = floor->mapFromGlobal(t.at);
             QVERIFY2(!cover.contains(at), qPrintable(QStringLiteral("%1 under the cover").arg(t.part)));
@@ -197,7 +197,7 @@ private slots:
     void mainWindowTargets()
     {
         Game g;
-        const QList<PadTarget> targets = PadTargets(&g.window);
+        const QList<ClickTarget> targets = ClickTargets(&g.window);
         const QSet<QWidget*> found = widgetsOf(targets);
         for (QWidget* w : QList<QWidget*>{g.window.sideBar()->actionButton(0), g.window.sideBar()->actionButton(1), g.window.sideBar()->actionButton(2),
                                           g.window.sideBar()->useButton(), g.window.sideBar()->saveButton(),
@@ -213,14 +213,14 @@ private slots:
             QVERIFY(!found.contains(w));
         const QRect side(g.window.sideBar()->mapToGlobal(QPoint(0, 0)), g.window.sideBar()->size());
         const QRect talk(g.window.talkBox()->mapToGlobal(QPoint(0, 0)), g.window.talkBox()->size());
-        for (const PadTarget& t : targets)
+        for (const ClickTarget& t : targets)
             if (t.widget == g.window.floor())
                 QVERIFY(!side.contains(t.at) && !talk.contains(t.at));
 
         // While the talk waits, "..." is there to click.
         bool marked = false;
         QTimer::singleShot(0, &g.window, [&] {
-            marked = widgetsOf(PadTargets(&g.window)).contains(g.window.talkBox()->marker());
+            marked = widgetsOf(ClickTargets(&g.window)).contains(g.window.talkBox()->marker());
             g.window.talkBox()->marker()->clicked();
         });
         const PointerStyle saved = g.window.stage().BeginWait();
@@ -321,7 +321,7 @@ private slots:
         const QRect kept = dialog.geometry();
         dialog.windowHandle()->setPosition(0, 0);
         QCOMPARE(dialog.geometry(), kept);  // the widget has not heard yet
-        const QList<PadTarget> targets = PadTargets(&dialog);
+        const QList<ClickTarget> targets = ClickTargets(&dialog);
         QCOMPARE(targets.size(), 1);
         QCOMPARE(targets[0].at, kept.topLeft() + button->geometry().center());
     }
@@ -422,11 +422,11 @@ private slots:
             p.player.tap(QStringLiteral("row %1").arg(row), [&, row] {
                 if (!open() || !p.rests(list, row))
                     return false;
-                shown = std::max(shown, int(PadTargets(&dialog).size()));
+                shown = std::max(shown, int(ClickTargets(&dialog).size()));
                 return true;
             }, PadButton::Down);
         p.player.tap("the last row", [&] { return p.rests(list, kSaves - 1); }, PadButton::South)
-            .walkTo("Load", open, [&] { return PadTargetOf(dialog.loadButton()); })
+            .walkTo("Load", open, [&] { return ClickTargetOf(dialog.loadButton()); })
             .tap("Load", open, PadButton::South);
         p.player.start();
         QTimer::singleShot(15000, &dialog, &QDialog::reject);  // a list the pad cannot follow ends here
@@ -551,7 +551,7 @@ private slots:
         // The pointer starts on the list's first row; the second is Robin.
         p.player.tap("the first row", [&] { return open() && p.rests(dialog.fileList(), 0); }, PadButton::Down)
             .tap("Robin", [&] { return p.rests(dialog.fileList(), 1); }, PadButton::South)
-            .walkTo("Load", open, [&] { return PadTargetOf(dialog.loadButton()); })
+            .walkTo("Load", open, [&] { return ClickTargetOf(dialog.loadButton()); })
             .tap("Load", open, PadButton::South);
         p.player.start();
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -588,13 +588,13 @@ private slots:
                 p.player.tap("east", keyboard, PadButton::East);
                 continue;
             }
-            p.player.walkTo(key, keyboard, [&, key] { return keyboard() ? PadTargetOf(p.control.keyboard()->key(key)) : std::nullopt; })
+            p.player.walkTo(key, keyboard, [&, key] { return keyboard() ? ClickTargetOf(p.control.keyboard()->key(key)) : std::nullopt; })
                 .tap(key, keyboard, PadButton::South);
         }
         // Back on the name box once the keys have gone.
-        p.player.walkTo("Male", [&] { return alone() && p.rests(dialog.nameBox()); }, [&] { return PadTargetOf(dialog.male()); })
+        p.player.walkTo("Male", [&] { return alone() && p.rests(dialog.nameBox()); }, [&] { return ClickTargetOf(dialog.male()); })
             .tap("Male", alone, PadButton::South)
-            .walkTo("go", alone, [&] { return PadTargetOf(dialog.goButton()); })
+            .walkTo("go", alone, [&] { return ClickTargetOf(dialog.goButton()); })
             .tap("go", alone, PadButton::South);
         p.player.start();
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -622,7 +622,7 @@ private slots:
             .act("settled", [&] { return p.game.stick().isNull() && p.control.target(); },
                  [&] { stopped = p.control.pointer(); });
         QVERIFY(g.play(p, false));
-        const QList<PadTarget> targets = PadTargets(&g.window);
+        const QList<ClickTarget> targets = ClickTargets(&g.window);
         const int nearest = NearestTarget(targets, stopped);
         QVERIFY(nearest >= 0);
         QVERIFY(p.control.target()->sameAs(targets[nearest]));
@@ -668,7 +668,7 @@ private slots:
             said << text;
         });
         QPushButton* look = g.window.sideBar()->actionButton(0);
-        p.player.walkTo("Look", [&] { return g.ready(); }, [&] { return PadTargetOf(look); }).tap("Look", [&] { return g.ready(); }, PadButton::South);
+        p.player.walkTo("Look", [&] { return g.ready(); }, [&] { return ClickTargetOf(look); }).tap("Look", [&] { return g.ready(); }, PadButton::South);
         const bool played = g.play(p, false);
         (void)QTest::qWaitFor([&] { return g.state.CurrentAction == kLook; }, 2000);
         qInstallMessageHandler(before);
@@ -696,10 +696,10 @@ private slots:
         Game g;
         Pad p;
         auto on = [&](bool floorHalf) {
-            const std::optional<PadTarget> t = p.control.target();
+            const std::optional<ClickTarget> t = p.control.target();
             return t && (t->part >= kFloorHalf) == floorHalf;
         };
-        std::optional<PadTarget> first;
+        std::optional<ClickTarget> first;
         p.player.tap("onto the floor", [&] { return g.ready(); }, PadButton::TiltDown)
             .tap("along the floor", [&] {
                 if (!on(true))

@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "interaction/saving.h"
-#include "pad/pad_targets.h"
+#include "window/click_targets.h"
 #include "window/scale.h"
 #include "world/catalogue.h"
 #include "support/shown_game.h"
@@ -17,7 +17,7 @@ const QPoint kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 // of `step` (from, way) -> next: those that the first cannot reach, or
 // that cannot reach the first back. Named for a failure's message.
 template <typename Step>
-QStringList unreachable(const QList<PadTarget>& targets, const QList<int>& among, Step step)
+QStringList unreachable(const QList<ClickTarget>& targets, const QList<int>& among, Step step)
 {
     QHash<int, QList<int>> ahead, behind;
     for (int at : among)
@@ -50,7 +50,7 @@ QStringList unreachable(const QList<PadTarget>& targets, const QList<int>& among
     return out;
 }
 
-bool isFloorHalf(const PadTarget& t) { return t.part >= kFloorHalf; }
+bool isFloorHalf(const ClickTarget& t) { return t.part >= kFloorHalf; }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ private slots:
             state.CurrentRoom = room;
         });
         QVERIFY(game.window.isVisible());
-        const QList<PadTarget> targets = PadTargets(&game.window);
+        const QList<ClickTarget> targets = ClickTargets(&game.window);
         QList<int> main, floor;
         for (int i = 0; i < targets.size(); ++i)
             (isFloorHalf(targets[i]) ? floor : main) << i;
@@ -103,7 +103,7 @@ private slots:
 
         // The d-pad among the props, the ways out and the side bar; from a
         // floor half, it steps back among them.
-        auto dpad = [&](int at, QPoint way) { return PadStep(targets, targets[at].at, way, PadLayer::Things); };
+        auto dpad = [&](int at, QPoint way) { return StepToward(targets, targets[at].at, way, TargetLayer::Things); };
         QStringList lost = unreachable(targets, main, dpad);
         QVERIFY2(lost.isEmpty(), qPrintable(lost.mid(0, 8).join(QLatin1String("; "))));
         for (int i : floor)
@@ -112,7 +112,7 @@ private slots:
                     QVERIFY(!isFloorHalf(targets[next]));
 
         // The right stick across the floor's tiles, from anywhere onto them.
-        auto stick = [&](int at, QPoint way) { return PadStep(targets, targets[at].at, way, PadLayer::Floor); };
+        auto stick = [&](int at, QPoint way) { return StepToward(targets, targets[at].at, way, TargetLayer::Floor); };
         lost = unreachable(targets, floor, stick);
         QVERIFY2(lost.isEmpty(), qPrintable(lost.mid(0, 8).join(QLatin1String("; "))));
         for (int i : main) {

@@ -75,7 +75,7 @@ private slots:
         auto keyboard = [&] { return control.keyboard() && control.keyboard()->isVisible() ? control.keyboard() : nullptr; };
         auto typeKey = [&](const QString& key) {
             const QString what = QStringLiteral("the key ") + key;
-            player.walkTo(what, keyboard, [=] { return keyboard() ? PadTargetOf(keyboard()->key(key)) : std::nullopt; })
+            player.walkTo(what, keyboard, [=] { return keyboard() ? ClickTargetOf(keyboard()->key(key)) : std::nullopt; })
                 .tap(what, keyboard, PadButton::South);
         };
         MainWindow* main = nullptr;
@@ -99,15 +99,15 @@ private slots:
         typeKey(QStringLiteral("a"));
         typeKey(QStringLiteral("done"));
         auto dialogAlone = [&] { return newGameDialog() && !keyboard(); };
-        player.walkTo("Female", dialogAlone, [&] { return PadTargetOf(newGameDialog() ? newGameDialog()->female() : nullptr); })
+        player.walkTo("Female", dialogAlone, [&] { return ClickTargetOf(newGameDialog() ? newGameDialog()->female() : nullptr); })
             .tap("Female", dialogAlone, PadButton::South)
             .walkTo("Just get on with it", dialogAlone,
-                    [&] { return PadTargetOf(newGameDialog() ? newGameDialog()->goButton() : nullptr); })
+                    [&] { return ClickTargetOf(newGameDialog() ? newGameDialog()->goButton() : nullptr); })
             .tap("Just get on with it", dialogAlone, PadButton::South)
             .tap("the dream and the first card",
                  [&] { return (app.intro() && app.intro()->running()) || scenePlaying(); }, PadButton::East, mainReady)
             .tap("Interact", mainReady, PadButton::LeftTrigger)
-            .leanTo("the toilet", mainReady, [&] { return PadTargetOf(main ? main->floor() : nullptr, 0); })
+            .leanTo("the toilet", mainReady, [&] { return ClickTargetOf(main ? main->floor() : nullptr, 0); })
             .tap("the toilet", mainReady, PadButton::South)
             .tap("the conversation", [&] { return main && main->stage().waiting(); }, PadButton::East,
                  [&] { return app.state().CurrentRoom == 1 && main && !main->stage().waiting(); });
@@ -156,10 +156,10 @@ private slots:
         // press (the clicks, the actions, "...", the shoulders).
         int next = 0, withTiles = 0, without = 0, clicks = 0, others = 0;
         bool pending = false;  // a click on its way
-        PadTarget resting;
+        ClickTarget resting;
         QString failed;
         auto clickOn = [&](QWidget* w, int part) {
-            const QList<PadTarget> targets = PadTargets(&window);
+            const QList<ClickTarget> targets = ClickTargets(&window);
             int to = -1, from = -1;
             for (int i = 0; i < targets.size(); ++i) {
                 if (targets[i].widget == w && targets[i].part == part)
@@ -177,7 +177,7 @@ private slots:
             }
             const int old = fewestSteps(from, to, [&](int at, QPoint way) { return TargetToward(targets, targets[at].at, way); });
             const int now = fewestSteps(from, to, [&](int at, QPoint way) {
-                return PadStep(targets, targets[at].at, way, PadLayer::Things);
+                return StepToward(targets, targets[at].at, way, TargetLayer::Things);
             });
             if (old < 0 || now < 0)
                 return void(failed = QStringLiteral("line %1: out of the d-pad's reach").arg(next));
@@ -261,7 +261,7 @@ private slots:
                     // Any picture of that kind a click reaches (a beanstalk
                     // is five, the top one above the window).
                     const RoomView& room = window.floor()->room();
-                    for (const PadTarget& t : PadTargets(&window))
+                    for (const ClickTarget& t : ClickTargets(&window))
                         if (t.widget == window.floor() && t.part < kFloorHalf && room.kindOf(t.part) == args.value(0).toInt())
                             return clickOn(window.floor(), t.part);
                     failed = QStringLiteral("line %1: no such prop").arg(next);

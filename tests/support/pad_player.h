@@ -9,17 +9,17 @@
 #include <optional>
 
 #include "pad/pad_control.h"
-#include "pad/pad_targets.h"
+#include "window/click_targets.h"
 #include "support/virtual_pad.h"
 
 namespace bramble {
 
 // Where the pad would click `w` (or its part), if it can.
-inline std::optional<PadTarget> PadTargetOf(QWidget* w, int part = -1)
+inline std::optional<ClickTarget> ClickTargetOf(QWidget* w, int part = -1)
 {
     if (!w)
         return std::nullopt;
-    for (const PadTarget& t : PadTargets(w->window()))
+    for (const ClickTarget& t : ClickTargets(w->window()))
         if (t.widget == w && t.part == part)
             return t;
     return std::nullopt;
@@ -32,7 +32,7 @@ inline std::optional<PadTarget> PadTargetOf(QWidget* w, int part = -1)
 class PadPlayer : public QObject {
 public:
     using Check = std::function<bool()>;
-    using Goal = std::function<std::optional<PadTarget>()>;
+    using Goal = std::function<std::optional<ClickTarget>()>;
 
     PadPlayer(VirtualPad& pad, Gamepad& game, PadControl& control) : pad_(pad), game_(game), control_(control)
     {
@@ -51,22 +51,22 @@ public:
     PadPlayer& walkTo(const QString& what, Check ready, Goal goal)
     {
         auto arrived = [this, goal] {
-            const std::optional<PadTarget> want = goal(), at = control_.target();
+            const std::optional<ClickTarget> want = goal(), at = control_.target();
             return want && at && at->sameAs(*want);
         };
         moves_.push_back({what, std::move(ready), arrived, [goal](const PadPlayer& p) {
                               // The way whose next stop lies nearest the goal, as
                               // a player watching the pointer would choose.
-                              const std::optional<PadTarget> want = goal();
-                              const QList<PadTarget> targets = PadTargets(p.control_.windowInCharge());
-                              const PadLayer layer = want && OnLayer(*want, PadLayer::Floor) ? PadLayer::Floor : PadLayer::Things;
-                              const PadButton first = layer == PadLayer::Floor ? PadButton::TiltUp : PadButton::Up;
+                              const std::optional<ClickTarget> want = goal();
+                              const QList<ClickTarget> targets = ClickTargets(p.control_.windowInCharge());
+                              const TargetLayer layer = want && OnLayer(*want, TargetLayer::Floor) ? TargetLayer::Floor : TargetLayer::Things;
+                              const PadButton first = layer == TargetLayer::Floor ? PadButton::TiltUp : PadButton::Up;
                               PadButton best = PadButton::Right;
                               double nearest = -1;
                               for (int n = 0; n < 4; ++n) {
                                   static const QPoint ways[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
                                   const auto b = static_cast<PadButton>(static_cast<int>(first) + n);
-                                  const int i = PadStep(targets, p.control_.pointer(), ways[n], layer);
+                                  const int i = StepToward(targets, p.control_.pointer(), ways[n], layer);
                                   if (i < 0 || !want)
                                       continue;
                                   const double d = QLineF(targets[i].at, want->at).length();
@@ -87,7 +87,7 @@ public:
     PadPlayer& leanTo(const QString& what, Check ready, Goal goal)
     {
         auto arrived = [this, goal] {
-            const std::optional<PadTarget> want = goal(), at = control_.target();
+            const std::optional<ClickTarget> want = goal(), at = control_.target();
             return want && at && at->sameAs(*want) && game_.stick().isNull();
         };
         moves_.push_back({what, std::move(ready), arrived, {}, goal, {}});
@@ -121,7 +121,7 @@ private:
     // once the pointer is close.
     void steer(const Move& move)
     {
-        const std::optional<PadTarget> want = move.steerTo();
+        const std::optional<ClickTarget> want = move.steerTo();
         const QPointF v = want ? QPointF(want->at - control_.pointer()) : QPointF();
         const double distance = std::hypot(v.x(), v.y());
         QPointF lean;

@@ -1,0 +1,374 @@
+#include "window/click_targets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+
+#include "interaction/movement.h"
+#include "window/arrow_box.h"
+#include "window/floor_view.h"
+#include "window/picture_button.h"
+#include "core/names.h"
+#include "world/catalogue.h"
+#include "world/room_names.h"
+
+namespace bramble {
+
+namespace {
+
+// Where the floor shows: the side bar, the arrows, the talk box and
+// whatever else lies over it take their part away.
+QRegion uncoveredFloor(const FloorView* floor)
+{
+    QRegion shown = floor->rect();
+    const QWidget* parent = floor->parentWidget();
+    if (!parent)
+        return shown;
+    bool above = false;  // children are stacked in their order, the last on top
+    for (const QObject* child : parent->children()) {
+        if (child == floor) {
+            above = true;
+            continue;
+        }
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (above && w && w->isVisible() && !w->isWindow() && !w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            shown -= w->geometry().translated(-floor->pos());
+    }
+    return shown;
+}
+
+void addFloor(QList<ClickTarget>& out, FloorView* floor)
+{
+    const QRegion shown = uncoveredFloor(floor);
+    const RoomView& room = floor->room();
+    // A prop on its drawn pixels, at the one nearest their middle that a
+    // click would reach (nothing stands in front of it there).
+    for (int n = 0; n < room.propCount; ++n) {
+        const QRect r = floor->propRect(n);
+        const int step = std::max(2, r.width() / 24);
+        QList<QPoint> reached;
+        QPointF sum;
+        for (int y = r.top() + step / 2; y <= r.bottom(); y += step)
+            for (int x = r.left() + step / 2; x <= r.right(); x += step) {
+                const QPoint p(x, y);
+                if (shown.contains(p) && floor->targetAt(p).prop == n) {
+                    reached << p;
+                    sum += p;
+                }
+            }
+        if (reached.isEmpty())
+            continue;
+        const QPointF middle = sum / reached.size();
+        const QPoint best = *std::min_element(reached.begin(), reached.end(), [&](QPoint a, QPoint b) {
+            return QLineF(a, middle).length() < QLineF(b, middle).length();
+        });
+        out.append({floor, n, ScreenPoint(floor, best)});
+    }
+    // A floor half at the middle of its triangle, where it shows a tile and
+    // no prop stands over that middle.
+    for (int cell = 0; cell < 100; ++cell)
+        for (int half = 0; half < 2; ++half) {
+            if (room.tileCode(cell, half) == 0)
+                continue;
+            const QRect r = half == 0 ? floor->leftTileRect(cell) : floor->rightTileRect(cell);
+            const QPoint p(r.left() + (half == 0 ? 2 : 1) * r.width() / 3, r.top() + r.height() / 2);
+            if (!shown.contains(p))
+                continue;
+            const FloorView::Target t = floor->targetAt(p);
+            if (t.prop < 0 && t.half && t.half->cell == cell && t.half->half == half)
+                out.append({floor, kFloorHalf + cell * 2 + half, ScreenPoint(floor, p)});
+        }
+}
+
+// An arrow reacts on its outer half: the quarter of it that lies there.
+QPoint outerQuarter(const ArrowButton* arrow)
+{
+    const double w = arrow->width(), h = arrow->height();
+    for (const QPointF q : {QPointF(0.25, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.25), QPointF(0.75, 0.75)})
+        if (OnOuterHalf(arrow->index(), q.x() * w, q.y() * h, w))
+            return QPoint(static_cast<int>(q.x() * w), static_cast<int>(q.y() * h));
+    return arrow->rect().center();
+}
+
+bool clickable(QWidget* w)
+{
+    if (auto* image = qobject_cast<PictureButton*>(w))
+        return image->clickable();
+    if (qobject_cast<QAbstractButton*>(w))
+        return w->isEnabled();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->isEnabled() && !edit->isReadOnly();
+    return false;
+}
+
+// Whether a click at `global` inside `window` lands on `w` (or inside it).
+bool reaches(QWidget* window, QWidget* w, QPoint global)
+{
+    QWidget* hit = window->childAt(WindowPoint(window, global));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+}  // namespace
+
+QPoint ScreenPoint(const QWidget* w, QPoint local)
+{
+    const QWidget* window = w->window();
+    return window->geometry().topLeft() + w->mapTo(window, local);
+}
+
+QPoint WindowPoint(const QWidget* window, QPoint global) { return global - window->geometry().topLeft(); }
+
+void SendMouse(QWidget* window, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    if (!window || !window->windowHandle())
+        return;
+    QMouseEvent event(type, local, local, QPointF(ScreenPoint(window, local.toPoint())), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+QList<ClickTarget> ClickTargets(QWidget* window)
+{
+    QList<ClickTarget> out;
+    if (!window || !window->isVisible())
+        return out;
+    // The title's words are painted by the menu itself: each is a part of it.
+    if (const auto* painted = dynamic_cast<const PaintedParts*>(window))
+        for (int k = 0; k < painted->paintedParts(); ++k)
+            out.append({window, k, ScreenPoint(window, painted->partPlace(k).center())});
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (auto* floor = qobject_cast<FloorView*>(w)) {
+            addFloor(out, floor);
+        } else if (auto* arrow = qobject_cast<ArrowButton*>(w)) {
+            const QPoint at = ScreenPoint(arrow, outerQuarter(arrow));
+            if (reaches(window, arrow, at))
+                out.append({arrow, -1, at});
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+            if (!list->isEnabled() || !list->model())
+                continue;
+            const QRect view = list->viewport()->rect();
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                const QRect item = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
+                if (!view.contains(item.center()))
+                    continue;
+                const QPoint at = ScreenPoint(list->viewport(), item.center());
+                if (reaches(window, list, at))
+                    out.append({list, row, at});
+            }
+        } else if (clickable(w)) {
+            const QPoint at = ScreenPoint(w, w->rect().center());
+            if (reaches(window, w, at))
+                out.append({w, -1, at});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ClickTarget& a, const ClickTarget& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    return out;
+}
+
+int IndexOf(const QList<ClickTarget>& targets, const ClickTarget& target)
+{
+    for (int i = 0; i < targets.size(); ++i)
+        if (targets[i].sameAs(target))
+            return i;
+    return -1;
+}
+
+namespace {
+
+// What a floor half shows, in a word or two, by its tile's code.
+QString tileWord(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("door");
+    case 2: case 3: case 8: case 10: return QStringLiteral("tiles");
+    case 4: case 5: return QStringLiteral("bathroom wall");
+    case 6: case 7: return QStringLiteral("grey brick wall");
+    case 9: return QStringLiteral("grass");
+    case 11: return QStringLiteral("road");
+    case 12: case 13: return QStringLiteral("red brick wall");
+    case 14: return QStringLiteral("grass with hay");
+    case 15: return QStringLiteral("water");
+    case 16: return QStringLiteral("roof");
+    case 17: return QStringLiteral("rainbow");
+    case 18: return QStringLiteral("wooden wall");
+    case 19: return QStringLiteral("swamp");
+    case 20: case 21: return QStringLiteral("wood");
+    case 22: case 23: case 24: return QStringLiteral("ice");
+    default: return QStringLiteral("floor");
+    }
+}
+
+// The words on a button, without the marks of their shortcut letters.
+QString buttonWords(const QAbstractButton* button)
+{
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1String("\x01"), QLatin1String("&"));
+    return text;
+}
+
+// A text box is called by the label that stands for it.
+QString boxName(const QLineEdit* box)
+{
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
+    for (const QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label->buddy() == box) {
+            QString text = label->text().simplified();
+            text.remove(QLatin1Char('&'));
+            return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
+        }
+    return box->placeholderText();
+}
+
+QString floorName(const FloorView* floor, int part)
+{
+    const RoomView& room = floor->room();
+    if (part < kFloorHalf)
+        return KindLabel(room.kindOf(part));
+    const int cell = (part - kFloorHalf) / 2, half = (part - kFloorHalf) % 2;
+    return QStringLiteral("%1, row %2, column %3, %4 half")
+        .arg(tileWord(room.tileCode(cell, half)))
+        .arg(cell / 10 + 1)
+        .arg(cell % 10 + 1)
+        .arg(half == 0 ? QStringLiteral("left") : QStringLiteral("right"));
+}
+
+// A way out by its direction, and the room it leads to from the one the
+// floor beside it shows.
+QString arrowName(const ArrowButton* arrow)
+{
+    static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
+    QString name = QStringLiteral("Way out ") + QLatin1String(ways[arrow->index() & 3]);
+    const auto* floor = arrow->window()->findChild<const FloorView*>();
+    const RoomData* here = floor ? WorldCatalogue().room(floor->room().room) : nullptr;
+    QString there = here ? RoomName(here->exits[static_cast<std::size_t>(arrow->index() & 3)].to) : QString();
+    if (!there.isEmpty()) {
+        there[0] = there[0].toLower();
+        name += QStringLiteral(", to ") + there;
+    }
+    return name;
+}
+
+}  // namespace
+
+QString ItemLabel(int item)
+{
+    static const char* const labels[] = {
+        "needle", "thermometer", "matches", "banana", "heart", "idol", "scarecrow's head", "funnel",
+        "extension cord", "bike chain", "speckled egg", "plain egg", "golden egg", "", "cloak", "beans",
+    };
+    static_assert(std::size(labels) == kItemSlots, "a label for every slot");
+    return IsItem(item) ? QString::fromLatin1(labels[item]) : QString();
+}
+
+QString TargetName(const ClickTarget& target)
+{
+    QWidget* w = target.widget;
+    if (!w)
+        return {};
+    if (const auto* painted = dynamic_cast<const PaintedParts*>(w); painted && target.part >= 0)
+        return painted->partName(target.part);
+    if (const auto* floor = qobject_cast<const FloorView*>(w))
+        return floorName(floor, target.part);
+    if (const auto* arrow = qobject_cast<const ArrowButton*>(w))
+        return arrowName(arrow);
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(w); list && list->model() && target.part >= 0)
+        return list->model()->index(target.part, 0, list->rootIndex()).data().toString();
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return boxName(box);
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
+        return buttonWords(button);
+    return w->toolTip();
+}
+
+QRect TargetRect(const ClickTarget& target)
+{
+    QWidget* w = target.widget;
+    if (!w)
+        return {};
+    QRect local = w->rect();
+    if (const auto* painted = dynamic_cast<const PaintedParts*>(w); painted && target.part >= 0) {
+        local = painted->partPlace(target.part);
+    } else if (const auto* floor = qobject_cast<const FloorView*>(w)) {
+        if (target.part < kFloorHalf) {
+            local = floor->propRect(target.part);
+        } else {
+            const int cell = (target.part - kFloorHalf) / 2;
+            local = (target.part - kFloorHalf) % 2 == 0 ? floor->leftTileRect(cell) : floor->rightTileRect(cell);
+        }
+    } else if (auto* list = qobject_cast<QAbstractItemView*>(w); list && list->model() && target.part >= 0) {
+        local = list->visualRect(list->model()->index(target.part, 0, list->rootIndex())) &
+                list->viewport()->rect();
+        return local.isEmpty() ? QRect() : QRect(ScreenPoint(list->viewport(), local.topLeft()), local.size());
+    }
+    return local.isEmpty() ? QRect() : QRect(ScreenPoint(w, local.topLeft()), local.size());
+}
+
+int NearestTarget(const QList<ClickTarget>& targets, QPoint from)
+{
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < targets.size(); ++i) {
+        const double d = QLineF(from, targets[i].at).length();
+        if (best < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+int TargetToward(const QList<ClickTarget>& targets, QPoint from, QPoint direction)
+{
+    // How far ahead, and how far off to the side, which counts double: the
+    // next row up is a better "up" than something close by far to the left.
+    int best = -1;
+    double bestScore = 0;
+    for (int i = 0; i < targets.size(); ++i) {
+        const QPoint v = targets[i].at - from;
+        const double ahead = v.x() * direction.x() + v.y() * direction.y();
+        if (ahead <= 0)
+            continue;
+        const double aside = std::abs(v.x() * direction.y() - v.y() * direction.x());
+        const double score = ahead + 2 * aside;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool OnLayer(const ClickTarget& target, TargetLayer layer)
+{
+    return (target.part >= kFloorHalf) == (layer == TargetLayer::Floor);
+}
+
+int StepToward(const QList<ClickTarget>& targets, QPoint from, QPoint direction, TargetLayer layer)
+{
+    QList<ClickTarget> among;
+    QList<int> index;
+    for (int i = 0; i < targets.size(); ++i)
+        if (OnLayer(targets[i], layer)) {
+            among << targets[i];
+            index << i;
+        }
+    const int i = TargetToward(among, from, direction);
+    return i < 0 ? -1 : index[i];
+}
+
+}  // namespace bramble

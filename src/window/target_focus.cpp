@@ -1,0 +1,229 @@
+#include "window/target_focus.h"
+
+#include <QChildEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+namespace bramble {
+
+namespace {
+
+constexpr int kRingWidth = 3;    // the bright line
+constexpr int kRingMargin = 5;   // from the thing to the ring's outer edge
+const QColor kRingColour(255, 220, 64);  // as the names Tab shows
+
+QList<ClickTarget> onLayer(const QList<ClickTarget>& targets, TargetLayer layer)
+{
+    QList<ClickTarget> out;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(out),
+                 [layer](const ClickTarget& t) { return OnLayer(t, layer); });
+    return out;
+}
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* window) : QWidget(window)
+{
+    // Clicks go through it to what it rings; the pad's and the keyboard's
+    // targets do not count it as covering anything.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::ring(QRect area, const QString& name)
+{
+    QFont face = font();
+    face.setBold(true);
+    setFont(face);
+    const QRect outer = area.adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin);
+    const QFontMetrics metrics(face);
+    QRect label = metrics.boundingRect(name).adjusted(-4, -2, 4, 2);
+    label.moveTo(0, 0);
+    // Under the ring, or over it where the window ends; within the window
+    // from side to side.
+    const QRect window = parentWidget()->rect();
+    int top = outer.bottom() + 2;
+    if (top + label.height() > window.bottom())
+        top = outer.top() - 2 - label.height();
+    const int left = std::clamp(outer.center().x() - label.width() / 2, 0, std::max(0, window.width() - label.width()));
+    label.moveTo(left, top);
+    if (name.isEmpty())
+        label = QRect();
+    const QRect whole = label.isNull() ? outer : outer.united(label);
+    area_ = outer.translated(-whole.topLeft());
+    label_ = label.isNull() ? QRect() : label.translated(-whole.topLeft());
+    name_ = name;
+    if (geometry() != whole)
+        setGeometry(whole);
+    else
+        update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Dark on either side of the bright line: it shows on any floor.
+    const QRectF line = QRectF(area_).adjusted(2.5, 2.5, -2.5, -2.5);
+    p.setPen(QPen(Qt::black, kRingWidth + 2));
+    p.drawRoundedRect(line, 4, 4);
+    p.setPen(QPen(kRingColour, kRingWidth));
+    p.drawRoundedRect(line, 4, 4);
+    if (!label_.isNull()) {
+        p.fillRect(label_, QColor(0, 0, 0, 200));
+        p.setPen(kRingColour);
+        p.drawText(label_, Qt::AlignCenter, name_);
+    }
+}
+
+TargetFocus::TargetFocus(QWidget* window) : QObject(window), window_(window), ring_(new FocusRing(window)) {}
+
+std::optional<ClickTarget> TargetFocus::target() const
+{
+    if (!shown_ || !on_.widget)
+        return std::nullopt;
+    const QList<ClickTarget> targets = ClickTargets(window_);
+    const int i = IndexOf(targets, on_);
+    if (i < 0)
+        return std::nullopt;
+    return targets[i];
+}
+
+void TargetFocus::watch(QWidget* w)
+{
+    if (w == ring_ || w->isWindow())
+        return;
+    w->removeEventFilter(this);
+    w->installEventFilter(this);
+}
+
+void TargetFocus::show()
+{
+    if (!shown_) {
+        // Only from now on is anything followed: a player who never shows
+        // the focus pays nothing for it.
+        shown_ = true;
+        watch(window_);
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            watch(w);
+    }
+    followNow();
+}
+
+void TargetFocus::step(QPoint direction, TargetLayer layer)
+{
+    const QList<ClickTarget> targets = ClickTargets(window_);
+    const int i = shown_ ? IndexOf(targets, on_) : -1;
+    if (i < 0) {
+        // Not on anything yet: the focus shows first, on its way's first
+        // thing, and the next step moves it.
+        layer_ = layer;
+        show();
+        if (!on_.widget || !OnLayer(on_, layer)) {
+            const QList<ClickTarget> among = onLayer(targets, layer);
+            if (!among.isEmpty())
+                moveTo(among.first());
+        }
+        return;
+    }
+    // Onto the floor and off it again from where the focus stands, as the
+    // pad's pointer steps.
+    if (const int j = StepToward(targets, targets[i].at, direction, layer); j >= 0)
+        moveTo(targets[j]);
+}
+
+bool TargetFocus::click()
+{
+    const std::optional<ClickTarget> now = target();
+    if (!now) {
+        show();
+        return false;
+    }
+    // Over it first, as a mouse comes: a way out reads where on it the
+    // pointer is.
+    const QPointF at = WindowPoint(window_, now->at);
+    QPointer<QWidget> window = window_;
+    SendMouse(window, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    // The release may play a whole scene, and the window may be gone after it.
+    if (window)
+        SendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+void TargetFocus::follow()
+{
+    if (!shown_ || followQueued_)
+        return;
+    followQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followQueued_ = false;
+        followNow();
+    });
+}
+
+void TargetFocus::followNow()
+{
+    if (!shown_)
+        return;
+    const QList<ClickTarget> targets = ClickTargets(window_);
+    if (const int i = IndexOf(targets, on_); i >= 0 && TargetName(targets[i]) == name_) {
+        on_ = targets[i];
+        place();
+        return;
+    }
+    // Gone, or something else now stands there: the nearest thing of the
+    // same kind, then of any, to where it stood.
+    QList<ClickTarget> among = onLayer(targets, layer_);
+    if (among.isEmpty())
+        among = targets;
+    const QPoint from = on_.widget ? on_.at : QPoint(window_->geometry().topLeft());
+    if (const int j = NearestTarget(among, from); j >= 0) {
+        moveTo(among[j]);
+    } else {
+        on_.widget = nullptr;
+        name_.clear();
+        ring_->hide();
+    }
+}
+
+void TargetFocus::moveTo(const ClickTarget& target)
+{
+    on_ = target;
+    name_ = TargetName(target);
+    layer_ = OnLayer(target, TargetLayer::Floor) ? TargetLayer::Floor : TargetLayer::Things;
+    place();
+    emit moved(on_, name_);
+}
+
+void TargetFocus::place()
+{
+    const QRect area = TargetRect(on_);
+    ring_->ring(QRect(WindowPoint(window_, area.topLeft()), area.size()), name_);
+    ring_->raise();
+    ring_->show();
+}
+
+bool TargetFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            watch(child);
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched != ring_)
+            follow();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace bramble

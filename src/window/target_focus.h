@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "window/click_targets.h"
+
+namespace bramble {
+
+// The ring the focus is drawn as, with the focused thing's name beside it.
+// It floats over the window's parts and lets every click through.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusRing(QWidget* window);
+    // Rings `area` (in the window's pixels) and writes `name` under it, or
+    // over it where the window ends below.
+    void ring(QRect area, const QString& name);
+    QRect ringed() const { return area_; }
+    QString name() const { return name_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect area_;    // in the ring's own pixels
+    QRect label_;   // likewise
+    QString name_;
+};
+
+// The keyboard's focus over what can be clicked in a window: the arrows
+// move it to the nearest thing that way, as the pad's d-pad steps; Enter
+// clicks it as a click of the mouse there would. It shows as a ring with
+// the thing's name from the first step on: a player who never moves it
+// sees nothing of it. When its thing goes (the "..." once the talk goes
+// on, a prop taken, another room), it moves to what is nearest.
+class TargetFocus : public QObject {
+    Q_OBJECT
+public:
+    explicit TargetFocus(QWidget* window);
+
+    // Moves the focus to the nearest thing of `layer` that lies in
+    // `direction`; the first step shows it, on the first thing of `layer`.
+    void step(QPoint direction, TargetLayer layer);
+    // Shows the focus where it was, or on the first thing to click.
+    void show();
+    // Clicks what the focus rings; false when it shows on nothing.
+    bool click();
+
+    bool shown() const { return shown_; }
+    // What the focus is on, as it stands now; nothing while hidden.
+    std::optional<ClickTarget> target() const;
+    QString name() const { return name_; }
+    FocusRing* ring() const { return ring_; }
+
+    // Something in the window moved, came or went: the ring follows its
+    // thing, or the focus goes to the nearest, once the events in hand are
+    // done. Nothing while the focus is hidden.
+    void follow();
+
+signals:
+    // The focus came to `target`, called `name`.
+    void moved(const bramble::ClickTarget& target, const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followNow();
+    void moveTo(const ClickTarget& target);
+    void place();
+    void watch(QWidget* w);
+
+    QWidget* window_;
+    FocusRing* ring_;
+    ClickTarget on_;  // no widget: on nothing
+    QString name_;
+    TargetLayer layer_ = TargetLayer::Things;
+    bool shown_ = false;
+    bool followQueued_ = false;
+};
+
+}  // namespace bramble

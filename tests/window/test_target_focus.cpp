@@ -1,0 +1,263 @@
+#include <QtTest>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/clock.h"
+#include "interaction/movement.h"
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "support/fake_clock.h"
+#include "support/shown_game.h"
+#include "window/arrow_box.h"
+#include "window/click_targets.h"
+#include "window/floor_view.h"
+#include "window/main_window.h"
+#include "window/side_bar.h"
+#include "window/talk_box.h"
+#include "window/target_focus.h"
+
+using namespace bramble;
+
+namespace {
+
+constexpr QPoint kUp(0, -1), kDown(0, 1), kLeft(-1, 0), kRight(1, 0);
+
+std::optional<ClickTarget> targetOf(QWidget* w, int part = -1)
+{
+    for (const ClickTarget& t : ClickTargets(w->window()))
+        if (t.widget == w && t.part == part)
+            return t;
+    return std::nullopt;
+}
+
+struct Window : ShownGame {
+    explicit Window(int room, const std::function<void(GameState&)>& setUp = {})
+    {
+        state.CurrentRoom = room;
+        if (setUp)
+            setUp(state);
+        QVERIFY(show());
+        RefreshInventory(window.session());
+    }
+    TargetFocus& focus() { return *window.targetFocus(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&window, key, mods); }
+
+    // The arrows, as a player watching the ring presses them: each time the
+    // way whose next stop lies nearest `goal`. False when it cannot be reached.
+    bool walkTo(const ClickTarget& goal)
+    {
+        const bool floor = OnLayer(goal, TargetLayer::Floor);
+        const Qt::KeyboardModifiers mods = floor ? Qt::ShiftModifier : Qt::NoModifier;
+        if (!focus().shown())
+            press(Qt::Key_Up, mods);
+        for (int n = 0; n < 200; ++n) {
+            const std::optional<ClickTarget> at = focus().target();
+            if (at && at->sameAs(goal))
+                return true;
+            if (!at)
+                return false;
+            const QList<ClickTarget> targets = ClickTargets(&window);
+            static const std::pair<QPoint, Qt::Key> ways[] = {
+                {kUp, Qt::Key_Up}, {kDown, Qt::Key_Down}, {kLeft, Qt::Key_Left}, {kRight, Qt::Key_Right}};
+            Qt::Key best = Qt::Key_unknown;
+            double nearest = -1;
+            for (const auto& [way, key] : ways) {
+                const int i = StepToward(targets, at->at, way, floor ? TargetLayer::Floor : TargetLayer::Things);
+                if (i < 0)
+                    continue;
+                const double d = QLineF(targets[i].at, goal.at).length();
+                if (nearest < 0 || d < nearest) {
+                    nearest = d;
+                    best = key;
+                }
+            }
+            if (best == Qt::Key_unknown)
+                return false;
+            press(best, mods);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestTargetFocus : public QObject {
+    Q_OBJECT
+private slots:
+    // Every kind of thing to click has the name a player would give it.
+    void names_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a prop, by its kind") << 0 << "prop 0" << "toilet";
+        QTest::newRow("a floor half, by what it shows and where") << 0 << "left half 1" << "door, row 1, column 2, left half";
+        QTest::newRow("the other half of the same cell") << 0 << "right half 1" << "bathroom wall, row 1, column 2, right half";
+        QTest::newRow("a way out, by its way and where it leads") << 1 << "arrow 2" << "Way out up-right, to the gnome garden";
+        QTest::newRow("an inventory slot, by its item") << 1 << "slot 0" << "needle";
+        QTest::newRow("an action button") << 1 << "button Look" << "Look";
+        QTest::newRow("Save Game") << 1 << "button Save Game" << "Save Game";
+        QTest::newRow("\"...\"") << 1 << "marker" << "Go on";
+    }
+    void names()
+    {
+        QFETCH(int, room);
+        QFETCH(QString, what);
+        QFETCH(QString, name);
+        Window w(room);
+        const QString number = what.section(QLatin1Char(' '), -1);
+        std::optional<ClickTarget> target;
+        if (what.startsWith(QLatin1String("prop")))
+            target = targetOf(w.window.floor(), number.toInt());
+        else if (what.startsWith(QLatin1String("left half")))
+            target = targetOf(w.window.floor(), kFloorHalf + number.toInt() * 2);
+        else if (what.startsWith(QLatin1String("right half")))
+            target = targetOf(w.window.floor(), kFloorHalf + number.toInt() * 2 + 1);
+        else if (what.startsWith(QLatin1String("arrow")))
+            target = targetOf(w.window.arrowBox()->arrow(number.toInt()));
+        else if (what.startsWith(QLatin1String("slot")))
+            target = targetOf(w.window.sideBar()->itemSlot(number.toInt()));
+        else if (what == QLatin1String("button Look"))
+            target = targetOf(w.window.sideBar()->actionButton(0));
+        else if (what == QLatin1String("button Save Game"))
+            target = targetOf(w.window.sideBar()->saveButton());
+        else if (what == QLatin1String("marker")) {
+            w.window.talkBox()->setMarkerVisible(true);
+            target = targetOf(w.window.talkBox()->marker());
+        }
+        QVERIFY2(target, "no such target");
+        QCOMPARE(TargetName(*target), name);
+        QVERIFY(!TargetRect(*target).isEmpty());
+        QVERIFY(TargetRect(*target).contains(target->at));
+    }
+
+    // The title's words and a dialog's text box are named as they read.
+    void namesOutsideTheGame()
+    {
+        GameState g;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        menu.resize(800, 600);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QList<ClickTarget> words = ClickTargets(&menu);
+        QCOMPARE(words.size(), 3);
+        QStringList names;
+        for (const ClickTarget& t : words)
+            names << TargetName(t);
+        QCOMPARE(names, (QStringList{"New Game", "Load Game", "Quit"}));
+
+        NewGameDialog dialog(&menu);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const std::optional<ClickTarget> box = targetOf(dialog.nameBox());
+        QVERIFY(box);
+        QCOMPARE(TargetName(*box), QStringLiteral("What is your name, unfortunate one?"));
+    }
+
+    // Nothing shows until an arrow is pressed; the first shows the ring on
+    // the first thing and says so; each next one moves it that way.
+    void arrowsMoveTheFocus()
+    {
+        Window w(1);
+        QSignalSpy moved(w.window.targetFocus(), &TargetFocus::moved);
+        QVERIFY(!w.focus().ring()->isVisible());
+        w.press(Qt::Key_Down);
+        QVERIFY(w.focus().shown());
+        QVERIFY(w.focus().ring()->isVisible());
+        QCOMPARE(moved.count(), 1);
+        const std::optional<ClickTarget> first = w.focus().target();
+        QVERIFY(first);
+        QVERIFY(!OnLayer(*first, TargetLayer::Floor));
+        QCOMPARE(moved.last().at(1).toString(), TargetName(*first));
+        QCOMPARE(w.focus().ring()->name(), TargetName(*first));
+        // The ring goes round the thing, in the window's pixels.
+        const QRect area = TargetRect(*first);
+        QVERIFY(w.focus().ring()->geometry().contains(QRect(WindowPoint(&w.window, area.topLeft()), area.size())));
+
+        // Right, and back left: to the thing nearest that way, and back.
+        w.press(Qt::Key_Right);
+        const std::optional<ClickTarget> second = w.focus().target();
+        QVERIFY(second && !second->sameAs(*first));
+        QVERIFY(second->at.x() > first->at.x());
+        QCOMPARE(moved.count(), 2);
+        w.press(Qt::Key_Left);
+        QVERIFY(w.focus().target()->at.x() < second->at.x());
+
+        // Shift onto the floor's tiles and over them; the arrows alone off them.
+        w.press(Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(OnLayer(*w.focus().target(), TargetLayer::Floor));
+        w.press(Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(OnLayer(*w.focus().target(), TargetLayer::Floor));
+        QVERIFY(w.focus().name().contains(QLatin1String(", row ")));
+        w.press(Qt::Key_Left);
+        QVERIFY(w.focus().target());
+        QVERIFY(!OnLayer(*w.focus().target(), TargetLayer::Floor));
+    }
+
+    // Enter clicks what the focus rings as the mouse would: a way out takes
+    // the player there, a prop answers the action, a slot chooses its item.
+    void enterClicks()
+    {
+        Window w(1);
+        // The first Enter shows the focus and clicks nothing.
+        w.press(Qt::Key_Return);
+        QVERIFY(w.focus().shown());
+        QCOMPARE(w.state.CurrentRoom, 1);
+
+        QVERIFY(w.walkTo(*targetOf(w.window.sideBar()->itemSlot(Index(Item::Needle)))));
+        w.press(Qt::Key_Enter);
+        QCOMPARE(w.state.SelectedItem, Index(Item::Needle));
+
+        QVERIFY(w.walkTo(*targetOf(w.window.arrowBox()->arrow(2))));
+        w.press(Qt::Key_Return);
+        QCOMPARE(w.state.CurrentRoom, 2);
+        QCOMPARE(w.window.floor()->room().room, 2);
+        // The focus is on what stands there in the new room, by its name there.
+        QTRY_COMPARE(w.focus().name(), QStringLiteral("Way out up-right, to the leprechaun's meadow"));
+        QVERIFY(w.focus().target()->sameAs(*targetOf(w.window.arrowBox()->arrow(2))));
+    }
+
+    // While the talk waits Enter goes on, wherever the focus is; the "..."
+    // gone, the focus moves to what is nearest and says so.
+    void enterGoesOnWhileTheTalkWaits()
+    {
+        Window w(1);
+        w.window.talkBox()->setMarkerVisible(true);
+        QVERIFY(w.walkTo(*targetOf(w.window.talkBox()->marker())));
+        QSignalSpy moved(w.window.targetFocus(), &TargetFocus::moved);
+        bool wentOn = false;
+        QTimer::singleShot(0, &w.window, [&] {
+            QSignalSpy went(&w.window.stage(), &WindowStage::continued);
+            w.press(Qt::Key_Return);
+            wentOn = went.count() == 1;
+        });
+        const PointerStyle saved = w.window.stage().BeginWait();
+        w.window.stage().WaitForContinue();
+        w.window.stage().EndWait(saved);
+        QVERIFY(wentOn);
+        w.window.talkBox()->setMarkerVisible(false);
+        QTRY_COMPARE(moved.count(), 1);
+        QVERIFY(w.focus().target());
+        QVERIFY(w.focus().target()->widget != w.window.talkBox()->marker());
+        QCOMPARE(moved.last().at(1).toString(), w.focus().name());
+    }
+
+    // A thing taken goes from the room: the focus moves to the nearest.
+    void focusFollowsARoomChange()
+    {
+        Window w(0);
+        QVERIFY(w.walkTo(*targetOf(w.window.floor(), 0)));
+        QCOMPARE(w.focus().name(), QStringLiteral("toilet"));
+        QSignalSpy moved(w.window.targetFocus(), &TargetFocus::moved);
+        LoadRoom(w.window.session(), 1);
+        QTRY_COMPARE(moved.count(), 1);
+        QVERIFY(w.focus().target());
+        QCOMPARE(moved.last().at(1).toString(), w.focus().name());
+        QCOMPARE(w.focus().name(), TargetName(*w.focus().target()));
+    }
+};
+
+QTEST_MAIN(TestTargetFocus)
+#include "test_target_focus.moc"
