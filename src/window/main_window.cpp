@@ -107,6 +107,10 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     tellKeys();
     connect(keys_, &ActionKeys::rebound, this, &MainWindow::tellKeys);
     focus_ = new TargetFocus(this);
+    // Read aloud, the focus and the pointer name what they come to.
+    connect(focus_, &TargetFocus::moved, reading_,
+            [this](const ClickTarget&, const QString& name) { reading_->say(name, Heard::Name); });
+    reading_->namePointedIn(this);
     // A new room moves nothing: the focus looks again at what it was on.
     connect(floor_, &FloorView::roomShown, focus_, &TargetFocus::follow);
 

@@ -7,11 +7,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 
+#include "window/floor_view.h"
 #include "window/preferences.h"
 
 namespace bramble {
@@ -19,6 +21,8 @@ namespace bramble {
 namespace {
 
 QPointer<ReadingAloud> theRun;
+
+constexpr int kPointerRestMs = 60;
 
 // "&Yes" reads as "Yes"; "&&" is a real ampersand.
 QString Unmarked(QString text)
@@ -45,6 +49,11 @@ ReadingAloud::ReadingAloud(QObject* parent) : QObject(parent)
 {
     if (!theRun)
         theRun = this;
+    // A pointer swept across the floor names only where it stops: the
+    // names of all it passed over would be cut off one by one anyway.
+    pointerRest_.setSingleShot(true);
+    pointerRest_.setInterval(kPointerRestMs);
+    connect(&pointerRest_, &QTimer::timeout, this, &ReadingAloud::namePointed);
 }
 
 ReadingAloud::~ReadingAloud() = default;
@@ -122,7 +131,8 @@ void ReadingAloud::watchWindows()
 {
     // A player who never reads aloud pays nothing: the watch starts with
     // the first switch on, and while reading is off it only looks at an
-    // event's type.
+    // event's type. Every move of the pointer passes through here, the
+    // moves no widget follows too.
     if (watching_ || !qApp)
         return;
     watching_ = true;
@@ -130,9 +140,51 @@ void ReadingAloud::watchWindows()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
+void ReadingAloud::namePointedIn(QWidget* window) { pointedWindow_ = window; }
+
+void ReadingAloud::namePointed()
+{
+    QWidget* over = pointedWidget_;
+    if (!isOn() || !over || !pointedWindow_ || !pointedWindow_->isVisible())
+        return;
+    // What a click there would reach: on the floor, a prop over the tiles,
+    // else the half tile; elsewhere the thing to click the pointer is in.
+    ClickTarget under;
+    if (auto* floor = qobject_cast<FloorView*>(over)) {
+        const FloorView::Target hit = floor->targetAt(pointerAt_);
+        if (hit.prop >= 0)
+            under = {floor, hit.prop};
+        else if (hit.half)
+            under = {floor, kFloorHalf + 2 * hit.half->cell + hit.half->half};
+    } else {
+        const QList<ClickTarget> targets = ClickTargets(pointedWindow_);
+        for (QWidget* w = over; w && w != pointedWindow_ && !under.widget; w = w->parentWidget())
+            if (const int i = IndexOf(targets, {w, -1}); i >= 0)
+                under = targets[i];
+    }
+    if (under.widget && under.sameAs(pointed_))
+        return;
+    pointed_ = under;
+    if (under.widget)
+        say(TargetName(under), Heard::Name);
+}
+
 bool ReadingAloud::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseMove || type == QEvent::Enter) && pointedWindow_ && isOn() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == pointedWindow_) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPointF at = type == QEvent::MouseMove ? static_cast<QMouseEvent*>(event)->position()
+                                                     : static_cast<QEnterEvent*>(event)->position();
+        // A move the widget under the pointer left to its parents is that
+        // widget's, already seen.
+        if (!widget->childAt(at.toPoint())) {
+            pointedWidget_ = widget;
+            pointerAt_ = at;
+            pointerRest_.start();
+        }
+    }
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && isOn()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && IsDialog(widget) && !event->spontaneous()) {

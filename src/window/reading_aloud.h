@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+
+#include "window/click_targets.h"
 
 #include "core/speakers.h"
 #include "window/spoken_lines.h"
@@ -47,6 +50,10 @@ public:
     void say(const QString& text, Heard what, Speaker who = Speaker::Narrator);
     void hush(Heard what);
 
+    // While reading, what the pointer rests on in `window` is named, as the
+    // keyboard's focus names it.
+    void namePointedIn(QWidget* window);
+
 signals:
     // Nothing can read aloud here, in the narrator's words.
     void unavailable(const QString& why);
@@ -59,11 +66,17 @@ private:
     void watchWindows();
     void applyRate();
     void focusMoved(QWidget* now);
+    void namePointed();
 
     SpokenLines* speech_ = nullptr;
     Preferences* preferences_ = nullptr;
     bool watching_ = false;
     QPointer<QObject> list_;  // the list whose current line is followed
+    QPointer<QWidget> pointedWindow_;
+    QTimer pointerRest_;  // the pointer is named once it rests
+    QPointer<QWidget> pointedWidget_;  // where it was last seen
+    QPointF pointerAt_;                 // in that widget
+    ClickTarget pointed_;  // what was last named under it
 };
 
 // The player's reading rate, in percent of each voice's own pace, as the

@@ -18,7 +18,10 @@
 #include "support/recording_voice.h"
 #include "support/shown_game.h"
 #include "interaction/session.h"
+#include "window/click_targets.h"
+#include "window/floor_view.h"
 #include "window/hint_book.h"
+#include "window/target_focus.h"
 #include "window/hint_book_control.h"
 #include "window/message_box.h"
 #include "window/preferences.h"
@@ -290,6 +293,51 @@ private slots:
         QVERIFY(!RoomName(next).isEmpty());
         LoadRoom(game.window.session(), next);
         QCOMPARE(ear.heard().last(), RoomName(next));
+    }
+
+    // The keyboard's focus names what it comes to, a new name cutting off
+    // the last.
+    void focusNamesWhatItReaches()
+    {
+        Listener ear;
+        ShownGame game;
+        QVERIFY(game.show());
+        ear.heard();
+        QTest::keyClick(&game.window, Qt::Key_Right);
+        const QString first = game.window.targetFocus()->name();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(ear.voice->texts().last(), first);
+        QTest::keyClick(&game.window, Qt::Key_Down);
+        const QString second = game.window.targetFocus()->name();
+        QVERIFY(second != first);
+        QCOMPARE(ear.voice->texts().last(), second);
+        QCOMPARE(ear.voice->stops, 1);
+    }
+
+    // The pointer names what a click where it rests would reach: a prop
+    // over the tiles, a half tile, a button.
+    void pointerNamesWhatItRestsOn()
+    {
+        Listener ear;
+        ShownGame game;
+        QVERIFY(game.show());
+        ear.heard();
+        const QList<ClickTarget> targets = ClickTargets(&game.window);
+        FloorView* floor = game.window.floor();
+        const auto first = [&](auto is) {
+            auto found = std::find_if(targets.begin(), targets.end(), is);
+            return found == targets.end() ? ClickTarget{} : *found;
+        };
+        const ClickTarget prop = first([&](const ClickTarget& t) { return t.widget == floor && t.part < kFloorHalf; });
+        const ClickTarget half = first([&](const ClickTarget& t) { return t.widget == floor && t.part >= kFloorHalf; });
+        const ClickTarget button = first([&](const ClickTarget& t) { return t.widget && t.widget != floor; });
+        for (const ClickTarget& target : {prop, half, button}) {
+            QVERIFY(target.widget);
+            QWidget* w = target.widget;
+            QTest::mouseMove(w, w->mapFrom(&game.window, WindowPoint(&game.window, target.at)));
+            QTRY_COMPARE(ear.voice->texts().last(), TargetName(target));
+        }
+        QCOMPARE(ear.voice->stops, 2);  // each cut off by the next
     }
 
     // A card's captions are read as it shows; skipped, the card's reading
