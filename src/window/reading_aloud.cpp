@@ -145,8 +145,9 @@ void ReadingAloud::namePointedIn(QWidget* window) { pointedWindow_ = window; }
 void ReadingAloud::namePointed()
 {
     QWidget* over = pointedWidget_;
-    if (!isOn() || !over || !pointedWindow_ || !pointedWindow_->isVisible())
+    if (!isOn() || !over || !over->window()->isVisible())
         return;
+    QWidget* window = over->window();
     // What a click there would reach: on the floor, a prop over the tiles,
     // else the half tile; elsewhere the thing to click the pointer is in.
     ClickTarget under;
@@ -156,9 +157,12 @@ void ReadingAloud::namePointed()
             under = {floor, hit.prop};
         else if (hit.half)
             under = {floor, kFloorHalf + 2 * hit.half->cell + hit.half->half};
+    } else if (auto* list = qobject_cast<QAbstractItemView*>(over->parentWidget()); list && over == list->viewport()) {
+        if (const QModelIndex row = list->indexAt(pointerAt_.toPoint()); row.isValid())
+            under = {list, row.row()};
     } else {
-        const QList<ClickTarget> targets = ClickTargets(pointedWindow_);
-        for (QWidget* w = over; w && w != pointedWindow_ && !under.widget; w = w->parentWidget())
+        const QList<ClickTarget> targets = ClickTargets(window);
+        for (QWidget* w = over; w && w != window && !under.widget; w = w->parentWidget())
             if (const int i = IndexOf(targets, {w, -1}); i >= 0)
                 under = targets[i];
     }
@@ -172,8 +176,8 @@ void ReadingAloud::namePointed()
 bool ReadingAloud::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseMove || type == QEvent::Enter) && pointedWindow_ && isOn() && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == pointedWindow_) {
+    if ((type == QEvent::MouseMove || type == QEvent::Enter) && isOn() && watched->isWidgetType() &&
+        (static_cast<QWidget*>(watched)->window() == pointedWindow_ || IsDialog(static_cast<QWidget*>(watched)))) {
         auto* widget = static_cast<QWidget*>(watched);
         const QPointF at = type == QEvent::MouseMove ? static_cast<QMouseEvent*>(event)->position()
                                                      : static_cast<QEnterEvent*>(event)->position();

@@ -51,7 +51,7 @@ public:
     void hush(Heard what);
 
     // While reading, what the pointer rests on in `window` is named, as the
-    // keyboard's focus names it.
+    // keyboard's focus names it; in every dialog and box too.
     void namePointedIn(QWidget* window);
 
 signals:

@@ -253,7 +253,8 @@ private slots:
         }
     }
 
-    // In the load dialog the keys move over the saved games by name.
+    // In the load dialog the keys and the pointer move over the saved
+    // games by name.
     void loadDialogNamesTheSaveTheKeysReach()
     {
         QTemporaryDir dir;
@@ -277,6 +278,13 @@ private slots:
         QCOMPARE(ear.heard().last(), list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(ear.heard().last(), list->item(1)->text());
+        // The pointer names a saved game and a button too.
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QTRY_COMPARE(ear.voice->texts().last(), list->item(0)->text());
+        QPushButton* load = dialog.findChild<QPushButton*>();
+        QVERIFY(load);
+        QTest::mouseMove(load, load->rect().center());
+        QTRY_COMPARE(ear.voice->texts().last(), load->text());
     }
 
     // The room's name is read on entering it, not when it is drawn again.
