@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -38,7 +42,8 @@ QString LabelWords(const QLabel* label)
     const QString text = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
                              ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                              : label->text();
-    return text.simplified();
+    // A label of another widget marks its key with "&", as a button does.
+    return label->buddy() ? Unmarked(text) : text.simplified();
 }
 
 bool IsDialog(const QWidget* widget) { return widget && qobject_cast<const QDialog*>(widget->window()); }
@@ -206,38 +211,93 @@ bool ReadingAloud::eventFilter(QObject* watched, QEvent* event)
 
 void ReadingAloud::focusMoved(QWidget* now)
 {
-    if (list_)
-        list_->disconnect(this);
-    list_ = nullptr;
+    if (followed_)
+        followed_->disconnect(this);
+    followed_ = nullptr;
     // A box already answered may still be handed the focus on its way out.
     if (!isOn() || !IsDialog(now) || !now->window()->isVisible())
         return;
-    // A list is read by its current line, and again as the keys move it.
+    // What the keys change in the focused widget is read as it changes: a
+    // list's current line, a value, a box ticked.
+    const QPointer<QWidget> widget = now;
+    const auto readAgain = [this, widget] {
+        if (widget)
+            say(WidgetWords(widget), Heard::Name);
+    };
     if (auto* view = qobject_cast<QAbstractItemView*>(now); view && view->selectionModel()) {
-        list_ = view->selectionModel();
+        followed_ = view->selectionModel();
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& current) { say(current.data().toString(), Heard::Name); });
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(now)) {
+        followed_ = spin;
+        if (auto* numbers = qobject_cast<QSpinBox*>(now))
+            connect(numbers, &QSpinBox::valueChanged, this, readAgain);
+        else if (auto* fractions = qobject_cast<QDoubleSpinBox*>(now))
+            connect(fractions, &QDoubleSpinBox::valueChanged, this, readAgain);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(now)) {
+        followed_ = slider;
+        connect(slider, &QAbstractSlider::valueChanged, this, readAgain);
+    } else if (auto* combo = qobject_cast<QComboBox*>(now)) {
+        followed_ = combo;
+        connect(combo, &QComboBox::currentIndexChanged, this, readAgain);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(now); button && button->isCheckable()) {
+        followed_ = button;
+        connect(button, &QAbstractButton::toggled, this, readAgain);
     }
     say(WidgetWords(now), Heard::Name);
 }
+
+namespace {
+
+// A widget's own words: the name it was given, its label's, or what it
+// says itself.
+QString NameOf(const QWidget* widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == widget) {
+            QString words = LabelWords(label);
+            while (words.endsWith(QLatin1Char(':')))
+                words.chop(1);
+            return words;
+        }
+    }
+    return {};
+}
+
+QString Joined(const QString& name, const QString& value)
+{
+    return name.isEmpty() ? value : value.isEmpty() ? name : QObject::tr("%1: %2").arg(name, value);
+}
+
+}  // namespace
 
 QString WidgetWords(const QWidget* widget)
 {
     if (!widget)
         return {};
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
+    const QString name = NameOf(widget);
+    if (auto* box = qobject_cast<const QCheckBox*>(widget))
+        return Joined(name.isEmpty() ? Unmarked(box->text()) : name,
+                      box->isChecked() ? QObject::tr("on") : QObject::tr("off"));
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        const QString text = Unmarked(button->text());
+        const QString text = name.isEmpty() ? Unmarked(button->text()) : name;
         return button->isCheckable() && button->isChecked() ? QObject::tr("%1, chosen").arg(text) : text;
     }
     if (auto* field = qobject_cast<const QLineEdit*>(widget))
-        return field->echoMode() == QLineEdit::Normal ? field->text() : QString();
+        return Joined(name, field->echoMode() == QLineEdit::Normal ? field->text() : QString());
     if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
-        return view->currentIndex().data().toString();
+        return Joined(name, view->currentIndex().data().toString());
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return Joined(name, spin->text());
+    if (auto* slider = qobject_cast<const QAbstractSlider*>(widget))
+        return Joined(name, QString::number(slider->value()));
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return Joined(name, combo->currentText());
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return LabelWords(label);
-    return {};
+    return name;
 }
 
 QStringList WindowWords(const QWidget* window)

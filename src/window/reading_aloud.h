@@ -71,7 +71,7 @@ private:
     SpokenLines* speech_ = nullptr;
     Preferences* preferences_ = nullptr;
     bool watching_ = false;
-    QPointer<QObject> list_;  // the list whose current line is followed
+    QPointer<QObject> followed_;  // what the focused widget's changes come from
     QPointer<QWidget> pointedWindow_;
     QTimer pointerRest_;  // the pointer is named once it rests
     QPointer<QWidget> pointedWidget_;  // where it was last seen
@@ -91,8 +91,9 @@ void HushAloud(Heard what);
 // its buttons; a dialog's title, its texts and its buttons, as they stand
 // from top to bottom.
 QStringList WindowWords(const QWidget* window);
-// What a button, field or list is called, as the keys reach it; empty for
-// what has no words.
+// What a button, field, list or value is called and holds, as the keys reach
+// it ("Reading rate: 100 %", "Calm screens: on"); empty for what has no
+// words.
 QString WidgetWords(const QWidget* widget);
 
 }  // namespace bramble

@@ -1,6 +1,10 @@
 #include <QtTest>
 #include <QMessageBox>
+#include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -251,6 +255,42 @@ private slots:
             QVERIFY2(found > 0, qPrintable(word + QStringLiteral(" in ") + words.join(QLatin1Char('|'))));
             at = found + 1;
         }
+    }
+
+    // A dialog's values read by their labels as the keys reach them, and
+    // again as the keys change them, each cutting off the last.
+    void valuesReadAsTheKeysChangeThem()
+    {
+        Listener ear;
+        QDialog dialog;
+        auto* rateLabel = new QLabel(QStringLiteral("&Reading rate:"), &dialog);
+        auto* rate = new QSpinBox(&dialog);
+        rate->setRange(50, 200);
+        rate->setValue(100);
+        rate->setSuffix(QStringLiteral(" %"));
+        rateLabel->setBuddy(rate);
+        auto* calm = new QCheckBox(QStringLiteral("&Calm screens"), &dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        for (QWidget* w : std::initializer_list<QWidget*>{rateLabel, rate, calm})
+            layout->addWidget(w);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        ear.heard();
+        rate->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), rate);
+        QCOMPARE(ear.heard().last(), QStringLiteral("Reading rate: 100 %"));
+        QTest::keyClick(rate, Qt::Key_Up);
+        QTest::keyClick(rate, Qt::Key_Up);
+        QCOMPARE(ear.voice->texts().mid(ear.voice->texts().size() - 2),
+                 (QStringList{QStringLiteral("Reading rate: 101 %"), QStringLiteral("Reading rate: 102 %")}));
+        calm->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), calm);
+        QTest::keyClick(calm, Qt::Key_Space);
+        QCOMPARE(ear.heard().mid(ear.voice->texts().size() - 2),
+                 (QStringList{QStringLiteral("Calm screens: off"), QStringLiteral("Calm screens: on")}));
+        QCOMPARE(ear.voice->stops, 3);
+        dialog.hide();
     }
 
     // In the load dialog the keys and the pointer move over the saved
