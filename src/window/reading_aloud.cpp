@@ -46,6 +46,16 @@ QString LabelWords(const QLabel* label)
     return label->buddy() ? Unmarked(text) : text.simplified();
 }
 
+// A list's line, every column of it: an action and its keys.
+QString RowWords(const QModelIndex& index)
+{
+    QStringList columns;
+    for (int c = 0; index.isValid() && c < index.model()->columnCount(index.parent()); ++c)
+        if (const QString text = index.siblingAtColumn(c).data().toString().simplified(); !text.isEmpty())
+            columns << text;
+    return columns.join(QLatin1String(": "));
+}
+
 bool IsDialog(const QWidget* widget) { return widget && qobject_cast<const QDialog*>(widget->window()); }
 
 }  // namespace
@@ -75,8 +85,11 @@ void ReadingAloud::setPreferences(Preferences* preferences)
     applyRate();
     // Reading aloud and its rate follow the choices wherever they are made.
     connect(preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
-        if (which == Preferences::Choice::ReadingRate)
+        if (which == Preferences::Choice::ReadingRate) {
             applyRate();
+            // Said at the new pace, so the player hears what they chose.
+            say(tr("Reading rate %1 %").arg(preferences_->readingRate()), Heard::Name);
+        }
         else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
             toggle();
     });
@@ -227,7 +240,7 @@ void ReadingAloud::focusMoved(QWidget* now)
     if (auto* view = qobject_cast<QAbstractItemView*>(now); view && view->selectionModel()) {
         followed_ = view->selectionModel();
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& current) { say(current.data().toString(), Heard::Name); });
+                [this](const QModelIndex& current) { say(RowWords(current), Heard::Name); });
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(now)) {
         followed_ = spin;
         if (auto* numbers = qobject_cast<QSpinBox*>(now))
@@ -288,7 +301,7 @@ QString WidgetWords(const QWidget* widget)
     if (auto* field = qobject_cast<const QLineEdit*>(widget))
         return Joined(name, field->echoMode() == QLineEdit::Normal ? field->text() : QString());
     if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
-        return Joined(name, view->currentIndex().data().toString());
+        return Joined(name, RowWords(view->currentIndex()));
     if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
         return Joined(name, spin->text());
     if (auto* slider = qobject_cast<const QAbstractSlider*>(widget))

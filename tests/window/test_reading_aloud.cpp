@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -148,8 +149,12 @@ private slots:
         ear.reader.setPreferences(&choices);
         choices.setReadingRate(percent);
         ReadAloud(QStringLiteral("Hello."), Heard::Talk);
-        QCOMPARE(ear.voice->spoken.size(), 1);
-        QVERIFY(qFuzzyCompare(1 + ear.voice->spoken[0].how.rate, 1 + narrator));
+        ear.heard();
+        QVERIFY(qFuzzyCompare(1 + ear.voice->spoken.last().how.rate, 1 + narrator));
+        // A new rate is said at once, at that rate.
+        const QStringList said = percent == 100 ? QStringList{} : QStringList{QStringLiteral("Reading rate %1 %").arg(percent)};
+        QCOMPARE(ear.voice->texts(), said + QStringList{QStringLiteral("Hello.")});
+        QVERIFY(qFuzzyCompare(1 + ear.voice->spoken.first().how.rate, 1 + narrator));
     }
 
     // Reading aloud switched in the settings, not by its key, reads or
@@ -270,8 +275,13 @@ private slots:
         rate->setSuffix(QStringLiteral(" %"));
         rateLabel->setBuddy(rate);
         auto* calm = new QCheckBox(QStringLiteral("&Calm screens"), &dialog);
+        auto* keys = new QTreeWidget(&dialog);
+        keys->setColumnCount(2);
+        keys->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Look"), QStringLiteral("L")}));
+        keys->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Take"), QStringLiteral("T")}));
+        keys->setCurrentItem(keys->topLevelItem(0));
         auto* layout = new QVBoxLayout(&dialog);
-        for (QWidget* w : std::initializer_list<QWidget*>{rateLabel, rate, calm})
+        for (QWidget* w : std::initializer_list<QWidget*>{rateLabel, rate, calm, keys})
             layout->addWidget(w);
         dialog.show();
         dialog.activateWindow();
@@ -290,6 +300,12 @@ private slots:
         QCOMPARE(ear.heard().mid(ear.voice->texts().size() - 2),
                  (QStringList{QStringLiteral("Calm screens: off"), QStringLiteral("Calm screens: on")}));
         QCOMPARE(ear.voice->stops, 3);
+        // A line of a table, every column of it.
+        keys->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), keys);
+        QTest::keyClick(keys, Qt::Key_Down);
+        QCOMPARE(ear.heard().mid(ear.voice->texts().size() - 2),
+                 (QStringList{QStringLiteral("Look: L"), QStringLiteral("Take: T")}));
         dialog.hide();
     }
 
