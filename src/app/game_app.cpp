@@ -10,6 +10,7 @@
 #include "menus/title_menu.h"
 #include "scenes/startup_scene.h"
 #include "window/main_window.h"
+#include "window/comfort.h"
 #include "window/screen_mode.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
@@ -27,6 +28,9 @@ GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preference
     // From the splash on, every window comes at the size the player chose.
     SetScalingToFit(preferences_.scaleToFit());
     reading_ = new ReadingAloud(this);
+    // And at the text size, as calm and with the contrast the player chose,
+    // each change shown at once.
+    FollowComforts(preferences_);
 }
 
 GameApp::~GameApp()
@@ -35,6 +39,8 @@ GameApp::~GameApp()
     delete main_.data();
     delete intro_.data();
     delete title_.data();
+    // The choices were this game's: a game made after it starts from its own.
+    SetComforts(Comfort());
 }
 
 void GameApp::start()

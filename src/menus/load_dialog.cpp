@@ -20,6 +20,7 @@
 #include "story/hints.h"
 #include "interaction/saving.h"
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
@@ -170,9 +171,10 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    // At the size of the menu that opens it; its boxes follow.
-    const Scale s = WindowScale(parent);
-    SetWindowScale(this, s);
+    // At the size of the menu that opens it, and its boxes too; larger
+    // text makes the whole dialog larger, so that nothing in it is cut.
+    SetWindowScale(this, WindowScale(parent));
+    const Scale s = DialogScale(parent, QSize(kBodyWidth, kBodyHeight));
     setFont(s.font(8));
     QWidget* body = DrawnFrame(this, s.size(kBodyWidth, kBodyHeight), true, s);
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -40,9 +41,10 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("New Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("newgame")));
     setModal(true);
-    // At the size of the menu that opens it; its boxes follow.
-    const Scale s = WindowScale(parent);
-    SetWindowScale(this, s);
+    // At the size of the menu that opens it, and its boxes too; larger
+    // text makes the whole dialog larger, so that nothing in it is cut.
+    SetWindowScale(this, WindowScale(parent));
+    const Scale s = DialogScale(parent, QSize(2295, 2955));
     setFont(s.font(8));
     // Its caption is its own, above the layout, with no control at all.
     QWidget* body = DrawnFrame(this, s.size(2295, 2955), false, s);

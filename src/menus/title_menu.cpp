@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "menus/new_game_dialog.h"
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -44,6 +45,13 @@ void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* bl
     *red = clamp(b / d);
     *green = clamp(b / d);
     *blue = clamp(b);
+}
+
+QColor CalmTitleColour(bool hover)
+{
+    // The New Game word's colour before its first flicker, and the light
+    // the flicker reaches at its brightest.
+    return hover ? QColor(224, 224, 255) : FromBgr(0x00FF8080);
 }
 
 TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* parent)
@@ -78,7 +86,21 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     // The first tick runs before the window is shown: the words are already
     // centred and coloured when it appears.
     tick();
-    timer_.start();
+    followCalm();
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &TitleMenu::followCalm);
+}
+
+void TitleMenu::followCalm()
+{
+    if (leaving_)
+        return;
+    // Calm, the words change only when the light moves, and each change is
+    // drawn as it happens.
+    if (Comforts().calm)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
+    tick();
 }
 
 void TitleMenu::tick()
@@ -106,7 +128,10 @@ void TitleMenu::tick()
             shown_[i].setText(word.text);
             shown_[i].prepare(QTransform(), word.font);
         }
-        const int left = TitleLeft(windowWidth, scale_.twips(word.place.width()), hover, random_.Next());
+        const double jitter = random_.Next();
+        // Calm, each word stands centred: the draw a centred word would take.
+        const int left = Comforts().calm ? TitleLeft(windowWidth, scale_.twips(word.place.width()), false, 0.5)
+                                         : TitleLeft(windowWidth, scale_.twips(word.place.width()), hover, jitter);
         word.place.moveTopLeft(QPoint(scale_.px(left), scale_.px(kTops[k])));
         dirty += wasInk;
         dirty += ink_[i].translated(word.place.topLeft());
@@ -115,8 +140,9 @@ void TitleMenu::tick()
         random_.Reseed(now);
         const double r1 = random_.Next(), r2 = random_.Next();
         int red = 0, green = 0, blue = 0;
-        TitleColour(state_.TitleHover[static_cast<std::size_t>(k)] == 1, r1, r2, &red, &green, &blue);
-        words_[static_cast<std::size_t>(k)].colour = QColor(red, green, blue);
+        const bool hover = state_.TitleHover[static_cast<std::size_t>(k)] == 1;
+        TitleColour(hover, r1, r2, &red, &green, &blue);
+        words_[static_cast<std::size_t>(k)].colour = Comforts().calm ? CalmTitleColour(hover) : QColor(red, green, blue);
     }
     // One paint for the three words, where they were and where they are.
     update(dirty);
@@ -172,9 +198,13 @@ void TitleMenu::mouseMoveEvent(QMouseEvent* event)
     // Over a word it is hovered, and stays so until the mouse is over the
     // bare window or another word.
     const int over = wordAt(event->position());
+    const auto was = state_.TitleHover;
     setHover(over);
     if (over >= 0)
         chosen_ = over;
+    // Calm, no timer draws the light where the mouse took it.
+    if (Comforts().calm && state_.TitleHover != was)
+        tick();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -72,6 +72,8 @@ protected:
 
 private:
     void setHover(int index);
+    // The animation runs, or with calm screens stands, as chosen now.
+    void followCalm();
     void choose(int index);
     int wordAt(QPointF pos) const;
 
@@ -96,5 +98,7 @@ private:
 // jitter, r1 and r2 the generator's draws in [0, 1).
 int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter);
 void TitleColour(bool hover, double r1, double r2, int* red, int* green, int* blue);
+// The words' steady colours with calm screens: the lit word's and the others'.
+QColor CalmTitleColour(bool hover);
 
 }  // namespace bramble

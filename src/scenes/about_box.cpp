@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "window/reading_aloud.h"
@@ -47,6 +50,35 @@ constexpr ThanksLine kThanks[] = {
     {3720, "Oh, and Mum & Dad, of course,"},
     {3960, "for calling me down for tea. Thanks!"},
 };
+
+// Calm, a page begins this far above its first line, as the panel's own
+// first line stands below its top, and ends where a line would come this
+// near the viewport's foot.
+constexpr int kPageMargin = 120;
+constexpr int kPageFoot = 60;
+
+// The pages of the thanks, in twips down the panel: each begins above its
+// first line and holds the whole lines that fit in the viewport after the
+// last page's; it ends under its last, before the next page's first.
+struct Page {
+    int top, end;
+};
+std::vector<Page> Pages()
+{
+    std::vector<Page> pages;
+    int limit = -1;
+    for (const ThanksLine& line : kThanks) {
+        const int bottom = line.top + line.height;
+        if (bottom > limit) {
+            if (!pages.empty())
+                pages.back().end = std::min(pages.back().end, line.top);
+            pages.push_back({line.top - kPageMargin, 0});
+            limit = pages.back().top + AboutBox::kViewportHeight - kPageFoot;
+        }
+        pages.back().end = bottom + kPageMargin / 2;
+    }
+    return pages;
+}
 
 QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels, QWidget* box = nullptr)
 {
@@ -95,18 +127,28 @@ public:
         at_ = at;
         update();
     }
+    // Only this band of the viewport shows the panel: a page begins with
+    // its first whole line and ends with its last.
+    void showBetween(int top, int bottom)
+    {
+        band_ = QRect(0, top, width(), bottom - top) & rect();
+        update();
+    }
+    QRect shown() const { return band_.isNull() ? rect() : band_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
         p.fillRect(event->rect(), Qt::black);
+        p.setClipRect(shown());
         DrawInBands(p, at_, picture_, picture_.devicePixelRatio());
     }
 
 private:
     QImage picture_;
     QPoint at_;
+    QRect band_;
 };
 
 AboutBox::AboutBox(QWidget* parent)
@@ -183,6 +225,23 @@ void AboutBox::tick()
     panel_->move(at);
 }
 
+int AboutBox::pageCount() { return static_cast<int>(Pages().size()); }
+
+void AboutBox::turnPage(int by)
+{
+    const std::vector<Page> pages = Pages();
+    const int count = static_cast<int>(pages.size());
+    page_ = ((page_ + by) % count + count) % count;
+    const Page& page = pages[static_cast<std::size_t>(page_)];
+    panelTop_ = -page.top;
+    const QPoint at(scale_.px(kPanelLeft), scale_.px(panelTop_));
+    viewport_->show(panelPicture_, at);
+    viewport_->showBetween(scale_.px(kPageMargin), scale_.px(page.end - page.top));
+    panel_->move(at);
+}
+
+QRect AboutBox::pageShown() const { return viewport_->shown(); }
+
 void AboutBox::drawPictures()
 {
     // Drawn for the screen the box is on, so the creature stays sharp there.
@@ -200,7 +259,10 @@ void AboutBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     drawPictures();
-    timer_.start();
+    if (Comforts().calm)
+        turnPage(0);
+    else
+        timer_.start();
     if (event->spontaneous())
         return;
     // Read aloud once through, header, thanks and notice, each line a line:
@@ -229,6 +291,23 @@ void AboutBox::closeEvent(QCloseEvent* event)
 
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (Comforts().calm && plain) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            turnPage(1);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            turnPage(-1);
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -248,12 +327,19 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
 void AboutBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    pressedOnPage_ = pressed_ && Comforts().calm && viewport_->geometry().contains(event->position().toPoint());
 }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // Let go outside the box, the press was taken back.
-    if (std::exchange(pressed_, false) && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    if (!std::exchange(pressed_, false) || event->button() != Qt::LeftButton || !rect().contains(at))
+        return;
+    // Calm, a click on the thanks turns their page.
+    if (std::exchange(pressedOnPage_, false) && viewport_->geometry().contains(at))
+        turnPage(1);
+    else
         close();
 }
 

@@ -16,6 +16,11 @@ namespace bramble {
 // click anywhere in it, which is all a player has where no window manager
 // draws a close control.
 //
+// With calm screens nothing scrolls: the thanks show a page at a time, as
+// many whole lines as the viewport holds. The arrows and Page Up and Down
+// turn the pages, and so does a click in the viewport; the last page turns
+// to the first.
+//
 // Every piece carries its name as its object name: the header with its
 // byline, season, creature and rule; the viewport and its thanksPanel of
 // lines thanks0 to thanks9; the notice at the foot.
@@ -30,6 +35,15 @@ public:
     // The panel's top in the viewport, in twips.
     int panelTop() const { return panelTop_; }
     QTimer* timer() { return &timer_; }
+
+    // Calm: the page shown (from 0), how many there are, and a turn of
+    // `by` pages, round from the last to the first.
+    int page() const { return page_; }
+    static int pageCount();
+    void turnPage(int by);
+    // The part of the viewport that shows the thanks: all of it, but for
+    // a calm page, which ends under its last whole line.
+    QRect pageShown() const;
 
     // Layout, in twips.
     static constexpr int kWidth = 3990, kHeight = 2325;  // inside the frame
@@ -61,6 +75,8 @@ private:
     QTimer timer_;
     int panelTop_ = kPanelStartTop;
     bool pressed_ = false;  // a click is a press and a release in the box
+    bool pressedOnPage_ = false;  // calm: the press was in the viewport
+    int page_ = 0;
 };
 
 }  // namespace bramble

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "core/clock.h"
+#include "window/comfort.h"
 #include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
@@ -20,6 +21,10 @@ namespace bramble {
 
 namespace {
 constexpr int kPictureTwips = 1920;
+// Calm, the silhouette stands in the light the dream's grey reaches at its
+// brightest, the step it is seen at.
+constexpr int kCalmPictureStep = 15;
+constexpr int kCalmGrey = (kCalmPictureStep - kIntroCaptions) * 25;
 }  // namespace
 
 IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
@@ -69,7 +74,25 @@ void IntroScene::start()
     running_ = true;
     ShowOverScreen(this, place);
     activateWindow();  // so Esc reaches it
-    timer_.start();
+    calm_ = Comforts().calm;
+    if (calm_)
+        calmStep();
+    else
+        timer_.start();
+}
+
+void IntroScene::calmStep()
+{
+    // From the first caption through the last, the silhouette, and the end.
+    state_.action = state_.action < kIntroCaptions - 1 ? state_.action + 1
+                    : state_.action < kCalmPictureStep   ? kCalmPictureStep
+                                                         : kIntroEndStep;
+    if (state_.action < kIntroCaptions)
+        showCaption(IntroCaption(state_.action, name_, gender_), QColor(255, 255, 0));
+    else if (state_.action == kCalmPictureStep)
+        showPicture(kCalmGrey);
+    else
+        finish();
 }
 
 void IntroScene::abandon()
@@ -87,35 +110,11 @@ void IntroScene::tick()
         return;
     const IntroFrame frame = IntroTick(state_);
     switch (frame.show) {
-    case IntroFrame::Show::Caption: {
-        const QString text = IntroCaption(frame.step, name_, gender_);
-        const QColor colour(frame.level, frame.level, 0);
-        const QRect was = captionShown_ ? captionInk_ : QRect();
-        const bool changed = !captionShown_ || caption_.text() != text;
-        if (changed) {
-            // Read as it comes: the dream goes at its own pace, and a
-            // caption read on past its fade cuts nothing off.
-            ReadAloud(text, Heard::Screen);
-            caption_.setText(text);
-            caption_.prepare(QTransform(), captionFont_);
-            captionInk_ = inkOfCaption();
-        }
-        if (changed || colour != captionColour_) {
-            captionColour_ = colour;
-            captionShown_ = true;
-            // A fade changes the glyphs' pixels only: the black between and
-            // around them, most of the caption's box, stays as it is.
-            update(was | captionInk_);
-        }
+    case IntroFrame::Show::Caption:
+        showCaption(IntroCaption(frame.step, name_, gender_), QColor(frame.level, frame.level, 0));
         break;
-    }
     case IntroFrame::Show::Grey:
-        if (captionShown_ || !pictureShown_) {
-            captionShown_ = false;
-            pictureShown_ = true;
-            update();
-        }
-        setBackground(frame.grey);
+        showPicture(frame.grey);
         break;
     case IntroFrame::Show::End:
         finish();
@@ -123,6 +122,37 @@ void IntroScene::tick()
     case IntroFrame::Show::Nothing:
         break;
     }
+}
+
+void IntroScene::showCaption(const QString& text, QColor colour)
+{
+    const QRect was = captionShown_ ? captionInk_ : QRect();
+    const bool changed = !captionShown_ || caption_.text() != text;
+    if (changed) {
+        // Read as it comes: the dream goes at its own pace, and a caption
+        // read on past its fade cuts nothing off.
+        ReadAloud(text, Heard::Screen);
+        caption_.setText(text);
+        caption_.prepare(QTransform(), captionFont_);
+        captionInk_ = inkOfCaption();
+    }
+    if (changed || colour != captionColour_) {
+        captionColour_ = colour;
+        captionShown_ = true;
+        // A fade changes the glyphs' pixels only: the black between and
+        // around them, most of the caption's box, stays as it is.
+        update(was | captionInk_);
+    }
+}
+
+void IntroScene::showPicture(int grey)
+{
+    if (captionShown_ || !pictureShown_) {
+        captionShown_ = false;
+        pictureShown_ = true;
+        update();
+    }
+    setBackground(grey);
 }
 
 void IntroScene::paintEvent(QPaintEvent* event)
@@ -195,15 +225,23 @@ QRect IntroScene::centred(QSize size) const
 
 void IntroScene::mousePressEvent(QMouseEvent* event)
 {
-    if (running_)
+    if (running_ && calm_)
+        calmStep();
+    else if (running_)
         IntroPress(state_);
     event->accept();
 }
 
 void IntroScene::keyPressEvent(QKeyEvent* event)
 {
+    // Calm, any key but a held one or a modifier alone goes on.
+    const bool modifier = event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control ||
+                          event->key() == Qt::Key_Alt || event->key() == Qt::Key_Meta ||
+                          event->key() == Qt::Key_AltGr;
+    if (running_ && calm_ && !event->isAutoRepeat() && !modifier)
+        calmStep();
     // Esc hurries the fade as a mouse press does.
-    if (event->key() == Qt::Key_Escape && running_)
+    else if (event->key() == Qt::Key_Escape && running_ && !calm_)
         IntroPress(state_);
     else
         QWidget::keyPressEvent(event);

@@ -18,6 +18,10 @@ namespace bramble {
 // pointer is hidden over it and a press hurries the current fade. The window
 // paints the caption and the silhouette itself, and a tick paints only what
 // it changed.
+//
+// With calm screens nothing fades: each caption stands in full yellow until
+// the player presses a key or the mouse, then the silhouette stands in the
+// light until the next, and the dream is over.
 class IntroScene : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +36,8 @@ public:
     void tick();
 
     bool running() const { return running_; }
+    // Played calm: a still picture a step, each held until the player's word.
+    bool calm() const { return calm_; }
     const IntroState& state() const { return state_; }
     QTimer* timer() { return &timer_; }
 
@@ -59,6 +65,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showCaption(const QString& text, QColor colour);
+    void showPicture(int grey);
+    // Calm: the next still picture, or the end.
+    void calmStep();
     void setBackground(int grey);
     // Centred in the window.
     QRect centred(QSize size) const;
@@ -81,6 +91,7 @@ private:
     QTimer timer_;
     int grey_ = 0;
     bool running_ = false;
+    bool calm_ = false;
 };
 
 }  // namespace bramble

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "story/chapters.h"
+#include "window/comfort.h"
 #include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
@@ -92,6 +93,12 @@ StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
     holdTimer_.setTimerType(Qt::PreciseTimer);
     holdTimer_.setSingleShot(true);
     connect(&holdTimer_, &QTimer::timeout, this, &StartupScene::holdOver);
+    calmHint_.setSingleShot(true);
+    calmHint_.setInterval(kHintAfterMs);
+    connect(&calmHint_, &QTimer::timeout, this, [this] {
+        showHint();
+        update(hintRect_);
+    });
 }
 
 QString StartupScene::hintText() { return QStringLiteral("Seen enough? Double-click, or press Esc."); }
@@ -129,6 +136,7 @@ bool StartupScene::play(int part)
     hintShown_ = false;
     heldClicks_.clear();
     frameTimer_.setInterval(kFrameMs);
+    calm_ = Comforts().calm;
     hidingPointer_ = false;
     setCursor(Qt::ArrowCursor);
     if (card_)
@@ -148,13 +156,23 @@ bool StartupScene::play(int part)
     QEventLoop loop;
     loop_ = &loop;
     const QPointer<StartupScene> alive(this);
-    frameTimer_.start();
+    if (calm_) {
+        if (!card_)
+            drawPictures();
+        phase_ = Phase::Flying;
+        standStill();
+        followPointer();
+        heard();
+    } else {
+        frameTimer_.start();
+    }
     loop.exec();
     if (!alive)
         return false;
     loop_ = nullptr;
     frameTimer_.stop();
     holdTimer_.stop();
+    calmHint_.stop();
     hide();
     if (end_ == End::Dismissed)
         HushAloud(Heard::Screen);  // the player has gone on: the card is over
@@ -170,6 +188,7 @@ void StartupScene::end(End how)
     end_ = how;
     frameTimer_.stop();
     holdTimer_.stop();
+    calmHint_.stop();
     if (how == End::Abandoned)
         hide();  // at once: the game is on its way out
     loop_->quit();
@@ -311,7 +330,32 @@ void StartupScene::holdOver()
     runSteps(true);
 }
 
-void StartupScene::heard() { quietSince_ = clock_.MonotonicMs(); }
+void StartupScene::heard()
+{
+    quietSince_ = clock_.MonotonicMs();
+    if (calm_ && loop_ && !hintShown_)
+        calmHint_.start();
+}
+
+void StartupScene::standStill()
+{
+    const double windowW = scale_.twips(width()), windowH = scale_.twips(height());
+    for (std::size_t i = 0; i < flyers_.size(); ++i) {
+        Flyer& f = flyers_[i];
+        f.at = card_ ? CardTarget(static_cast<int>(i), f.width, windowW, windowH) : f.home;
+    }
+    moved();
+    update();
+}
+
+void StartupScene::resizeEvent(QResizeEvent* event)
+{
+    CardView::resizeEvent(event);
+    // A window system that gives the full screen late moves the captions
+    // to its middle.
+    if (calm_ && loop_ && card_)
+        standStill();
+}
 
 void StartupScene::showHint()
 {

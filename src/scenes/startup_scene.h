@@ -29,6 +29,10 @@ class Random;
 // from off the screen and tremble at home, and the chapter cards (parts 1 to
 // 4), whose two captions fly to the middle of the screen. A black, borderless
 // window over the whole screen; one widget paints every picture and caption.
+//
+// With calm screens nothing flies or trembles: the pictures and captions
+// stand in their places from the first picture on, until the player
+// dismisses the scene as ever.
 class StartupScene : public CardView {
     Q_OBJECT
 public:
@@ -44,6 +48,9 @@ public:
     void abandon() override;
 
     bool playing() const { return loop_ != nullptr; }
+    // Played calm: everything stands where it comes to rest, and no frame
+    // runs.
+    bool calm() const { return calm_; }
     // The scale of the last scene: 1, or scaled to fit, the one at which
     // its own area fills the screen.
     Scale scale() const { return scale_; }
@@ -51,7 +58,7 @@ public:
     // in the window's pixels; an empty rectangle when there is none.
     QRect flyerRect(int i) const;
     // How often a frame comes now, in ms: 0 while a still moment lasts.
-    int frameInterval() const { return holding_ ? 0 : frameTimer_.interval(); }
+    int frameInterval() const { return holding_ || calm_ ? 0 : frameTimer_.interval(); }
     // The line that tells a player who has done nothing that works for a
     // while how to go on; empty while it is not shown.
     QString hint() const { return hintShown_ ? hintText() : QString(); }
@@ -70,6 +77,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Phase { Opening, Flying };
@@ -115,6 +123,8 @@ private:
     int flyerAt(QPoint pos) const;
     void followPointer();
     void end(End how);
+    // Calm: every picture or caption at rest in the window as it is now.
+    void standStill();
 
     Clock& clock_;
     Random& random_;
@@ -127,6 +137,8 @@ private:
     QEventLoop* loop_ = nullptr;
     QTimer frameTimer_;
     QTimer holdTimer_;
+    QTimer calmHint_;           // calm, the hint's one wake-up
+    bool calm_ = false;
     std::int64_t baseMs_ = 0;   // when step 0 of the current run was due
     std::int64_t stepsRun_ = 0;
     int framesWaited_ = 0;

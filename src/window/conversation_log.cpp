@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/scale.h"
 #include "world/floor.h"
@@ -16,6 +17,9 @@ namespace bramble {
 namespace {
 constexpr int kWidth = 7200;   // twips
 constexpr int kHeight = 4500;
+// Each line keeps the colour it was said in, beside the one it shows:
+// high contrast turned on or off recolours what is there.
+constexpr int kSaidColour = QTextFormat::UserProperty;
 }  // namespace
 
 ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral("Conversation"), parent)
@@ -35,6 +39,27 @@ ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral
     layout->addWidget(view_);
     rescale(Scale());
     passKeysOn();
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &ConversationLog::recolour);
+}
+
+void ConversationLog::recolour()
+{
+    QTextCursor cursor(view_->document());
+    for (QTextBlock block = view_->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            QTextCharFormat format = part.charFormat();
+            if (!format.hasProperty(kSaidColour))
+                continue;
+            const QColor shown = SpokenColour(static_cast<Bgr>(format.intProperty(kSaidColour)));
+            if (format.foreground().color() == shown)
+                continue;
+            format.setForeground(shown);
+            cursor.setPosition(part.position());
+            cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
 }
 
 void ConversationLog::add(const QString& text, const QString& name, quint32 colour)
@@ -51,7 +76,8 @@ void ConversationLog::add(const QString& text, const QString& name, quint32 colo
     }
 
     QTextCharFormat textFormat;
-    textFormat.setForeground(FromBgr(colour));
+    textFormat.setForeground(SpokenColour(colour));
+    textFormat.setProperty(kSaidColour, static_cast<int>(colour));
     QTextCharFormat nameFormat = textFormat;
     nameFormat.setFontWeight(QFont::Bold);
 
@@ -76,9 +102,9 @@ void ConversationLog::follow(int, const QString& text, Speaker, const QString& n
 
 void ConversationLog::rescale(Scale scale)
 {
-    view_->setFont(scale.font(10));
+    view_->setFont(TextFont(scale, 10));
     view_->document()->setDocumentMargin(scale.px(120));
-    setBodySize(scale.size(kWidth, kHeight));
+    setBodySize(grownBody(scale.size(kWidth, kHeight)));
 }
 
 void ConversationLog::toggle()

@@ -49,6 +49,8 @@ protected:
 
 private:
     void scrollToNewest();
+    // Every line in its colour as high contrast now shows it.
+    void recolour();
 
     QPlainTextEdit* view_ = nullptr;
 };

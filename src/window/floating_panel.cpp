@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/desktop.h"
 #include "window/panel_place.h"
 
@@ -31,6 +32,12 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent) : QWidget(pa
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (kept_)
             emit placeChosen(*kept_);
+    });
+    // A new text size shows at once in an open panel; a closed one takes
+    // it up as it opens.
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, [this] {
+        if (isVisible())
+            followGameScale();
     });
 }
 
@@ -89,11 +96,26 @@ void FloatingPanel::moveEvent(QMoveEvent* event)
 void FloatingPanel::followGameScale()
 {
     const Scale now = game() ? WindowScale(game()) : Scale();
-    if (now == scale_)
+    if (now == scale_ && Comforts().textScale == text_)
         return;
     scale_ = now;
+    text_ = Comforts().textScale;
     caption_->setScale(now);
     rescale(now);
+}
+
+QSize FloatingPanel::grownBody(QSize made) const
+{
+    if (text_ == 1)
+        return made;
+    const QSize grown = made * text_;
+    const QScreen* shown = screen();
+    if (!shown)
+        return grown;
+    // Nine tenths of the screen at most: its caption and the game's edge
+    // stay in sight.
+    const QSize room = shown->availableGeometry().size() * 9 / 10;
+    return grown.boundedTo(room).expandedTo(made.boundedTo(room));
 }
 
 void FloatingPanel::setBodySize(QSize body)

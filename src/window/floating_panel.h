@@ -52,10 +52,13 @@ protected:
     void showPlaced();
     // The main window the panel floats over.
     QWidget* game() const { return parentWidget() ? parentWidget()->window() : nullptr; }
-    // Takes up the game's scale as the panel opens: its faces and size
-    // follow it; a size the player gave the panel stays while the scale
-    // does.
+    // Takes up the game's scale and the text's size as the panel opens: its
+    // faces and size follow them; a size the player gave the panel stays
+    // while they do.
     void followGameScale();
+    // The body's size for `made` (pixels at the text's made size): grown with
+    // the text, as far as the screen holds it.
+    QSize grownBody(QSize made) const;
     Scale scale() const { return scale_; }
     // The panel's faces and size at a scale.
     virtual void rescale(Scale scale) = 0;
@@ -69,6 +72,7 @@ private:
     bool passOn(QKeyEvent* key);
 
     Scale scale_;
+    double text_ = 1;       // the text size the faces were set at
     CaptionBar* caption_ = nullptr;
     Placer placer_;
     std::optional<QPoint> kept_;

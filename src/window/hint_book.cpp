@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/speakers.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/reading_aloud.h"
 #include "world/floor.h"
@@ -53,11 +54,11 @@ HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), par
 
 void HintBook::rescale(Scale scale)
 {
-    page_->setFont(scale.font(10));
+    page_->setFont(TextFont(scale, 10));
     page_->document()->setDocumentMargin(scale.px(120));
-    more_->setFont(scale.font(9));
+    more_->setFont(TextFont(scale, 9));
     layout()->setContentsMargins(0, 0, 0, scale.px(120));
-    setBodySize(scale.size(kWidth, kHeight));
+    setBodySize(grownBody(scale.size(kWidth, kHeight)));
 }
 
 bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap)

@@ -60,6 +60,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(sideBar_, &SideBar::saveClicked, this, [this] { SaveOnRequest(session_, saveDir_); });
     connect(sideBar_, &SideBar::panned, this, &MainWindow::layOut);
     connect(talk_, &TalkBox::continueClicked, &stage_, &WindowStage::goOn);
+    // Larger text makes the talk box taller: the exits stand above it.
+    connect(talk_, &TalkBox::heightChanged, this, &MainWindow::layOut);
     connect(arrows_, &ArrowBox::arrowClicked, this, [this](int index, double x, double y) {
         if (!sceneRunning())
             ClickArrow(session_, index, x, y, scale_.twips(arrows_->arrow(index)->width()));

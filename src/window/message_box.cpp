@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/desktop.h"
 #include "window/scale.h"
 
@@ -79,7 +80,7 @@ Answer AskBox(QWidget* parent, const QString& text, const QString& title, Button
         box.setWindowIcon(parent->window()->windowIcon());
     // At the size of the window that asks.
     const Scale scale = WindowScale(parent);
-    box.setFont(scale.font(8));
+    box.setFont(TextFont(scale, 8));
     DrawnCaption(&box, true, scale);
     // The text may hold a player's name or a file's: shown as typed. A line
     // feed with a carriage return is one break, as its writer meant: shown

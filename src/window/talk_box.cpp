@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -18,6 +20,8 @@ constexpr int kSpeechHeight = 495;
 constexpr int kLineTop[2] = {120, 720};
 constexpr int kBoxHeight = 1335;
 constexpr int kMarkerTop = 840;
+constexpr int kLineGap = kLineTop[1] - kLineTop[0] - kSpeechHeight;
+constexpr int kMarkerBelowLine = kMarkerTop - kLineTop[1];
 }  // namespace
 
 TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
@@ -47,21 +51,18 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
     // "..." says what clicking it does.
     marker_->setAccessibleName(QStringLiteral("Go on"));
     connect(marker_, &PictureButton::clicked, this, &TalkBox::continueClicked);
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, [this] { setScale(scale_); });
     setScale(Scale());
 }
-
-int TalkBox::boxHeight() const { return scale_.px(kBoxHeight); }
 
 void TalkBox::setScale(Scale scale)
 {
     scale_ = scale;
     for (int slot = 0; slot < 2; ++slot) {
-        names_[slot]->setFont(scale_.font(13.5));
-        names_[slot]->move(scale_.px(kNameLeft), scale_.px(kLineTop[slot]));
-        speech_[slot]->setFont(scale_.font(8));
+        names_[slot]->setFont(TextFont(scale_, 13.5));
+        speech_[slot]->setFont(TextFont(scale_, 8));
     }
-    marker_->setGeometry(0, scale_.px(kMarkerTop), scale_.px(kMarkerSize), scale_.px(kMarkerSize));
-    resize(width(), boxHeight());
+    marker_->resize(scale_.px(kMarkerSize), scale_.px(kMarkerSize));
     relayLines();
 }
 
@@ -81,12 +82,46 @@ void TalkBox::say(int slot, const QString& text, const QString& name, Bgr colour
         w = 0;  // a name too long leaves no room: the text shows nothing
     speech->setGeometry(scale_.rect(left, kLineTop[slot], w, kSpeechHeight));
     QPalette pal = speech->palette();
-    pal.setColor(QPalette::WindowText, FromBgr(colour));
+    pal.setColor(QPalette::WindowText, SpokenColour(colour));
     speech->setPalette(pal);
     QPalette namePal = nameLabel->palette();
-    namePal.setColor(QPalette::WindowText, FromBgr(colour));
+    namePal.setColor(QPalette::WindowText, SpokenColour(colour));
     nameLabel->setPalette(namePal);
     colours_[slot] = colour;
+    stack();
+}
+
+void TalkBox::stack()
+{
+    const double text = Comforts().textScale;
+    int top = scale_.px(kLineTop[0]);
+    for (int slot = 0; slot < 2; ++slot) {
+        QLabel* speech = speech_[slot];
+        int high = scale_.px(kSpeechHeight);
+        if (text > 1) {
+            // Larger text wraps sooner: the line is as high as its words
+            // need, and never lower than the larger text's two lines.
+            high = scale_.px(kSpeechHeight * text);
+            if (speech->width() > 0 && !speech->text().isEmpty())
+                high = std::max(high, speech->heightForWidth(speech->width()));
+        }
+        // At the made size the places are the layout's own, each rounded
+        // from its twips.
+        if (text == 1)
+            top = scale_.px(kLineTop[slot]);
+        speech->setGeometry(speech->x(), top, speech->width(), high);
+        names_[slot]->move(scale_.px(kNameLeft), top);
+        if (slot == 1)
+            marker_->move(marker_->x(), text == 1 ? scale_.px(kMarkerTop) : top + scale_.px(kMarkerBelowLine * text));
+        top += high + scale_.px(kLineGap * text);
+    }
+    constexpr int kBelow = kBoxHeight - kLineTop[1] - kSpeechHeight;
+    const int wanted = text == 1 ? scale_.px(kBoxHeight) : top - scale_.px(kLineGap * text) + scale_.px(kBelow * text);
+    if (wanted != height_) {
+        height_ = wanted;
+        resize(width(), height_);
+        emit heightChanged();
+    }
 }
 
 void TalkBox::setMarkerVisible(bool visible) { marker_->setVisible(visible); }

@@ -13,6 +13,8 @@ namespace bramble {
 
 // The two talk lines at the bottom of the main window: each a speaker's name
 // in its colour, then what is said, wrapped and cut to the line's height.
+// With the text made larger the lines grow to hold what they say, and the
+// box with them; with high contrast each colour is shown readable.
 class TalkBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +24,8 @@ public:
     void setMarkerVisible(bool visible);
     // The game's scale: the lines' places and faces, and the marker's size.
     void setScale(Scale scale);
-    // The box's height at its scale.
-    int boxHeight() const;
+    // The box's height at its scale, text size and lines.
+    int boxHeight() const { return height_; }
 
     QLabel* nameLabel(int slot) const { return names_[slot & 1]; }
     QLabel* speechLabel(int slot) const { return speech_[slot & 1]; }
@@ -32,6 +34,8 @@ public:
 
 signals:
     void continueClicked();
+    // The box needs another height: the window lays it out again.
+    void heightChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,12 +43,16 @@ protected:
 private:
     // Both lines and the marker again, for a new width or scale.
     void relayLines();
+    // The lines one over the other, each as high as it needs, and the
+    // marker beside the lower one.
+    void stack();
 
     std::array<QLabel*, 2> names_{};
     std::array<QLabel*, 2> speech_{};
     std::array<Bgr, 2> colours_{};
     PictureButton* marker_ = nullptr;
     Scale scale_;
+    int height_ = 0;
 };
 
 }  // namespace bramble

@@ -6,6 +6,8 @@
 #include "menus/title_menu.h"
 #include "world/floor.h"
 
+#include "core/contrast.h"
+#include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
 #include "menus/new_game_dialog.h"
@@ -282,6 +284,60 @@ private slots:
         QTest::keyClick(&menu, Qt::Key_Enter);
         QCOMPARE(loads.count(), 1);
         QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 1, 0}));
+    }
+
+    // Calm screens: as the clock runs on, the words stand still, centred,
+    // each in one colour that reads on the black; the light follows the
+    // mouse at once with no timer running. Turned on while the menu is
+    // open, the flicker stops there and then.
+    void calmWordsStandStill()
+    {
+        GameState g;
+        FakeClock clock;
+        clock.startOfDay = 4321.25;
+        Random random;
+        TitleMenu menu(g, clock, random);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const auto places = [&menu] {
+            QList<QRect> out;
+            for (int k = 0; k < 3; ++k)
+                out << menu.word(k).place;
+            return out;
+        };
+        const QList<QRect> before = places();
+        clock.now += 137;
+        menu.tick();
+        QVERIFY(places() != before);  // the running clock makes them tremble
+
+        Comforted calm(Calm());
+        QVERIFY(!menu.timer()->isActive());
+        const QList<QRect> still = places();
+        QList<QColor> colours;
+        for (int k = 0; k < 3; ++k)
+            colours << menu.word(k).colour;
+        for (int t = 0; t < 20; ++t) {
+            clock.now += 53;
+            menu.tick();
+            QCOMPARE(places(), still);
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(menu.word(k).colour, colours[k]);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const QRect place = menu.word(k).place;
+            QVERIFY2(std::abs(place.center().x() - menu.frameGeometry().width() / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(place.center().x()).arg(menu.frameGeometry().width())));
+            moveOver(&menu, place.center());
+            QCOMPARE(g.TitleHover[static_cast<std::size_t>(k)], 1);
+            for (int w = 0; w < 3; ++w) {
+                const QColor c = menu.word(w).colour;
+                QVERIFY2(ContrastRatio(static_cast<Bgr>(c.red() | c.green() << 8 | c.blue() << 16), 0) >= 4.5,
+                         qPrintable(c.name()));
+                QCOMPARE(menu.word(w).font.pointSizeF() > menu.word((w + 1) % 3).font.pointSizeF(), w == k);
+            }
+            QVERIFY(menu.word(k).colour != menu.word((k + 1) % 3).colour);
+        }
+        QVERIFY(!menu.timer()->isActive());
     }
 
     // Last: closing the menu ends the program at once, by the window

@@ -7,6 +7,7 @@
 #include "core/intro_text.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
+#include "support/comforted.h"
 #include "support/on_screen.h"
 #include "window/fonts.h"
 #include "world/floor.h"
@@ -582,6 +583,105 @@ private slots:
         for (int k = 0; k < (960 + 4335) / 15 + 1; ++k)
             box.tick();
         QCOMPARE(box.panelTop(), 975);
+    }
+
+    // Calm screens: each caption stands in full yellow, nothing ticks, and
+    // only the player's key or press moves on; the silhouette stands in
+    // the light the same way before the game opens.
+    void calmIntroWaitsForTheWord_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("keys") << true;
+        QTest::newRow("presses") << false;
+    }
+    void calmIntroWaitsForTheWord()
+    {
+        QFETCH(bool, byKey);
+        Comforted calm(Calm());
+        IntroScene scene(QStringLiteral("Wren"), 0);
+        QSignalSpy finished(&scene, &IntroScene::finished);
+        scene.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        const auto goOn = [&] {
+            if (byKey)
+                QTest::keyClick(&scene, Qt::Key_Space);
+            else
+                QTest::mousePress(&scene, Qt::LeftButton, {}, scene.rect().center());
+        };
+        for (int step = 0; step < kIntroCaptions; ++step) {
+            QVERIFY(!scene.timer()->isActive());
+            QVERIFY(scene.captionShown());
+            QCOMPARE(scene.caption().text(), IntroCaption(step, QStringLiteral("Wren"), 0));
+            QCOMPARE(scene.captionColour(), QColor(255, 255, 0));
+            // A modifier alone, or a key held down, is no word to go on.
+            QTest::keyClick(&scene, Qt::Key_Shift);
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(&scene, &held);
+            QCOMPARE(scene.caption().text(), IntroCaption(step, QStringLiteral("Wren"), 0));
+            goOn();
+        }
+        QVERIFY(!scene.captionShown());
+        QVERIFY(scene.pictureShown());
+        QCOMPARE(scene.background(), QColor(250, 250, 250));
+        QCOMPARE(finished.count(), 0);
+        goOn();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!scene.isVisible());
+    }
+
+    // Calm screens: the thanks stand still, a page of whole lines at a
+    // time; every line is on a page, the pages turn by key and by a click
+    // on the thanks, and the last turns to the first.
+    void calmCreditsTurnByThePage()
+    {
+        Comforted calm(Calm());
+        AboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.timer()->isActive());
+        QWidget* viewport = box.findChild<QWidget*>(QStringLiteral("viewport"));
+        QWidget* panel = box.findChild<QWidget*>(QStringLiteral("thanksPanel"));
+        const QList<QLabel*> lines = panel->findChildren<QLabel*>();
+        QSet<QLabel*> seen;
+        QCOMPARE(box.page(), 0);
+        QVERIFY(AboutBox::pageCount() > 1);
+        for (int page = 0; page < AboutBox::pageCount(); ++page) {
+            QCOMPARE(box.page(), page);
+            const QRect area = box.pageShown();
+            int whole = 0;
+            for (QLabel* line : lines) {
+                // Where its words are: the label's box reaches past them,
+                // into the next line's.
+                const QRect box = line->geometry().translated(panel->pos());
+                const int high = line->wordWrap() ? line->heightForWidth(box.width()) : line->sizeHint().height();
+                const QRect shown(box.topLeft(), QSize(box.width(), high));
+                if (!shown.intersects(area))
+                    continue;
+                QVERIFY2(area.contains(shown), qPrintable(line->text()));  // never half a line
+                seen.insert(line);
+                ++whole;
+            }
+            QVERIFY(whole > 0);
+            // Around the page the viewport is black: no part of another line.
+            const QImage picture = viewport->grab().toImage();
+            const qreal dpr = picture.devicePixelRatio();
+            for (int y = 0; y < picture.height(); ++y) {
+                if (y >= qFloor(area.top() * dpr) && y < qCeil((area.bottom() + 1) * dpr))
+                    continue;
+                for (int x = 0; x < picture.width(); ++x)
+                    QCOMPARE(picture.pixelColor(x, y), QColor(Qt::black));
+            }
+            if (page % 2 == 0)
+                QTest::keyClick(&box, Qt::Key_PageDown);
+            else
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+        }
+        QCOMPARE(seen.size(), lines.size());
+        QCOMPARE(box.page(), 0);  // round to the first
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.page(), AboutBox::pageCount() - 1);
+        QVERIFY(box.isVisible());  // a click on the thanks turned, and closed nothing
+        QVERIFY(!box.timer()->isActive());
     }
 
     // Last: it asks the application to quit, closed by the window system,

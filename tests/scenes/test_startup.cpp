@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "scenes/startup_scene.h"
 #include "story/chapters.h"
+#include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
@@ -699,6 +700,44 @@ private slots:
         QTimer::singleShot(60, [scene] { delete scene; });
         QVERIFY(!scene->play(part));
         QVERIFY(watch.isNull());
+    }
+
+    // Calm screens: the splash and every card show at rest from their first
+    // picture, and stay so with no frame running, until the player's
+    // double-click.
+    void calmScenesStandStill_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::newRow("splash") << 0;
+        QTest::newRow("card I") << 1;
+        QTest::newRow("card IV, its trailing blank") << 4;
+    }
+    void calmScenesStandStill()
+    {
+        QFETCH(int, part);
+        Comforted calm(Calm());
+        RunningClock clock;
+        Random random(6);
+        StartupScene scene(clock, random);
+        const auto atRest = [&] { return part == 0 ? PicturesHome(scene) : CaptionsHome(scene); };
+        std::vector<QRect> first;
+        const bool dismissed = PlayScripted(
+            scene, part,
+            {{Always(),
+              [&] {
+                  QVERIFY(scene.calm());
+                  QVERIFY(atRest());
+                  QCOMPARE(scene.frameInterval(), 0);
+                  for (int i = 0; i < (part == 0 ? kSplashPictures : 2); ++i)
+                      first.push_back(scene.flyerRect(i));
+              }},
+             {AfterPolls(20),
+              [&] {
+                  for (std::size_t i = 0; i < first.size(); ++i)
+                      QCOMPARE(scene.flyerRect(static_cast<int>(i)), first[i]);
+                  QTest::mouseDClick(&scene, Qt::LeftButton, {}, scene.rect().center());
+              }}});
+        QVERIFY(dismissed);
     }
 };
 

@@ -1,0 +1,77 @@
+#include "window/comfort.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/contrast.h"
+#include "window/fonts.h"
+#include "window/preferences.h"
+#include "world/floor.h"
+
+namespace bramble {
+
+namespace {
+Comfort comfort;
+constexpr Bgr kTalkBackground = 0;  // the talk box and the log are black
+}  // namespace
+
+const Comfort& Comforts() { return comfort; }
+
+void SetComforts(const Comfort& now)
+{
+    Comfort held = now;
+    held.textScale = std::clamp(held.textScale, 1.0, 2.0);
+    if (held == comfort)
+        return;
+    comfort = held;
+    emit ComfortNotice::instance()->changed();
+}
+
+void FollowComforts(Preferences& preferences)
+{
+    const auto take = [&preferences] {
+        SetComforts({preferences.textScale(), preferences.calmScreens(), preferences.highContrast()});
+    };
+    take();
+    QObject::connect(&preferences, &Preferences::changed, &preferences, [take](Preferences::Choice which) {
+        using C = Preferences::Choice;
+        if (which == C::TextSize || which == C::CalmScreens || which == C::HighContrast)
+            take();
+    });
+}
+
+ComfortNotice* ComfortNotice::instance()
+{
+    static ComfortNotice notice;
+    return &notice;
+}
+
+QColor SpokenColour(Bgr colour)
+{
+    return FromBgr(comfort.highContrast ? Readable(colour, kTalkBackground) : colour);
+}
+
+QFont TextFont(Scale scale, double points, bool bold, bool italic)
+{
+    return scale.font(points * comfort.textScale, bold, italic);
+}
+
+Scale DialogScale(const QWidget* parent, QSize body)
+{
+    const Scale window = WindowScale(parent);
+    double factor = window.factor() * comfort.textScale;
+    const QWidget* over = parent ? parent->window() : nullptr;
+    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!body.isEmpty() && screen && comfort.textScale > 1) {
+        // Room for the drawn caption and a frame as well.
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        const double fits = std::min(room.width() * double(kTwipsPerPixel) / body.width(),
+                                     room.height() * double(kTwipsPerPixel) / body.height());
+        factor = std::max(window.factor(), std::min(factor, fits));
+    }
+    return Scale(factor);
+}
+
+}  // namespace bramble

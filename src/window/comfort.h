@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QSize>
+
+#include "core/game_state.h"
+#include "window/scale.h"
+
+class QWidget;
+
+namespace bramble {
+
+class Preferences;
+
+// How the player asked the game to be shown, for every window of the run
+// as scale to fit is: the text's size in the talk box, the log, the hint
+// book and the dialogs; calm screens (nothing flickers, trembles or
+// scrolls by itself); high contrast (every speaker readable on the talk
+// box). The settings keep them; with each at its default the game looks
+// as it was made.
+struct Comfort {
+    double textScale = 1;  // 1 to 2
+    bool calm = false;
+    bool highContrast = false;
+    bool operator==(const Comfort&) const = default;
+};
+
+const Comfort& Comforts();
+// Takes the new choices and tells the open windows, which follow at once.
+void SetComforts(const Comfort& comfort);
+
+// Takes up the player's kept choices now and each change to them after,
+// for as long as `preferences` lives.
+void FollowComforts(Preferences& preferences);
+
+// Where the open windows hear of a change.
+class ComfortNotice : public QObject {
+    Q_OBJECT
+public:
+    static ComfortNotice* instance();
+signals:
+    void changed();
+};
+
+// The colour a speaker's line is shown in on the talk box's black: their
+// own, or with high contrast on, lifted until it reads.
+QColor SpokenColour(Bgr colour);
+
+// A text of `points` at the game's `scale` and the player's text size.
+QFont TextFont(Scale scale, double points, bool bold = false, bool italic = false);
+
+// The scale a dialog or box opened over `parent` is laid out at: the
+// window's own, grown by the text size, as far as a body of `body` twips
+// (none: any) still lies whole on the screen.
+Scale DialogScale(const QWidget* parent, QSize body = QSize());
+
+}  // namespace bramble
