@@ -122,6 +122,11 @@ card=$(alone 10 "$secs" "$bench/scene_probe" 3)
 # An idle window shows nothing to wander: one long span each.
 main=$(span 4 "$idle_secs" "$bench/window_probe" main)
 mainpad=$(span 4 "$idle_secs" "$bench/window_probe" main-pad)
+# With calm screens every moving screen stands still: nothing to wander either.
+calmtitle=$(span 4 "$idle_secs" "$bench/window_probe" title calm)
+calmsplash=$(span 4 "$idle_secs" "$bench/scene_probe" 0 calm)
+calmintro=$(span 4 "$idle_secs" "$bench/window_probe" intro calm)
+calmcredits=$(span 4 "$idle_secs" "$bench/window_probe" about calm)
 
 # A room change, from a click on an exit (made as the X server's own input)
 # to the last pixels of the new room drawn in the window, and the processor
@@ -166,4 +171,5 @@ row "Intro, the captions fading, a frame every 48 ms" "$(cost "$intro")"
 row "Chapter card, at rest" "$(shares "$card")"
 row "Main window, idle" "$(shares "$main")"
 row "Main window, idle, a pad connected (SDL's virtual one)" "$(shares "$mainpad")"
+row "Calm screens: the title menu, the splash, a caption of the dream, a page of the credits" "$(shares "$calmtitle"); $(shares "$calmsplash"); $(shares "$calmintro"); $(shares "$calmcredits")"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"

@@ -19,6 +19,7 @@
 #include "menus/title_menu.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "pad/gamepad.h"
 #include "pad/pad_control.h"
@@ -62,6 +63,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setFont(GameFont(8));
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // "calm" after the window: shown as with calm screens chosen.
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("calm"))
+        SetComforts({1, true, false});
     SystemClock clock;
     Random random(0);
     GameState state;
