@@ -9,6 +9,7 @@
 #include "world/room_names.h"
 #include "world/room_view.h"
 #include "window/arrow_box.h"
+#include "window/comfort.h"
 #include "window/floor_view.h"
 #include "window/hint_book_control.h"
 #include "window/conversation_log.h"
@@ -167,11 +168,15 @@ bool WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
         return false;
     // One display frame per layout, painted at once: the shake lasts about
     // a fifth of a second, and no click can start anything meanwhile.
+    // With calm screens the floor stands still through the same moment.
     shaking_ = true;
     const int x = parts_.floorOriginX();
+    const bool calm = Comforts().calm;
     for (double dx : jitter) {
-        parts_.floor->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
-        parts_.floor->repaint();
+        if (!calm) {
+            parts_.floor->positionFloorTiles(static_cast<int>(std::lround(x + dx)), 0);
+            parts_.floor->repaint();
+        }
         clock_.SleepMs(kFastTickMs);
     }
     parts_.floor->positionFloorTiles(x, 0);

@@ -15,6 +15,7 @@
 #include "window/talk_box.h"
 #include "world/builder.h"
 #include "support/cards.h"
+#include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
 #include "support/modal.h"
@@ -731,9 +732,17 @@ private slots:
     }
 
     // The floor shake: each of its eleven jittered layouts is painted, one
-    // frame apiece, and the floor ends at its normal origin.
+    // frame apiece, and the floor ends at its normal origin. With calm
+    // screens the floor stands still through the same moment.
+    void theFloorShakes_data()
+    {
+        QTest::addColumn<bool>("calm");
+        QTest::newRow("shaking") << false;
+        QTest::newRow("calm") << true;
+    }
     void theFloorShakes()
     {
+        QFETCH(bool, calm);
         Window w;
         struct PaintWatch : QObject {
             FloorView* floor;
@@ -755,9 +764,13 @@ private slots:
             expected << x0 - 50 + 10 * i;
         }
         expected << x0;
+        Comforted comfort(calm ? Calm() : Comfort());
         const std::int64_t before = w.clock.now;
         QVERIFY(w.window.stage().ShakeFloor(jitter));
-        QCOMPARE(watch.origins, expected);
+        for (int x : calm ? watch.origins : QList<int>())
+            QCOMPARE(x, x0);
+        if (!calm)
+            QCOMPARE(watch.origins, expected);
         QCOMPARE(w.window.floor()->origin(), (Point{x0, 0}));
         QCOMPARE(w.clock.now - before, std::int64_t(11 * kFastTickMs));  // a frame each
     }
