@@ -15,6 +15,7 @@
 #include "story/story.h"
 #include "window/action_keys.h"
 #include "window/arrow_box.h"
+#include "window/comfort.h"
 #include "window/conversation_log.h"
 #include "window/floor_view.h"
 #include "window/help_panel.h"
@@ -267,7 +268,9 @@ void MainWindow::tellNoVoice(const QString& why)
 
 void MainWindow::layOut()
 {
-    const Scale fit = FitScale(kGameArea, size());
+    // Larger text makes the talk box higher: scaled to fit, the whole
+    // floor still shows above it.
+    const Scale fit = FitScale(kGameArea + QSize(0, TalkBox::grownBy(Comforts().textScale)), size());
     if (fit != scale_) {
         scale_ = fit;
         applyScale();

@@ -124,6 +124,12 @@ void TalkBox::stack()
     }
 }
 
+int TalkBox::grownBy(double text)
+{
+    // The lines' first top stays; the rest grows with the text.
+    return ToPixels((kBoxHeight - kLineTop[0]) * (text - 1));
+}
+
 void TalkBox::setMarkerVisible(bool visible) { marker_->setVisible(visible); }
 
 void TalkBox::resizeEvent(QResizeEvent* event)

@@ -26,6 +26,9 @@ public:
     void setScale(Scale scale);
     // The box's height at its scale, text size and lines.
     int boxHeight() const { return height_; }
+    // How much higher than at the made size the box stands at least, at
+    // scale 1, with the text at `text` times its made size.
+    static int grownBy(double text);
 
     QLabel* nameLabel(int slot) const { return names_[slot & 1]; }
     QLabel* speechLabel(int slot) const { return speech_[slot & 1]; }

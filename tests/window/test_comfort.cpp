@@ -29,6 +29,7 @@
 #include "window/hint_book_control.h"
 #include "window/message_box.h"
 #include "window/talk_box.h"
+#include "world/floor.h"
 
 using namespace bramble;
 
@@ -176,6 +177,21 @@ private slots:
         QVERIFY(game.window.arrowBox()->geometry().bottom() < talk->y());
         QVERIFY(talk->speechLabel(0)->geometry().bottom() < talk->speechLabel(1)->y());
         QVERIFY(talk->marker()->y() >= talk->speechLabel(1)->y());
+    }
+
+    // Scaled to fit at twice the text, the whole floor's diamond still
+    // shows above the higher talk box.
+    void theWholeFloorShowsAboveLargerText()
+    {
+        struct Fitting {
+            Fitting() { SetScalingToFit(true); }
+            ~Fitting() { SetScalingToFit(false); }
+        } fitting;
+        Comforted large(TextAt(2));
+        ShownGame game(kGameArea, [](GameState&) {});
+        QCOMPARE(game.window.size(), kGameArea);
+        QVERIFY(game.window.scale().factor() < 1);
+        QVERIFY(game.window.scale().px(20 * kHalfCellHeight) <= game.window.talkBox()->y());
     }
 
     // Each window of text at twice the made size: its text twice as large,
