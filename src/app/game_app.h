@@ -33,6 +33,8 @@ public:
     TitleMenu* titleMenu() const { return title_; }
     MainWindow* mainWindow() const { return main_; }
     GameState& state() { return state_; }
+    // The player's kept choices; a change takes effect at once.
+    Preferences& preferences() { return preferences_; }
 
     IntroScene* intro() const { return intro_; }
     AboutBox* aboutBox() const { return about_; }

@@ -14,6 +14,7 @@
 #include "menus/new_game_dialog.h"
 #include "scenes/intro_scene.h"
 #include "window/arrow_box.h"
+#include "window/comfort.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
 #include "window/side_bar.h"
@@ -296,6 +297,35 @@ private slots:
         QCOMPARE(window->scale(), FitScale(kGameArea, window->size()));
         QVERIFY(window->scale().factor() != 1.0);
         QCOMPARE(Preferences(file).fullScreen(), true);  // kept as it was
+    }
+
+    // Text size, calm screens and high contrast kept from the last run hold
+    // from the splash on; a change to them shows at once, and the next game
+    // starts from its own.
+    void aRunIsAsCalmAsTheLastLeftIt()
+    {
+        QTemporaryDir saves, config;
+        const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("[text]\nsize=150\n[screens]\ncalm=true\nhighContrast=true\n");
+        kept.close();
+        {
+            FakeClock clock;
+            CardDismisser player;
+            GameApp app(clock, saves.path(), file);
+            QCOMPARE(Comforts(), (Comfort{1.5, true, true}));
+            app.start();
+            QCOMPARE(player.dismissed, 1);
+            TitleMenu* title = app.titleMenu();
+            QVERIFY(!title->timer()->isActive());
+            app.preferences().setCalmScreens(false);
+            QVERIFY(title->timer()->isActive());
+            QCOMPARE(Comforts(), (Comfort{1.5, false, true}));
+            app.preferences().setTextSize(200);
+            QCOMPARE(Comforts().textScale, 2.0);
+        }
+        QCOMPARE(Comforts(), Comfort());
     }
 
     // A player's name and a file's name are shown as typed, wherever they
