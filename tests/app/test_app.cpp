@@ -61,6 +61,17 @@ QTimer* noteBox(Shown* seen)
     });
 }
 
+// A settings file in `config` as a last run left it, holding `text`; empty
+// when it cannot be written.
+QString KeptChoices(const QTemporaryDir& config, const QByteArray& text)
+{
+    const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
+    QFile kept(file);
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(text) != text.size())
+        return QString();
+    return file;
+}
+
 }  // namespace
 
 // The real application's windows, from the splash to the credits.
@@ -271,11 +282,8 @@ private slots:
         ScaledToFit before(false);
         QTemporaryDir saves, config;
         QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
-        const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
-        QFile kept(file);
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write("[window]\nfullScreen=true\nscaleToFit=true\n");
-        kept.close();
+        const QString file = KeptChoices(config, "[window]\nfullScreen=true\nscaleToFit=true\n");
+        QVERIFY(!file.isEmpty());
         FakeClock clock;
         CardDismisser player;
         GameApp app(clock, saves.path(), file);
@@ -305,11 +313,8 @@ private slots:
     void aRunIsAsCalmAsTheLastLeftIt()
     {
         QTemporaryDir saves, config;
-        const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
-        QFile kept(file);
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write("[text]\nsize=150\n[screens]\ncalm=true\nhighContrast=true\n");
-        kept.close();
+        const QString file = KeptChoices(config, "[text]\nsize=150\n[screens]\ncalm=true\nhighContrast=true\n");
+        QVERIFY(!file.isEmpty());
         {
             FakeClock clock;
             CardDismisser player;
