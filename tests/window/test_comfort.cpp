@@ -179,6 +179,32 @@ private slots:
         QVERIFY(talk->marker()->y() >= talk->speechLabel(1)->y());
     }
 
+    // A panel open as the text size changes takes it up there and then,
+    // its body grown with it.
+    void anOpenPanelGrowsAtOnce_data()
+    {
+        QTest::addColumn<bool>("log");
+        QTest::newRow("log") << true;
+        QTest::newRow("hint book") << false;
+    }
+    void anOpenPanelGrowsAtOnce()
+    {
+        QFETCH(bool, log);
+        ShownGame game(QSize(1000, 700), [](GameState&) {});
+        QWidget* panel = log ? static_cast<QWidget*>(game.window.log()) : game.window.hints()->book();
+        QWidget* text = log ? static_cast<QWidget*>(game.window.log()->view()) : panel->findChild<QTextBrowser*>();
+        if (log)
+            game.window.log()->toggle();
+        else
+            game.window.hints()->ask();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        const QSize made = panel->size();
+        QCOMPARE(text->font().pointSizeF(), GameFont(10).pointSizeF());
+        Comforted large(TextAt(1.5));
+        QCOMPARE(text->font().pointSizeF(), GameFont(15).pointSizeF());
+        QVERIFY(panel->width() > made.width() && panel->height() > made.height());
+    }
+
     // Scaled to fit at twice the text, the whole floor's diamond still
     // shows above the higher talk box.
     void theWholeFloorShowsAboveLargerText()
