@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "window/caption_bar.h"
+#include "window/comfort.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -48,9 +49,10 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
-    // At the size of the dialog it types into.
+    // At the size of the dialog it types into, its keys' letters at the
+    // player's text size; the grid grows round them.
     const Scale scale = WindowScale(into);
-    setFont(scale.font(10));
+    setFont(TextFont(scale, 10));
 
     auto* grid = new QGridLayout(this);
     const int margin = scale.px(90);

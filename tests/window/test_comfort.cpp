@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
+#include "pad/onscreen_keyboard.h"
 #include "story/script.h"
 #include "support/comforted.h"
 #include "support/modal.h"
@@ -225,7 +227,7 @@ private slots:
     void nothingIsCutAtTwiceTheSize_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"log", "hint book", "new game", "load game", "box"})
+        for (const char* name : {"log", "hint book", "new game", "keys on the screen", "load game", "box"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void nothingIsCutAtTwiceTheSize()
@@ -256,6 +258,14 @@ private slots:
             NewGameDialog dialog;
             cut = Clipped(&dialog);
             points = dialog.findChild<QLabel*>()->font().pointSizeF();
+        } else if (window == QLatin1String("keys on the screen")) {
+            NewGameDialog dialog;
+            OnscreenKeyboard keys(dialog.findChild<QLineEdit*>());
+            keys.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&keys));
+            cut = Clipped(&keys);
+            QCOMPARE(keys.findChild<QPushButton*>()->font().pointSizeF(), GameFont(20).pointSizeF());
+            points = twice;
         } else if (window == QLatin1String("load game")) {
             QTemporaryDir dir;
             StoryState story;
