@@ -14,6 +14,9 @@ packages="$packages libsdl2-dev"
 # Reading the talk aloud: Qt's speech module (its CMake files want the QML
 # headers, which it does not pull in), its speech-dispatcher engine and a voice.
 packages="$packages qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
+# The screen reader's view, checked from outside: the AT-SPI bus, a session
+# bus of the test's own, and the reader's own library for Python.
+packages="$packages at-spi2-core dbus-daemon python3-pyatspi"
 packages="$packages $*"
 missing=""
 for p in $packages; do

@@ -6,6 +6,7 @@
 #include "interaction/answers.h"
 #include "interaction/saving.h"
 #include "story/story.h"
+#include "window/accessibility.h"
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Before the first window: Qt keeps the first face it is given.
+    bramble::InstallAccessibility();
     QApplication::setApplicationName(QStringLiteral("bramblecap"));
     // Desktops find the menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bramblecap.bramblecap"));

@@ -179,6 +179,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QWidget* body = DrawnFrame(this, s.size(kBodyWidth, kBodyHeight), true, s);
 
     files_ = new SaveList(body);
+    files_->setAccessibleName(QStringLiteral("Saved games"));
     files_->setGeometry(s.rect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     // One line a name: the list lays out a hundred thousand rows without

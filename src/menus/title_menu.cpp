@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/new_game_dialog.h"
+#include "window/accessibility.h"
 #include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/fonts.h"
@@ -77,8 +78,10 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     for (int k = 0; k < 3; ++k)
         words_[static_cast<std::size_t>(k)].text = QString::fromLatin1(kWords[k]);
     // New Game is lit from the first picture on, so Enter's choice is seen
-    // before anything is pressed.
+    // before anything is pressed; a screen reader hears it as focused.
     setHover(chosen_);
+    setAccessibleName(QStringLiteral("Title menu"));
+    TellFocus({this, chosen_, {}});
     // The words are a picture of the moment's clock, so the ticks between
     // two paints would only be drawn over unseen: one tick a paint.
     timer_.setInterval(kPaintMs);
@@ -200,8 +203,10 @@ void TitleMenu::mouseMoveEvent(QMouseEvent* event)
     const int over = wordAt(event->position());
     const auto was = state_.TitleHover;
     setHover(over);
-    if (over >= 0)
+    if (over >= 0 && over != chosen_) {
         chosen_ = over;
+        TellFocus({this, chosen_, {}});
+    }
     // Calm, no timer draws the light where the mouse took it.
     if (Comforts().calm && state_.TitleHover != was)
         tick();
@@ -213,6 +218,7 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
     const auto light = [this](int index) {
         chosen_ = (index + 3) % 3;
         setHover(chosen_);
+        TellFocus({this, chosen_, {}});
         tick();  // lit at once, not at the next paint's tick
     };
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {

@@ -133,6 +133,21 @@ void SendMouse(QWidget* window, QEvent::Type type, QPointF local, Qt::MouseButto
     QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
+void Click(const ClickTarget& target)
+{
+    if (!target.widget)
+        return;
+    // Over it first, as a mouse comes: a way out reads where on it the
+    // pointer is.
+    QPointer<QWidget> window = target.widget->window();
+    const QPointF at = WindowPoint(window, target.at);
+    SendMouse(window, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    // The release may play a whole scene, and the window may be gone after it.
+    if (window)
+        SendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 QList<ClickTarget> ClickTargets(QWidget* window)
 {
     QList<ClickTarget> out;

@@ -73,6 +73,9 @@ QPoint WindowPoint(const QWidget* window, QPoint global);
 // dialogs stay modal, widgets hear the pointer come and go. How the pad's
 // and the keyboard's clicks take the player's own way into the game.
 void SendMouse(QWidget* window, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held);
+// A click of the mouse on `target` at its point, the pointer coming over it
+// first: the keyboard's focus and a screen reader's press click so.
+void Click(const ClickTarget& target);
 
 // What can be clicked in `window` right now, where a click would really
 // reach it: props on their drawn pixels, the floor halves that show a tile,

@@ -29,6 +29,7 @@ ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral
     // the document drops its oldest lines by itself past the limit.
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
+    view_->setAccessibleName(QStringLiteral("The talk so far"));
     view_->setFrameShape(QFrame::NoFrame);
     view_->setPalette(inkPalette());
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -39,6 +39,7 @@ HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), par
     page_->setFrameShape(QFrame::NoFrame);
     page_->setPalette(inkPalette());
     page_->setOpenLinks(false);
+    page_->setAccessibleName(QStringLiteral("The story so far and what to do next"));
 
     more_ = new QPushButton(this);
     more_->setFocusPolicy(Qt::NoFocus);

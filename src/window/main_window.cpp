@@ -13,6 +13,7 @@
 #include "interaction/movement.h"
 #include "interaction/saving.h"
 #include "story/story.h"
+#include "window/accessibility.h"
 #include "window/action_keys.h"
 #include "window/arrow_box.h"
 #include "window/comfort.h"
@@ -114,6 +115,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(focus_, &TargetFocus::moved, reading_,
             [this](const ClickTarget&, const QString& name) { reading_->say(name, Heard::Name); });
     reading_->namePointedIn(this);
+    // A screen reader hears where the focus comes to.
+    connect(focus_, &TargetFocus::moved, this, [](const ClickTarget& target) { TellFocus(target); });
     // A new room moves nothing: the focus looks again at what it was on.
     connect(floor_, &FloorView::roomShown, focus_, &TargetFocus::follow);
 

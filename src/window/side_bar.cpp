@@ -99,6 +99,7 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     itemScroll_->setSingleStep(1);
     itemScroll_->setPageStep(10);
     itemScroll_->setFocusPolicy(Qt::NoFocus);
+    itemScroll_->setAccessibleName(QStringLiteral("Scroll the inventory"));
     // valueChanged also comes while the thumb is dragged: the column follows it.
     connect(itemScroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollInventory(session_, value); });
     // The arrows move the column by a whole item, where the bar's step of 1
@@ -120,6 +121,7 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     pan_->setValue(0);
     pan_->setCursor(store.panCursor());
     pan_->setFocusPolicy(Qt::NoFocus);
+    pan_->setAccessibleName(QStringLiteral("Pan the floor"));
     connect(pan_, &QScrollBar::valueChanged, this, &SideBar::panned);
 
     save_ = new SideButton(QStringLiteral("Save Game"), this);

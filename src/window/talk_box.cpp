@@ -68,7 +68,12 @@ void TalkBox::setScale(Scale scale)
 
 void TalkBox::say(int slot, const QString& text, const QString& name, Bgr colour)
 {
-    slot &= 1;
+    placeLine(slot & 1, text, name, colour);
+    emit lineShown(slot & 1);
+}
+
+void TalkBox::placeLine(int slot, const QString& text, const QString& name, Bgr colour)
+{
     QLabel* nameLabel = names_[slot];
     QLabel* speech = speech_[slot];
     nameLabel->setText(name);
@@ -141,7 +146,7 @@ void TalkBox::resizeEvent(QResizeEvent* event)
 void TalkBox::relayLines()
 {
     for (int slot = 0; slot < 2; ++slot)
-        say(slot, speech_[slot]->text(), names_[slot]->text(), colours_[slot]);
+        placeLine(slot, speech_[slot]->text(), names_[slot]->text(), colours_[slot]);
     marker_->move(scale_.px(scale_.twips(width()) - kMarkerSize - kGap), marker_->y());
 }
 

@@ -37,6 +37,9 @@ public:
 
 signals:
     void continueClicked();
+    // A line was said in `slot` (also an empty one, clearing it), even the
+    // same as the one before; not when the lines are only laid out again.
+    void lineShown(int slot);
     // The box needs another height: the window lays it out again.
     void heightChanged();
 
@@ -46,6 +49,8 @@ protected:
 private:
     // Both lines and the marker again, for a new width or scale.
     void relayLines();
+    // A line's name and text where they go, in their speaker's colour.
+    void placeLine(int slot, const QString& text, const QString& name, Bgr colour);
     // The lines one over the other, each as high as it needs, and the
     // marker beside the lower one.
     void stack();

@@ -142,15 +142,7 @@ bool TargetFocus::click()
         show();
         return false;
     }
-    // Over it first, as a mouse comes: a way out reads where on it the
-    // pointer is.
-    const QPointF at = WindowPoint(window_, now->at);
-    QPointer<QWidget> window = window_;
-    SendMouse(window, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    // The release may play a whole scene, and the window may be gone after it.
-    if (window)
-        SendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Click(*now);
     return true;
 }
 

@@ -1,0 +1,521 @@
+#include "window/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <memory>
+
+#include "window/arrow_box.h"
+#include "window/click_targets.h"
+#include "window/floor_view.h"
+#include "window/picture_button.h"
+#include "window/side_bar.h"
+#include "window/talk_box.h"
+#include "world/room_names.h"
+
+namespace bramble {
+
+namespace {
+
+// What the keyboard's focus was last said to be on.
+struct Focused {
+    QPointer<QWidget> widget;
+    int part = -1;
+};
+Focused& focused()
+{
+    static Focused f;
+    return f;
+}
+bool hasFocus(const QWidget* w, int part) { return focused().widget == w && focused().part == part; }
+
+// A press clicks the thing as the mouse would, where a click would reach it
+// now: nothing covered, hidden or shut off by a box. It waits for the event
+// loop, so that the reader's call comes back at once even when the click
+// starts a scene that waits for the player.
+void press(QWidget* w, int part)
+{
+    QTimer::singleShot(0, w, [w = QPointer<QWidget>(w), part] {
+        if (!w)
+            return;
+        for (const ClickTarget& target : ClickTargets(w->window()))
+            if (target.widget == w && target.part == part) {
+                Click(target);
+                return;
+            }
+    });
+}
+
+QString pressName() { return QAccessibleActionInterface::pressAction(); }
+
+void tell(QAccessibleInterface* iface, QAccessible::Event what)
+{
+    if (!iface || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(iface, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A face that remembers what the reader last heard of it, so that a change
+// is told: each face of the game that changes without an event of Qt's own.
+class Told {
+public:
+    Told() { all().insert(this); }
+    virtual ~Told() { all().remove(this); }
+    Told(const Told&) = delete;
+    Told& operator=(const Told&) = delete;
+    // Tells the reader what has changed since it last asked.
+    virtual void review() = 0;
+
+    // Every face the reader has heard of looks again, once the events in
+    // hand are done.
+    static void reviewSoon()
+    {
+        static bool queued = false;
+        if (queued)
+            return;
+        queued = true;
+        QTimer::singleShot(0, qApp, [] {
+            queued = false;
+            for (Told* told : QSet<Told*>(all()))
+                if (all().contains(told))
+                    told->review();
+        });
+    }
+
+private:
+    static QSet<Told*>& all()
+    {
+        static QSet<Told*> faces;
+        return faces;
+    }
+};
+
+// Once a reader listens, a repaint of the floor, an arrow or a picture is
+// where the room, the ways out or the current object may have changed.
+class Watch : public QObject {
+public:
+    static void start()
+    {
+        static Watch* watch = nullptr;
+        if (watch || !QAccessible::isActive())
+            return;
+        watch = new Watch(qApp);
+        qApp->installEventFilter(watch);
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Paint || type == QEvent::Show || type == QEvent::Hide) &&
+            (qobject_cast<FloorView*>(watched) || qobject_cast<ArrowButton*>(watched) ||
+             qobject_cast<PictureButton*>(watched)))
+            Told::reviewSoon();
+        return false;
+    }
+};
+
+// A face for something inside a widget that is no widget of its own: it
+// has no children, and belongs to its widget's face.
+class InnerFace : public QAccessibleInterface {
+public:
+    explicit InnerFace(QWidget* owner) : owner_(owner) {}
+
+    bool isValid() const override { return owner_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// One thing painted inside a widget: a prop, a floor half, a title word.
+class PartFace : public InnerFace, public QAccessibleActionInterface {
+public:
+    PartFace(QWidget* widget, int part) : InnerFace(widget), part_(part) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? TargetName(target()) : QString();
+    }
+    QRect rect() const override { return TargetRect(target()); }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = hasFocus(owner(), part_);
+        s.invisible = !owner() || !owner()->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressName()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressName() && owner())
+            press(owner(), part_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    int part() const { return part_; }
+
+private:
+    ClickTarget target() const { return ClickTarget{owner(), part_, {}}; }
+
+    int part_;
+};
+
+// A widget whose things to click are painted parts of it: the floor with its
+// props and tiles, the title menu with its words. The parts are found when
+// a reader first asks, and again once something may have changed.
+class PartsFace : public QAccessibleWidget, public Told {
+public:
+    PartsFace(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    ~PartsFace() override
+    {
+        for (QAccessible::Id id : std::as_const(ids_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override
+    {
+        refresh();
+        return static_cast<int>(ids_.size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        refresh();
+        return index >= 0 && index < ids_.size() ? QAccessible::accessibleInterface(ids_[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        refresh();
+        for (int i = 0; i < ids_.size(); ++i)
+            if (QAccessible::accessibleInterface(ids_[i]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // The front one first: props stand over the floor, and come first.
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        QString name = widget()->accessibleName();
+        if (const auto* floor = qobject_cast<const FloorView*>(widget()))
+            name = RoomName(floor->room().room);
+        else if (name.isEmpty())
+            name = widget()->windowTitle().trimmed();
+        heard_ = name;
+        return name;
+    }
+    QStringList actionNames() const override { return {}; }
+
+    void review() override
+    {
+        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+            tell(this, QAccessible::NameChanged);
+        if (asked_ && partsNow() != parts_) {
+            stale_ = true;
+            tell(this, QAccessible::ObjectReorder);
+        }
+    }
+
+private:
+    // The parts a click reaches now; on the floor the props first, as they
+    // stand in front of it.
+    QList<int> partsNow() const
+    {
+        QList<int> props, tiles;
+        for (const ClickTarget& target : ClickTargets(widget()->window()))
+            if (target.widget == widget() && target.part >= 0)
+                (target.part >= kFloorHalf ? tiles : props) << target.part;
+        return props + tiles;
+    }
+
+    // The parts again, once per turn of the event loop at most: a reader
+    // asks for every child in turn.
+    void refresh() const
+    {
+        if (!stale_ && asked_)
+            return;
+        asked_ = true;
+        stale_ = false;
+        QTimer::singleShot(0, widget(), [this] { stale_ = true; });
+        Watch::start();
+        const QList<int> now = partsNow();
+        if (now == parts_)
+            return;
+        // A part that stays keeps its face, which the reader may hold on to.
+        QList<QAccessible::Id> ids;
+        for (int part : now) {
+            const qsizetype was = parts_.indexOf(part);
+            ids << (was >= 0 ? ids_[was] : QAccessible::registerAccessibleInterface(new PartFace(widget(), part)));
+        }
+        for (QAccessible::Id id : std::as_const(ids_))
+            if (!ids.contains(id))
+                QAccessible::deleteAccessibleInterface(id);
+        parts_ = now;
+        ids_ = ids;
+    }
+
+    mutable QList<int> parts_;
+    mutable QList<QAccessible::Id> ids_;
+    mutable bool asked_ = false;
+    mutable bool stale_ = false;
+    mutable QString heard_;
+};
+
+// A thing that is a widget of its own: a way out, "...", an inventory slot,
+// a side bar button; and the pictures that are nothing to click, the
+// current object and a blocked way, named for what they show.
+class ThingFace : public QAccessibleWidget, public Told {
+public:
+    explicit ThingFace(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QAccessible::Role role() const override { return clickable() ? QAccessible::Button : QAccessible::Graphic; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->toolTip();
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        heard_ = clickable() ? TargetName(ClickTarget{widget(), -1, {}}) : pictureName();
+        return heard_;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        // An inventory slot scrolled out of its frame, or anything another
+        // part of the window covers, is nothing a reader finds.
+        QWidget* w = widget();
+        QWidget* hit = w->window()->childAt(w->mapTo(w->window(), w->rect().center()));
+        if (!hit || (hit != w && !w->isAncestorOf(hit)))
+            s.invisible = s.offscreen = true;
+        s.focusable = clickable();
+        s.focused = hasFocus(widget(), -1);
+        return s;
+    }
+    QStringList actionNames() const override { return clickable() ? QStringList{pressName()} : QStringList(); }
+    void doAction(const QString& name) override
+    {
+        Watch::start();
+        if (name == pressName() && clickable())
+            press(widget(), -1);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void review() override
+    {
+        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+            tell(this, QAccessible::NameChanged);
+    }
+
+private:
+    bool clickable() const
+    {
+        const auto* picture = qobject_cast<const PictureButton*>(widget());
+        return !picture || picture->clickable();
+    }
+    QString pictureName() const
+    {
+        static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
+        QWidget* w = widget();
+        if (auto* box = qobject_cast<ArrowBox*>(w->parentWidget()))
+            for (int i = 0; i < 4; ++i)
+                if (box->blocked(i) == w)
+                    return QStringLiteral("No way out ") + QLatin1String(ways[i]);
+        for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+            if (auto* bar = qobject_cast<SideBar*>(up); bar && bar->currentItem() == w) {
+                const QString item = ItemLabel(bar->inventory().current);
+                return item.isEmpty() ? QStringLiteral("No current object") : QStringLiteral("Current object: ") + item;
+            }
+        return w->accessibleName();
+    }
+
+    mutable QString heard_;
+};
+
+// One of the two talk lines: who says it and what. Each new line is told
+// as a notification that shows, which a reader speaks as it comes.
+class LineFace : public InnerFace {
+public:
+    LineFace(TalkBox* box, int slot) : InnerFace(box), slot_(slot) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !box())
+            return {};
+        const QString said = box()->speechLabel(slot_)->text();
+        const QString who = box()->nameLabel(slot_)->text();
+        return who.isEmpty() || said.isEmpty() ? said : who + QStringLiteral(": ") + said;
+    }
+    QRect rect() const override
+    {
+        if (!box())
+            return {};
+        const QRect line = box()->nameLabel(slot_)->geometry() | box()->speechLabel(slot_)->geometry();
+        return QRect(box()->mapToGlobal(line.topLeft()), line.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !box() || !box()->isVisible() || text(QAccessible::Name).isEmpty();
+        return s;
+    }
+
+private:
+    TalkBox* box() const { return static_cast<TalkBox*>(owner()); }
+
+    int slot_;
+};
+
+// The talk box: its two lines and "...".
+class TalkFace : public QAccessibleWidget {
+public:
+    explicit TalkFace(TalkBox* box) : QAccessibleWidget(box, QAccessible::Grouping), hook_(std::make_unique<QObject>())
+    {
+        // Only told while a reader listens; the lines' faces are made then.
+        QObject::connect(box, &TalkBox::lineShown, hook_.get(), [this](int slot) {
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleInterface* line = lineFace(slot);
+            tell(line, QAccessible::NameChanged);
+            if (!line->text(QAccessible::Name).isEmpty())
+                tell(line, QAccessible::ObjectShow);
+        });
+    }
+    ~TalkFace() override
+    {
+        for (QAccessible::Id id : lines_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Talk") : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 3; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0 || index == 1)
+            return lineFace(index);
+        return index == 2 ? QAccessible::queryAccessibleInterface(box()->marker()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < 3; ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QStringList actionNames() const override { return {}; }
+
+private:
+    TalkBox* box() const { return static_cast<TalkBox*>(widget()); }
+    QAccessibleInterface* lineFace(int slot) const
+    {
+        QAccessible::Id& id = lines_[static_cast<std::size_t>(slot & 1)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new LineFace(box(), slot & 1));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    mutable std::array<QAccessible::Id, 2> lines_{};
+    std::unique_ptr<QObject> hook_;  // the connection goes with the face
+};
+
+// A part of the main window named for what it holds.
+class NamedFace : public QAccessibleWidget {
+public:
+    NamedFace(QWidget* w, QString name) : QAccessibleWidget(w, QAccessible::Grouping), name_(std::move(name)) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
+    }
+
+private:
+    QString name_;
+};
+
+bool inSideBar(const QObject* object)
+{
+    for (const QObject* up = object->parent(); up; up = up->parent())
+        if (qobject_cast<const SideBar*>(up))
+            return true;
+    return false;
+}
+
+QAccessibleInterface* gameFace(const QString&, QObject* object)
+{
+    // Asked for each class from the object's own up: the first answer counts.
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (qobject_cast<FloorView*>(w))
+        return new PartsFace(w, QAccessible::Pane);
+    if (dynamic_cast<PaintedParts*>(w))
+        return new PartsFace(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
+    if (auto* talk = qobject_cast<TalkBox*>(w))
+        return new TalkFace(talk);
+    if (qobject_cast<PictureButton*>(w) || qobject_cast<ArrowButton*>(w) ||
+        (qobject_cast<QAbstractButton*>(w) && inSideBar(w)))
+        return new ThingFace(w);
+    if (qobject_cast<SideBar*>(w))
+        return new NamedFace(w, QStringLiteral("Actions and inventory"));
+    if (qobject_cast<ArrowBox*>(w))
+        return new NamedFace(w, QStringLiteral("Ways out"));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(gameFace); }
+
+void TellFocus(const ClickTarget& target)
+{
+    focused() = {target.widget, target.part};
+    if (!target.widget || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(target.widget);
+    if (target.part >= 0 && face) {
+        const int index = [&] {
+            for (int i = 0; i < face->childCount(); ++i)
+                if (auto* part = dynamic_cast<PartFace*>(face->child(i)); part && part->part() == target.part)
+                    return i;
+            return -1;
+        }();
+        face = index >= 0 ? face->child(index) : nullptr;
+    }
+    tell(face, QAccessible::Focus);
+}
+
+}  // namespace bramble

@@ -1,0 +1,383 @@
+#include <QtTest>
+#include <QAccessible>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "interaction/actions.h"
+#include "interaction/inventory.h"
+#include "core/state_fields.h"
+#include "interaction/saving.h"
+#include "menus/load_dialog.h"
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "scenes/about_box.h"
+#include "window/hint_book.h"
+#include "window/hint_book_control.h"
+#include "window/conversation_log.h"
+#include "window/message_box.h"
+#include "window/accessibility.h"
+#include "window/click_targets.h"
+#include "window/side_bar.h"
+#include "window/talk_box.h"
+#include "window/target_focus.h"
+#include "support/shown_game.h"
+
+using namespace bramble;
+
+namespace {
+
+using Match = std::function<bool(QAccessibleInterface*)>;
+
+// Every face under `root` that shows, depth first, as a reader walks the tree.
+void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    if (!root || root->state().invisible)
+        return;
+    visit(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        walk(root->child(i), visit);
+}
+
+QAccessibleInterface* find(QWidget* window, const Match& match)
+{
+    QAccessibleInterface* found = nullptr;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        if (!found && match(face))
+            found = face;
+    });
+    return found;
+}
+
+// The faces in `window` that a reader would find with nothing to call
+// them by: the window itself, and every thing to press, choose, type in or
+// move, and every line of talk.
+QStringList unnamed(QWidget* window)
+{
+    static const QSet<QAccessible::Role> mustBeNamed = {
+        QAccessible::Window,   QAccessible::Dialog,       QAccessible::AlertMessage, QAccessible::Button,
+        QAccessible::CheckBox, QAccessible::RadioButton,  QAccessible::EditableText, QAccessible::List,
+        QAccessible::ListItem, QAccessible::ScrollBar,    QAccessible::Slider,       QAccessible::ComboBox,
+        QAccessible::Notification, QAccessible::TitleBar, QAccessible::Pane, QAccessible::Document,
+    };
+    QStringList out;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        if (mustBeNamed.contains(face->role()) && face->text(QAccessible::Name).trimmed().isEmpty() &&
+            !(face->role() == QAccessible::Notification))
+            out << QStringLiteral("%1 %2").arg(qAccessibleRoleString(face->role()),
+                                              face->object() ? face->object()->metaObject()->className() : "");
+    });
+    return out;
+}
+
+Match named(const QString& name, QAccessible::Role role = QAccessible::Button)
+{
+    return [=](QAccessibleInterface* face) { return face->role() == role && face->text(QAccessible::Name) == name; };
+}
+
+bool canPress(QAccessibleInterface* face)
+{
+    return face && face->actionInterface() &&
+           face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Presses the face the reader finds, as a reader's "press" does.
+bool press(QWidget* window, const Match& match)
+{
+    QAccessibleInterface* face = find(window, match);
+    if (!canPress(face))
+        return false;
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+// What the two talk lines say to a reader, top line first.
+QStringList talkLines(MainWindow& window)
+{
+    QAccessibleInterface* talk = QAccessible::queryAccessibleInterface(window.talkBox());
+    return {talk->child(0)->text(QAccessible::Name), talk->child(1)->text(QAccessible::Name)};
+}
+
+// A player who hears the game through a reader and acts through it alone:
+// each step is a thing to press once it shows; "..." is pressed whenever
+// the talk waits. A step runs from the event loop, as a reader's call does,
+// also while a conversation holds the game in its own loop.
+class ReaderPlayer : public QObject {
+public:
+    QStringList heard;  // every line the talk box showed, as a reader read it
+    ReaderPlayer(MainWindow& window, QList<Match> steps) : window_(window), steps_(std::move(steps))
+    {
+        connect(window.talkBox(), &TalkBox::lineShown, this, [this](int slot) {
+            const QString line = talkLines(window_).at(slot);
+            if (!line.isEmpty())
+                heard << line;
+        });
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (press(&window_, named(QStringLiteral("Go on"))))
+                return;
+            if (!steps_.isEmpty() && press(&window_, steps_.first()))
+                steps_.removeFirst();
+        });
+        timer_.start(10);
+    }
+    bool done() const { return steps_.isEmpty(); }
+
+private:
+    MainWindow& window_;
+    QList<Match> steps_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallAccessibility(); }
+
+    // The first puzzle by a reader's presses alone: Interact, the toilet,
+    // and "..." until the player lands in the haystack meadow with the
+    // needle; the lines are read from the talk lines' faces as they come.
+    void firstPuzzleByPressesAlone()
+    {
+        ShownGame game;
+        game.state[Item::Needle] = kNotFound;
+        game.state.PlayerName = QStringLiteral("Robin");
+        QVERIFY(game.show());
+        QCOMPARE(find(&game.window, [](QAccessibleInterface* f) { return f->role() == QAccessible::Pane; })
+                     ->text(QAccessible::Name),
+                 QStringLiteral("The bathroom"));
+        // The bathroom has no way out but the one the puzzle finds.
+        QVERIFY(find(&game.window, named(QStringLiteral("No way out up-right"), QAccessible::Graphic)));
+        ReaderPlayer player(game.window, {named(QStringLiteral("Interact")), named(QStringLiteral("toilet"))});
+        QTRY_VERIFY(player.done());
+        QTRY_COMPARE(game.state[Item::Needle], kCarried);
+        QTRY_VERIFY(!game.window.stage().sceneRunning());
+        QCOMPARE(game.state.CurrentRoom, Index(Room::HaystackMeadow));
+        QVERIFY(find(&game.window, named(QStringLiteral("The haystack meadow"), QAccessible::Pane)));
+        QVERIFY2(player.heard.contains(QStringLiteral("Robin: Hang on,  there's something funny about this toilet.")),
+                 qPrintable(player.heard.join(QLatin1Char('\n'))));
+        QCOMPARE(talkLines(game.window).last(), QStringLiteral("Pelwin: There you go,  one needle.   It might come in handy."));
+        // The needle's slot is there to press once the inventory shows it.
+        RefreshInventory(game.window.session());
+        QVERIFY(canPress(find(&game.window, named(QStringLiteral("needle")))));
+    }
+
+    // The keyboard's focus is where a reader hears it: the face of each
+    // thing it comes to says it is focused, and only that one; on the floor
+    // too, where the faces are parts of the floor's.
+    void focusIsHeard()
+    {
+        QFETCH(PlayerAction, step);
+        ShownGame game(QSize(1000, 700), [](GameState& state) { state.CurrentRoom = Index(Room::HaystackMeadow); });
+        QStringList focusedNames;
+        for (int i = 0; i < 2; ++i) {
+            game.window.act(step);
+            QVERIFY(game.window.targetFocus()->shown());
+            // The window itself has the keys, as it always had.
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.window);
+            QList<QAccessibleInterface*> focused;
+            walk(window, [&](QAccessibleInterface* face) {
+                if (face != window && face->state().focused)
+                    focused << face;
+            });
+            QCOMPARE(focused.size(), 1);
+            QCOMPARE(focused.first()->text(QAccessible::Name), game.window.targetFocus()->name());
+            focusedNames << focused.first()->text(QAccessible::Name);
+        }
+        QVERIFY(focusedNames[0] != focusedNames[1]);
+    }
+    void focusIsHeard_data()
+    {
+        QTest::addColumn<PlayerAction>("step");
+        QTest::newRow("things") << PlayerAction::FocusDown;
+        QTest::newRow("the floor") << PlayerAction::FloorDown;
+    }
+
+    // Everything a click can reach in the main window has a face of its
+    // own: named as the keyboard's focus names it, where it stands, with a
+    // press; nothing a reader finds to press is out of a click's reach.
+    void everyClickableThingHasAFace()
+    {
+        QFETCH(QString, setup);
+        ShownGame game(QSize(1000, 700), [&](GameState& state) {
+            for (const QString& pair : setup.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY(Apply(state, SettingOf(pair)));
+        });
+        QFETCH(bool, talking);
+        if (talking)
+            game.window.stage().BeginWait();
+        const QList<ClickTarget> targets = ClickTargets(&game.window);
+        QVERIFY(!targets.isEmpty());
+        QList<QAccessibleInterface*> pressable;
+        walk(QAccessible::queryAccessibleInterface(&game.window), [&](QAccessibleInterface* face) {
+            if (canPress(face))
+                pressable << face;
+        });
+        for (const ClickTarget& target : targets) {
+            const QString name = TargetName(target);
+            const bool faced = std::any_of(pressable.begin(), pressable.end(), [&](QAccessibleInterface* face) {
+                return face->text(QAccessible::Name) == name && face->rect().contains(target.at);
+            });
+            QVERIFY2(faced, qPrintable(QStringLiteral("no face for ") + name));
+        }
+        for (QAccessibleInterface* face : pressable) {
+            const QString name = face->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), "a thing to press with no name");
+            const bool reached = std::any_of(targets.begin(), targets.end(), [&](const ClickTarget& t) {
+                return TargetName(t) == name && face->rect().contains(t.at);
+            });
+            QVERIFY2(reached, qPrintable(QStringLiteral("nothing to click at ") + name));
+        }
+        if (talking)
+            game.window.stage().EndWait(PointerStyle::Custom);
+    }
+    void everyClickableThingHasAFace_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("talking");
+        QTest::newRow("the bathroom") << "room=0" << false;
+        QTest::newRow("the kitchen, much carried") << "room=7 P1=1 P2=1 P3=1 P7=1 P10=1" << false;
+        QTest::newRow("a conversation waits") << "room=1" << true;
+    }
+
+    // A press does what a click there does: on a prop and a floor tile
+    // with an action chosen, on a way out, an inventory slot and an action
+    // button.
+    void pressClicks()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, action);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        ShownGame game(QSize(1000, 700), [](GameState& state) {
+            state.CurrentRoom = Index(Room::HaystackMeadow);
+            state[Item::Thermometer] = kCarried;
+        });
+        if (action >= 0)
+            ChooseAction(game.window.session(), action);
+        const QStringList before = talkLines(game.window);
+        QVERIFY(press(&game.window, [&](QAccessibleInterface* face) {
+            return face->role() == QAccessible::Button && face->text(QAccessible::Name).startsWith(name);
+        }));
+        if (field == QLatin1String("said"))
+            QTRY_VERIFY(talkLines(game.window) != before && talkLines(game.window).last().startsWith("Pelwin: "));
+        else if (field == QLatin1String("room"))
+            QTRY_COMPARE(int(game.state.CurrentRoom), value);
+        else if (field == QLatin1String("selected"))
+            QTRY_COMPARE(int(game.state.SelectedItem), value);
+        else
+            QTRY_COMPARE(int(game.state.CurrentAction), value);
+    }
+    void pressClicks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("action");  // chosen first, by its side bar index
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a prop, looked at") << "haystack" << 0 << "said" << 0;
+        QTest::newRow("a floor tile, looked at") << "grass, row 2" << 0 << "said" << 0;
+        QTest::newRow("a way out") << "Way out up-right" << -1 << "room" << Index(Room::GnomeGarden);
+        QTest::newRow("an inventory slot") << "thermometer" << -1 << "selected" << Index(Item::Thermometer);
+        QTest::newRow("an action button") << "Take" << -1 << "action" << int(kTake);
+    }
+
+    // Every window, box and panel names itself and everything in it that
+    // can be pressed, chosen, typed in or moved.
+    void everyWindowIsNamed()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir saves;
+        QStringList missing;
+        auto check = [&](QWidget* w) {
+            QVERIFY(w && QTest::qWaitForWindowExposed(w));
+            missing << unnamed(w);
+        };
+        if (window == QLatin1String("title menu")) {
+            GameState state;
+            FakeClock clock;
+            Random random(1);
+            TitleMenu menu(state, clock, random);
+            menu.show();
+            check(&menu);
+        } else if (window == QLatin1String("New Game")) {
+            NewGameDialog dialog;
+            dialog.show();
+            check(&dialog);
+        } else if (window == QLatin1String("Load Game")) {
+            StoryState saved;
+            saved.PlayerName = QStringLiteral("Robin");
+            QVERIFY(WriteSaveFile(saves.path(), saved, nullptr));
+            LoadDialog dialog(saves.path());
+            dialog.show();
+            QTRY_COMPARE(dialog.fileList()->count(), 1);
+            check(&dialog);
+        } else if (window == QLatin1String("a message box")) {
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                check(box);
+                if (box)
+                    box->close();
+            });
+            AskBox(nullptr, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo);
+        } else if (window == QLatin1String("the about box")) {
+            AboutBox about;
+            about.show();
+            check(&about);
+        } else {
+            ShownGame game(QSize(1000, 700), [](GameState&) {});
+            if (window == QLatin1String("the main window, its help shown"))
+                game.window.act(PlayerAction::Help);
+            check(&game.window);
+            if (window == QLatin1String("the log")) {
+                game.window.act(PlayerAction::Log);
+                check(game.window.log());
+            } else if (window == QLatin1String("the hint book")) {
+                game.window.act(PlayerAction::HintBook);
+                check(game.window.hints()->book());
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+    void everyWindowIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the about box",
+                                   "the main window, its help shown", "the log", "the hint book"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    // The title's words are three buttons: a press chooses one, and the word
+    // the keys light is the one a reader hears as focused.
+    void titleWordsAreButtons()
+    {
+        GameState state;
+        FakeClock clock;
+        Random random(1);
+        TitleMenu menu(state, clock, random);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
+        QCOMPARE(face->childCount(), 3);
+        QStringList words;
+        for (int i = 0; i < 3; ++i) {
+            words << face->child(i)->text(QAccessible::Name);
+            QCOMPARE(face->child(i)->role(), QAccessible::Button);
+            QVERIFY(canPress(face->child(i)));
+            QVERIFY(QRect(menu.mapToGlobal(menu.word(i).place.topLeft()), menu.word(i).place.size())
+                        .contains(face->child(i)->rect().center()));
+        }
+        QCOMPARE(words, QStringList({"New Game", "Load Game", "Quit"}));
+        QVERIFY(face->child(0)->state().focused);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QVERIFY(!face->child(0)->state().focused);
+        QVERIFY(face->child(1)->state().focused);
+        QSignalSpy load(&menu, &TitleMenu::loadGameRequested);
+        face->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(load.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
