@@ -66,6 +66,15 @@ world=$(QT_QPA_PLATFORM=offscreen "$bench/bench_world" 2>/dev/null | awk '
     END { printf "%s;%s;%s;%s", v["BenchWorld::buildWorld():"], v["BenchWorld::inventoryRefresh():"],
                  v["BenchWorld::loadRoomAndPaint():\"painted"], v["BenchWorld::loadRoomAndPaint():\"scaled"] }')
 
+# The faces for a screen reader: a room change without them, with them and
+# no reader asking, and with the whole tree read after each change; a
+# reader's first walk of the main window.
+access=$(QT_QPA_PLATFORM=offscreen "$bench/bench_access" -median 5 2>/dev/null | awk '
+    /^RESULT/ { name = $0 } /per iteration/ { v[name] = $1 }
+    /first walk:/ { walk = $(NF - 4) " faces in " $(NF - 1) " ms" }
+    END { for (n in v) { if (n ~ /"no faces"/) a = v[n]; if (n ~ /no reader/) b = v[n]; if (n ~ /read after/) c = v[n] }
+          printf "%s;%s;%s;%s", a, b, c, walk }')
+
 # A span of a window of the game (or the yardstick) on the real clock: it
 # starts, settles for WARM seconds, and for SECS seconds screen_watch counts
 # its frames and the processor time it and the X server take. Prints
@@ -173,3 +182,5 @@ row "Main window, idle" "$(shares "$main")"
 row "Main window, idle, a pad connected (SDL's virtual one)" "$(shares "$mainpad")"
 row "Calm screens: the title menu, the splash, a caption of the dream, a page of the credits" "$(shares "$calmtitle"); $(shares "$calmsplash"); $(shares "$calmintro"); $(shares "$calmcredits")"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"
+row "Room change, painted, offscreen: no faces for a screen reader / faces, no reader asking / the whole tree read after it (median of 5)" "$(echo "$access" | awk -F';' '{ printf "%s ms / %s ms / %s ms", $1, $2, $3 }')"
+row "A screen reader's first walk of the main window, in the bathroom, offscreen" "$(echo "$access" | cut -d';' -f4)"
