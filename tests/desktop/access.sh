@@ -29,6 +29,11 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/game.log" 2>&1 &
 game=$!
 
 /usr/bin/python3 "$here/access_tree.py"
-status=$?
-[ $status -eq 0 ] || { echo "--- the game said:"; cat "$work/game.log"; }
-exit $status
+read=$?
+if until_true 20 ended $game; then
+    game=
+    check "the game ends cleanly, every face it made gone with it (exit $status)" test $status -eq 0
+else
+    check "the game ends once the credits go" false
+fi
+[ $read -eq 0 ] && [ $failed -eq 0 ] || { echo "--- the game said:"; cat "$work/game.log"; exit 1; }

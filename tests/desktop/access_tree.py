@@ -222,4 +222,14 @@ heard.clear()
 xdotool("key", "Down")
 check("the focus moved by a key is told, with the thing's name",
       until(10, lambda: any(e[0].startswith("focus") and e[1] == "push button" and e[2] for e in heard)))
+
+# Quitting: the questions answered by presses, the credits passed by Esc;
+# access.sh then sees the game end cleanly with a reader's faces all made.
+xdotool("key", "ctrl+q")
+for title, answer in (("Confirm", "Yes"), ("Quitting", "No")):
+    box = until(10, lambda: window(title))
+    need('"%s" asks, and is answered %s by a press' % (title, answer),
+         box is not None and press(find(box, "push button", answer)) and until(10, lambda: window(title) is None))
+need("the credits show, named", until(10, lambda: window("About")))
+xdotool("key", "Escape")
 sys.exit(1 if failed else 0)
