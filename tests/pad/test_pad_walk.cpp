@@ -16,6 +16,7 @@
 #include "window/main_window.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
+#include "support/cards.h"
 #include "support/fake_clock.h"
 #include "support/pad_player.h"
 #include "support/play_tool.h"
@@ -23,14 +24,6 @@
 using namespace bramble;
 
 namespace {
-
-StartupScene* scenePlaying()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* scene = qobject_cast<StartupScene*>(w); scene && scene->playing() && scene->isVisible())
-            return scene;
-    return nullptr;
-}
 
 NewGameDialog* newGameDialog() { return qobject_cast<NewGameDialog*>(QApplication::activeModalWidget()); }
 
@@ -81,10 +74,10 @@ private slots:
         MainWindow* main = nullptr;
         auto mainReady = [&] {
             main = app.mainWindow();
-            return main && main->isVisible() && !main->stage().scene() && !scenePlaying();
+            return main && main->isVisible() && !main->stage().scene() && !ScenePlaying();
         };
 
-        player.tap("the splash", [] { return scenePlaying() != nullptr; }, PadButton::East)
+        player.tap("the splash", [] { return ScenePlaying() != nullptr; }, PadButton::East)
             .tap("New Game", [&] { return title() && control.target() && control.target()->widget == title() && control.target()->part == 0; },
                  PadButton::South)
             .tap("the name offered, to change it",
@@ -105,7 +98,7 @@ private slots:
                     [&] { return ClickTargetOf(newGameDialog() ? newGameDialog()->goButton() : nullptr); })
             .tap("Just get on with it", dialogAlone, PadButton::South)
             .tap("the dream and the first card",
-                 [&] { return (app.intro() && app.intro()->running()) || scenePlaying(); }, PadButton::East, mainReady)
+                 [&] { return (app.intro() && app.intro()->running()) || ScenePlaying(); }, PadButton::East, mainReady)
             .tap("Interact", mainReady, PadButton::LeftTrigger)
             .leanTo("the toilet", mainReady, [&] { return ClickTargetOf(main ? main->floor() : nullptr, 0); })
             .tap("the toilet", mainReady, PadButton::South)

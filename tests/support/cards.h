@@ -11,6 +11,15 @@
 
 namespace bramble {
 
+// The splash or a chapter card playing on the screen, if one is.
+inline StartupScene* ScenePlaying()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* scene = qobject_cast<StartupScene*>(w); scene && scene->playing() && scene->isVisible())
+            return scene;
+    return nullptr;
+}
+
 // Chapter cards for a main window a test makes itself, as the app gives them.
 inline void PlaysCards(MainWindow& window) { window.stage().setCardMaker(MakeCard); }
 

@@ -7,6 +7,7 @@
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
 #include "support/fake_clock.h"
+#include "support/focus_walk.h"
 #include "support/shown_game.h"
 #include "window/arrow_box.h"
 #include "window/click_targets.h"
@@ -19,8 +20,6 @@
 using namespace bramble;
 
 namespace {
-
-constexpr QPoint kUp(0, -1), kDown(0, 1), kLeft(-1, 0), kRight(1, 0);
 
 std::optional<ClickTarget> targetOf(QWidget* w, int part = -1)
 {
@@ -42,12 +41,11 @@ struct Window : ShownGame {
     TargetFocus& focus() { return *window.targetFocus(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&window, key, mods); }
 
-    // The arrows, as a player watching the ring presses them: each time the
-    // way whose next stop lies nearest `goal`. False when it cannot be reached.
+    // The arrows, the fewest presses to `goal`. False when it cannot be reached.
     bool walkTo(const ClickTarget& goal)
     {
-        const bool floor = OnLayer(goal, TargetLayer::Floor);
-        const Qt::KeyboardModifiers mods = floor ? Qt::ShiftModifier : Qt::NoModifier;
+        const TargetLayer layer = OnLayer(goal, TargetLayer::Floor) ? TargetLayer::Floor : TargetLayer::Things;
+        const Qt::KeyboardModifiers mods = layer == TargetLayer::Floor ? Qt::ShiftModifier : Qt::NoModifier;
         if (!focus().shown())
             press(Qt::Key_Up, mods);
         for (int n = 0; n < 200; ++n) {
@@ -57,23 +55,10 @@ struct Window : ShownGame {
             if (!at)
                 return false;
             const QList<ClickTarget> targets = ClickTargets(&window);
-            static const std::pair<QPoint, Qt::Key> ways[] = {
-                {kUp, Qt::Key_Up}, {kDown, Qt::Key_Down}, {kLeft, Qt::Key_Left}, {kRight, Qt::Key_Right}};
-            Qt::Key best = Qt::Key_unknown;
-            double nearest = -1;
-            for (const auto& [way, key] : ways) {
-                const int i = StepToward(targets, at->at, way, floor ? TargetLayer::Floor : TargetLayer::Things);
-                if (i < 0)
-                    continue;
-                const double d = QLineF(targets[i].at, goal.at).length();
-                if (nearest < 0 || d < nearest) {
-                    nearest = d;
-                    best = key;
-                }
-            }
-            if (best == Qt::Key_unknown)
+            const Qt::Key key = FirstArrowToward(targets, IndexOf(targets, *at), IndexOf(targets, goal), layer);
+            if (key == Qt::Key_unknown)
                 return false;
-            press(best, mods);
+            press(key, mods);
         }
         return false;
     }
