@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QSpinBox>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
@@ -89,8 +89,7 @@ void ReadingAloud::setPreferences(Preferences* preferences)
             applyRate();
             // Said at the new pace, so the player hears what they chose.
             say(tr("Reading rate %1 %").arg(preferences_->readingRate()), Heard::Name);
-        }
-        else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
+        } else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
             toggle();
     });
     if (preferences_->readAloud() && !isOn()) {
@@ -139,7 +138,7 @@ void ReadingAloud::say(const QString& text, Heard what, Speaker who)
         speech_->say(text, who, what);
 }
 
-void ReadingAloud::hush(Heard what)
+void ReadingAloud::hush(std::initializer_list<Heard> what)
 {
     if (isOn())
         speech_->hush(what);
@@ -214,8 +213,7 @@ bool ReadingAloud::eventFilter(QObject* watched, QEvent* event)
                 say(WindowWords(widget).join(QLatin1Char('\n')), Heard::Screen);
             } else {
                 // The player has answered or gone: what it said is over.
-                hush(Heard::Screen);
-                hush(Heard::Name);
+                hush({Heard::Screen, Heard::Name});
             }
         }
     }
@@ -363,7 +361,7 @@ void ReadAloud(const QString& text, Heard what, Speaker who)
 void HushAloud(Heard what)
 {
     if (ReadingAloud* reader = ReadingAloud::ofTheRun())
-        reader->hush(what);
+        reader->hush({what});
 }
 
 }  // namespace bramble

@@ -48,7 +48,7 @@ public:
     void follow(int slot, const QString& text, bramble::Speaker who);
     // Any other line; nothing while reading is off.
     void say(const QString& text, Heard what, Speaker who = Speaker::Narrator);
-    void hush(Heard what);
+    void hush(std::initializer_list<Heard> what);
 
     // While reading, what the pointer rests on in `window` is named, as the
     // keyboard's focus names it; in every dialog and box too.

@@ -267,9 +267,9 @@ void SpokenLines::say(const QString& text, Speaker who, Heard what)
     next();
 }
 
-void SpokenLines::hush(Heard what)
+void SpokenLines::hush(std::initializer_list<Heard> what)
 {
-    cutOff([what](Heard w) { return w == what; });
+    cutOff([what](Heard w) { return std::find(what.begin(), what.end(), w) != what.end(); });
     next();
 }
 

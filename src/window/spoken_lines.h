@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 
 #include "core/speakers.h"
@@ -111,7 +112,8 @@ public:
     // A line of any kind, cutting off what it supersedes (see Heard).
     void say(const QString& text, Speaker who, Heard what);
     // Cuts off every line of `what`, read or waiting.
-    void hush(Heard what);
+    void hush(std::initializer_list<Heard> what);
+    void hush(Heard what) { hush({what}); }
     // The player's reading rate, from -1 to 1 (0 the voices' own), added to
     // every speaker's own rate from the next line on.
     void setRate(double rate) { rate_ = rate; }

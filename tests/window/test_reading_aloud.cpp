@@ -232,6 +232,18 @@ private slots:
         QCOMPARE(ear.voice->texts().mid(1), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         QCOMPARE(ear.voice->stops, 2);
         QCOMPARE(ear.heard().size(), 3);
+
+        // Answered while its question is still read, with its lit button
+        // waiting: nothing more of it is read.
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            box->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), box->defaultButton());
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(AskBox(&window, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo), Answer::Yes);
+        QCOMPARE(ear.voice->texts().mid(3), opened);
+        QCOMPARE(ear.voice->stops, 3);
+        QCOMPARE(ear.heard().size(), 4);
     }
 
     void dialogsReadTheirTitleTextsAndButtons()
