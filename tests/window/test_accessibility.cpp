@@ -13,6 +13,7 @@
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
 #include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
 #include "window/hint_book.h"
 #include "window/hint_book_control.h"
 #include "window/conversation_log.h"
@@ -321,6 +322,10 @@ private slots:
                     box->close();
             });
             AskBox(nullptr, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo);
+        } else if (window == QLatin1String("the dream")) {
+            IntroScene dream(QStringLiteral("Robin"), 1);
+            dream.show();
+            check(&dream);
         } else if (window == QLatin1String("the about box")) {
             AboutBox about;
             about.show();
@@ -343,7 +348,7 @@ private slots:
     void everyWindowIsNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the about box",
+        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the dream", "the about box",
                                    "the main window, its help shown", "the log", "the hint book"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
