@@ -95,8 +95,9 @@ private:
     }
 };
 
-// Once a reader listens, a repaint of the floor, an arrow or a picture is
-// where the room, the ways out or the current object may have changed.
+// Once a reader listens and has heard a name, a repaint of the floor, an
+// arrow or a picture is where the room, the ways out or the current object
+// may have changed.
 class Watch : public QObject {
 public:
     static void start()
@@ -232,6 +233,7 @@ public:
         else if (name.isEmpty())
             name = widget()->windowTitle().trimmed();
         heard_ = name;
+        Watch::start();
         return name;
     }
     QStringList actionNames() const override { return {}; }
@@ -306,6 +308,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         heard_ = clickable() ? TargetName(ClickTarget{widget(), -1, {}}) : pictureName();
+        Watch::start();  // a name heard is told again when it changes
         return heard_;
     }
     QAccessible::State state() const override
