@@ -68,8 +68,11 @@ world=$(QT_QPA_PLATFORM=offscreen "$bench/bench_world" 2>/dev/null | awk '
 
 # The faces for a screen reader: a room change without them, with them and
 # no reader asking, and with the whole tree read after each change; a
-# reader's first walk of the main window.
-access=$(QT_QPA_PLATFORM=offscreen "$bench/bench_access" -median 5 2>/dev/null | awk '
+# reader's first walk of the main window. Each in a process of its own: a
+# second window in the same process comes out a little slower, whatever it is.
+access=$(for run in "roomChange:no faces" "roomChange:faces, no reader" "roomChange:faces, read after each change" firstWalk; do
+    QT_QPA_PLATFORM=offscreen "$bench/bench_access" -median 5 "$run" 2>/dev/null
+done | awk '
     /^RESULT/ { name = $0 } /per iteration/ { v[name] = $1 }
     /first walk:/ { walk = $(NF - 4) " faces in " $(NF - 1) " ms" }
     END { for (n in v) { if (n ~ /"no faces"/) a = v[n]; if (n ~ /no reader/) b = v[n]; if (n ~ /read after/) c = v[n] }
