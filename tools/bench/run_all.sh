@@ -78,6 +78,13 @@ done | awk '
     END { for (n in v) { if (n ~ /"no faces"/) a = v[n]; if (n ~ /no reader/) b = v[n]; if (n ~ /read after/) c = v[n] }
           printf "%s;%s;%s;%s", a, b, c, walk }')
 
+# The keyboard's focus moved along a row of things: from the key to the
+# window's new pixels, and what was repainted beyond the ring's old and new
+# places.
+focus=$(QT_QPA_PLATFORM=offscreen "$bench/bench_focus" -median 5 2>/dev/null | awk '
+    /per iteration/ { ms = $1 } /focus moves:/ { match($0, /places: [0-9]+/); outside = substr($0, RSTART + 8, RLENGTH - 8) }
+    END { printf "%s ms; %s pixels repainted beyond the ring", ms, outside }')
+
 # A span of a window of the game (or the yardstick) on the real clock: it
 # starts, settles for WARM seconds, and for SECS seconds screen_watch counts
 # its frames and the processor time it and the X server take. Prints
@@ -186,4 +193,5 @@ row "Main window, idle, a pad connected (SDL's virtual one)" "$(shares "$mainpad
 row "Calm screens: the title menu, the splash, a caption of the dream, a page of the credits" "$(shares "$calmtitle"); $(shares "$calmsplash"); $(shares "$calmintro"); $(shares "$calmcredits")"
 row "Whole walkthrough, tools/playscript" "$walk of processor time"
 row "Room change, painted, offscreen: no faces for a screen reader / faces, no reader asking / the whole tree read after it (median of 5)" "$(echo "$access" | awk -F';' '{ printf "%s ms / %s ms / %s ms", $1, $2, $3 }')"
+row "Keyboard focus moved, key to pixels, 1280 x 800, offscreen (median of 5)" "$focus"
 row "A screen reader's first walk of the main window, in the bathroom, offscreen" "$(echo "$access" | cut -d';' -f4)"
