@@ -12,6 +12,7 @@
 #include "window/main_window.h"
 #include "window/comfort.h"
 #include "window/screen_mode.h"
+#include "window/settings_window.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 
@@ -31,6 +32,23 @@ GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preference
     // And at the text size, as calm and with the contrast the player chose,
     // each change shown at once.
     FollowComforts(preferences_);
+    // Before the game window opens, what follows the choices is here: the
+    // scale to fit for every window from now on, the keys for the title.
+    connect(&preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
+        if (main_)
+            return;  // the game window follows them itself
+        if (which == Preferences::Choice::ScaleToFit)
+            SetScalingToFit(preferences_.scaleToFit());
+        if (which == Preferences::Choice::Keys && title_)
+            title_->setBindings(bindings());
+    });
+}
+
+ActionBindings GameApp::bindings() const
+{
+    ActionBindings own;
+    own.takeOwnKeys(preferences_.ownKeys());
+    return own;
 }
 
 GameApp::~GameApp()
@@ -68,6 +86,8 @@ void GameApp::start()
     // Queued: the title menu that asked must be off the stack before it goes.
     connect(title_, &TitleMenu::newGameStarted, this, &GameApp::startIntro, Qt::QueuedConnection);
     connect(title_, &TitleMenu::loadGameRequested, this, &GameApp::loadGame);
+    connect(title_, &TitleMenu::settingsRequested, this, &GameApp::openSettings);
+    title_->setBindings(bindings());
     CentreOnScreen(title_);
     title_->show();
 }
@@ -114,6 +134,16 @@ void GameApp::openMainWindow()
     CentreOnScreen(main_);  // where it goes when the player restores it
     if (main_->open())
         main_->screenMode()->showFillingScreen();
+}
+
+void GameApp::openSettings()
+{
+    if (!title_ || title_->findChild<SettingsWindow*>())
+        return;
+    auto* settings = new SettingsWindow(preferences_, title_);
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    settings->setWindowModality(Qt::ApplicationModal);
+    settings->show();
 }
 
 void GameApp::showAbout()

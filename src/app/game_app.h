@@ -51,6 +51,10 @@ private:
     void loadGame();
     void openMainWindow();
     void showAbout();
+    // The settings over the title menu.
+    void openSettings();
+    // The keys as the player has them.
+    ActionBindings bindings() const;
 
     GameState state_;
     Clock& clock_;

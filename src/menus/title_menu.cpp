@@ -221,8 +221,15 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
         TellFocus({this, chosen_, {}});
         tick();  // lit at once, not at the next paint's tick
     };
+    // The menu's own keys come first; the settings' key is any other.
+    const auto elsewhere = [this, event] {
+        if (bindings_.forKey(event->keyCombination()) == PlayerAction::Settings)
+            emit settingsRequested();
+        else
+            QWidget::keyPressEvent(event);
+    };
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
+        elsewhere();
         return;
     }
     switch (event->key()) {
@@ -253,8 +260,13 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
         break;
     }
     default:
-        QWidget::keyPressEvent(event);
+        elsewhere();
     }
+}
+
+void TitleMenu::contextMenuEvent(QContextMenuEvent*)
+{
+    emit settingsRequested();
 }
 
 bool TitleMenu::focusNextPrevChild(bool)

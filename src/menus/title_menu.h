@@ -8,6 +8,7 @@
 #include <array>
 
 #include "window/click_targets.h"
+#include "window/player_actions.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -28,6 +29,10 @@ struct GameState;
 //
 // Read aloud, the menu says its three words as it shows, and then each word
 // as it is lit, by the mouse or a key.
+//
+// The settings are asked for beside the words, never among them: by the
+// game's key for them (F9, or the player's own), by the pad's Back and by
+// a right click.
 class TitleMenu : public QWidget, public PaintedParts {
     Q_OBJECT
 public:
@@ -51,6 +56,8 @@ public:
     };
     const Word& word(int k) const { return words_[static_cast<std::size_t>(k % 3)]; }
     Scale scale() const { return scale_; }
+    // The keys as the player has them: the settings' key is asked here too.
+    void setBindings(const ActionBindings& bindings) { bindings_ = bindings; }
 
     int paintedParts() const override { return 3; }
     QRect partPlace(int part) const override { return word(part).place; }
@@ -59,6 +66,7 @@ public:
 signals:
     void newGameStarted();
     void loadGameRequested();
+    void settingsRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +100,7 @@ private:
     QTimer timer_;
     bool leaving_ = false;
     int heard_ = -1;  // the lit word last read aloud
+    ActionBindings bindings_;
 };
 
 // The title menu's formulas, apart from the widgets so tests can check them.

@@ -280,6 +280,11 @@ void PadControl::press(PadButton button)
         return;
     default: break;
     }
+    // The title has no help: Back asks for the settings there.
+    if (auto* title = qobject_cast<TitleMenu*>(window); title && *action == PlayerAction::Help) {
+        emit title->settingsRequested();
+        return;
+    }
     if (!main)
         return;  // the rest are the game's own
     // Held as Tab is held: the hotspots show until it is let go.

@@ -1,12 +1,26 @@
 #include "window/help_panel.h"
 
+#include <QPushButton>
+
 #include "window/fonts.h"
 #include "window/player_actions.h"
 
 namespace bramble {
 
+namespace {
+
+constexpr PlayerAction kButtons[2] = {PlayerAction::Settings, PlayerAction::Log};
+
+}  // namespace
+
 HelpPanel::HelpPanel(const ActionBindings& bindings, QWidget* parent) : QLabel(parent)
 {
+    for (int i = 0; i < 2; ++i) {
+        buttons_[i] = new QPushButton(this);
+        // The game window keeps the keyboard: its keys act, not a button's.
+        buttons_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { emit asked(kButtons[i]); });
+    }
     tell(bindings);
     setAutoFillBackground(true);
     QPalette pal;
@@ -32,8 +46,10 @@ void HelpPanel::tell(const ActionBindings& bindings)
     setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
                            "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
                 .arg(rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
-    if (isVisible())
-        adjustSize();
+    const char* const names[2] = {"Settings", "Conversation log"};
+    for (int i = 0; i < 2; ++i)
+        buttons_[i]->setText(QStringLiteral("%1 (%2)").arg(QLatin1String(names[i]),
+                                                           KeyTip(bindings, kButtons[i]).mid(5)));
 }
 
 void HelpPanel::toggle() { setVisible(!isVisible()); }
@@ -43,8 +59,22 @@ void HelpPanel::place(const Scale& scale, QRect area)
     if (!isVisible())
         return;
     setFont(scale.font(9));
-    setMargin(scale.px(180));
+    const int margin = scale.px(180);
+    setMargin(margin);
+    // The buttons stand in a row under the text, in room kept for them.
+    int rowHeight = 0;
+    for (QPushButton* b : buttons_) {
+        b->setFont(font());
+        b->adjustSize();
+        rowHeight = std::max(rowHeight, b->height());
+    }
+    setContentsMargins(0, 0, 0, rowHeight + margin / 2);
     adjustSize();
+    int x = margin;
+    for (QPushButton* b : buttons_) {
+        b->move(x, height() - margin - rowHeight);
+        x += b->width() + margin / 2;
+    }
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     raise();
 }

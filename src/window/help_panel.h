@@ -2,14 +2,17 @@
 
 #include <QLabel>
 
+#include "window/player_actions.h"
 #include "window/scale.h"
+
+class QPushButton;
 
 namespace bramble {
 
-class ActionBindings;
-
 // F1's help over the floor: the keys and the pad's buttons as they are
-// bound, each with its line from the table of the player's actions.
+// bound, each with its line from the table of the player's actions. Under
+// them, buttons for what has a key but no button of its own, so that a pad
+// or a mouse reaches it too: the settings and the log.
 class HelpPanel : public QLabel {
     Q_OBJECT
 public:
@@ -21,6 +24,16 @@ public:
     void toggle();
     // Lays it out at `scale` in the middle of `area`, if it shows.
     void place(const Scale& scale, QRect area);
+
+    QPushButton* settingsButton() const { return buttons_[0]; }
+    QPushButton* logButton() const { return buttons_[1]; }
+
+signals:
+    // One of its buttons asks for its action.
+    void asked(bramble::PlayerAction action);
+
+private:
+    QPushButton* buttons_[2] = {};
 };
 
 }  // namespace bramble

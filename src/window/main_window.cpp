@@ -28,6 +28,7 @@
 #include "window/preferences.h"
 #include "window/reading_aloud.h"
 #include "window/screen_mode.h"
+#include "window/settings_window.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "window/target_focus.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     keys_ = new ActionKeys(this);
     connect(keys_, &ActionKeys::acted, this, &MainWindow::act);
     help_ = new HelpPanel(keys_->bindings(), this);
+    connect(help_, &HelpPanel::asked, this, [this](PlayerAction action) { act(action); });
     tellKeys();
     connect(keys_, &ActionKeys::rebound, this, &MainWindow::tellKeys);
     focus_ = new TargetFocus(this);
@@ -169,13 +171,11 @@ void MainWindow::setPreferences(Preferences* preferences)
     preferences_ = preferences;
     reading_->setPreferences(preferences);
     screen_->setPreferences(preferences);
-    // The player's own keys, now and as they are changed.
+    // The player's own keys, now and as they are changed; the other
+    // choices, made in the settings, take effect here at once.
     takeOwnKeys();
     if (preferences_)
-        connect(preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
-            if (which == Preferences::Choice::Keys)
-                takeOwnKeys();
-        });
+        connect(preferences_, &Preferences::changed, this, &MainWindow::follow);
     // The log and the book open where the player last put them.
     for (FloatingPanel* panel : {static_cast<FloatingPanel*>(log_), static_cast<FloatingPanel*>(hints_->book())}) {
         disconnect(panel, &FloatingPanel::placeChosen, this, nullptr);
@@ -185,6 +185,39 @@ void MainWindow::setPreferences(Preferences* preferences)
         connect(panel, &FloatingPanel::placeChosen, this,
                 [this, panel](QPoint offset) { preferences_->setPanelPlace(panel->objectName(), offset); });
     }
+}
+
+void MainWindow::follow(Preferences::Choice which)
+{
+    using C = Preferences::Choice;
+    switch (which) {
+    case C::Keys: takeOwnKeys(); return;
+    case C::ScaleToFit:
+        if (ScalingToFit() != preferences_->scaleToFit())
+            screen_->toggleScaleToFit();
+        return;
+    case C::FullScreen:
+        if (isFullScreen() != preferences_->fullScreen())
+            screen_->toggleFullScreen();
+        return;
+    default: return;  // reading aloud follows them itself; the rest are read where used
+    }
+}
+
+void MainWindow::openSettings()
+{
+    if (!preferences_)
+        setPreferences(new Preferences(QString(), this));  // nothing kept
+    if (!settings_) {
+        settings_ = new SettingsWindow(*preferences_, this);
+        settings_->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the game and nothing under it, yet no loop of its own: a
+        // conversation waiting underneath goes on waiting as it was.
+        settings_->setWindowModality(Qt::ApplicationModal);
+    }
+    settings_->show();
+    settings_->raise();
+    settings_->activateWindow();
 }
 
 void MainWindow::act(PlayerAction action, bool down)
@@ -235,6 +268,7 @@ void MainWindow::act(PlayerAction action, bool down)
     case A::HintBook: hints_->ask(); return;
     case A::ScaleToFit: screen_->toggleScaleToFit(); return;
     case A::FullScreen: screen_->toggleFullScreen(); return;
+    case A::Settings: openSettings(); return;
     case A::Quit: close(); return;
     case A::Dismiss: dismiss(); return;
     case A::Point:

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "interaction/session.h"
 #include "window/player_actions.h"
+#include "window/preferences.h"
 #include "window/quit_flow.h"
+#include "window/settings_window.h"
 #include "window/scale.h"
 #include "window/window_stage.h"
 
@@ -16,7 +19,6 @@ class ConversationLog;
 class FloorView;
 class HelpPanel;
 class HintBookControl;
-class Preferences;
 class ReadingAloud;
 class ScreenMode;
 class SideBar;
@@ -75,6 +77,8 @@ public:
     // The keyboard's focus over what can be clicked; its name and its
     // moves are for whatever reads the game out.
     TargetFocus* targetFocus() const { return focus_; }
+    // The settings, while they are open.
+    SettingsWindow* settings() const { return settings_; }
 
 signals:
     // The window has closed for good: by the player's quit, or the ending.
@@ -95,6 +99,9 @@ private:
     void tellKeys();
     // The player's own keys from the preferences, or the table's.
     void takeOwnKeys();
+    // A choice made elsewhere (the settings) takes effect here.
+    void follow(Preferences::Choice which);
+    void openSettings();
     int floorOriginX() const;
     // Esc: what floats over the game goes first; then the full screen.
     void dismiss();
@@ -119,6 +126,7 @@ private:
     ScreenMode* screen_ = nullptr;
     ReadingAloud* reading_ = nullptr;
     Preferences* preferences_ = nullptr;
+    QPointer<SettingsWindow> settings_;
     QString saveDir_;
 };
 

@@ -72,6 +72,8 @@ const std::vector<ActionRow>& ActionTable()
         {A::ScaleToFit, "scale-to-fit", {Qt::Key_F10}, {},
          "scale the whole game to fit the window or the screen; again, its own size"},
         {A::FullScreen, "full-screen", {Qt::Key_F11}, {}, "full screen, or back"},
+        {A::Settings, "settings", {Qt::Key_F9}, {},
+         "the settings: the screen, reading aloud, the text's size, calm screens, high contrast and these keys"},
         {A::Quit, "quit", {Qt::CTRL | Qt::Key_Q}, {P::Start}, "quit, asked first as the close control asks"},
         {A::Dismiss, "dismiss", {Qt::Key_Escape}, {},
          "away with the help, the log and the book, or out of full screen; skip a card, hurry the dream"},
@@ -151,13 +153,9 @@ std::optional<QString> ActionBindings::refusal(PlayerAction action, QKeyCombinat
 {
     if (LoneModifier(key.key()))
         return QStringLiteral("%1 only changes other keys: press it with a key.").arg(KeyName(key.key()));
-    for (const Binding& b : bindings_) {
-        if (b.action == action)
-            continue;
-        for (QKeyCombination taken : b.keys)
-            if (taken == key)
-                return QStringLiteral("%1 is already the key for %2.").arg(KeyName(key), ActionTitle(b.action));
-    }
+    // As pressed today: Shift+L looks, though no binding names it.
+    if (const std::optional<PlayerAction> other = forKey(key); other && *other != action)
+        return QStringLiteral("%1 already asks for %2.").arg(KeyName(key), ActionTitle(*other));
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ enum class PlayerAction {
     FocusUp, FocusDown, FocusLeft, FocusRight,  // the keyboard's focus over the things to click
     FloorUp, FloorDown, FloorLeft, FloorRight,  // the same over the floor's tiles
     ClickFocus, GoOn, PreviousObject, NextObject,
-    Reveal, Log, HintBook, ReadAloud, ScaleToFit, FullScreen,
+    Reveal, Log, HintBook, ReadAloud, ScaleToFit, FullScreen, Settings,
     Quit, Dismiss, Help,
 };
 
@@ -65,7 +65,8 @@ public:
     std::optional<PlayerAction> forPad(PadButton button) const;
 
     // Why `key` cannot ask for `action`, in the player's words: a lone
-    // modifier, or a key another action has. None when it can.
+    // modifier, or a key that asks for another action as it is pressed
+    // today (Shift+L looks). None when it can.
     std::optional<QString> refusal(PlayerAction action, QKeyCombination key) const;
     // Makes `key` the action's one key (a keypad key brings its twin with
     // Num Lock off), unless refused: then nothing changes and the reason

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "window/comfort.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
+#include "window/settings_window.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "support/cards.h"
@@ -43,6 +45,17 @@ void newGame(TitleMenu* title, const QString& name)
         d->goButton()->click();
     });
     clickWord(title, 0);
+}
+
+// Load Game from the title menu, and the first save in its list.
+void loadFirstSave(TitleMenu* title)
+{
+    whenModal<LoadDialog>([](LoadDialog* d) {
+        QTRY_VERIFY(!d->listing());
+        d->fileList()->setCurrentRow(0);
+        d->loadButton()->click();
+    });
+    clickWord(title, 1);
 }
 
 // What a label or a message box shows, and how it reads its text.
@@ -293,12 +306,7 @@ private slots:
         QCOMPARE(title->scale(), ScreenScale(title));
         QCOMPARE(title->size(), title->scale().size(3930, 2475));
 
-        whenModal<LoadDialog>([](LoadDialog* d) {
-            QTRY_VERIFY(!d->listing());
-            d->fileList()->setCurrentRow(0);
-            d->loadButton()->click();
-        });
-        clickWord(title, 1);
+        loadFirstSave(title);
         QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         MainWindow* window = app.mainWindow();
         QVERIFY(window->isFullScreen());
@@ -331,6 +339,59 @@ private slots:
             QCOMPARE(Comforts().textScale, 2.0);
         }
         QCOMPARE(Comforts(), Comfort());
+    }
+
+    // At the title the words stay as they are: the settings come beside
+    // them, by the game's key for them, the player's own if chosen, or a
+    // right click. Scale to fit chosen there holds for the game that
+    // follows, and is kept.
+    void settingsFromTheTitle_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F9") << QStringLiteral("F9");
+        QTest::newRow("the player's own key") << QStringLiteral("own");
+        QTest::newRow("a right click") << QStringLiteral("right");
+    }
+    void settingsFromTheTitle()
+    {
+        QFETCH(QString, how);
+        ScaledToFit before(false);
+        QTemporaryDir saves, config;
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
+        const QString file = config.filePath(QStringLiteral("bramblecap.conf"));
+        if (how == QLatin1String("own"))
+            Preferences(file).setOwnKeys({{QStringLiteral("settings"), {Qt::CTRL | Qt::Key_Comma}}});
+        FakeClock clock;
+        CardDismisser player;
+        GameApp app(clock, saves.path(), file);
+        app.start();
+        TitleMenu* title = app.titleMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(title));
+        if (how == QLatin1String("F9")) {
+            QTest::keyClick(title, Qt::Key_F9);
+        } else if (how == QLatin1String("own")) {
+            QTest::keyClick(title, Qt::Key_F9);  // no longer the settings' key
+            QVERIFY(!title->findChild<SettingsWindow*>());
+            QTest::keyClick(title, Qt::Key_Comma, Qt::ControlModifier);
+        } else {
+            QContextMenuEvent right(QContextMenuEvent::Mouse, title->rect().center(), title->mapToGlobal(title->rect().center()));
+            QCoreApplication::sendEvent(title, &right);
+        }
+        auto* settings = title->findChild<SettingsWindow*>();
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QCOMPARE(title->word(0).text, QStringLiteral("New Game"));
+        QCOMPARE(title->word(1).text, QStringLiteral("Load Game"));
+        QCOMPARE(title->word(2).text, QStringLiteral("Quit"));
+        settings->scaleToFit()->click();
+        QVERIFY(ScalingToFit());
+        settings->closeButton()->click();
+        QTRY_VERIFY(!title->findChild<SettingsWindow*>());
+
+        loadFirstSave(title);
+        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        QVERIFY(app.mainWindow()->scale().factor() != 1.0);
+        QCOMPARE(Preferences(file).scaleToFit(), true);
     }
 
     // A player's name and a file's name are shown as typed, wherever they

@@ -166,22 +166,28 @@ private slots:
         using A = PlayerAction;
         QTest::newRow("a free key") << A::Look << QKeyCombination(Qt::Key_K) << QString()
                                     << QList<QKeyCombination>{Qt::Key_K};
-        QTest::newRow("with a modifier") << A::Log << QKeyCombination(Qt::CTRL | Qt::Key_L) << QString()
-                                         << QList<QKeyCombination>{Qt::CTRL | Qt::Key_L};
+        QTest::newRow("with a modifier") << A::Log << QKeyCombination(Qt::CTRL | Qt::Key_J) << QString()
+                                         << QList<QKeyCombination>{Qt::CTRL | Qt::Key_J};
         QTest::newRow("its own key again") << A::GoOn << QKeyCombination(Qt::Key_Space) << QString()
                                            << QList<QKeyCombination>{Qt::Key_Space};
         QTest::newRow("a keypad key brings its twin")
             << A::ExitUpLeft << QKeyCombination(kPad | Qt::Key_8) << QString()
             << QList<QKeyCombination>{kPad | Qt::Key_8, kPad | Qt::Key_Up};
         QTest::newRow("another action's key")
-            << A::Look << QKeyCombination(Qt::Key_T) << QStringLiteral("T is already the key for Take.")
+            << A::Look << QKeyCombination(Qt::Key_T) << QStringLiteral("T already asks for Take.")
             << QList<QKeyCombination>{Qt::Key_L};
         QTest::newRow("quit's, a shortcut") << A::Take << QKeyCombination(Qt::CTRL | Qt::Key_Q)
-                                            << QStringLiteral("Ctrl+Q is already the key for Quit.")
+                                            << QStringLiteral("Ctrl+Q already asks for Quit.")
                                             << QList<QKeyCombination>{Qt::Key_T};
         QTest::newRow("the twin another action's")
             << A::Look << QKeyCombination(kPad | Qt::Key_Home)
-            << QStringLiteral("Keypad 7 is already the key for Exit up left.") << QList<QKeyCombination>{Qt::Key_L};
+            << QStringLiteral("Keypad 7 already asks for Exit up left.") << QList<QKeyCombination>{Qt::Key_L};
+        QTest::newRow("a key another's with Shift")
+            << A::Take << QKeyCombination(Qt::SHIFT | Qt::Key_L) << QStringLiteral("Shift+L already asks for Look.")
+            << QList<QKeyCombination>{Qt::Key_T};
+        QTest::newRow("Shift+Tab, as Reveal's Tab")
+            << A::Look << QKeyCombination(Qt::SHIFT | Qt::Key_Backtab) << QStringLiteral("Tab already asks for Reveal.")
+            << QList<QKeyCombination>{Qt::Key_L};
         QTest::newRow("a modifier alone") << A::Look << QKeyCombination(Qt::SHIFT | Qt::Key_Shift)
                                           << QStringLiteral("Shift only changes other keys: press it with a key.")
                                           << QList<QKeyCombination>{Qt::Key_L};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "window/player_actions.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace bramble {
+
+class Preferences;
+
+// Every choice the player can make, in one window: the screen, reading
+// aloud and its rate, the text's size, calm screens, high contrast and the
+// keys. Each choice is kept the moment it is made, and whoever follows the
+// preferences takes it up at once; the window follows them too, so a
+// choice made by its key (F10, F11, F2) shows here as it is made.
+//
+// Everything in it is a button, a box to tick or a row of a list, so the
+// keyboard's Tab and the pad's d-pad reach all of it. A key is changed by
+// choosing its action's row and pressing the new key: a key another action
+// has, or a modifier alone, is refused with the reason.
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The pace of reading and the text's size go up and down by these.
+    static constexpr int kRateStep = 10, kTextStep = 25;
+
+    SettingsWindow(Preferences& preferences, QWidget* parent);
+
+    // The parts, for the tests and the pad.
+    QCheckBox* scaleToFit() const { return scaleToFit_; }
+    QCheckBox* fullScreen() const { return fullScreen_; }
+    QCheckBox* readAloud() const { return readAloud_; }
+    QPushButton* slower() const { return slower_; }
+    QPushButton* faster() const { return faster_; }
+    QLabel* rate() const { return rate_; }
+    QPushButton* smaller() const { return smaller_; }
+    QPushButton* larger() const { return larger_; }
+    QLabel* textSize() const { return textSize_; }
+    QCheckBox* calmScreens() const { return calm_; }
+    QCheckBox* highContrast() const { return contrast_; }
+    QTreeWidget* keys() const { return keys_; }
+    // What the last key pressed for an action came to, or what to press.
+    QLabel* keyMessage() const { return keyMessage_; }
+    QPushButton* defaultKeys() const { return defaultKeys_; }
+    QPushButton* closeButton() const { return close_; }
+
+    // The action whose new key the window waits for, if any.
+    std::optional<PlayerAction> choosingKeyFor() const { return choosing_; }
+    // Waits for the new key of the action on `row` of the keys' list.
+    void chooseKey(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Everything shows the preferences as they are now.
+    void showChoices();
+    void sizeText();
+    void takeKey(QKeyCombination key);
+    // The list's rows: the actions that have keys of their own.
+    void listKeys();
+
+    Preferences& preferences_;
+    ActionBindings bindings_;
+    std::optional<PlayerAction> choosing_;
+    QCheckBox* scaleToFit_ = nullptr;
+    QCheckBox* fullScreen_ = nullptr;
+    QCheckBox* readAloud_ = nullptr;
+    QPushButton* slower_ = nullptr;
+    QPushButton* faster_ = nullptr;
+    QLabel* rate_ = nullptr;
+    QPushButton* smaller_ = nullptr;
+    QPushButton* larger_ = nullptr;
+    QLabel* textSize_ = nullptr;
+    QCheckBox* calm_ = nullptr;
+    QCheckBox* contrast_ = nullptr;
+    QTreeWidget* keys_ = nullptr;
+    QLabel* keyMessage_ = nullptr;
+    QPushButton* defaultKeys_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace bramble
