@@ -171,8 +171,8 @@ private slots:
         QTest::newRow("its own key again") << A::GoOn << QKeyCombination(Qt::Key_Space) << QString()
                                            << QList<QKeyCombination>{Qt::Key_Space};
         QTest::newRow("a keypad key brings its twin")
-            << A::ExitUpLeft << QKeyCombination(kPad | Qt::Key_8) << QString()
-            << QList<QKeyCombination>{kPad | Qt::Key_8, kPad | Qt::Key_Up};
+            << A::ExitUpLeft << QKeyCombination(kPad | Qt::Key_5) << QString()
+            << QList<QKeyCombination>{kPad | Qt::Key_5, kPad | Qt::Key_Clear};
         QTest::newRow("another action's key")
             << A::Look << QKeyCombination(Qt::Key_T) << QStringLiteral("T already asks for Take.")
             << QList<QKeyCombination>{Qt::Key_L};
