@@ -214,6 +214,8 @@ void MainWindow::openSettings()
         // Over the game and nothing under it, yet no loop of its own: a
         // conversation waiting underneath goes on waiting as it was.
         settings_->setWindowModality(Qt::ApplicationModal);
+        // Put away, it hands the keys (and the pad) back to the game.
+        connect(settings_, &QDialog::finished, this, [this] { activateWindow(); });
     }
     settings_->show();
     settings_->raise();

@@ -62,7 +62,9 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     auto tick = [&](const QString& text, void (Preferences::*set)(bool)) {
         auto* box = new QCheckBox(text, this);
         connect(box, &QCheckBox::toggled, this, [this, set](bool on) { (preferences_.*set)(on); });
-        layout->addWidget(box);
+        // As wide as its words: a click anywhere on it, the pad's in its
+        // middle too, ticks it.
+        layout->addWidget(box, 0, Qt::AlignLeft);
         return box;
     };
     scaleToFit_ = tick(QStringLiteral("Scale the game to fit the window or the screen"), &Preferences::setScaleToFit);

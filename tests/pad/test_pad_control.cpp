@@ -22,6 +22,10 @@
 #include "window/main_window.h"
 #include "window/hint_book_control.h"
 #include "window/help_panel.h"
+#include "window/preferences.h"
+#include "window/settings_window.h"
+#include "window/conversation_log.h"
+#include <QCheckBox>
 #include "window/side_bar.h"
 #include "window/message_box.h"
 #include "window/talk_box.h"
@@ -437,6 +441,50 @@ private slots:
     }
 
     // Start asks "Quit?" where the game can be left; east says No to it.
+    // The settings and the log have no pad button of their own: in the game
+    // Back's help has buttons for them, and in the settings the d-pad and
+    // the bottom button tick full screen, the right button closes them. At
+    // the title, which has no help, Back asks for the settings.
+    void settingsAndLogByPad()
+    {
+        Game g;
+        Preferences choices{QString()};
+        g.window.setPreferences(&choices);
+        Pad p;
+        HelpPanel* help = g.window.help();
+        auto at = [](QWidget* w) -> std::optional<ClickTarget> {
+            if (!w)
+                return std::nullopt;
+            return ClickTarget{w, -1, ScreenPoint(w, w->rect().center())};
+        };
+        auto settings = [&] { return g.window.settings(); };
+        p.player.tap("help", [&] { return g.ready(); }, PadButton::Back)
+            .walkTo("to Settings", [&] { return help->isVisible(); }, [&] { return at(help->settingsButton()); })
+            .tap("Settings", [] { return true; }, PadButton::South)
+            .walkTo("to full screen", [&] { return settings() && QApplication::activeModalWidget() == settings(); },
+                    [&] { return settings() ? at(settings()->fullScreen()) : std::nullopt; })
+            .tap("full screen", [] { return true; }, PadButton::South)
+            .tap("away", [&] { return g.window.isFullScreen(); }, PadButton::East)
+            .walkTo("to the log", [&] { return !settings() && g.ready(); }, [&] { return at(help->logButton()); })
+            .tap("the log", [] { return true; }, PadButton::South);
+        QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
+        QVERIFY(choices.fullScreen());
+        QTRY_VERIFY(g.window.log()->isVisible());
+
+        GameState state;
+        FakeClock clock;
+        Random random(0);
+        TitleMenu title(state, clock, random);
+        QSignalSpy asked(&title, &TitleMenu::settingsRequested);
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        title.activateWindow();
+        p.player.tap("Back", [&] { return QApplication::activeWindow() == &title; }, PadButton::Back);
+        p.player.start();
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        QCOMPARE(asked.count(), 1);
+    }
+
     void startAsksQuit_data()
     {
         QTest::addColumn<bool>("title");
