@@ -37,8 +37,13 @@ GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preference
     connect(&preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
         if (main_)
             return;  // the game window follows them itself
-        if (which == Preferences::Choice::ScaleToFit)
+        if (which == Preferences::Choice::ScaleToFit) {
             SetScalingToFit(preferences_.scaleToFit());
+            if (title_ && !title_->isHidden()) {
+                title_->rescale();
+                CentreOnScreen(title_);
+            }
+        }
         if (which == Preferences::Choice::Keys && title_)
             title_->setBindings(bindings());
     });

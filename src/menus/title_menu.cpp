@@ -264,6 +264,16 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void TitleMenu::rescale()
+{
+    scale_ = ScreenScale(this);
+    SetWindowScale(this, scale_);
+    setFont(scale_.font(8));
+    setFixedSize(scale_.size(3930, 2475));
+    tick();  // the words take their faces at the new size
+    update();
+}
+
 void TitleMenu::contextMenuEvent(QContextMenuEvent*)
 {
     emit settingsRequested();

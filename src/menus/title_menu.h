@@ -56,6 +56,8 @@ public:
     };
     const Word& word(int k) const { return words_[static_cast<std::size_t>(k % 3)]; }
     Scale scale() const { return scale_; }
+    // Scale to fit switched while the menu shows: it takes the new size.
+    void rescale();
     // The keys as the player has them: the settings' key is asked here too.
     void setBindings(const ActionBindings& bindings) { bindings_ = bindings; }
 

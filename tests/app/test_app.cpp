@@ -383,8 +383,14 @@ private slots:
         QCOMPARE(title->word(0).text, QStringLiteral("New Game"));
         QCOMPARE(title->word(1).text, QStringLiteral("Load Game"));
         QCOMPARE(title->word(2).text, QStringLiteral("Quit"));
+        QCOMPARE(title->scale().factor(), 1.0);
         settings->scaleToFit()->click();
         QVERIFY(ScalingToFit());
+        // The title itself at once, as it would have come.
+        QVERIFY(title->scale().factor() != 1.0);
+        QCOMPARE(title->scale(), ScreenScale(title));
+        QCOMPARE(title->size(), title->scale().size(3930, 2475));
+        QCOMPARE(title->word(0).font.pointSizeF(), title->scale().font(24).pointSizeF());
         settings->closeButton()->click();
         QTRY_VERIFY(!title->findChild<SettingsWindow*>());
 
