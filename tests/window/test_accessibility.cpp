@@ -18,6 +18,8 @@
 #include "window/hint_book_control.h"
 #include "window/conversation_log.h"
 #include "window/message_box.h"
+#include "window/preferences.h"
+#include "window/settings_window.h"
 #include "window/accessibility.h"
 #include "window/click_targets.h"
 #include "window/side_bar.h"
@@ -322,6 +324,11 @@ private slots:
                     box->close();
             });
             AskBox(nullptr, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo);
+        } else if (window == QLatin1String("the settings")) {
+            Preferences choices{QString()};
+            SettingsWindow settings(choices, nullptr);
+            settings.show();
+            check(&settings);
         } else if (window == QLatin1String("the dream")) {
             IntroScene dream(QStringLiteral("Robin"), 1);
             dream.show();
@@ -348,7 +355,7 @@ private slots:
     void everyWindowIsNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the dream", "the about box",
+        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the settings", "the dream", "the about box",
                                    "the main window, its help shown", "the log", "the hint book"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
