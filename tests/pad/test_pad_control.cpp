@@ -554,12 +554,20 @@ private slots:
         }
         IntroScene dream(QStringLiteral("Ada"), 0);
         QSignalSpy finished(&dream, &IntroScene::finished);
+        // Hurried is told by the dream's own beats, not the clock on the
+        // wall: a loaded machine slows the beats and the presses alike.
+        int unhurried = 0;
+        for (IntroState alone; IntroTick(alone).show != IntroFrame::Show::End;)
+            ++unhurried;
+        QSignalSpy beats(dream.timer(), &QTimer::timeout);
         p.presses("the dream", [&] { return dream.running(); }, presses);
         p.player.start();
         dream.start();
-        // Unhurried the dream takes over five seconds; each press cuts a
-        // fade short.
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        // Each press cuts a fade short.
+        QVERIFY2(beats.count() * kTicksPerPaint < unhurried * 3 / 4,
+                 qPrintable(QStringLiteral("%1 beats of %2 ticks, %3 ticks unhurried")
+                                .arg(beats.count()).arg(kTicksPerPaint).arg(unhurried)));
     }
 
     // East closes the dialogs: nothing loaded, no new game.
