@@ -1,7 +1,9 @@
 #include "window/floating_panel.h"
 
 #include <QCoreApplication>
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QScreen>
 
 #include "window/caption_bar.h"
@@ -49,6 +51,13 @@ QPalette FloatingPanel::inkPalette()
     pal.setColor(QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::Text, Qt::white);
     return pal;
+}
+
+void FloatingPanel::scrollPage(int pages)
+{
+    if (auto* area = findChild<QAbstractScrollArea*>())
+        area->verticalScrollBar()->triggerAction(pages < 0 ? QAbstractSlider::SliderPageStepSub
+                                                           : QAbstractSlider::SliderPageStepAdd);
 }
 
 void FloatingPanel::passKeysOn()

@@ -35,6 +35,9 @@ public:
     void keepPlace(std::optional<QPoint> offset) { kept_ = offset; }
     std::optional<QPoint> keptPlace() const { return kept_; }
     CaptionBar* caption() const { return caption_; }
+    // What the panel shows, a page back (`pages` below 0) or on: the keys
+    // reach it only through the game.
+    void scrollPage(int pages);
 
 signals:
     // The player has put the panel somewhere: where, from the top left of

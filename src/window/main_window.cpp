@@ -266,6 +266,12 @@ void MainWindow::act(PlayerAction action, bool down)
         placeHelp();
         return;
     case A::Log: log_->toggle(); return;
+    case A::ScrollBack:
+    case A::ScrollOn:
+        for (FloatingPanel* panel : {static_cast<FloatingPanel*>(log_), static_cast<FloatingPanel*>(hints_->book())})
+            if (panel->isVisible())
+                panel->scrollPage(action == A::ScrollBack ? -1 : 1);
+        return;
     case A::ReadAloud: reading_->toggle(); return;
     case A::HintBook: hints_->ask(); return;
     case A::ScaleToFit: screen_->toggleScaleToFit(); return;

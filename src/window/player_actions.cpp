@@ -68,6 +68,10 @@ const std::vector<ActionRow>& ActionTable()
         // A hint comes only when asked for: a key held down asks once.
         {A::HintBook, "hint-book", {Qt::Key_F3}, {P::LeftStick},
          "the hint book: the story so far and what to do next; again, the next hint", false, true},
+        // With Ctrl the arrows did nothing before the focus came, and the
+        // focus has no use for it.
+        {A::ScrollBack, "scroll-back", {Qt::CTRL | Qt::Key_Up}, {}, "the log and the hint book, open: a page back or on"},
+        {A::ScrollOn, "scroll-on", {Qt::CTRL | Qt::Key_Down}, {}, "the log and the hint book, open: a page back or on"},
         {A::ReadAloud, "read-aloud", {Qt::Key_F2}, {}, "read the game aloud, each speaker in a voice of their own"},
         {A::ScaleToFit, "scale-to-fit", {Qt::Key_F10}, {},
          "scale the whole game to fit the window or the screen; again, its own size"},

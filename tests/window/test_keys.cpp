@@ -24,6 +24,7 @@
 #include "window/side_bar.h"
 #include "window/spoken_lines.h"
 #include "window/talk_box.h"
+#include "window/target_focus.h"
 
 using namespace bramble;
 
@@ -302,6 +303,28 @@ private slots:
                               QStringLiteral("Pelwin: ") + noVoice}));
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.log()->isVisible());
+    }
+
+    // Ctrl+Up and Ctrl+Down page back and on through the log, which the
+    // keyboard reaches only through the game; the focus stays where it was.
+    void logPageKeys()
+    {
+        Window w;
+        for (int n = 0; n < 150; ++n)
+            w.window.log()->follow(1, QStringLiteral("Line %1").arg(n), Speaker::Narrator, QStringLiteral("Pelwin"), 0xFFFFFF);
+        w.press(Qt::Key_H);
+        QScrollBar* bar = w.window.log()->view()->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->pageStep());
+        bar->setValue(bar->maximum());
+        const int end = bar->value();
+        w.press(Qt::Key_Up, Qt::ControlModifier);
+        const int back = bar->value();
+        QVERIFY(back < end);
+        w.press(Qt::Key_Up, Qt::ControlModifier);
+        QVERIFY(bar->value() < back);
+        w.press(Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(bar->value() > back - bar->pageStep());
+        QVERIFY(!w.window.targetFocus()->shown());
     }
 
     // With no voice, F2 is answered in the narrator's line. A conversation
