@@ -58,6 +58,7 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
 void TalkBox::setScale(Scale scale)
 {
     scale_ = scale;
+    tallest_ = 0;  // a new scale or text size finds its own height
     for (int slot = 0; slot < 2; ++slot) {
         names_[slot]->setFont(TextFont(scale_, 13.5));
         speech_[slot]->setFont(TextFont(scale_, 8));
@@ -121,7 +122,12 @@ void TalkBox::stack()
         top += high + scale_.px(kLineGap * text);
     }
     constexpr int kBelow = kBoxHeight - kLineTop[1] - kSpeechHeight;
-    const int wanted = text == 1 ? scale_.px(kBoxHeight) : top - scale_.px(kLineGap * text) + scale_.px(kBelow * text);
+    int wanted = text == 1 ? scale_.px(kBoxHeight) : top - scale_.px(kLineGap * text) + scale_.px(kBelow * text);
+    // Grown for a long line, the box stays grown: a box breathing with
+    // every line would bob the exits and the floor's foot up and down.
+    if (text > 1)
+        wanted = std::max(wanted, tallest_);
+    tallest_ = wanted;
     if (wanted != height_) {
         height_ = wanted;
         resize(width(), height_);

@@ -61,6 +61,7 @@ private:
     PictureButton* marker_ = nullptr;
     Scale scale_;
     int height_ = 0;
+    int tallest_ = 0;
 };
 
 }  // namespace bramble

@@ -179,6 +179,11 @@ private slots:
         QVERIFY(game.window.arrowBox()->geometry().bottom() < talk->y());
         QVERIFY(talk->speechLabel(0)->geometry().bottom() < talk->speechLabel(1)->y());
         QVERIFY(talk->marker()->y() >= talk->speechLabel(1)->y());
+        // Short lines after it leave the box as it is: the exits stay put.
+        const int grown = talk->height();
+        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
+        Script(game.window.session()).player(QStringLiteral("Hm."));
+        QCOMPARE(talk->height(), grown);
     }
 
     // A panel open as the text size changes takes it up there and then,
