@@ -59,9 +59,13 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     SetWindowScale(this, WindowScale(parent));
 
     auto* layout = new QVBoxLayout(this);
-    auto tick = [&](const QString& text, void (Preferences::*set)(bool)) {
+    // The choices are reached through a pointer of their own: a member
+    // reached through a `this` captured twice over is one GCC's checks
+    // take for a null.
+    Preferences* const choices = &preferences_;
+    auto tick = [this, layout, choices](const QString& text, void (Preferences::*set)(bool)) {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::toggled, this, [this, set](bool on) { (preferences_.*set)(on); });
+        connect(box, &QCheckBox::toggled, this, [choices, set](bool on) { (choices->*set)(on); });
         // As wide as its words: a click anywhere on it, the pad's in its
         // middle too, ticks it.
         layout->addWidget(box, 0, Qt::AlignLeft);
@@ -72,7 +76,7 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     readAloud_ = tick(QStringLiteral("Read the talk aloud"), &Preferences::setReadAloud);
 
     // A value with a button either side: a pad's click reaches each.
-    auto steps = [&](const QString& down, const QString& up, QLabel** value, int step, int (Preferences::*get)() const,
+    auto steps = [this, layout, choices](const QString& down, const QString& up, QLabel** value, int step, int (Preferences::*get)() const,
                      void (Preferences::*set)(int)) {
         auto* row = new QHBoxLayout;
         auto* less = new QPushButton(down, this);
@@ -81,8 +85,8 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         (*value)->setAlignment(Qt::AlignCenter);
         for (QPushButton* b : {less, more})
             b->setAutoDefault(false);
-        connect(less, &QPushButton::clicked, this, [this, get, set, step] { (preferences_.*set)((preferences_.*get)() - step); });
-        connect(more, &QPushButton::clicked, this, [this, get, set, step] { (preferences_.*set)((preferences_.*get)() + step); });
+        connect(less, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() - step); });
+        connect(more, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() + step); });
         row->addWidget(less);
         row->addWidget(*value, 1);
         row->addWidget(more);
