@@ -73,7 +73,7 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     };
     scaleToFit_ = tick(QStringLiteral("Scale the game to fit the window or the screen"), &Preferences::setScaleToFit);
     fullScreen_ = tick(QStringLiteral("Full screen"), &Preferences::setFullScreen);
-    readAloud_ = tick(QStringLiteral("Read the talk aloud"), &Preferences::setReadAloud);
+    readAloud_ = tick(QStringLiteral("Read the game aloud"), &Preferences::setReadAloud);
 
     // A value with a button either side: a pad's click reaches each.
     auto steps = [this, layout, choices](const QString& down, const QString& up, QLabel** value, int step, int (Preferences::*get)() const,
