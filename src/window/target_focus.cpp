@@ -1,5 +1,6 @@
 #include "window/target_focus.h"
 
+#include <QAbstractButton>
 #include <QChildEvent>
 #include <QPainter>
 #include <QPointer>
@@ -194,7 +195,11 @@ void TargetFocus::moveTo(const ClickTarget& target)
 void TargetFocus::place()
 {
     const QRect area = TargetRect(on_);
-    ring_->ring(QRect(WindowPoint(window_, area.topLeft()), area.size()), name_);
+    // A button already says what it is: its name written under it again
+    // would only hide the button below.
+    const auto* button = qobject_cast<const QAbstractButton*>(on_.widget.data());
+    const bool saysItself = button && on_.part < 0 && QString(button->text()).remove(u'&') == name_;
+    ring_->ring(QRect(WindowPoint(window_, area.topLeft()), area.size()), saysItself ? QString() : name_);
     ring_->raise();
     ring_->show();
 }

@@ -156,7 +156,9 @@ private slots:
         QVERIFY(first);
         QVERIFY(!OnLayer(*first, TargetLayer::Floor));
         QCOMPARE(moved.last().at(1).toString(), TargetName(*first));
-        QCOMPARE(w.focus().ring()->name(), TargetName(*first));
+        // A button says its own name; the ring adds no label over the next.
+        QVERIFY(qobject_cast<QAbstractButton*>(first->widget.data()));
+        QCOMPARE(w.focus().ring()->name(), QString());
         // The ring goes round the thing, in the window's pixels.
         const QRect area = TargetRect(*first);
         QVERIFY(w.focus().ring()->geometry().contains(QRect(WindowPoint(&w.window, area.topLeft()), area.size())));
@@ -176,6 +178,8 @@ private slots:
         w.press(Qt::Key_Down, Qt::ShiftModifier);
         QVERIFY(OnLayer(*w.focus().target(), TargetLayer::Floor));
         QVERIFY(w.focus().name().contains(QLatin1String(", row ")));
+        // A tile says nothing of itself: the ring writes its name.
+        QCOMPARE(w.focus().ring()->name(), w.focus().name());
         w.press(Qt::Key_Left);
         QVERIFY(w.focus().target());
         QVERIFY(!OnLayer(*w.focus().target(), TargetLayer::Floor));
