@@ -55,9 +55,12 @@ key Tab space Return
 need "the dream shows" wl_wait "Dream"
 check "... over the whole screen" until_true 10 wl_covers "Dream" 0 0 1280 1024
 
-# Esc hurries the dream to the Part I card, and Esc skips the card.
-hurry() { wl_shows "$splash_name" && return 0; key Escape; return 1; }
-need "the Part I card follows the dream" until_true 60 hurry
+# Esc reaches the dream and hurries a fade, then the Part I card follows by
+# itself. Not Esc until the card shows: Esc also skips the card, and a card
+# that came between a look at the compositor's scene and the next Esc
+# would go unseen (a busy machine makes that look slow).
+key Escape Escape
+need "the Part I card follows the dream" wl_wait "$splash_name"
 check "... over the whole screen" until_true 10 wl_covers "$splash_name" 0 0 1280 1024
 skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
 need "Esc leaves the card for the main window" until_true 30 skip_card
