@@ -3,26 +3,58 @@
 #include "core/stage.h"
 #include "core/speakers.h"
 
+#include <initializer_list>
+
 namespace bramble {
+
+namespace {
+
+// What each floor tile is: a word or two that names it, and what the
+// narrator says to Look at it (nothing for the wood and the ice).
+struct TileLook {
+    std::initializer_list<int> codes;
+    const char* word;
+    const char* look;
+};
+const TileLook kTileLooks[] = {
+    {{1}, "door", "The bathroom door."},
+    {{2, 3, 8, 10}, "tiles", "Tiles."},
+    {{4, 5}, "bathroom wall", "The bathroom wall."},
+    {{6, 7}, "grey brick wall", "Grey brick wall."},
+    {{9}, "grass", "That's meant to be grass."},
+    {{11}, "road", "Hmmm...   It's yellow,  it's brick,  it's a road...   Nope,  doesn't ring a bell."},
+    {{12, 13}, "red brick wall", "Red brick wall."},
+    {{14}, "grass with hay", "Grass with hay."},
+    {{15}, "water", "That's meant to be water."},
+    {{16}, "roof", "I don't remember what that's meant to be."},
+    {{17}, "rainbow", "It's a rainbow.   I'm sorry it's flat."},
+    {{18}, "wooden wall", "Wooden wall."},
+    {{19}, "swamp", "Swamp?   Bog?   Deadly Desert?   Call it what you like,  I'm not fussy."},
+    {{20, 21}, "wood", nullptr},
+    {{22, 23, 24}, "ice", nullptr},
+};
+
+const TileLook* lookOf(int code)
+{
+    for (const TileLook& tile : kTileLooks)
+        for (int c : tile.codes)
+            if (c == code)
+                return &tile;
+    return nullptr;
+}
+
+}  // namespace
 
 QString TileLookText(int code)
 {
-    switch (code) {
-    case 1: return QStringLiteral("The bathroom door.");
-    case 2: case 3: case 8: case 10: return QStringLiteral("Tiles.");
-    case 4: case 5: return QStringLiteral("The bathroom wall.");
-    case 6: case 7: return QStringLiteral("Grey brick wall.");
-    case 9: return QStringLiteral("That's meant to be grass.");
-    case 11: return QStringLiteral("Hmmm...   It's yellow,  it's brick,  it's a road...   Nope,  doesn't ring a bell.");
-    case 12: case 13: return QStringLiteral("Red brick wall.");
-    case 14: return QStringLiteral("Grass with hay.");
-    case 15: return QStringLiteral("That's meant to be water.");
-    case 16: return QStringLiteral("I don't remember what that's meant to be.");
-    case 17: return QStringLiteral("It's a rainbow.   I'm sorry it's flat.");
-    case 18: return QStringLiteral("Wooden wall.");
-    case 19: return QStringLiteral("Swamp?   Bog?   Deadly Desert?   Call it what you like,  I'm not fussy.");
-    default: return QString();
-    }
+    const TileLook* tile = lookOf(code);
+    return tile && tile->look ? QString::fromUtf8(tile->look) : QString();
+}
+
+QString TileWord(int code)
+{
+    const TileLook* tile = lookOf(code);
+    return tile ? QString::fromUtf8(tile->word) : QStringLiteral("floor");
 }
 
 void LookAtTile(Stage& stage, int code)

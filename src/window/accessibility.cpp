@@ -42,11 +42,9 @@ void press(QWidget* w, int part)
     QTimer::singleShot(0, w, [w = QPointer<QWidget>(w), part] {
         if (!w)
             return;
-        for (const ClickTarget& target : ClickTargets(w->window()))
-            if (target.widget == w && target.part == part) {
-                Click(target);
-                return;
-            }
+        const QList<ClickTarget> targets = ClickTargets(w->window());
+        if (const int i = IndexOf(targets, {w, part}); i >= 0)
+            Click(targets[i]);
     });
 }
 
@@ -347,12 +345,11 @@ private:
     }
     QString pictureName() const
     {
-        static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
         QWidget* w = widget();
         if (auto* box = qobject_cast<ArrowBox*>(w->parentWidget()))
             for (int i = 0; i < 4; ++i)
                 if (box->blocked(i) == w)
-                    return QStringLiteral("No way out ") + QLatin1String(ways[i]);
+                    return QStringLiteral("No way out ") + WayWord(i);
         for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
             if (auto* bar = qobject_cast<SideBar*>(up); bar && bar->currentItem() == w) {
                 const QString item = ItemLabel(bar->inventory().current);

@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QRegion>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 
 #include "interaction/movement.h"
+#include "interaction/tile_looks.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/picture_button.h"
@@ -200,51 +202,11 @@ int IndexOf(const QList<ClickTarget>& targets, const ClickTarget& target)
 
 namespace {
 
-// What a floor half shows, in a word or two, by its tile's code.
-QString tileWord(int code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("door");
-    case 2: case 3: case 8: case 10: return QStringLiteral("tiles");
-    case 4: case 5: return QStringLiteral("bathroom wall");
-    case 6: case 7: return QStringLiteral("grey brick wall");
-    case 9: return QStringLiteral("grass");
-    case 11: return QStringLiteral("road");
-    case 12: case 13: return QStringLiteral("red brick wall");
-    case 14: return QStringLiteral("grass with hay");
-    case 15: return QStringLiteral("water");
-    case 16: return QStringLiteral("roof");
-    case 17: return QStringLiteral("rainbow");
-    case 18: return QStringLiteral("wooden wall");
-    case 19: return QStringLiteral("swamp");
-    case 20: case 21: return QStringLiteral("wood");
-    case 22: case 23: case 24: return QStringLiteral("ice");
-    default: return QStringLiteral("floor");
-    }
-}
-
-// The words on a button, without the marks of their shortcut letters.
-QString buttonWords(const QAbstractButton* button)
-{
-    QString text = button->text();
-    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1String("\x01"), QLatin1String("&"));
-    return text;
-}
-
 // A text box is called by the label that stands for it.
 QString boxName(const QLineEdit* box)
 {
-    if (!box->accessibleName().isEmpty())
-        return box->accessibleName();
-    for (const QLabel* label : box->window()->findChildren<QLabel*>())
-        if (label->buddy() == box) {
-            QString text = label->text().simplified();
-            text.remove(QLatin1Char('&'));
-            return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
-        }
-    return box->placeholderText();
+    const QString name = LabelledName(box);
+    return name.isEmpty() ? box->placeholderText() : name;
 }
 
 QString floorName(const FloorView* floor, int part)
@@ -254,7 +216,7 @@ QString floorName(const FloorView* floor, int part)
         return KindLabel(room.kindOf(part));
     const int cell = (part - kFloorHalf) / 2, half = (part - kFloorHalf) % 2;
     return QStringLiteral("%1, row %2, column %3, %4 half")
-        .arg(tileWord(room.tileCode(cell, half)))
+        .arg(TileWord(room.tileCode(cell, half)))
         .arg(cell / 10 + 1)
         .arg(cell % 10 + 1)
         .arg(half == 0 ? QStringLiteral("left") : QStringLiteral("right"));
@@ -264,8 +226,7 @@ QString floorName(const FloorView* floor, int part)
 // floor beside it shows.
 QString arrowName(const ArrowButton* arrow)
 {
-    static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
-    QString name = QStringLiteral("Way out ") + QLatin1String(ways[arrow->index() & 3]);
+    QString name = QStringLiteral("Way out ") + WayWord(arrow->index());
     const auto* floor = arrow->window()->findChild<const FloorView*>();
     const RoomData* here = floor ? WorldCatalogue().room(floor->room().room) : nullptr;
     QString there = here ? RoomName(here->exits[static_cast<std::size_t>(arrow->index() & 3)].to) : QString();
@@ -277,6 +238,46 @@ QString arrowName(const ArrowButton* arrow)
 }
 
 }  // namespace
+
+QString Unmarked(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\u0001"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+QString ButtonWords(const QAbstractButton* button) { return Unmarked(button->text()); }
+
+QString LabelWords(const QLabel* label)
+{
+    const QString text = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                             : label->text();
+    // A label of another widget marks its key with "&", as a button does.
+    return label->buddy() ? Unmarked(text).simplified() : text.simplified();
+}
+
+QString LabelledName(const QWidget* widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == widget) {
+            QString words = LabelWords(label);
+            while (words.endsWith(QLatin1Char(':')))
+                words.chop(1);
+            return words;
+        }
+    }
+    return {};
+}
+
+QString WayWord(int index)
+{
+    static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
+    return QLatin1String(ways[index & 3]);
+}
 
 QString ItemLabel(int item)
 {
@@ -306,7 +307,7 @@ QString TargetName(const ClickTarget& target)
     if (!w->accessibleName().isEmpty())
         return w->accessibleName();
     if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
-        return buttonWords(button);
+        return ButtonWords(button);
     return w->toolTip();
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+class QLabel;
+
 namespace bramble {
 
 // Floor halves count from here, clear of the props' images.
@@ -49,6 +52,19 @@ int IndexOf(const QList<ClickTarget>& targets, const ClickTarget& target);
 // to, "..." as going on, an inventory slot by its item, a button by its
 // words, a title word, a text box by its label, a list's row by its text.
 QString TargetName(const ClickTarget& target);
+
+// Words as shown, without the marks of their shortcut letters: "&Yes"
+// reads "Yes", and "&&" is a real ampersand.
+QString Unmarked(QString text);
+QString ButtonWords(const QAbstractButton* button);
+// A label's words as shown, rich text read as plain.
+QString LabelWords(const QLabel* label);
+// What a widget is called: the name it was given, else the words of the
+// label that stands for it (without a closing colon); empty with neither.
+QString LabelledName(const QWidget* widget);
+
+// Which way an exit arrow (by its index) points: "up-left", "down-right".
+QString WayWord(int index);
 
 // What the player calls an inventory item ("bike chain"); empty for an
 // index that is no item.

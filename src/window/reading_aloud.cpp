@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSpinBox>
-#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 
@@ -27,24 +26,6 @@ namespace {
 QPointer<ReadingAloud> theRun;
 
 constexpr int kPointerRestMs = 60;
-
-// "&Yes" reads as "Yes"; "&&" is a real ampersand.
-QString Unmarked(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\u0001"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QChar(1), QLatin1Char('&'));
-    return text.simplified();
-}
-
-QString LabelWords(const QLabel* label)
-{
-    const QString text = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
-                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                             : label->text();
-    // A label of another widget marks its key with "&", as a button does.
-    return label->buddy() ? Unmarked(text) : text.simplified();
-}
 
 // A list's line, every column of it: an action and its keys.
 QString RowWords(const QModelIndex& index)
@@ -260,23 +241,6 @@ void ReadingAloud::focusMoved(QWidget* now)
 
 namespace {
 
-// A widget's own words: the name it was given, its label's, or what it
-// says itself.
-QString NameOf(const QWidget* widget)
-{
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    for (const QLabel* label : widget->window()->findChildren<QLabel*>()) {
-        if (label->buddy() == widget) {
-            QString words = LabelWords(label);
-            while (words.endsWith(QLatin1Char(':')))
-                words.chop(1);
-            return words;
-        }
-    }
-    return {};
-}
-
 QString Joined(const QString& name, const QString& value)
 {
     return name.isEmpty() ? value : value.isEmpty() ? name : QObject::tr("%1: %2").arg(name, value);
@@ -288,12 +252,12 @@ QString WidgetWords(const QWidget* widget)
 {
     if (!widget)
         return {};
-    const QString name = NameOf(widget);
+    const QString name = LabelledName(widget);
     if (auto* box = qobject_cast<const QCheckBox*>(widget))
-        return Joined(name.isEmpty() ? Unmarked(box->text()) : name,
+        return Joined(name.isEmpty() ? ButtonWords(box).simplified() : name,
                       box->isChecked() ? QObject::tr("on") : QObject::tr("off"));
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        const QString text = name.isEmpty() ? Unmarked(button->text()) : name;
+        const QString text = name.isEmpty() ? ButtonWords(button).simplified() : name;
         return button->isCheckable() && button->isChecked() ? QObject::tr("%1, chosen").arg(text) : text;
     }
     if (auto* field = qobject_cast<const QLineEdit*>(widget))
@@ -333,7 +297,7 @@ QStringList WindowWords(const QWidget* window)
         if (auto* label = qobject_cast<const QLabel*>(child))
             text = LabelWords(label);
         else if (auto* button = qobject_cast<const QAbstractButton*>(child))
-            text = Unmarked(button->text());
+            text = ButtonWords(button).simplified();
         if (!text.isEmpty())
             words.push_back({child->mapTo(window, QPoint(0, 0)), text});
     }

@@ -198,7 +198,7 @@ void TargetFocus::place()
     // A button already says what it is: its name written under it again
     // would only hide the button below.
     const auto* button = qobject_cast<const QAbstractButton*>(on_.widget.data());
-    const bool saysItself = button && on_.part < 0 && QString(button->text()).remove(u'&') == name_;
+    const bool saysItself = button && on_.part < 0 && ButtonWords(button) == name_;
     ring_->ring(QRect(WindowPoint(window_, area.topLeft()), area.size()), saysItself ? QString() : name_);
     ring_->raise();
     ring_->show();
