@@ -101,6 +101,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-beteckna, libsdl2-2.0-0 (>= 2.24)")
 # Without qt6-wayland a Wayland session still shows the game, through
 # XWayland; reading the talk aloud (F2) needs an engine behind Qt's speech
-# library, and without one the game says so.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+# library, and without one the game says so. Qt's own words in the player's
+# language (a key's name, a text field's menu) come with Qt's translations;
+# without them those few words stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 include(CPack)

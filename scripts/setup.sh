@@ -17,6 +17,10 @@ packages="$packages qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
 # The screen reader's view, checked from outside: the AT-SPI bus, a session
 # bus of the test's own, and the reader's own library for Python.
 packages="$packages at-spi2-core dbus-daemon python3-pyatspi"
+# The game in other languages: Qt's translation tools (lupdate, lrelease)
+# and their CMake functions, and Qt's own words in those languages (a key's
+# name, a text field's menu).
+packages="$packages qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 packages="$packages $*"
 missing=""
 for p in $packages; do

@@ -25,7 +25,7 @@ void moveBy(Session& s, int direction)
     if (const RoomData* data = WorldCatalogue().room(s.state.CurrentRoom)) {
         const Exit& exit = data->exits[static_cast<std::size_t>(direction)];
         if (!exit.stay.isEmpty() && AllHold(exit.stayWhen, s.state)) {
-            NarratorLine(s.stage, exit.stay);
+            NarratorLine(s.stage, WorldText(world_context::kRoomStay, exit.stay));
             return;
         }
     }

@@ -88,8 +88,9 @@ void (*sceneNamed(const QString& name))(Script&)
 
 const KindData* rowOf(Kind kind) { return WorldCatalogue().kind(Index(kind)); }
 
-// A line of the data, or the scene it names.
-void answer(Script& play, const PropAnswer& a)
+// A line of the data, in the player's language (context: where it shows),
+// or the scene it names.
+void answer(Script& play, const PropAnswer& a, const char* context)
 {
     if (!a.scene.isEmpty()) {
         if (auto scene = sceneNamed(a.scene))
@@ -98,12 +99,13 @@ void answer(Script& play, const PropAnswer& a)
     }
     if (a.text.isEmpty())
         return;
+    const QString text = WorldText(context, a.text);
     if (a.speaker.isEmpty()) {
-        play.narrate(a.text);
+        play.narrate(text);
         return;
     }
     play.clear(0);
-    play.says(SpeakerNamed(a.speaker).value_or(Speaker::Narrator), a.text);
+    play.says(SpeakerNamed(a.speaker).value_or(Speaker::Narrator), text);
 }
 
 bool sceneExists(const QString& name) { return sceneNamed(name) != nullptr; }
@@ -114,7 +116,7 @@ void LookAtProp(Session& s, Kind kind)
 {
     if (const KindData* row = rowOf(kind)) {
         Script look(s);
-        answer(look, row->look);
+        answer(look, row->look, world_context::kPropLook);
     }
 }
 
@@ -122,7 +124,7 @@ void TakeProp(Session& s, Kind kind)
 {
     if (const KindData* row = rowOf(kind)) {
         Script take(s);
-        answer(take, row->take);
+        answer(take, row->take, world_context::kPropTake);
     }
 }
 

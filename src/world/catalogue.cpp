@@ -1,5 +1,6 @@
 #include "world/catalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
@@ -390,10 +391,17 @@ int KindNamed(const QString& word)
     return -1;
 }
 
+QString WorldText(const char* context, const QString& text)
+{
+    if (text.isEmpty())
+        return text;  // an empty source text would fetch the catalogue's header
+    return QCoreApplication::translate(context, text.toUtf8().constData());
+}
+
 QString KindLabel(int kind)
 {
     const KindData* row = WorldCatalogue().kind(kind);
-    return row ? row->label : QString();
+    return row ? WorldText(world_context::kKindLabel, row->label) : QString();
 }
 
 }  // namespace bramble

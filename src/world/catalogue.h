@@ -126,8 +126,23 @@ private:
     const Catalogue* previous_;
 };
 
+// The data's texts are English, as written; each shows in the player's
+// language, translated where it is shown (never when the data is read, so
+// a language chosen during play takes at once). Each kind of text has its
+// context in the catalogue, named for where it shows; tools/world_texts
+// lists every text of the data under these for lupdate.
+namespace world_context {
+inline constexpr char kKindLabel[] = "KindLabel";  // under a prop, and its name to the focus and a reader
+inline constexpr char kPropLook[] = "PropLook";    // the answer to Look, in the talk box
+inline constexpr char kPropTake[] = "PropTake";    // the answer to Take, in the talk box
+inline constexpr char kRoomName[] = "RoomName";    // what the player calls a room
+inline constexpr char kRoomStay[] = "RoomStay";    // the narrator holding the player back from a way out
+}  // namespace world_context
+// A text of the data in the player's language.
+QString WorldText(const char* context, const QString& text);
+
 // What a prop of a kind is, in a word or two ("toilet", "Scarecrow"), as the
-// hotspot reveal writes it; empty for no kind.
+// hotspot reveal writes it, in the player's language; empty for no kind.
 QString KindLabel(int kind);
 
 // The room data's word for a room or a kind, and back. -1 for none.

@@ -7,7 +7,7 @@ namespace bramble {
 QString RoomName(int room)
 {
     const RoomData* data = WorldCatalogue().room(room);
-    return data ? data->title : QString();
+    return data ? WorldText(world_context::kRoomName, data->title) : QString();
 }
 
 }  // namespace bramble
