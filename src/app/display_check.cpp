@@ -1,6 +1,7 @@
 #include "app/display_check.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -47,17 +48,27 @@ QString DisplayProblem(int argc, char** argv)
     QByteArray display = Option(argc, argv, "display");
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
-    const QString needs = QStringLiteral("Bramblecap needs a graphical display to show its windows, and ");
-    const QString advice = QStringLiteral("\nStart it from a desktop session, or under Xvfb on a machine without a screen.");
     if (display.isEmpty())
-        return needs + QStringLiteral("there is none: DISPLAY is not set.") + advice;
+        //: Printed on the terminal when the game is started with no
+        //: graphical display at all; DISPLAY is the variable's name. The
+        //: line break stays.
+        return QCoreApplication::translate("bramble::DisplayCheck",
+                                           "Bramblecap needs a graphical display to show its windows, and there is "
+                                           "none: DISPLAY is not set.\nStart it from a desktop session, or under Xvfb "
+                                           "on a machine without a screen.");
     // The same connection Qt would make: the server answers, and lets us in.
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool opened = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (opened)
         return {};
-    return needs + QStringLiteral("the display \"%1\" cannot be opened.").arg(QString::fromLocal8Bit(display)) + advice;
+    //: Printed on the terminal when the game's graphical display cannot be
+    //: opened; %1 is the display's name, such as :0. The line break stays.
+    return QCoreApplication::translate("bramble::DisplayCheck",
+                                       "Bramblecap needs a graphical display to show its windows, and the display "
+                                       "\"%1\" cannot be opened.\nStart it from a desktop session, or under Xvfb on "
+                                       "a machine without a screen.")
+        .arg(QString::fromLocal8Bit(display));
 }
 
 }  // namespace bramble

@@ -71,9 +71,11 @@ void GameApp::start()
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->size();
         if (ScreenTooSmall(size.width(), size.height()))
+            //: A box at the start, before the splash, on a screen smaller
+            //: than 800 x 600 pixels. The line break stays.
             AskBox(nullptr,
-                   QStringLiteral("This would run better in a larger screen resolution.\n\r"
-                                  "It was made for 800x600 or greater."),
+                   tr("This would run better in a larger screen resolution.\n\r"
+                      "It was made for 800x600 or greater."),
                    AppTitle(), Buttons::Ok);
     }
     // The engine starts on its own thread: the splash does not wait for it.

@@ -4,11 +4,9 @@
 
 namespace bramble {
 
-// The player's words in the intro: which 0 "he"/"she", 1 "his"/"her",
-// 2 "dude"/"lady"; gender 1 male, 0 female. Anything else: no word at all.
-QString PickGenderWord(int gender, int which);
-
-// The intro's five captions (steps 0 to 4); other steps have none.
+// The intro's five captions (steps 0 to 4), in the language chosen now;
+// other steps have none. Gender 1 is male, 0 female; any other leaves the
+// player's word out ("lived a  called Wren.").
 QString IntroCaption(int step, const QString& name, int gender);
 
 // The intro as its timer runs it: a caption fades in and out for each of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +49,10 @@ QString chapterTitle(int part)
 {
     const int shown = part < 1 ? 1 : part;
     const QString numeral = ChapterNumber(shown).simplified().section(QLatin1Char(' '), -1);
-    return QStringLiteral("Part %1: %2").arg(numeral, ChapterName(shown));
+    //: The Load Game dialog's preview, its first line: the chapter a save
+    //: is in. %1 is the chapter's Roman numeral, %2 the chapter card's
+    //: name. One line, a little over half the dialog wide.
+    return QCoreApplication::translate("bramble::LoadDialog", "Part %1: %2").arg(numeral, ChapterName(shown));
 }
 
 // "Saved 13 December 2026, 14:05": in English, as every other word of the
@@ -68,7 +72,10 @@ QString savedWhen(const QDateTime& when)
     QString time = mine.timeFormat(QLocale::ShortFormat);
     static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
     time.remove(seconds);
-    return QStringLiteral("Saved %1, %2").arg(english.toString(when.date(), date), english.toString(when.time(), time));
+    //: The Load Game dialog's preview: when a save was made. %1 is the
+    //: date, %2 the time of day. One line.
+    return QCoreApplication::translate("bramble::LoadDialog", "Saved %1, %2")
+        .arg(english.toString(when.date(), date), english.toString(when.time(), time));
 }
 
 // A name as the list shows it: a control character that a name may hold
@@ -164,7 +171,6 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // window manager's frame would add a minimise control.
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), dir_(saveDir)
 {
-    setWindowTitle(QStringLiteral("Load Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("title")));
     setModal(true);
     setAutoFillBackground(true);
@@ -179,14 +185,13 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     QWidget* body = DrawnFrame(this, s.size(kBodyWidth, kBodyHeight), true, s);
 
     files_ = new SaveList(body);
-    files_->setAccessibleName(QStringLiteral("Saved games"));
     files_->setGeometry(s.rect(120, 120, 3255, kBodyHeight - 630));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     // One line a name: the list lays out a hundred thousand rows without
     // measuring each.
     files_->setUniformItemSizes(true);
 
-    load_ = new QPushButton(QStringLiteral("Load"), body);
+    load_ = new QPushButton(body);
     load_->setGeometry(s.rect(2400, kBodyHeight - 435, 975, 375));
     load_->setAutoDefault(false);
     connect(load_, &QPushButton::clicked, this, &LoadDialog::load);
@@ -217,7 +222,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // either change brings the preview along.
     connect(files_, &QListWidget::currentItemChanged, this, &LoadDialog::showPreview);
     connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
-    showPreview();
+    retranslate();
     CentreOnScreen(this);
 
     // The players, by name, as the lister finds them; each item keeps its
@@ -241,6 +246,27 @@ LoadDialog::~LoadDialog()
 {
     stopListing_ = true;
     lister_->wait();
+}
+
+void LoadDialog::retranslate()
+{
+    //: The Load Game dialog's caption, drawn in its own frame.
+    setWindowTitle(tr("Load Game"));
+    //: What a screen reader calls the Load Game dialog's list of players.
+    files_->setAccessibleName(tr("Saved games"));
+    //: The Load Game dialog's button under the list: loads the chosen save.
+    //: A short word: the button is about a quarter of the list wide.
+    load_->setText(tr("Load"));
+    // The preview says what it says again, in the new words.
+    previewed_.reset();
+    showPreview();
+}
+
+void LoadDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void LoadDialog::addSaves(const QList<SaveEntry>& saves)
@@ -292,9 +318,16 @@ void LoadDialog::showHint()
 {
     if (chosen())
         return;
-    note_->setText(files_->count() ? QStringLiteral("Choose a saved game to see where it stands.")
-                   : listing_      ? QStringLiteral("Looking for saved games...")
-                                   : QStringLiteral("No game has been saved yet."));
+    //: The Load Game dialog, in the middle of the empty preview: the saves
+    //: are listed, none is chosen yet. One line in a 4:3 picture's width.
+    const QString choose = tr("Choose a saved game to see where it stands.");
+    //: The Load Game dialog, in the middle of the empty preview, while the
+    //: save folder is still being read. One line.
+    const QString looking = tr("Looking for saved games...");
+    //: The Load Game dialog, in the middle of the empty preview: there is
+    //: no save at all. One line.
+    const QString none = tr("No game has been saved yet.");
+    note_->setText(files_->count() ? choose : listing_ ? looking : none);
 }
 
 void LoadDialog::showPreview()
@@ -317,7 +350,9 @@ void LoadDialog::showPreview()
     QString why;
     const std::optional<StoryState> story = ReadSaveFile(dir_, name, &why);
     if (!story) {
-        note_->setText(QStringLiteral("This save cannot be read."));
+        //: The Load Game dialog, in the middle of the preview of a damaged
+        //: save; the reason why shows under it. One line.
+        note_->setText(tr("This save cannot be read."));
         reason_->setText(why);
         return;
     }

@@ -51,10 +51,13 @@ public:
     QLabel* recapLabel() const { return recap_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Its words in the language chosen now, the preview's too.
+    void retranslate();
     // The file the list's choice stands for.
     std::optional<QString> chosen() const;
     void load();

@@ -1,6 +1,7 @@
 #include "menus/new_game_dialog.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,9 +19,9 @@ namespace bramble {
 
 namespace {
 
-QLabel* teaser(const QString& text, QRect place, QFont font, QWidget* parent)
+QLabel* teaser(QRect place, QFont font, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette pal = label->palette();
@@ -28,9 +29,15 @@ QLabel* teaser(const QString& text, QRect place, QFont font, QWidget* parent)
     label->setPalette(pal);
     label->setFont(font);
     label->setGeometry(place);
-    // Sizes itself: the width stays, the height follows the wrapped text.
-    label->resize(place.width(), std::max(place.height(), label->heightForWidth(place.width())));
     return label;
+}
+
+// Its words, and its size for them: the width stays, the height follows the
+// wrapped text, at least the height it was given.
+void setTeaser(QLabel* label, const QString& text, QRect place)
+{
+    label->setText(text);
+    label->resize(place.width(), std::max(place.height(), label->heightForWidth(place.width())));
 }
 
 }  // namespace
@@ -38,7 +45,6 @@ QLabel* teaser(const QString& text, QRect place, QFont font, QWidget* parent)
 NewGameDialog::NewGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setWindowTitle(QStringLiteral("New Game"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("newgame")));
     setModal(true);
     // At the size of the menu that opens it, and its boxes too; larger
@@ -59,20 +65,21 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setPalette(pal);
 
     const QFont font = s.font(8);
-    QLabel* asked = teaser(QStringLiteral("What is your name,  unfortunate one?"), s.rect(360, 120, 1590, 375), font, body);
+    askedAt_ = s.rect(360, 120, 1590, 375);
+    asked_ = teaser(askedAt_, font, body);
     name_ = new QLineEdit(body);
     // The question names the box, for whatever reads the dialog out.
-    asked->setBuddy(name_);
+    asked_->setBuddy(name_);
     name_->setGeometry(s.rect(120, 600, 2055, 285));
     name_->setFont(font);
-    teaser(QStringLiteral("...and what is your gender?   I can't tell by your face."), s.rect(120, 960, 1995, 390),
-           font, body);
+    genderAt_ = s.rect(120, 960, 1995, 390);
+    gender_ = teaser(genderAt_, font, body);
 
     QPalette optionPal = pal;
     optionPal.setColor(QPalette::WindowText, light);
     optionPal.setColor(QPalette::Base, QColor(224, 224, 240));  // the round indicator stays visible on black
-    male_ = new QRadioButton(QStringLiteral("Male"), body);
-    female_ = new QRadioButton(QStringLiteral("Female"), body);
+    male_ = new QRadioButton(body);
+    female_ = new QRadioButton(body);
     for (QRadioButton* option : {male_, female_}) {
         option->setPalette(optionPal);
         option->setFont(font);
@@ -83,19 +90,53 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     group->addButton(male_);
     group->addButton(female_);
 
-    teaser(QStringLiteral("Are you sure you want to do this?"), s.rect(480, 1800, 1335, 435), font, body);
-    go_ = new QPushButton(QStringLiteral("Just get on with it,  Freak!"), body);
+    sureAt_ = s.rect(480, 1800, 1335, 435);
+    sure_ = teaser(sureAt_, font, body);
+    go_ = new QPushButton(body);
     go_->setGeometry(s.rect(120, 2280, 2055, 255));
     go_->setFont(font);
     go_->setDefault(true);
     go_->setAutoDefault(true);
-    scared_ = new QPushButton(QStringLiteral("It's too scary mummy."), body);
+    scared_ = new QPushButton(body);
     scared_->setGeometry(s.rect(120, 2550, 2055, 255));
     scared_->setFont(font);
     scared_->setAutoDefault(false);
+    retranslate();
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
+}
+
+void NewGameDialog::retranslate()
+{
+    //: The New Game dialog's caption, drawn in its own frame.
+    setWindowTitle(tr("New Game"));
+    //: Over the name box of the New Game dialog: the narrator teases the
+    //: player. Two lines at most, in a box narrower than the dialog.
+    setTeaser(asked_, tr("What is your name,  unfortunate one?"), askedAt_);
+    //: Over the two gender choices of the New Game dialog. Two lines at most.
+    setTeaser(gender_, tr("...and what is your gender?   I can't tell by your face."), genderAt_);
+    //: The first of the two gender choices, a round button half the
+    //: dialog wide.
+    male_->setText(tr("Male"));
+    //: The second of the two gender choices, a round button half the
+    //: dialog wide.
+    female_->setText(tr("Female"));
+    //: Over the New Game dialog's two buttons. Two short lines at most.
+    setTeaser(sure_, tr("Are you sure you want to do this?"), sureAt_);
+    //: The New Game dialog's button that starts the game: one line, the
+    //: dialog's width.
+    go_->setText(tr("Just get on with it,  Freak!"));
+    //: The New Game dialog's button that goes back to the title menu: one
+    //: line, the dialog's width.
+    scared_->setText(tr("It's too scary mummy."));
+}
+
+void NewGameDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void NewGameDialog::go()

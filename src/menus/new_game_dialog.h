@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 #include "interaction/new_game.h"
 
@@ -25,9 +26,20 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* scaredButton() const { return scared_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Its words in the language chosen now.
+    void retranslate();
     void go();
 
+    // The teasing lines and where each was placed: a line grows down to
+    // hold its words, never narrower.
+    QLabel* asked_ = nullptr;
+    QLabel* gender_ = nullptr;
+    QLabel* sure_ = nullptr;
+    QRect askedAt_, genderAt_, sureAt_;
     QLineEdit* name_ = nullptr;
     QRadioButton* male_ = nullptr;
     QRadioButton* female_ = nullptr;

@@ -27,7 +27,18 @@ namespace bramble {
 
 namespace {
 constexpr int kTops[3] = {240, 960, 1680};  // twips
-const char* const kWords[3] = {"New Game", "Load Game", "Quit"};
+// The menu's words, translated each time they are laid out. The window is
+// 3930 twips wide (262 pixels at 96 dpi) and the lit word is drawn at 24
+// points, bold and italic: a word much past 14 letters overruns it.
+const char* const kWords[3] = {
+    //: The title menu's first word (N chooses it), drawn large in the
+    //: window's middle. About 14 letters at most: the lit word is 24 points.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "New Game"),
+    //: The title menu's second word (L chooses it). About 14 letters at most.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "Load Game"),
+    //: The title menu's third word (Q chooses it). About 14 letters at most.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "Quit"),
+};
 }  // namespace
 
 int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter)
@@ -75,12 +86,10 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     setFixedSize(scale_.size(3930, 2475));
     setMouseTracking(true);
     QuitKeyCloses(this);
-    for (int k = 0; k < 3; ++k)
-        words_[static_cast<std::size_t>(k)].text = QString::fromLatin1(kWords[k]);
+    retranslate();
     // New Game is lit from the first picture on, so Enter's choice is seen
     // before anything is pressed; a screen reader hears it as focused.
     setHover(chosen_);
-    setAccessibleName(QStringLiteral("Title menu"));
     TellFocus({this, chosen_, {}});
     // The words are a picture of the moment's clock, so the ticks between
     // two paints would only be drawn over unseen: one tick a paint.
@@ -91,6 +100,27 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     tick();
     followCalm();
     connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &TitleMenu::followCalm);
+}
+
+void TitleMenu::retranslate()
+{
+    for (int k = 0; k < 3; ++k)
+        words_[static_cast<std::size_t>(k)].text = tr(kWords[k]);
+    //: What a screen reader calls the title window.
+    setAccessibleName(tr("Title menu"));
+}
+
+void TitleMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The settings chose a language over the menu: its words are measured
+    // and lit again at once, in their new places.
+    retranslate();
+    tick();
+    if (isVisible())
+        TellFocus({this, chosen_, {}});
 }
 
 void TitleMenu::followCalm()
@@ -121,7 +151,8 @@ void TitleMenu::tick()
         const QRect wasInk = ink_[i].translated(word.place.topLeft());
         const bool hover = state_.TitleHover[i] == 1;
         const double points = hover ? 24 : 18;
-        if (word.font.pointSizeF() != points * scale_.factor()) {
+        // A new size or a new language: the word is measured again.
+        if (word.font.pointSizeF() != points * scale_.factor() || shown_[i].text() != word.text) {
             word.font = scale_.font(points, true, true);
             const QFontMetrics metrics(word.font);
             word.place.setSize(QSize(metrics.horizontalAdvance(word.text), metrics.height()));
@@ -312,10 +343,16 @@ void TitleMenu::choose(int index)
     case 1:
         emit loadGameRequested();
         break;
-    case 2:
-        if (AskBox(this, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo) == Answer::Yes)
+    case 2: {
+        //: The question of the box the title menu's Quit asks; Yes or No
+        //: answer it.
+        const QString question = tr("Quit?");
+        //: The caption of the box the title menu's Quit asks.
+        const QString caption = tr("Confirm");
+        if (AskBox(this, question, caption, Buttons::YesNo) == Answer::Yes)
             QApplication::exit(0);  // at once: no other window is asked
         break;
+    }
     }
 }
 

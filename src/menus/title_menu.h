@@ -71,6 +71,7 @@ signals:
     void settingsRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -82,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The words in the language chosen now.
+    void retranslate();
     void setHover(int index);
     // The animation runs, or with calm screens stands, as chosen now.
     void followCalm();

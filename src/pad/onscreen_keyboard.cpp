@@ -43,7 +43,6 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Keys"));
     setAutoFillBackground(true);
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
@@ -78,19 +77,45 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
             if (c.isLetter())
                 letters_ << key;
         }
-    QPushButton* shift = makeKey(QStringLiteral("Shift"), 4, 0, 2);
-    connect(shift, &QPushButton::clicked, this, [this] { setShifted(!shifted_); });
-    QPushButton* space = makeKey(QStringLiteral("Space"), 4, 2, 4);
-    connect(space, &QPushButton::clicked, this, [this] { type(Qt::Key_Space, QStringLiteral(" ")); });
-    QPushButton* rubOut = makeKey(QStringLiteral("Rub out"), 4, 6, 2);
-    connect(rubOut, &QPushButton::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
-    QPushButton* done = makeKey(QStringLiteral("Done"), 4, 8, 2);
-    connect(done, &QPushButton::clicked, this, &QWidget::close);
+    shift_ = makeKey(QString(), 4, 0, 2);
+    connect(shift_, &QPushButton::clicked, this, [this] { setShifted(!shifted_); });
+    space_ = makeKey(QString(), 4, 2, 4);
+    connect(space_, &QPushButton::clicked, this, [this] { type(Qt::Key_Space, QStringLiteral(" ")); });
+    rubOut_ = makeKey(QString(), 4, 6, 2);
+    connect(rubOut_, &QPushButton::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
+    done_ = makeKey(QString(), 4, 8, 2);
+    connect(done_, &QPushButton::clicked, this, &QWidget::close);
+    retranslate();
     setShifted(true);  // a name begins with a capital
 
     into->selectAll();
     adjustSize();
     place();
+}
+
+void OnscreenKeyboard::retranslate()
+{
+    //: The on-screen keyboard's window caption (a pad's player types a
+    //: name with it).
+    setWindowTitle(tr("Keys"));
+    //: The on-screen keyboard's key that makes the next letter a capital:
+    //: two letter keys wide.
+    shift_->setText(tr("Shift"));
+    //: The on-screen keyboard's space bar: four letter keys wide.
+    space_->setText(tr("Space"));
+    //: The on-screen keyboard's key that rubs out the letter before the
+    //: cursor: two letter keys wide.
+    rubOut_->setText(tr("Rub out"));
+    //: The on-screen keyboard's key that puts it away, the name typed:
+    //: two letter keys wide.
+    done_->setText(tr("Done"));
+}
+
+void OnscreenKeyboard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QPushButton* OnscreenKeyboard::key(const QString& text) const

@@ -21,7 +21,8 @@ public:
     explicit OnscreenKeyboard(QLineEdit* into);
 
     QLineEdit* into() const { return into_; }
-    // The key that types `text` ("a", "Shift", "Space", "Rub out", "Done").
+    // The key that says `text` ("a", "Shift", "Space", "Rub out", "Done" in
+    // English).
     QPushButton* key(const QString& text) const;
     bool shifted() const { return shifted_; }
 
@@ -30,17 +31,24 @@ signals:
     void finished();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The words on its keys in the language chosen now.
+    void retranslate();
     void type(int key, const QString& text);
     void setShifted(bool on);
     void place();
 
     QPointer<QLineEdit> into_;
     QList<QPushButton*> letters_;
+    QPushButton* shift_ = nullptr;
+    QPushButton* space_ = nullptr;
+    QPushButton* rubOut_ = nullptr;
+    QPushButton* done_ = nullptr;
     bool shifted_ = false;
 };
 

@@ -79,7 +79,12 @@ void PadControl::setOwnPointer(bool own)
     showPointer();
 }
 
-QString PadControl::offeredName() { return QStringLiteral("Traveller"); }
+QString PadControl::offeredName()
+{
+    //: A name the New Game dialog's name box is given when a pad's player
+    //: comes to it, so they need not type one: a player's name, short.
+    return tr("Traveller");
+}
 
 std::optional<ClickTarget> PadControl::target() const
 {

@@ -38,17 +38,34 @@ struct ThanksLine {
     int width = 3255;
     int height = 255;
 };
+// Each line is one label of the panel, one line of small text: about 45
+// letters, but for the two-line one.
 constexpr ThanksLine kThanks[] = {
-    {120, "Big thanks go out to..."},
-    {600, "my best mate, for the maddest ideas"},
-    {840, "my other best mate, for always saying \"cool\""},
-    {1080, "anyone who ever liked one of my ideas"},
-    {1560, "and, yes, I really mean this... my teachers!"},
-    {2040, "Mr. Teacher-of-the-Year, who let me draw"},
-    {2280, "Mrs. Red-Pen, for all the gold stars"},
-    {2520, "and all my other teachers, for putting up with me", 2055, 495},
-    {3720, "Oh, and Mum & Dad, of course,"},
-    {3960, "for calling me down for tea. Thanks!"},
+    //: The credits' scrolling panel of thanks, its heading. Each of its
+    //: lines is one line of about 45 letters at most.
+    {120, QT_TRANSLATE_NOOP("bramble::AboutBox", "Big thanks go out to...")},
+    //: The credits' thanks, one line of about 45 letters at most.
+    {600, QT_TRANSLATE_NOOP("bramble::AboutBox", "my best mate, for the maddest ideas")},
+    //: The credits' thanks, one line of about 45 letters at most.
+    {840, QT_TRANSLATE_NOOP("bramble::AboutBox", "my other best mate, for always saying \"cool\"")},
+    //: The credits' thanks, one line of about 45 letters at most.
+    {1080, QT_TRANSLATE_NOOP("bramble::AboutBox", "anyone who ever liked one of my ideas")},
+    //: The credits' thanks, one line of about 45 letters at most.
+    {1560, QT_TRANSLATE_NOOP("bramble::AboutBox", "and, yes, I really mean this... my teachers!")},
+    //: The credits' thanks: a teacher's nickname, and why. One line of
+    //: about 45 letters at most.
+    {2040, QT_TRANSLATE_NOOP("bramble::AboutBox", "Mr. Teacher-of-the-Year, who let me draw")},
+    //: The credits' thanks: a teacher's nickname, and why. One line of
+    //: about 45 letters at most.
+    {2280, QT_TRANSLATE_NOOP("bramble::AboutBox", "Mrs. Red-Pen, for all the gold stars")},
+    //: The credits' thanks: two lines of about 30 letters at most.
+    {2520, QT_TRANSLATE_NOOP("bramble::AboutBox", "and all my other teachers, for putting up with me"), 2055, 495},
+    //: The credits' thanks, the last two lines: this is the first, one
+    //: line of about 45 letters at most.
+    {3720, QT_TRANSLATE_NOOP("bramble::AboutBox", "Oh, and Mum & Dad, of course,")},
+    //: The credits' thanks, the very last line, going on from "Oh, and Mum
+    //: & Dad, of course,". About 45 letters at most.
+    {3960, QT_TRANSLATE_NOOP("bramble::AboutBox", "for calling me down for tea. Thanks!")},
 };
 
 // Calm, a page begins this far above its first line, as the panel's own
@@ -93,9 +110,9 @@ QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels, QWidget* box 
     return box;
 }
 
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, QRect pixels, Bgr colour, QFont font)
+QLabel* Caption(QWidget* parent, const QString& name, QRect pixels, Bgr colour, QFont font)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -155,7 +172,6 @@ AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scale_(ScreenScale(this))
 {
-    setWindowTitle(QStringLiteral("About"));
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("creature")));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -166,10 +182,8 @@ AboutBox::AboutBox(QWidget* parent)
     setFont(font);
 
     QWidget* header = BlackBox(this, "header", s.rect(480, 120, 3015, 615));
-    Caption(header, QStringLiteral("byline"), QStringLiteral("by Pelwin Maskel"), s.rect(0, 0, 3255, 255),
-            kTitleColour, font);
-    Caption(header, QStringLiteral("season"), QStringLiteral("Summer 2003"), s.rect(0, 240, 3255, 255),
-            kTitleColour, font);
+    Caption(header, QStringLiteral("byline"), s.rect(0, 0, 3255, 255), kTitleColour, font);
+    Caption(header, QStringLiteral("season"), s.rect(0, 240, 3255, 255), kTitleColour, font);
     image_ = new QLabel(header);
     image_->setObjectName(QStringLiteral("creature"));
     image_->setGeometry(s.rect(480, 0, 480, 480));
@@ -190,16 +204,15 @@ AboutBox::AboutBox(QWidget* parent)
     panel_ = BlackBox(viewport_, "thanksPanel", s.rect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
     for (int k = 0; k < int(std::size(kThanks)); ++k) {
         const ThanksLine& line = kThanks[k];
-        QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), QString::fromUtf8(line.text),
-                                s.rect(120, line.top, line.width, line.height), kThanksColour, font);
+        QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), s.rect(120, line.top, line.width, line.height),
+                                kThanksColour, font);
         label->setWordWrap(line.height > 255);
     }
     panel_->hide();
 
-    Caption(this, QStringLiteral("notice"), QStringLiteral("Freeware: make a copy for all your friends!"),
-            s.rect(120, 2040, 3720, 195), kNoticeColour, font);
+    Caption(this, QStringLiteral("notice"), s.rect(120, 2040, 3720, 195), kNoticeColour, font);
 
-    drawPictures();
+    retranslate();
     // The box's own inside is the size the layout was made for, so the
     // notice line at its foot shows under any window frame.
     setFixedSize(s.size(kWidth, kHeight));
@@ -212,6 +225,31 @@ AboutBox::AboutBox(QWidget* parent)
         for (int k = 0; k < kScrollTicksPerPaint; ++k)
             tick();
     });
+}
+
+void AboutBox::retranslate()
+{
+    //: The credits' window caption.
+    setWindowTitle(tr("About"));
+    //: The credits' header, under the game's title: who made it. The name
+    //: stays as it is.
+    findChild<QLabel*>(QStringLiteral("byline"))->setText(tr("by Pelwin Maskel"));
+    //: The credits' header, under the byline: when the game was made.
+    findChild<QLabel*>(QStringLiteral("season"))->setText(tr("Summer 2003"));
+    for (int k = 0; k < int(std::size(kThanks)); ++k)
+        findChild<QLabel*>(QStringLiteral("thanks%1").arg(k))->setText(tr(kThanks[k].text));
+    //: The credits' foot, one line of about 45 letters at most: the game's
+    //: terms, free to copy.
+    findChild<QLabel*>(QStringLiteral("notice"))->setText(tr("Freeware: make a copy for all your friends!"));
+    // The viewport shows a picture of the panel: taken again in the new words.
+    drawPictures();
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void AboutBox::tick()
@@ -271,7 +309,7 @@ void AboutBox::showEvent(QShowEvent* event)
     for (const char* name : {"byline", "season"})
         lines << findChild<QLabel*>(QLatin1String(name))->text();
     for (const ThanksLine& line : kThanks)
-        lines << QString::fromUtf8(line.text);
+        lines << tr(line.text);
     lines << findChild<QLabel*>(QStringLiteral("notice"))->text();
     ReadAloud(lines.join(QLatin1Char('\n')), Heard::Screen);
 }

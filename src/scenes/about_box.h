@@ -56,6 +56,7 @@ signals:
     void closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Its words in the language chosen now, and the panel's picture of them.
+    void retranslate();
     void drawPictures();
 
     Scale scale_;

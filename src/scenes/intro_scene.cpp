@@ -30,7 +30,7 @@ constexpr int kCalmGrey = (kCalmPictureStep - kIntroCaptions) * 25;
 IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), name_(name), gender_(gender)
 {
-    setWindowTitle(QStringLiteral("Dream"));
+    retranslate();
     // Every pixel is painted here: the background, then the caption or the
     // silhouette.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,6 +49,25 @@ IntroScene::IntroScene(const QString& name, int gender, QWidget* parent)
         for (int k = 0; k < kTicksPerPaint && alive && running_; ++k)
             tick();
     });
+}
+
+void IntroScene::retranslate()
+{
+    //: The dream's window caption: never seen, the window has no frame,
+    //: but a screen reader names the window by it.
+    setWindowTitle(tr("Dream"));
+}
+
+void IntroScene::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    // A caption standing still (calm) says itself again in the new words;
+    // a fading one does at its next tick.
+    if (captionShown_ && state_.action >= 0 && state_.action < kIntroCaptions)
+        showCaption(IntroCaption(state_.action, name_, gender_), captionColour_);
 }
 
 void IntroScene::start()

@@ -59,12 +59,14 @@ signals:
     void finished();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void retranslate();
     void showCaption(const QString& text, QColor colour);
     void showPicture(int grey);
     // Calm: the next still picture, or the end.

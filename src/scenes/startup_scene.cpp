@@ -77,7 +77,7 @@ QFont ChapterFont(double points)
 StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
     : CardView(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock), random_(random)
 {
-    setWindowTitle(QStringLiteral("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+    retranslate();
     // Every pixel is painted here, black where nothing flies.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal;
@@ -101,7 +101,28 @@ StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
     });
 }
 
-QString StartupScene::hintText() { return QStringLiteral("Seen enough? Double-click, or press Esc."); }
+QString StartupScene::hintText()
+{
+    //: At the foot of the opening splash and of a chapter card, once the
+    //: player has done nothing that works for a while: how to go on. One
+    //: line, in the cards' tall, thin face.
+    return tr("Seen enough? Double-click, or press Esc.");
+}
+
+void StartupScene::retranslate()
+{
+    //: The caption of the splash's and the cards' window: never seen, the
+    //: window has no frame, but a screen reader names the window by it.
+    //: The game's full title.
+    setWindowTitle(tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+}
+
+void StartupScene::changeEvent(QEvent* event)
+{
+    CardView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 StartupScene::~StartupScene()
 {

@@ -69,6 +69,7 @@ public:
     static constexpr int kStepMs = 2;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -95,6 +96,7 @@ private:
         QRect shown;                    // where it is painted, in pixels
     };
 
+    void retranslate();
     void setUpSplash(qreal dpr, double screenW, double screenH);
     void setUpCard(int part, double screenW, double screenH);
     void drawPictures();

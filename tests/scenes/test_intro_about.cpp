@@ -77,52 +77,38 @@ bool CentredIn(QRect child, const QWidget* parent)
 class TestIntroAbout : public QObject {
     Q_OBJECT
 private slots:
-    void genderWords_data()
-    {
-        QTest::addColumn<int>("gender");
-        QTest::addColumn<int>("which");
-        QTest::addColumn<QString>("word");
-        QTest::newRow("male 0") << 1 << 0 << "he";
-        QTest::newRow("male 1") << 1 << 1 << "his";
-        QTest::newRow("male 2") << 1 << 2 << "dude";
-        QTest::newRow("female 0") << 0 << 0 << "she";
-        QTest::newRow("female 1") << 0 << 1 << "her";
-        QTest::newRow("female 2") << 0 << 2 << "lady";
-        QTest::newRow("gender 2") << 2 << 0 << "";
-        QTest::newRow("gender -1") << -1 << 1 << "";
-        QTest::newRow("which 3") << 1 << 3 << "";
-        QTest::newRow("which -1") << 0 << -1 << "";
-    }
-    void genderWords()
-    {
-        QFETCH(int, gender);
-        QFETCH(int, which);
-        QFETCH(QString, word);
-        QCOMPARE(PickGenderWord(gender, which), word);
-    }
-
+    // Each caption is one sentence a gender, the name put in whole; a
+    // gender no new game gives leaves the player's word out, as ever.
     void captions_data()
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << 1 << "a short while ago...";
-        QTest::newRow("1") << 1 << 0 << "in Pelwin's imagination...";
-        QTest::newRow("2 male") << 2 << 1 << "lived a dude called Wren Tully.";
-        QTest::newRow("2 female") << 2 << 0 << "lived a lady called Wren Tully.";
-        QTest::newRow("3 male") << 3 << 1 << "One day he was walking around...";
-        QTest::newRow("3 female") << 3 << 0 << "One day she was walking around...";
-        QTest::newRow("4 male") << 4 << 1 << "and got locked in his bathroom.";
-        QTest::newRow("4 female") << 4 << 0 << "and got locked in her bathroom.";
-        QTest::newRow("before") << -1 << 1 << "";
-        QTest::newRow("after") << 5 << 0 << "";
+        const QString wren = QStringLiteral("Wren Tully");
+        QTest::newRow("0") << 0 << 1 << wren << "a short while ago...";
+        QTest::newRow("1") << 1 << 0 << wren << "in Pelwin's imagination...";
+        QTest::newRow("2 male") << 2 << 1 << wren << "lived a dude called Wren Tully.";
+        QTest::newRow("2 female") << 2 << 0 << wren << "lived a lady called Wren Tully.";
+        QTest::newRow("3 male") << 3 << 1 << wren << "One day he was walking around...";
+        QTest::newRow("3 female") << 3 << 0 << wren << "One day she was walking around...";
+        QTest::newRow("4 male") << 4 << 1 << wren << "and got locked in his bathroom.";
+        QTest::newRow("4 female") << 4 << 0 << wren << "and got locked in her bathroom.";
+        QTest::newRow("2 gender 2") << 2 << 2 << wren << "lived a  called Wren Tully.";
+        QTest::newRow("3 gender -1") << 3 << -1 << wren << "One day  was walking around...";
+        QTest::newRow("4 gender 2") << 4 << 2 << wren << "and got locked in  bathroom.";
+        QTest::newRow("0 gender 2") << 0 << 2 << wren << "a short while ago...";
+        QTest::newRow("a name of markers") << 2 << 0 << "%2 %1" << "lived a lady called %2 %1.";
+        QTest::newRow("before") << -1 << 1 << wren << "";
+        QTest::newRow("after") << 5 << 0 << wren << "";
     }
     void captions()
     {
         QFETCH(int, step);
         QFETCH(int, gender);
+        QFETCH(QString, name);
         QFETCH(QString, text);
-        QCOMPARE(IntroCaption(step, QStringLiteral("Wren Tully"), gender), text);
+        QCOMPARE(IntroCaption(step, name, gender), text);
     }
 
     // Left alone: the first tick starts caption 0, black; each caption then
