@@ -60,9 +60,8 @@ constexpr int kCaptionBleed = 60;
 
 constexpr Bgr kCaptionColour = 0x00FF8080;
 
-// The chapter face: a geometric display face with tall, thin capitals in the
-// manner of the 1930s posters the cards were drawn after; the game's own face
-// stands in where it is not installed.
+}  // namespace
+
 QFont ChapterFont(double points)
 {
     QFont font(QStringLiteral("BetecknaGS"));
@@ -71,8 +70,6 @@ QFont ChapterFont(double points)
     font.setPointSizeF(points);
     return font;
 }
-
-}  // namespace
 
 StartupScene::StartupScene(Clock& clock, Random& random, QWidget* parent)
     : CardView(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock), random_(random)

@@ -25,6 +25,13 @@ namespace bramble {
 class Clock;
 class Random;
 
+// The chapter face: a geometric display face with tall, thin capitals in the
+// manner of the 1930s posters the cards were drawn after. It has no glyph for
+// some letters and marks of other languages (ç, œ, « », dashes, the
+// ellipsis): the game's own face stands in for each of those, and for the
+// whole face where it is not installed.
+QFont ChapterFont(double points);
+
 // The cut-scene window: the opening splash (part 0), whose pictures fly in
 // from off the screen and tremble at home, and the chapter cards (parts 1 to
 // 4), whose two captions fly to the middle of the screen. A black, borderless

@@ -1,0 +1,532 @@
+// Every string of every language, drawn where the game shows it: it must
+// fit its box whole, and every character of it must have a glyph in the face
+// that draws it. English, each catalogue of translations/ and the
+// pseudo-language (each string longer, accented) go through the same boxes.
+#include <QtTest>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <map>
+#include <memory>
+
+#include "menus/load_dialog.h"
+#include "menus/new_game_dialog.h"
+#include "menus/title_menu.h"
+#include "scenes/about_box.h"
+#include "scenes/intro_scene.h"
+#include "scenes/startup_scene.h"
+#include "pseudo.h"
+#include "support/catalogues.h"
+#include "support/shown_game.h"
+#include "window/fonts.h"
+#include "window/side_bar.h"
+#include "window/talk_box.h"
+
+using namespace bramble;
+
+namespace {
+
+// Where a string shows. A place gives the face its words are drawn in and
+// the box they must keep inside.
+enum class Place {
+    // A talk line: the talk box's lower line at the window's made size,
+    // beside the longest speaker's name; two lines of text at most.
+    TalkLine,
+    // The side bar's words: each in the button or frame that shows it.
+    SideBar,
+    // The title menu's three words, lit (their largest), across the menu.
+    TitleWord,
+    // A chapter card's caption, in the chapter face, across the card.
+    Card,
+    // The intro's captions, across the intro's window.
+    IntroCaption,
+    // The dialogs laid out by hand: each string in the label or button that
+    // shows it in English.
+    NewGameDialog,
+    LoadDialog,
+    AboutBox,
+    // A window laid out by Qt's layouts, which grow with their words (the
+    // settings, the help, the log, the hint book, a message box): the words
+    // wrap across the screen's width and never need more than it.
+    Grows,
+    // Never drawn in a box of its own: a tool tip, a name for the screen
+    // reader, words read aloud. Only its glyphs are checked, in the game's face.
+    Unboxed,
+};
+
+// Where each context's strings show. Whoever adds a context adds its row
+// here; a context with no row fails the test. A row with a source is for
+// that one message and wins over its context's row, for a string that shows
+// somewhere else than the rest of its context.
+struct Where {
+    const char* context;
+    const char* source;  // nullptr: every message of the context
+    Place place;
+};
+const Where kWhere[] = {
+    {"TalkBox", nullptr, Place::TalkLine},
+    {"bramble::TalkBox", nullptr, Place::Unboxed},
+    {"bramble::SideBar", nullptr, Place::SideBar},
+    {"bramble::TitleMenu", nullptr, Place::TitleWord},
+    {"bramble::StartupScene", nullptr, Place::Card},
+    {"Chapters", nullptr, Place::Card},
+    {"bramble::IntroScene", nullptr, Place::IntroCaption},
+    {"bramble::NewGameDialog", nullptr, Place::NewGameDialog},
+    {"bramble::LoadDialog", nullptr, Place::LoadDialog},
+    {"bramble::AboutBox", nullptr, Place::AboutBox},
+    {"bramble::ReadingAloud", nullptr, Place::Unboxed},
+    {"HintBookGoal", nullptr, Place::Grows},
+    {"HintBookHint", nullptr, Place::Grows},
+};
+
+std::optional<Place> PlaceOf(const CatalogueMessage& m)
+{
+    std::optional<Place> place;
+    for (const Where& w : kWhere) {
+        if (m.context != QLatin1String(w.context))
+            continue;
+        if (w.source && m.source == QString::fromUtf8(w.source))
+            return w.place;
+        if (!w.source)
+            place = w.place;
+    }
+    return place;
+}
+
+// What a string is measured in.
+struct Box {
+    QFont font;
+    int width = 0;   // pixels
+    int height = 0;  // pixels; 0 where the box grows down with its words
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+    bool rich = false;
+};
+
+// A text as a player sees it: each placeholder filled with a value of a
+// usual length (a name, a count).
+QString Filled(QString text)
+{
+    static const QRegularExpression count(QStringLiteral("%Ln|%n"));
+    static const QRegularExpression value(QStringLiteral("%L?[1-9][0-9]?"));
+    text.replace(count, QStringLiteral("12"));
+    text.replace(value, QStringLiteral("Bramwell"));
+    return text;
+}
+
+// The room `text` takes in `box`: as wide as its longest line (or word,
+// where a word is wider than the box), as high as its lines.
+QSize Needed(const Box& box, const QString& text)
+{
+    const int open = box.height > 0 ? box.height : 1 << 20;
+    if (box.rich || ((box.flags & Qt::TextWordWrap) == 0 && Qt::mightBeRichText(text) && box.rich)) {
+        QTextDocument doc;
+        doc.setDefaultFont(box.font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        doc.setTextWidth(box.width);
+        return QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+    }
+    return QFontMetrics(box.font).boundingRect(QRect(0, 0, box.width, open), box.flags, text).size();
+}
+
+// The box of a label, a button or a frame's title, as the widget has it.
+Box BoxOf(QWidget* w)
+{
+    Box box;
+    box.font = w->font();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        box.width = r.width();
+        box.height = r.height();
+        box.flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        box.rich = label->textFormat() == Qt::RichText ||
+                   (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<QRadioButton*>(w)  ? QStyle::SE_RadioButtonContents
+                                            : qobject_cast<QCheckBox*>(w)   ? QStyle::SE_CheckBoxContents
+                                                                            : QStyle::SE_PushButtonContents;
+        const QRect r = button->style()->subElementRect(contents, &option, button);
+        box.width = r.width();
+        box.height = r.height();
+        box.flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        // The title may reach as far right as it stands in from the left.
+        box.width = frame->width() - 2 * label.left();
+        box.height = label.height();
+        box.flags = Qt::AlignLeft | Qt::TextShowMnemonic;
+    }
+    return box;
+}
+
+// The text a label, button or frame shows now.
+QString TextOf(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return frame->title();
+    return {};
+}
+
+// The boxes of a window laid out by hand, by the English text each shows.
+std::map<QString, Box> BoxesByText(QWidget* window)
+{
+    std::map<QString, Box> boxes;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString text = TextOf(w);
+        if (!text.isEmpty())
+            boxes.emplace(text, BoxOf(w));
+    }
+    return boxes;
+}
+
+// Every window a string can show in, built once at its made size.
+struct Windows {
+    ShownGame game;
+    GameState titleState;
+    Random random{0};
+    FakeClock clock;
+    std::unique_ptr<TitleMenu> title;
+    std::unique_ptr<NewGameDialog> newGame;
+    std::unique_ptr<LoadDialog> load;
+    std::unique_ptr<AboutBox> about;
+    Box introCaption;
+    std::unique_ptr<StartupScene> card;
+    QTemporaryDir saves;
+    std::map<Place, std::map<QString, Box>> byText;
+
+    bool open()
+    {
+        if (!game.window.open())
+            return false;
+        game.window.show();  // at its made size
+        if (!QTest::qWaitForWindowExposed(&game.window))
+            return false;
+        title = std::make_unique<TitleMenu>(titleState, clock, random);
+        newGame = std::make_unique<NewGameDialog>(title.get());
+        load = std::make_unique<LoadDialog>(saves.path(), title.get());
+        about = std::make_unique<AboutBox>();
+        // The intro takes its face and width from the screen as it starts.
+        IntroScene intro(QStringLiteral("Bramwell"), 0);
+        intro.start();
+        introCaption.font = intro.captionFont();
+        introCaption.width = intro.width();
+        introCaption.flags = Qt::AlignLeft;
+        card = std::make_unique<StartupScene>(clock, random);
+        byText[Place::SideBar] = BoxesByText(game.window.sideBar());
+        byText[Place::NewGameDialog] = BoxesByText(newGame.get());
+        byText[Place::LoadDialog] = BoxesByText(load.get());
+        byText[Place::AboutBox] = BoxesByText(about.get());
+        return true;
+    }
+
+    // The box `m`'s text is drawn in, or nothing where it has none.
+    std::optional<Box> boxFor(Place place, const CatalogueMessage& m, const QString& name)
+    {
+        switch (place) {
+        case Place::TalkLine: {
+            TalkBox* talk = game.window.talkBox();
+            talk->say(1, QString(), name, 0x00FFFFFF);
+            return BoxOf(talk->speechLabel(1));
+        }
+        case Place::TitleWord: {
+            titleState.TitleHover[0] = 1;
+            title->tick();
+            Box box;
+            box.font = title->word(0).font;
+            box.width = title->width();
+            box.flags = Qt::AlignLeft;
+            return box;
+        }
+        case Place::Card: {
+            Box box;
+            box.font = ChapterFont(36 * card->scale().factor());
+            box.width = card->width();
+            box.flags = Qt::AlignLeft;
+            return box;
+        }
+        case Place::IntroCaption: return introCaption;
+        case Place::SideBar:
+        case Place::NewGameDialog:
+        case Place::LoadDialog:
+        case Place::AboutBox: {
+            const auto& boxes = byText[place];
+            const auto it = boxes.find(m.source);
+            if (it != boxes.end())
+                return it->second;
+            return std::nullopt;  // not shown as the window opens: a tool tip, a name
+        }
+        case Place::Grows: {
+            Box box;
+            box.font = GameFont(10);
+            box.width = game.window.screen()->availableGeometry().width() / 2;
+            box.flags = Qt::AlignLeft | Qt::TextWordWrap;
+            return box;
+        }
+        case Place::Unboxed: return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The face a string of `place` is drawn in, boxed or not.
+    QFont faceOf(Place place, const CatalogueMessage& m, const QString& name)
+    {
+        if (const std::optional<Box> box = boxFor(place, m, name))
+            return box->font;
+        return GameFont(10);
+    }
+};
+
+// The longest of the speakers' names, in `language`: the talk line measured
+// beside it has the least room a line ever has.
+QString LongestSpeaker(const Language& language, const QFont& font)
+{
+    QString longest = QStringLiteral("World's Oldest Chicken");
+    for (const CatalogueMessage& m : language.catalogue.messages)
+        if (m.context == QLatin1String("Speakers"))
+            for (const QString& name : language.shown(m))
+                if (QFontMetrics(font).horizontalAdvance(name) > QFontMetrics(font).horizontalAdvance(longest))
+                    longest = name;
+    return longest;
+}
+
+QString Named(const Language& language, const CatalogueMessage& m)
+{
+    return QStringLiteral("%1 in %2: \"%3\"").arg(language.code, m.context, m.source.left(80));
+}
+
+// The characters of `text` no face of `font`'s families has.
+QString Missing(const QFont& font, const QString& text)
+{
+    static std::map<QString, QRawFont> faces;
+    QString missing;
+    for (const uint c : text.toUcs4()) {
+        if (c == '\n' || c == '\r' || c == '\t')
+            continue;
+        bool drawn = false;
+        for (const QString& family : font.families()) {
+            QRawFont& face = faces[family];
+            if (!face.isValid()) {
+                QFont one(family);
+                one.setPointSize(12);
+                face = QRawFont::fromFont(one);
+                if (face.familyName() != family)
+                    continue;  // not installed: another face stood in
+            }
+            if (face.supportsCharacter(c)) {
+                drawn = true;
+                break;
+            }
+        }
+        if (!drawn && !missing.contains(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)))
+            missing += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    }
+    return missing;
+}
+
+}  // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+private:
+    QList<Language> languages_;
+    std::unique_ptr<Windows> windows_;
+
+private slots:
+    void initTestCase()
+    {
+        languages_ = ReadLanguages();
+        QVERIFY(!languages_.isEmpty());
+        windows_ = std::make_unique<Windows>();
+        QVERIFY(windows_->open());
+    }
+    void cleanupTestCase() { windows_.reset(); }
+
+    // Every context has a row in kWhere.
+    void everyContextHasItsPlace()
+    {
+        QStringList unknown;
+        for (const CatalogueMessage& m : languages_.first().catalogue.messages)
+            if (!PlaceOf(m) && !unknown.contains(m.context))
+                unknown << m.context;
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("contexts with no place in kWhere: ") + unknown.join(u", ")));
+    }
+
+    void fitsItsBox_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < languages_.size(); ++i)
+            QTest::newRow(qPrintable(languages_[i].code)) << i;
+    }
+    // Each string whole inside its box: no line cut at the box's foot, no
+    // word past its edge.
+    void fitsItsBox()
+    {
+        QFETCH(int, language);
+        const Language& lang = languages_[language];
+        const QString speaker =
+            LongestSpeaker(lang, windows_->game.window.talkBox()->nameLabel(1)->font());
+        QStringList clipped;
+        for (const CatalogueMessage& m : lang.catalogue.messages) {
+            const std::optional<Place> place = PlaceOf(m);
+            if (!place)
+                continue;  // everyContextHasItsPlace names it
+            const std::optional<Box> box = windows_->boxFor(*place, m, speaker);
+            if (!box)
+                continue;
+            for (const QString& text : lang.shown(m)) {
+                const QSize needed = Needed(*box, Filled(text));
+                if (needed.width() > box->width || (box->height > 0 && needed.height() > box->height))
+                    clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                   .arg(Named(lang, m))
+                                   .arg(needed.width())
+                                   .arg(needed.height())
+                                   .arg(box->width)
+                                   .arg(box->height);
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+
+    void everyCharacterHasItsGlyph_data() { fitsItsBox_data(); }
+    // Each character of each string has a glyph in one of the families its
+    // place's face lists (the first that has it draws it).
+    void everyCharacterHasItsGlyph()
+    {
+        QFETCH(int, language);
+        const Language& lang = languages_[language];
+        QStringList missing;
+        for (const CatalogueMessage& m : lang.catalogue.messages) {
+            const std::optional<Place> place = PlaceOf(m);
+            if (!place)
+                continue;
+            const QFont face = windows_->faceOf(*place, m, QStringLiteral("Pelwin"));
+            for (const QString& text : lang.shown(m))
+                if (const QString none = Missing(face, text); !none.isEmpty())
+                    missing << QStringLiteral("%1: no glyph for %2 in %3")
+                                   .arg(Named(lang, m), none, face.families().join(u", "));
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void keepsEveryPlaceholder_data() { fitsItsBox_data(); }
+    // A finished translation has exactly its source's placeholders: one
+    // dropped loses a name or a count, one added shows as "%2".
+    void keepsEveryPlaceholder()
+    {
+        QFETCH(int, language);
+        const Language& lang = languages_[language];
+        QStringList wrong;
+        for (const CatalogueMessage& m : lang.catalogue.messages) {
+            if (!m.finished)
+                continue;
+            const QStringList wanted = Placeholders(m.source);
+            for (const QString& text : lang.shown(m)) {
+                const QStringList found = Placeholders(text);
+                if (found != wanted)
+                    wrong << QStringLiteral("%1 has %2, its source %3")
+                                 .arg(Named(lang, m), found.join(u' '), wanted.join(u' '));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    void pseudoText_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("words") << QStringLiteral("Look at the haystack,  then take the needle.");
+        QTest::newRow("placeholders") << QStringLiteral("Well %1,  it seems to be %n doors, %L2 of them.");
+        QTest::newRow("markup and entities") << QStringLiteral("<p><b>Keys</b> &amp; more</p><table cellspacing='2'>");
+        QTest::newRow("line feeds") << QStringLiteral("Talk / Use\nE");
+        QTest::newRow("short") << QStringLiteral("Use");
+    }
+    // The pseudo-language keeps what code and Qt read in a string, and is
+    // longer and accented in what a player reads.
+    void pseudoText()
+    {
+        QFETCH(QString, source);
+        const QString pseudo = PseudoText(source);
+        QCOMPARE(Placeholders(pseudo), Placeholders(source));
+        static const QRegularExpression kept(QStringLiteral("<[^>]*>|&[a-z]+;|\n"));
+        QStringList tags, pseudoTags;
+        for (auto it = kept.globalMatch(source); it.hasNext();)
+            tags << it.next().captured();
+        for (auto it = kept.globalMatch(pseudo); it.hasNext();)
+            pseudoTags << it.next().captured();
+        QCOMPARE(pseudoTags, tags);
+        // What a reader sees is about 40 % longer.
+        QTextDocument before, after;
+        before.setHtml(QString(source).replace(u'\n', QStringLiteral("<br>")));
+        after.setHtml(QString(pseudo).replace(u'\n', QStringLiteral("<br>")));
+        const double growth = double(after.toPlainText().size()) / before.toPlainText().size();
+        QVERIFY2(growth >= 1.3 && growth <= 1.5, qPrintable(QString::number(growth)));
+        QVERIFY2(pseudo.contains(QRegularExpression(QStringLiteral("[áëïöüÿñçÁËÏÖÜŸÑÇ]"))), qPrintable(pseudo));
+    }
+
+    // The chapter face lacks some of French's letters and marks; each is
+    // drawn, as the card draws its caption, by a face that has it, never as
+    // an empty box.
+    void cardCaptionDrawsEveryGlyph_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("cedilla, quotes, ellipsis") << QStringLiteral("Leçon « … »");
+        QTest::newRow("ligatures, capitals") << QStringLiteral("Œuvre ÇA œuf");
+        QTest::newRow("dashes") << QStringLiteral("Partie I – Fin — là");
+    }
+    void cardCaptionDrawsEveryGlyph()
+    {
+        QFETCH(QString, caption);
+        const QFont face = ChapterFont(36);
+        QString notDrawn;
+        QStringList standIns;  // the faces that drew it
+        for (const QChar c : caption) {
+            if (c.isSpace())
+                continue;
+            // Each character as the card lays it out, one at a time so each
+            // glyph is known by its character.
+            QTextLayout layout(QString(c), face);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            bool drawn = false;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                for (const quint32 glyph : run.glyphIndexes()) {
+                    // Glyph 0 is the face's empty box; a glyph with no
+                    // outline draws nothing at all.
+                    drawn = glyph != 0 && !raw.pathForGlyph(glyph).isEmpty();
+                    if (!standIns.contains(raw.familyName()))
+                        standIns << raw.familyName();
+                }
+            }
+            if (!drawn)
+                notDrawn += c;
+        }
+        QVERIFY2(notDrawn.isEmpty(), qPrintable(QStringLiteral("not drawn: ") + notDrawn));
+        // The chapter face still draws the letters it has, and another face
+        // those it lacks.
+        QVERIFY2(standIns.contains(face.family()), qPrintable(standIns.join(u", ")));
+        QVERIFY2(standIns.size() > 1, "the chapter face drew every mark itself");
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_text_fit.moc"
