@@ -97,14 +97,27 @@ void TalkBox::placeLine(int slot, const QString& text, const QString& name, Bgr 
     stack();
 }
 
+bool TalkBox::overflows() const
+{
+    for (const QLabel* speech : speech_)
+        if (speech->width() > 0 && !speech->text().isEmpty() &&
+            speech->heightForWidth(speech->width()) > scale_.px(kSpeechHeight))
+            return true;
+    return false;
+}
+
 void TalkBox::stack()
 {
     const double text = Comforts().textScale;
+    // At the made size the lines stand where the layout has them, unless a
+    // line needs more than its two rows (a language longer than English):
+    // then the box grows for it as for larger text, and stays grown.
+    const bool made = text == 1 && tallest_ <= scale_.px(kBoxHeight) && !overflows();
     int top = scale_.px(kLineTop[0]);
     for (int slot = 0; slot < 2; ++slot) {
         QLabel* speech = speech_[slot];
         int high = scale_.px(kSpeechHeight);
-        if (text > 1) {
+        if (!made) {
             // Larger text wraps sooner: the line is as high as its words
             // need, and never lower than the larger text's two lines.
             high = scale_.px(kSpeechHeight * text);
@@ -113,19 +126,19 @@ void TalkBox::stack()
         }
         // At the made size the places are the layout's own, each rounded
         // from its twips.
-        if (text == 1)
+        if (made)
             top = scale_.px(kLineTop[slot]);
         speech->setGeometry(speech->x(), top, speech->width(), high);
         names_[slot]->move(scale_.px(kNameLeft), top);
         if (slot == 1)
-            marker_->move(marker_->x(), text == 1 ? scale_.px(kMarkerTop) : top + scale_.px(kMarkerBelowLine * text));
+            marker_->move(marker_->x(), made ? scale_.px(kMarkerTop) : top + scale_.px(kMarkerBelowLine * text));
         top += high + scale_.px(kLineGap * text);
     }
     constexpr int kBelow = kBoxHeight - kLineTop[1] - kSpeechHeight;
-    int wanted = text == 1 ? scale_.px(kBoxHeight) : top - scale_.px(kLineGap * text) + scale_.px(kBelow * text);
+    int wanted = made ? scale_.px(kBoxHeight) : top - scale_.px(kLineGap * text) + scale_.px(kBelow * text);
     // Grown for a long line, the box stays grown: a box breathing with
     // every line would bob the exits and the floor's foot up and down.
-    if (text > 1)
+    if (!made)
         wanted = std::max(wanted, tallest_);
     tallest_ = wanted;
     if (wanted != height_) {

@@ -54,6 +54,8 @@ private:
     // The lines one over the other, each as high as it needs, and the
     // marker beside the lower one.
     void stack();
+    // A line needs more rows than the made box gives it.
+    bool overflows() const;
 
     std::array<QLabel*, 2> names_{};
     std::array<QLabel*, 2> speech_{};

@@ -186,6 +186,27 @@ private slots:
         QCOMPARE(talk->height(), grown);
     }
 
+    // At the made size a line that needs more than its two rows (a language
+    // longer than English) grows the box rather than losing its end, and
+    // the box stays grown for the short lines after it.
+    void aLineLongerThanTwoRowsGrowsTheMadeBox()
+    {
+        ShownGame game(QSize(1000, 700), [](GameState&) {});
+        TalkBox* talk = game.window.talkBox();
+        const int madeHeight = talk->height();
+        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
+        QCOMPARE(talk->height(), madeHeight);
+        Script(game.window.session()).says(Speaker::Narrator, kLongLine + QStringLiteral("   ") + kLongLine);
+        QVERIFY2(Clipped(talk).isEmpty(), qPrintable(Clipped(talk).join(u'|')));
+        QVERIFY(talk->height() > madeHeight);
+        QCOMPARE(talk->geometry().bottom(), game.window.height() - 1);
+        QVERIFY(game.window.arrowBox()->geometry().bottom() < talk->y());
+        QVERIFY(talk->speechLabel(0)->geometry().bottom() < talk->speechLabel(1)->y());
+        const int grown = talk->height();
+        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
+        QCOMPARE(talk->height(), grown);
+    }
+
     // A panel open as the text size changes takes it up there and then,
     // its body grown with it.
     void anOpenPanelGrowsAtOnce_data()

@@ -26,6 +26,7 @@
 #include "pseudo.h"
 #include "support/catalogues.h"
 #include "support/shown_game.h"
+#include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
@@ -38,7 +39,7 @@ namespace {
 // the box they must keep inside.
 enum class Place {
     // A talk line: the talk box's lower line at the window's made size,
-    // beside the longest speaker's name; two lines of text at most.
+    // beside a name (kSpeaker); two lines of text at most.
     TalkLine,
     // The side bar's words: each in the button or frame that shows it.
     SideBar,
@@ -53,6 +54,18 @@ enum class Place {
     NewGameDialog,
     LoadDialog,
     AboutBox,
+    // The load dialog's preview of a save: its chapter, its room, when it
+    // was saved, the note over the empty picture and the reason under it,
+    // and the story so far.
+    LoadChapter,
+    LoadRoom,
+    LoadSaved,
+    LoadNote,
+    LoadReason,
+    LoadRecap,
+    // A thing's name written under it on the floor when the things to click
+    // are shown: one line, no wider than the floor.
+    FloorName,
     // A window laid out by Qt's layouts, which grow with their words (the
     // settings, the help, the log, the hint book, a message box): the words
     // wrap across the screen's width and never need more than it.
@@ -72,8 +85,13 @@ struct Where {
     Place place;
 };
 const Where kWhere[] = {
-    {"TalkBox", nullptr, Place::TalkLine},
-    {"bramble::TalkBox", nullptr, Place::Unboxed},
+    {"PropLook", nullptr, Place::TalkLine},
+    {"PropTake", nullptr, Place::TalkLine},
+    {"RoomStay", nullptr, Place::TalkLine},
+    {"KindLabel", nullptr, Place::FloorName},
+    {"RoomName", nullptr, Place::LoadRoom},
+    // Reading aloud's "%1: %2", "on", "off".
+    {"QObject", nullptr, Place::Unboxed},
     {"bramble::SideBar", nullptr, Place::SideBar},
     {"bramble::TitleMenu", nullptr, Place::TitleWord},
     {"bramble::StartupScene", nullptr, Place::Card},
@@ -110,14 +128,18 @@ struct Box {
     bool rich = false;
 };
 
+// The name a talk line is measured beside: a player's name of a usual
+// length, a little longer than the narrator's, who says most lines.
+const QString kSpeaker = QStringLiteral("Bramwell");
+
 // A text as a player sees it: each placeholder filled with a value of a
-// usual length (a name, a count).
+// usual length: a name as kSpeaker, a count of 12.
 QString Filled(QString text)
 {
     static const QRegularExpression count(QStringLiteral("%Ln|%n"));
     static const QRegularExpression value(QStringLiteral("%L?[1-9][0-9]?"));
     text.replace(count, QStringLiteral("12"));
-    text.replace(value, QStringLiteral("Bramwell"));
+    text.replace(value, kSpeaker);
     return text;
 }
 
@@ -209,6 +231,7 @@ struct Windows {
     std::unique_ptr<LoadDialog> load;
     std::unique_ptr<AboutBox> about;
     Box introCaption;
+    int madeTalk = 0;  // the talk box's height with two rows a line
     std::unique_ptr<StartupScene> card;
     QTemporaryDir saves;
     std::map<Place, std::map<QString, Box>> byText;
@@ -220,12 +243,13 @@ struct Windows {
         game.window.show();  // at its made size
         if (!QTest::qWaitForWindowExposed(&game.window))
             return false;
+        madeTalk = game.window.talkBox()->boxHeight();
         title = std::make_unique<TitleMenu>(titleState, clock, random);
         newGame = std::make_unique<NewGameDialog>(title.get());
         load = std::make_unique<LoadDialog>(saves.path(), title.get());
         about = std::make_unique<AboutBox>();
         // The intro takes its face and width from the screen as it starts.
-        IntroScene intro(QStringLiteral("Bramwell"), 0);
+        IntroScene intro(kSpeaker, 0);
         intro.start();
         introCaption.font = intro.captionFont();
         introCaption.width = intro.width();
@@ -238,13 +262,18 @@ struct Windows {
         return true;
     }
 
-    // The box `m`'s text is drawn in, or nothing where it has none.
-    std::optional<Box> boxFor(Place place, const CatalogueMessage& m, const QString& name)
+    // The box `m`'s text is drawn in when it shows `text`, or nothing where
+    // it has none.
+    std::optional<Box> boxFor(Place place, const CatalogueMessage& m, const QString& text = QString())
     {
         switch (place) {
         case Place::TalkLine: {
+            // Said for real, beside kSpeaker's name: the box as high as it
+            // grows for it, from its made height.
             TalkBox* talk = game.window.talkBox();
-            talk->say(1, QString(), name, 0x00FFFFFF);
+            talk->setScale(game.window.scale());
+            talk->say(0, QString(), QString(), 0);
+            talk->say(1, text, kSpeaker, 0x00FFFFFF);
             return BoxOf(talk->speechLabel(1));
         }
         case Place::TitleWord: {
@@ -274,6 +303,20 @@ struct Windows {
                 return it->second;
             return std::nullopt;  // not shown as the window opens: a tool tip, a name
         }
+        case Place::LoadChapter: return BoxOf(load->chapterLabel());
+        case Place::LoadRoom: return BoxOf(load->roomLabel());
+        case Place::LoadSaved: return BoxOf(load->savedLabel());
+        case Place::LoadNote: return BoxOf(load->noteLabel());
+        case Place::LoadReason: return BoxOf(load->reasonLabel());
+        case Place::LoadRecap: return BoxOf(load->recapLabel());
+        case Place::FloorName: {
+            // As the floor writes it: bold, in the window's scale.
+            Box box;
+            box.font = game.window.scale().font(8, true);
+            box.width = game.window.floor()->width();
+            box.flags = Qt::AlignLeft;
+            return box;
+        }
         case Place::Grows: {
             Box box;
             box.font = GameFont(10);
@@ -287,26 +330,13 @@ struct Windows {
     }
 
     // The face a string of `place` is drawn in, boxed or not.
-    QFont faceOf(Place place, const CatalogueMessage& m, const QString& name)
+    QFont faceOf(Place place, const CatalogueMessage& m)
     {
-        if (const std::optional<Box> box = boxFor(place, m, name))
+        if (const std::optional<Box> box = boxFor(place, m))
             return box->font;
         return GameFont(10);
     }
 };
-
-// The longest of the speakers' names, in `language`: the talk line measured
-// beside it has the least room a line ever has.
-QString LongestSpeaker(const Language& language, const QFont& font)
-{
-    QString longest = QStringLiteral("World's Oldest Chicken");
-    for (const CatalogueMessage& m : language.catalogue.messages)
-        if (m.context == QLatin1String("Speakers"))
-            for (const QString& name : language.shown(m))
-                if (QFontMetrics(font).horizontalAdvance(name) > QFontMetrics(font).horizontalAdvance(longest))
-                    longest = name;
-    return longest;
-}
 
 QString Named(const Language& language, const CatalogueMessage& m)
 {
@@ -382,18 +412,22 @@ private slots:
     {
         QFETCH(int, language);
         const Language& lang = languages_[language];
-        const QString speaker =
-            LongestSpeaker(lang, windows_->game.window.talkBox()->nameLabel(1)->font());
         QStringList clipped;
         for (const CatalogueMessage& m : lang.catalogue.messages) {
             const std::optional<Place> place = PlaceOf(m);
             if (!place)
                 continue;  // everyContextHasItsPlace names it
-            const std::optional<Box> box = windows_->boxFor(*place, m, speaker);
-            if (!box)
-                continue;
-            for (const QString& text : lang.shown(m)) {
-                const QSize needed = Needed(*box, Filled(text));
+            for (const QString& shown : lang.shown(m)) {
+                const QString text = Filled(shown);
+                const std::optional<Box> box = windows_->boxFor(*place, m, text);
+                if (!box)
+                    break;
+                // A real language keeps to the talk box's two rows; the
+                // pseudo-language may grow it, as a longer language would.
+                if (*place == Place::TalkLine && lang.code != QLatin1String(kPseudoLanguage) &&
+                    windows_->game.window.talkBox()->boxHeight() != windows_->madeTalk)
+                    clipped << QStringLiteral("%1 needs more than the talk box's two rows").arg(Named(lang, m));
+                const QSize needed = Needed(*box, text);
                 if (needed.width() > box->width || (box->height > 0 && needed.height() > box->height))
                     clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
                                    .arg(Named(lang, m))
@@ -418,7 +452,7 @@ private slots:
             const std::optional<Place> place = PlaceOf(m);
             if (!place)
                 continue;
-            const QFont face = windows_->faceOf(*place, m, QStringLiteral("Pelwin"));
+            const QFont face = windows_->faceOf(*place, m);
             for (const QString& text : lang.shown(m))
                 if (const QString none = Missing(face, text); !none.isEmpty())
                     missing << QStringLiteral("%1: no glyph for %2 in %3")
