@@ -571,10 +571,331 @@
     </message>
 </context>
 <context>
+    <name>bramble::AboutBox</name>
+    <message>
+        <source>Big thanks go out to...</source>
+        <extracomment>The credits&apos; scrolling panel of thanks, its heading. Each of its lines is one line of about 45 letters at most.</extracomment>
+        <translation>Un grand merci à...</translation>
+    </message>
+    <message>
+        <source>my best mate, for the maddest ideas</source>
+        <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
+        <translation>mon meilleur pote, pour ses idées de fou</translation>
+    </message>
+    <message>
+        <source>my other best mate, for always saying &quot;cool&quot;</source>
+        <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
+        <translation>mon autre meilleur pote, qui dit toujours «&#xa0;cool&#xa0;»</translation>
+    </message>
+    <message>
+        <source>anyone who ever liked one of my ideas</source>
+        <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
+        <translation>tous ceux qui ont aimé une de mes idées</translation>
+    </message>
+    <message>
+        <source>and, yes, I really mean this... my teachers!</source>
+        <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
+        <translation>et oui, je le pense vraiment... mes profs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mr. Teacher-of-the-Year, who let me draw</source>
+        <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
+        <translation>M. Prof-de-l&apos;Année, qui me laissait dessiner</translation>
+    </message>
+    <message>
+        <source>Mrs. Red-Pen, for all the gold stars</source>
+        <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
+        <translation>Mme Stylo-Rouge, pour tous les bons points</translation>
+    </message>
+    <message>
+        <source>and all my other teachers, for putting up with me</source>
+        <extracomment>The credits&apos; thanks: two lines of about 30 letters at most.</extracomment>
+        <translation>et tous mes autres profs, qui m&apos;ont supporté</translation>
+    </message>
+    <message>
+        <source>Oh, and Mum &amp; Dad, of course,</source>
+        <extracomment>The credits&apos; thanks, the last two lines: this is the first, one line of about 45 letters at most.</extracomment>
+        <translation>Ah, et Papa et Maman, bien sûr,</translation>
+    </message>
+    <message>
+        <source>for calling me down for tea. Thanks!</source>
+        <extracomment>The credits&apos; thanks, the very last line, going on from &quot;Oh, and Mum &amp; Dad, of course,&quot;. About 45 letters at most.</extracomment>
+        <translation>qui m&apos;appelaient pour le goûter. Merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The credits&apos; window caption.</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>by Pelwin Maskel</source>
+        <extracomment>The credits&apos; header, under the game&apos;s title: who made it. The name stays as it is.</extracomment>
+        <translation>par Pelwin Maskel</translation>
+    </message>
+    <message>
+        <source>Summer 2003</source>
+        <extracomment>The credits&apos; header, under the byline: when the game was made.</extracomment>
+        <translation>Été 2003</translation>
+    </message>
+    <message>
+        <source>Freeware: make a copy for all your friends!</source>
+        <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
+        <translation>Gratuit&#xa0;: copie-le pour tous tes potes&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::DisplayCheck</name>
+    <message>
+        <source>Bramblecap needs a graphical display to show its windows, and there is none: DISPLAY is not set.
+Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
+        <extracomment>Printed on the terminal when the game is started with no graphical display at all; DISPLAY is the variable&apos;s name. The line break stays.</extracomment>
+        <translation>Bramblecap a besoin d&apos;un affichage graphique pour montrer ses fenêtres, et il n&apos;y en a aucun&#xa0;: DISPLAY n&apos;est pas défini.
+Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.</translation>
+    </message>
+    <message>
+        <source>Bramblecap needs a graphical display to show its windows, and the display &quot;%1&quot; cannot be opened.
+Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
+        <extracomment>Printed on the terminal when the game&apos;s graphical display cannot be opened; %1 is the display&apos;s name, such as :0. The line break stays.</extracomment>
+        <translation>Bramblecap a besoin d&apos;un affichage graphique pour montrer ses fenêtres, et l&apos;affichage «&#xa0;%1&#xa0;» ne s&apos;ouvre pas.
+Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::GameApp</name>
+    <message>
+        <source>This would run better in a larger screen resolution.
+<byte value="xd"/>It was made for 800x600 or greater.</source>
+        <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
+        <translation>Ce serait mieux avec une plus grande résolution d&apos;écran.
+<byte value="xd"/>Le jeu a été fait pour 800x600 ou plus.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::IntroScene</name>
+    <message>
+        <source>a short while ago...</source>
+        <extracomment>The dream before the game: the first of five captions faded in one after the other; together they tell one story. One line.</extracomment>
+        <translation>il n&apos;y a pas si longtemps...</translation>
+    </message>
+    <message>
+        <source>in Pelwin&apos;s imagination...</source>
+        <extracomment>The dream&apos;s second caption. One line.</extracomment>
+        <translation>dans l&apos;imagination de Pelwin...</translation>
+    </message>
+    <message>
+        <source>lived a dude called %1.</source>
+        <extracomment>The dream&apos;s third caption, for a male player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
+        <translation>vivait un gars nommé %1.</translation>
+    </message>
+    <message>
+        <source>lived a lady called %1.</source>
+        <extracomment>The dream&apos;s third caption, for a female player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
+        <translation>vivait une nana nommée %1.</translation>
+    </message>
+    <message>
+        <source>One day he was walking around...</source>
+        <extracomment>The dream&apos;s fourth caption, of a male player. One line.</extracomment>
+        <translation>Un jour, il se baladait...</translation>
+    </message>
+    <message>
+        <source>One day she was walking around...</source>
+        <extracomment>The dream&apos;s fourth caption, of a female player. One line.</extracomment>
+        <translation>Un jour, elle se baladait...</translation>
+    </message>
+    <message>
+        <source>and got locked in his bathroom.</source>
+        <extracomment>The dream&apos;s last caption, of a male player; the game opens in that bathroom. One line.</extracomment>
+        <translation>et finit bouclé dans sa salle de bain.</translation>
+    </message>
+    <message>
+        <source>and got locked in her bathroom.</source>
+        <extracomment>The dream&apos;s last caption, of a female player; the game opens in that bathroom. One line.</extracomment>
+        <translation>et finit bouclée dans sa salle de bain.</translation>
+    </message>
+    <message>
+        <source>Dream</source>
+        <extracomment>The dream&apos;s window caption: never seen, the window has no frame, but a screen reader names the window by it.</extracomment>
+        <translation>Rêve</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::LoadDialog</name>
+    <message>
+        <source>Part %1: %2</source>
+        <extracomment>The Load Game dialog&apos;s preview, its first line: the chapter a save is in. %1 is the chapter&apos;s Roman numeral, %2 the chapter card&apos;s name. One line, a little over half the dialog wide.</extracomment>
+        <translation>Partie %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2</source>
+        <extracomment>The Load Game dialog&apos;s preview: when a save was made. %1 is the date, %2 the time of day. One line.</extracomment>
+        <translation>Sauvegarde du %1 à %2</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <extracomment>The Load Game dialog&apos;s caption, drawn in its own frame.</extracomment>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <extracomment>What a screen reader calls the Load Game dialog&apos;s list of players.</extracomment>
+        <translation>Parties sauvegardées</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>The Load Game dialog&apos;s button under the list: loads the chosen save. A short word: the button is about a quarter of the list wide.</extracomment>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Choose a saved game to see where it stands.</source>
+        <extracomment>The Load Game dialog, in the middle of the empty preview: the saves are listed, none is chosen yet. One line in a 4:3 picture&apos;s width.</extracomment>
+        <translation>Choisis une partie pour voir où elle en est.</translation>
+    </message>
+    <message>
+        <source>Looking for saved games...</source>
+        <extracomment>The Load Game dialog, in the middle of the empty preview, while the save folder is still being read. One line.</extracomment>
+        <translation>Recherche des parties...</translation>
+    </message>
+    <message>
+        <source>No game has been saved yet.</source>
+        <extracomment>The Load Game dialog, in the middle of the empty preview: there is no save at all. One line.</extracomment>
+        <translation>Aucune partie sauvegardée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>This save cannot be read.</source>
+        <extracomment>The Load Game dialog, in the middle of the preview of a damaged save; the reason why shows under it. One line.</extracomment>
+        <translation>Cette sauvegarde est illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::NewGameDialog</name>
+    <message>
+        <source>New Game</source>
+        <extracomment>The New Game dialog&apos;s caption, drawn in its own frame.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>What is your name,  unfortunate one?</source>
+        <extracomment>Over the name box of the New Game dialog: the narrator teases the player. Two lines at most, in a box narrower than the dialog.</extracomment>
+        <translation>Comment tu t&apos;appelles,  pauvre âme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>...and what is your gender?   I can&apos;t tell by your face.</source>
+        <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
+        <translation>...et tu es un homme ou une femme&#xa0;?   Ta tête ne me dit rien.</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>The first of the two gender choices, a round button half the dialog wide.</extracomment>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>The second of the two gender choices, a round button half the dialog wide.</extracomment>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to do this?</source>
+        <extracomment>Over the New Game dialog&apos;s two buttons. Two short lines at most.</extracomment>
+        <translation>Tu veux vraiment faire ça&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Just get on with it,  Freak!</source>
+        <extracomment>The New Game dialog&apos;s button that starts the game: one line, the dialog&apos;s width.</extracomment>
+        <translation>Fonce,  l&apos;énergumène&#xa0;!</translation>
+    </message>
+    <message>
+        <source>It&apos;s too scary mummy.</source>
+        <extracomment>The New Game dialog&apos;s button that goes back to the title menu: one line, the dialog&apos;s width.</extracomment>
+        <translation>J&apos;ai trop peur, maman.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::OnscreenKeyboard</name>
+    <message>
+        <source>Keys</source>
+        <extracomment>The on-screen keyboard&apos;s window caption (a pad&apos;s player types a name with it).</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The on-screen keyboard&apos;s key that makes the next letter a capital: two letter keys wide.</extracomment>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The on-screen keyboard&apos;s space bar: four letter keys wide.</extracomment>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Rub out</source>
+        <extracomment>The on-screen keyboard&apos;s key that rubs out the letter before the cursor: two letter keys wide.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>The on-screen keyboard&apos;s key that puts it away, the name typed: two letter keys wide.</extracomment>
+        <translation>Fini</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::PadControl</name>
+    <message>
+        <source>Traveller</source>
+        <extracomment>A name the New Game dialog&apos;s name box is given when a pad&apos;s player comes to it, so they need not type one: a player&apos;s name, short.</extracomment>
+        <translation>Voyageur</translation>
+    </message>
+</context>
+<context>
     <name>bramble::ReadingAloud</name>
     <message>
         <source>Reading rate %1 %</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>bramble::StartupScene</name>
+    <message>
+        <source>Seen enough? Double-click, or press Esc.</source>
+        <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
+        <translation>Assez vu&#xa0;? Double-clique, ou appuie sur Échap.</translation>
+    </message>
+    <message>
+        <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
+        <extracomment>The caption of the splash&apos;s and the cards&apos; window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title.</extracomment>
+        <translation>Bramblecap de Pelwin Maskel - Épisode I&#xa0;: Copperknot</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::TitleMenu</name>
+    <message>
+        <source>New Game</source>
+        <extracomment>The title menu&apos;s first word (N chooses it), drawn large in the window&apos;s middle. About 14 letters at most: the lit word is 24 points.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <extracomment>The title menu&apos;s second word (L chooses it). About 14 letters at most.</extracomment>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title menu&apos;s third word (Q chooses it). About 14 letters at most.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Title menu</source>
+        <extracomment>What a screen reader calls the title window.</extracomment>
+        <translation>Écran titre</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <extracomment>The question of the box the title menu&apos;s Quit asks; Yes or No answer it.</extracomment>
+        <translation>Quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The caption of the box the title menu&apos;s Quit asks.</extracomment>
+        <translation>Confirmation</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,65 @@ private slots:
         QVERIFY(!menu.timer()->isActive());
     }
 
+    // A language chosen over the menu shows at once; a French word is
+    // longer than its English, lit larger still, and must stand in the
+    // window where it is drawn, be lit from end to end of its glyphs and be
+    // chosen by a click on them. Back in English, the words are today's.
+    void frenchWordsShowWhereTheyAreChosen()
+    {
+        ActiveMenu m;
+        QVERIFY(m.shown());
+        TitleMenu& menu = m.menu;
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        const QStringList words{QStringLiteral("Nouvelle partie"), QStringLiteral("Charger"), QStringLiteral("Quitter")};
+        QTRY_COMPARE(menu.word(0).text, words[0]);
+        QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
+        // New Game's dialog and Quit's box, each put away as it comes.
+        QStringList asked;
+        const auto answer = [&asked](QDialog* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                asked << message->text();
+                message->button(QMessageBox::No)->click();
+            } else {
+                asked << box->windowTitle();
+                box->reject();
+            }
+        };
+        QRect above;
+        for (int k = 0; k < 3; ++k) {
+            moveOver(&menu, menu.word(k).place.center());
+            menu.tick();
+            const TitleMenu::Word& word = menu.word(k);
+            QCOMPARE(word.text, words[k]);
+            QCOMPARE(word.font.pointSizeF(), 24.0);  // lit, at its largest
+            const QFontMetrics metrics(word.font);
+            QCOMPARE(word.place.width(), metrics.horizontalAdvance(word.text));
+            const QRect ink = metrics.boundingRect(word.text).translated(word.place.left(), word.place.top() + metrics.ascent());
+            QVERIFY2(menu.rect().contains(ink), qPrintable(QStringLiteral("%1 drawn at %2,%3 %4x%5")
+                                                               .arg(word.text).arg(ink.x()).arg(ink.y())
+                                                               .arg(ink.width()).arg(ink.height())));
+            QVERIFY(!ink.intersects(above));
+            above = ink;
+            // Its first and last letters light it, off any other word.
+            for (const QPoint end : {QPoint(ink.left() + 2, ink.center().y()), QPoint(ink.right() - 2, ink.center().y())}) {
+                moveOver(&menu, QPoint(3, 3));
+                moveOver(&menu, end);
+                QCOMPARE(m.g.TitleHover[static_cast<std::size_t>(k)], 1);
+            }
+            const QPointer<QTimer> boxes = whenModal<QDialog>(answer);
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, ink.center());
+            delete boxes;
+        }
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(asked, (QStringList{QStringLiteral("Nouvelle partie"), QStringLiteral("Quitter\u00a0?")}));
+        QCoreApplication::removeTranslator(&french);
+        QTRY_COMPARE(menu.word(0).text, QStringLiteral("New Game"));
+        QCOMPARE(menu.word(1).text, QStringLiteral("Load Game"));
+        QCOMPARE(menu.word(2).text, QStringLiteral("Quit"));
+    }
+
     // Last: closing the menu ends the program at once, by the window
     // system's close control or by Ctrl+Q, which stands in for it where no
     // window manager draws one.
