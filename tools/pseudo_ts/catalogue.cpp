@@ -9,6 +9,54 @@ namespace bramble {
 
 namespace {
 
+// An element's text. lupdate writes a control character that XML cannot
+// hold (a carriage return) as <byte value="xd"/> within it.
+QString ReadText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            xml.skipCurrentElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            return text;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// Writes text as lupdate does: a control character XML cannot hold as a
+// <byte> element, which a reader would otherwise take for a line break.
+void WriteCharacters(QXmlStreamWriter& xml, const QString& text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x20 || text[i] == u'\n' || text[i] == u'\t')
+            continue;
+        xml.writeCharacters(text.mid(from, i - from));
+        xml.writeEmptyElement(QStringLiteral("byte"));
+        xml.writeAttribute(QStringLiteral("value"), QStringLiteral("x%1").arg(text[i].unicode(), 0, 16));
+        from = i + 1;
+    }
+    xml.writeCharacters(text.mid(from));
+}
+
+void WriteTextElement(QXmlStreamWriter& xml, const QString& element, const QString& text)
+{
+    xml.writeStartElement(element);
+    WriteCharacters(xml, text);
+    xml.writeEndElement();
+}
+
 // Reads one <message>; the reader stands on its start element.
 CatalogueMessage ReadMessage(QXmlStreamReader& xml, const QString& context, bool* dropped)
 {
@@ -18,11 +66,11 @@ CatalogueMessage ReadMessage(QXmlStreamReader& xml, const QString& context, bool
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("source")) {
-            m.source = xml.readElementText();
+            m.source = ReadText(xml);
         } else if (name == QLatin1String("comment")) {
-            m.comment = xml.readElementText();
+            m.comment = ReadText(xml);
         } else if (name == QLatin1String("extracomment")) {
-            m.extraComment = xml.readElementText();
+            m.extraComment = ReadText(xml);
         } else if (name == QLatin1String("translation")) {
             const auto type = xml.attributes().value(QLatin1String("type"));
             *dropped = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
@@ -30,12 +78,12 @@ CatalogueMessage ReadMessage(QXmlStreamReader& xml, const QString& context, bool
             if (m.numerus) {
                 while (xml.readNextStartElement()) {
                     if (xml.name() == QLatin1String("numerusform"))
-                        m.translations << xml.readElementText();
+                        m.translations << ReadText(xml);
                     else
                         xml.skipCurrentElement();
                 }
             } else {
-                m.translations << xml.readElementText();
+                m.translations << ReadText(xml);
             }
         } else {
             xml.skipCurrentElement();
@@ -112,7 +160,7 @@ bool WriteCatalogue(const Catalogue& catalogue, const QString& path, QString* er
         xml.writeStartElement(QStringLiteral("message"));
         if (m.numerus)
             xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
-        xml.writeTextElement(QStringLiteral("source"), m.source);
+        WriteTextElement(xml, QStringLiteral("source"), m.source);
         if (!m.comment.isEmpty())
             xml.writeTextElement(QStringLiteral("comment"), m.comment);
         xml.writeStartElement(QStringLiteral("translation"));
@@ -120,9 +168,9 @@ bool WriteCatalogue(const Catalogue& catalogue, const QString& path, QString* er
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("unfinished"));
         if (m.numerus) {
             for (const QString& form : m.translations)
-                xml.writeTextElement(QStringLiteral("numerusform"), form);
+                WriteTextElement(xml, QStringLiteral("numerusform"), form);
         } else {
-            xml.writeCharacters(m.translations.value(0));
+            WriteCharacters(xml, m.translations.value(0));
         }
         xml.writeEndElement();
         xml.writeEndElement();
