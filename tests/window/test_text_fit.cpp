@@ -47,6 +47,9 @@ enum class Place {
     TitleWord,
     // A chapter card's caption, in the chapter face, across the card.
     Card,
+    // The line at the foot of the splash and the cards that says how to go
+    // on: one line in the chapter face at 12 points, across the screen.
+    CardHint,
     // The intro's captions, across the intro's window.
     IntroCaption,
     // The dialogs laid out by hand: each string in the label or button that
@@ -94,11 +97,27 @@ const Where kWhere[] = {
     {"QObject", nullptr, Place::Unboxed},
     {"bramble::SideBar", nullptr, Place::SideBar},
     {"bramble::TitleMenu", nullptr, Place::TitleWord},
-    {"bramble::StartupScene", nullptr, Place::Card},
+    {"bramble::StartupScene", nullptr, Place::CardHint},
+    // The splash's window caption, never drawn.
+    {"bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot", Place::Unboxed},
     {"Chapters", nullptr, Place::Card},
     {"bramble::IntroScene", nullptr, Place::IntroCaption},
     {"bramble::NewGameDialog", nullptr, Place::NewGameDialog},
     {"bramble::LoadDialog", nullptr, Place::LoadDialog},
+    {"bramble::LoadDialog", "Part %1: %2", Place::LoadChapter},
+    {"bramble::LoadDialog", "Saved %1, %2", Place::LoadSaved},
+    {"bramble::LoadDialog", "Choose a saved game to see where it stands.", Place::LoadNote},
+    {"bramble::LoadDialog", "Looking for saved games...", Place::LoadNote},
+    {"bramble::LoadDialog", "No game has been saved yet.", Place::LoadNote},
+    {"bramble::LoadDialog", "This save cannot be read.", Place::LoadNote},
+    // Printed on the terminal.
+    {"bramble::DisplayCheck", nullptr, Place::Unboxed},
+    // The small-screen box at the start, a message box.
+    {"bramble::GameApp", nullptr, Place::Grows},
+    // The on-screen keyboard's keys, in a grid that grows with them.
+    {"bramble::OnscreenKeyboard", nullptr, Place::Grows},
+    // A name put in the New Game dialog's name box, which scrolls.
+    {"bramble::PadControl", nullptr, Place::Unboxed},
     {"bramble::AboutBox", nullptr, Place::AboutBox},
     {"bramble::ReadingAloud", nullptr, Place::Unboxed},
     {"HintBookGoal", nullptr, Place::Grows},
@@ -289,6 +308,13 @@ struct Windows {
             Box box;
             box.font = ChapterFont(36 * card->scale().factor());
             box.width = card->width();
+            box.flags = Qt::AlignLeft;
+            return box;
+        }
+        case Place::CardHint: {
+            Box box;
+            box.font = ChapterFont(12 * card->scale().factor());
+            box.width = card->screen()->geometry().width();
             box.flags = Qt::AlignLeft;
             return box;
         }
@@ -513,6 +539,33 @@ private slots:
         const double growth = double(after.toPlainText().size()) / before.toPlainText().size();
         QVERIFY2(growth >= 1.3 && growth <= 1.5, qPrintable(QString::number(growth)));
         QVERIFY2(pseudo.contains(QRegularExpression(QStringLiteral("[áëïöüÿñçÁËÏÖÜŸÑÇ]"))), qPrintable(pseudo));
+    }
+
+    // lupdate writes a carriage return, which XML cannot hold, as a <byte>
+    // element inside the text (the small-screen box has one); the catalogue
+    // reads it as the character, and writes it back so that lrelease does.
+    void aCarriageReturnIsReadAndWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cr.ts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"fr\">\n"
+                   "<context><name>C</name><message>\n<source>Run.\n<byte value=\"xd\"/>Made.</source>\n"
+                   "<translation>Cours.\n<byte value=\"xd\"/>Fait.</translation></message></context></TS>\n");
+        file.close();
+        QString error;
+        std::optional<Catalogue> read = ReadCatalogue(path, &error);
+        QVERIFY2(read, qPrintable(error));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(read->messages.size(), 1);
+            QCOMPARE(read->messages[0].source, QStringLiteral("Run.\n\rMade."));
+            QCOMPARE(read->messages[0].translations, QStringList{QStringLiteral("Cours.\n\rFait.")});
+            const QString again = dir.filePath(QStringLiteral("again.ts"));
+            QVERIFY2(WriteCatalogue(*read, again, &error), qPrintable(error));
+            read = ReadCatalogue(again, &error);
+            QVERIFY2(read, qPrintable(error));
+        }
     }
 
     // The chapter face lacks some of French's letters and marks; each is
