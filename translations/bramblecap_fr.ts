@@ -585,7 +585,7 @@
     <message>
         <source>my other best mate, for always saying &quot;cool&quot;</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation>mon autre meilleur pote, qui dit toujours «&#xa0;cool&#xa0;»</translation>
+        <translation>mon autre meilleur pote, pour ses «&#xa0;cool&#xa0;»</translation>
     </message>
     <message>
         <source>anyone who ever liked one of my ideas</source>
@@ -776,12 +776,12 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>What is your name,  unfortunate one?</source>
         <extracomment>Over the name box of the New Game dialog: the narrator teases the player. Two lines at most, in a box narrower than the dialog.</extracomment>
-        <translation>Comment tu t&apos;appelles,  pauvre âme&#xa0;?</translation>
+        <translation>Ton petit nom,  pauvre âme&#xa0;?</translation>
     </message>
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>...et tu es un homme ou une femme&#xa0;?   Ta tête ne me dit rien.</translation>
+        <translation>...homme ou femme&#xa0;?   Ta tête ne me dit rien.</translation>
     </message>
     <message>
         <source>Male</source>
