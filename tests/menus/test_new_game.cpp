@@ -108,6 +108,36 @@ private slots:
         QCOMPARE(dialog.answer().accepted, false);
     }
 
+    // A language chosen while the dialog shows takes it over at once: its
+    // caption, its questions (each grown to hold its words), its choices and
+    // buttons; and English comes back as it was.
+    void aLanguageChosenShowsAtOnce()
+    {
+        NewGameDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto words = [&dialog] {
+            QStringList texts{dialog.windowTitle(), dialog.male()->text(), dialog.female()->text(),
+                              dialog.goButton()->text(), dialog.scaredButton()->text()};
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        };
+        const QStringList english = words();
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Nouvelle partie"));
+        QCOMPARE(dialog.male()->text(), QStringLiteral("Homme"));
+        QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("J'ai trop peur, maman."));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            QVERIFY(!english.contains(label->text()));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+        }
+        QCoreApplication::removeTranslator(&french);
+        QTRY_COMPARE(words(), english);
+    }
+
     void dialogLooksAsDesigned()
     {
         NewGameDialog dialog;

@@ -111,6 +111,32 @@ private slots:
         QCOMPARE(IntroCaption(step, name, gender), text);
     }
 
+    // In French each caption agrees with the player's gender, the name
+    // still put in whole.
+    void frenchCaptions_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2 male") << 2 << 1 << "vivait un gars nommé %2 %1.";
+        QTest::newRow("2 female") << 2 << 0 << "vivait une nana nommée %2 %1.";
+        QTest::newRow("3 female") << 3 << 0 << "Un jour, elle se baladait...";
+        QTest::newRow("4 male") << 4 << 1 << "et finit bouclé dans sa salle de bain.";
+        QTest::newRow("4 female") << 4 << 0 << "et finit bouclée dans sa salle de bain.";
+    }
+    void frenchCaptions()
+    {
+        QFETCH(int, step);
+        QFETCH(int, gender);
+        QFETCH(QString, text);
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
+        QCoreApplication::installTranslator(&french);
+        const QString caption = IntroCaption(step, QStringLiteral("%2 %1"), gender);
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(caption, text);
+    }
+
     // Left alone: the first tick starts caption 0, black; each caption then
     // fades up to full yellow and back over 65 ticks.
     void captionsLast65TicksEach()
