@@ -853,6 +853,19 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     </message>
 </context>
 <context>
+    <name>bramble::SettingsWindow</name>
+    <message>
+        <source>Language:</source>
+        <extracomment>Settings window: before the row of buttons that choose the game&apos;s language.</extracomment>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <extracomment>Settings window: the button that plays in the desktop&apos;s language (LANGUAGE, LANG), whatever it is at each start. A button: short.</extracomment>
+        <translation>Celle du bureau</translation>
+    </message>
+</context>
+<context>
     <name>bramble::StartupScene</name>
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>

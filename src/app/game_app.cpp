@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/language.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/title_menu.h"
@@ -23,6 +24,14 @@ bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 80
 GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preferencesFile)
     : clock_(clock), random_(0), saveDir_(saveDir), preferences_(preferencesFile)
 {
+    // In the player's language from the first word: the one they chose,
+    // else the desktop's. A language chosen later takes at once, in every
+    // window.
+    UseLanguage(ChosenLanguage(preferences_.language()));
+    connect(&preferences_, &Preferences::changed, this, [this](Preferences::Choice which) {
+        if (which == Preferences::Choice::Language)
+            UseLanguage(ChosenLanguage(preferences_.language()));
+    });
     // Saves killed before their rename left their temporary files; a save
     // only clears its own player's, and a player may never save again.
     RemoveLeftoverSaves(saveDir_);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/language.h"
 #include "core/leftovers.h"
 #include "core/xdg.h"
 #include "window/player_actions.h"
@@ -31,6 +32,7 @@ constexpr const char* kReadingRate = "talk/readingRate";
 constexpr const char* kTextSize = "text/size";
 constexpr const char* kCalmScreens = "screens/calm";
 constexpr const char* kHighContrast = "screens/highContrast";
+constexpr const char* kLanguage = "text/language";
 constexpr const char* kKeys = "keys";  // a group: an action's keys a line
 constexpr const char* kPanels = "panels";  // a group: one "x y" a panel
 
@@ -166,6 +168,9 @@ Preferences::Preferences(const QString& file, QObject* parent) : QObject(parent)
     textSize_ = number(settings, kTextSize, kNormalTextSize, kLargestTextSize, kNormalTextSize);
     calmScreens_ = choice(settings, kCalmScreens);
     highContrast_ = choice(settings, kHighContrast);
+    // A language the game no longer has, or never had, leaves the desktop's.
+    if (const QString code = settings.value(QLatin1String(kLanguage)).toString(); Languages().contains(code))
+        language_ = code;
     // An action whose keys are not all as the game writes them keeps the
     // table's: half of a player's keys could leave a key doing nothing.
     settings.beginGroup(QLatin1String(kKeys));
@@ -221,6 +226,11 @@ void Preferences::setCalmScreens(bool on) { make(calmScreens_, on, Choice::CalmS
 void Preferences::setHighContrast(bool on) { make(highContrast_, on, Choice::HighContrast); }
 void Preferences::setOwnKeys(const OwnKeys& keys) { make(ownKeys_, keys, Choice::Keys); }
 
+void Preferences::setLanguage(const QString& code)
+{
+    make(language_, Languages().contains(code) ? code : QString(), Choice::Language);
+}
+
 void Preferences::setReadingRate(int percent)
 {
     make(readingRate_, std::clamp(percent, int(kSlowestRate), int(kFastestRate)), Choice::ReadingRate);
@@ -246,6 +256,7 @@ void Preferences::write()
     settings.setValue(QLatin1String(kTextSize), textSize_);
     settings.setValue(QLatin1String(kCalmScreens), calmScreens_);
     settings.setValue(QLatin1String(kHighContrast), highContrast_);
+    settings.setValue(QLatin1String(kLanguage), language_);
     // Only the actions the player bound keys of their own to.
     settings.remove(QLatin1String(kKeys));
     for (auto it = ownKeys_.cbegin(); it != ownKeys_.cend(); ++it) {

@@ -12,7 +12,8 @@ namespace bramble {
 
 // The player's choices that outlive a run: scale to fit, full screen,
 // reading aloud and its rate, the text's size, calm screens, high contrast,
-// the player's own keys, and where the panels beside the game were put.
+// the player's own keys, where the panels beside the game were put, and the
+// language.
 // They are kept with QSettings where the desktop keeps
 // settings ($XDG_CONFIG_HOME/bramblecap/bramblecap.conf, or under
 // ~/.config), written as soon as the player changes one. A file that cannot
@@ -23,7 +24,7 @@ class Preferences : public QObject {
     Q_OBJECT
 public:
     // What changed, for those who follow the choices as they are made.
-    enum class Choice { ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, CalmScreens, HighContrast, Keys, Panels };
+    enum class Choice { ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, CalmScreens, HighContrast, Keys, Panels, Language };
     Q_ENUM(Choice)
 
     // The pace of reading aloud, in percent of each voice's own pace.
@@ -71,6 +72,11 @@ public:
     std::optional<QPoint> panelPlace(const QString& panel) const;
     void setPanelPlace(const QString& panel, QPoint offset);
 
+    // The language the player chose, one of Languages() (core/language.h);
+    // empty: the desktop's, whatever it is at each start.
+    const QString& language() const { return language_; }
+    void setLanguage(const QString& code);
+
     const QString& file() const { return file_; }
 
 signals:
@@ -94,6 +100,7 @@ private:
     bool highContrast_ = false;
     OwnKeys ownKeys_;
     QMap<QString, QPoint> panels_;
+    QString language_;
     bool damaged_ = false;  // the file found at start counted for nothing
 };
 

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/language.h"
 #include "window/preferences.h"
 #include "window/scale.h"
 
@@ -100,6 +101,26 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     calm_ = tick(QStringLiteral("Calm screens: no flicker, no tremble, no scrolling"), &Preferences::setCalmScreens);
     contrast_ = tick(QStringLiteral("High contrast: every speaker's colour easy to read"), &Preferences::setHighContrast);
 
+    // The language: a button for each, so Tab and the pad reach them all.
+    // Each language is named in its own words, whatever the game plays in.
+    auto* languages = new QHBoxLayout;
+    languageLabel_ = new QLabel(this);
+    languages->addWidget(languageLabel_);
+    for (const QString& code : QStringList{QString()} + Languages()) {
+        auto* button = new QPushButton(code.isEmpty() ? QString() : LanguageName(code), this);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, choices, code] {
+            choices->setLanguage(code);
+            showChoices();  // a click on the chosen one leaves it chosen
+        });
+        languages->addWidget(button);
+        languages_.push_back(button);
+    }
+    languages->addStretch(1);
+    layout->addLayout(languages);
+    nameLanguageRow();
+
     layout->addWidget(new QLabel(QStringLiteral("Keys: choose an action, then press its new key."), this));
     keys_ = new QTreeWidget(this);
     keys_->setColumnCount(2);
@@ -153,6 +174,9 @@ void SettingsWindow::showChoices()
         const QSignalBlocker quiet(box);
         box->setChecked(on);
     }
+    const QStringList codes = QStringList{QString()} + Languages();
+    for (std::size_t i = 0; i < languages_.size(); ++i)
+        languages_[i]->setChecked(codes.at(static_cast<int>(i)) == preferences_.language());
     const int rate = preferences_.readingRate(), size = preferences_.textSize();
     rate_->setText(QStringLiteral("Reading aloud at ") + Percent(rate));
     slower_->setEnabled(rate > Preferences::kSlowestRate);
@@ -178,6 +202,22 @@ void SettingsWindow::listKeys()
             ->setText(1, choosing_ == actions[i] ? QStringLiteral("Press a key...") : KeysOf(bindings_, actions[i]));
     if (current >= 0)
         keys_->setCurrentItem(keys_->topLevelItem(current));
+}
+
+void SettingsWindow::nameLanguageRow()
+{
+    //: Settings window: before the row of buttons that choose the game's language.
+    languageLabel_->setText(tr("Language:"));
+    //: Settings window: the button that plays in the desktop's language
+    //: (LANGUAGE, LANG), whatever it is at each start. A button: short.
+    languages_.front()->setText(tr("The desktop's"));
+}
+
+void SettingsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameLanguageRow();
+    QDialog::changeEvent(event);
 }
 
 void SettingsWindow::sizeText()

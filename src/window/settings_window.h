@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 #include "window/player_actions.h"
 
@@ -16,8 +17,8 @@ namespace bramble {
 class Preferences;
 
 // Every choice the player can make, in one window: the screen, reading
-// aloud and its rate, the text's size, calm screens, high contrast and the
-// keys. Each choice is kept the moment it is made, and whoever follows the
+// aloud and its rate, the text's size, calm screens, high contrast, the
+// language and the keys. Each choice is kept the moment it is made, and whoever follows the
 // preferences takes it up at once; the window follows them too, so a
 // choice made by its key (F10, F11, F2) shows here as it is made.
 //
@@ -45,6 +46,10 @@ public:
     QLabel* textSize() const { return textSize_; }
     QCheckBox* calmScreens() const { return calm_; }
     QCheckBox* highContrast() const { return contrast_; }
+    // The language's row: "The desktop's" first, then each language the
+    // game has (Languages()), by its own name.
+    QLabel* languageLabel() const { return languageLabel_; }
+    const std::vector<QPushButton*>& languages() const { return languages_; }
     QTreeWidget* keys() const { return keys_; }
     // What the last key pressed for an action came to, or what to press.
     QLabel* keyMessage() const { return keyMessage_; }
@@ -58,6 +63,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Everything shows the preferences as they are now.
@@ -66,6 +72,8 @@ private:
     void takeKey(QKeyCombination key);
     // The list's rows: the actions that have keys of their own.
     void listKeys();
+    // The language row's own words, in the language now played.
+    void nameLanguageRow();
 
     Preferences& preferences_;
     ActionBindings bindings_;
@@ -81,6 +89,8 @@ private:
     QLabel* textSize_ = nullptr;
     QCheckBox* calm_ = nullptr;
     QCheckBox* contrast_ = nullptr;
+    QLabel* languageLabel_ = nullptr;
+    std::vector<QPushButton*> languages_;  // the desktop's, then Languages()
     QTreeWidget* keys_ = nullptr;
     QLabel* keyMessage_ = nullptr;
     QPushButton* defaultKeys_ = nullptr;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/game_state.h"
+#include "core/language.h"
 #include "core/state_fields.h"
 #include "interaction/new_game.h"
 #include "interaction/saving.h"
@@ -89,6 +90,8 @@ private:
             return newGame(args, text), Step::Done;
         if (command == QLatin1String("load"))
             return load(args, text), Step::Done;
+        if (command == QLatin1String("lang"))
+            return language(args), Step::Done;
         static const QStringList known = {QStringLiteral("look"), QStringLiteral("take"), QStringLiteral("interact"),
                                           QStringLiteral("use"), QStringLiteral("select"), QStringLiteral("scroll"),
                                           QStringLiteral("prop"), QStringLiteral("tile"), QStringLiteral("move"),
@@ -191,6 +194,17 @@ private:
         if (!ok)
             return error(QStringLiteral("expected one number"));
         random_.Reseed(n);
+    }
+
+    // Plays on in that language, from the next line on: English ("en") is
+    // the game's own text, and the play starts in it whatever the machine's
+    // language, so a transcript says the same everywhere.
+    void language(const QStringList& args)
+    {
+        if (args.size() != 1)
+            return error(QStringLiteral("expected 'lang <code>'"));
+        if (!UseLanguage(args[0]))
+            error(QStringLiteral("no language '%1': the game has %2").arg(args[0], Languages().join(QStringLiteral(", "))));
     }
 
     void answer(const QStringList& args)

@@ -1,0 +1,233 @@
+#include <QtTest>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "app/game_app.h"
+#include "core/language.h"
+#include "interaction/movement.h"
+#include "story/story.h"
+#include "window/settings_window.h"
+#include "world/catalogue.h"
+#include "world/room_names.h"
+#include "support/fake_clock.h"
+#include "support/story_game.h"
+
+using namespace bramble;
+
+namespace {
+
+// Marks every text of the world's data with its context, and nothing else:
+// what the game shows then says which texts went through the catalogue,
+// and where.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString where = QString::fromLatin1(context);
+        if (!where.startsWith(QLatin1String("Kind")) && !where.startsWith(QLatin1String("Prop")) &&
+            !where.startsWith(QLatin1String("Room")))
+            return QString();
+        return QStringLiteral("[%1] %2").arg(where, QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The words of the settings' language row, by language.
+const QString kEnglishLabel = QStringLiteral("Language:");
+const QString kFrenchLabel = QStringLiteral("Langue\u00a0:");
+
+}  // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { UseLanguage(QStringLiteral("en")); }
+
+    // The language a game starts in: the kept choice, else the first of the
+    // desktop's the game has, else English.
+    void chosen_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("nothing kept, a French desktop") << QString() << QStringList{"fr-FR", "fr", "en"} << "fr";
+        QTest::newRow("nothing kept, a Canadian one") << QString() << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("the first the game has") << QString() << QStringList{"de-DE", "de", "fr", "en"} << "fr";
+        QTest::newRow("English before French") << QString() << QStringList{"en-GB", "fr-FR"} << "en";
+        QTest::newRow("none the game has") << QString() << QStringList{"de-DE", "ja"} << "en";
+        QTest::newRow("the C locale") << QString() << QStringList{"C"} << "en";
+        QTest::newRow("no desktop language") << QString() << QStringList{} << "en";
+        QTest::newRow("English kept on a French desktop") << "en" << QStringList{"fr-FR"} << "en";
+        QTest::newRow("French kept on an English one") << "fr" << QStringList{"en-US"} << "fr";
+        QTest::newRow("a language the game lacks kept") << "xx" << QStringList{"fr-FR"} << "fr";
+    }
+    void chosen()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChosenLanguage(kept, desktop), chosen);
+    }
+
+    // What the desktop says is read from its environment as a player's
+    // session sets it: each row runs this program again, in that
+    // environment, for the language a game would start in.
+    void desktop_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LANGUAGE and LANG French") << QStringList{"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("LANG alone") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=fr", "LANG=en_GB.UTF-8"} << "fr";
+        QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:fr", "LANG=fr_FR.UTF-8"} << "en";
+        QTest::newRow("a language the game lacks") << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"} << "fr";
+        QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "en";
+    }
+    void desktop()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, chosen);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        for (const QString& pair : environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        env.insert(QStringLiteral("BRAMBLE_SAY_LANGUAGE"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("sayLanguage")});
+        QVERIFY(child.waitForFinished(10000));
+        const QString said = QString::fromUtf8(child.readAllStandardOutput());
+        static const QRegularExpression line(QStringLiteral("language=(\\w+)"));
+        QCOMPARE(line.match(said).captured(1), chosen);
+    }
+    // The other side of desktop(): only in the program it runs.
+    void sayLanguage()
+    {
+        if (qEnvironmentVariableIsEmpty("BRAMBLE_SAY_LANGUAGE"))
+            QSKIP("run by desktop() in an environment of its own");
+        std::printf("language=%s\n", qPrintable(ChosenLanguage(QString())));
+    }
+
+    // The world's texts are English in the data and go through the
+    // catalogue only where they show, so a language chosen in play changes
+    // them at once: the names under the props, the rooms' names, Look and
+    // Take, and the narrator holding the player back.
+    void worldTextsWhereShown()
+    {
+        const QString label = WorldCatalogue().kind(1)->label;  // read before any language
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        auto out = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+
+        QCOMPARE(KindLabel(1), QStringLiteral("[KindLabel] toilet"));
+        QCOMPARE(RoomName(0), QStringLiteral("[RoomName] The bathroom"));
+        QCOMPARE(WorldCatalogue().kind(1)->label, label);  // the data stays English
+
+        Game game;
+        LookAtProp(game.s, KindOf(1));
+        TakeProp(game.s, KindOf(1));
+        compareLog(game.stage.log, {kCleared, narrator("[PropLook] It's a toilet,  what else can I say?"), kCleared,
+                                    narrator("[PropTake] Even if you could pick it up,  it wouldn't fit in your pocket.")});
+
+        Game held(QStringLiteral("room=%1 scarecrow=1").arg(RoomNamed(QStringLiteral("RoadEnd"))));
+        QCOMPARE(TakeExit(held.s, kDownRight), ExitTaken::Yes);
+        QVERIFY2(held.stage.log.contains(narrator("[RoomStay] Shouldn't you try to help Scarecrow?")),
+                 qPrintable(held.stage.log.join(QLatin1Char('\n'))));
+
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(KindLabel(1), label);
+    }
+
+    // The languages offered, each by its own name; French is built in, and
+    // a language the game lacks is refused and changes nothing.
+    void languages()
+    {
+        QCOMPARE(Languages().first(), QStringLiteral("en"));
+        QVERIFY(Languages().contains(QStringLiteral("fr")));
+        QCOMPARE(LanguageName(QStringLiteral("en")), QStringLiteral("English"));
+        QCOMPARE(LanguageName(QStringLiteral("fr")), QStringLiteral("Français"));
+        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QVERIFY(!UseLanguage(QStringLiteral("xx")));
+        QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(QLocale(), QLocale::system());  // English keeps the desktop's dates and numbers, as always
+    }
+
+    // A language chosen in the settings takes at once, in the window that
+    // shows it too, and is kept: the next start plays in it. "The
+    // desktop's" keeps nothing, and the next start follows the desktop
+    // (English here: every test runs in English).
+    void chosenInTheSettings()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
+        FakeClock clock;
+        {
+            GameApp app(clock, home.path(), file);
+            QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
+            SettingsWindow settings(app.preferences(), nullptr);
+            QCOMPARE(settings.languages().size(), std::size_t(Languages().size() + 1));
+            QVERIFY(settings.languages().front()->isChecked());  // the desktop's, until chosen
+            QCOMPARE(settings.languageLabel()->text(), kEnglishLabel);
+            QPushButton* french = settings.languages().at(static_cast<std::size_t>(Languages().indexOf("fr")) + 1);
+            QCOMPARE(french->text(), QStringLiteral("Français"));
+            french->click();
+            QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
+            QTRY_COMPARE(settings.languageLabel()->text(), kFrenchLabel);
+            QVERIFY(french->isChecked());
+            QVERIFY(!settings.languages().front()->isChecked());
+            french->click();  // chosen again: still chosen
+            QVERIFY(french->isChecked());
+        }
+        UseLanguage(QStringLiteral("en"));
+        {
+            GameApp again(clock, home.path(), file);
+            QCOMPARE(again.preferences().language(), QStringLiteral("fr"));
+            QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
+            SettingsWindow settings(again.preferences(), nullptr);
+            QCOMPARE(settings.languageLabel()->text(), kFrenchLabel);
+            settings.languages().front()->click();
+            QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
+            QTRY_COMPARE(settings.languageLabel()->text(), kEnglishLabel);
+        }
+        GameApp third(clock, home.path(), file);
+        QCOMPARE(third.preferences().language(), QString());
+        QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
+    }
+
+    // The kept language read only as the game writes it: a code of a
+    // language the game has; anything else leaves the desktop's.
+    void keptLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << QByteArray("[text]\nlanguage=fr\n") << "fr";
+        QTest::newRow("English") << QByteArray("[text]\nlanguage=en\n") << "en";
+        QTest::newRow("the desktop's") << QByteArray("[text]\nlanguage=\n") << QString();
+        QTest::newRow("none the game has") << QByteArray("[text]\nlanguage=tlh\n") << QString();
+        QTest::newRow("a desktop's name for it") << QByteArray("[text]\nlanguage=fr_FR\n") << QString();
+        QTest::newRow("an older game's file") << QByteArray("[text]\nsize=150\n") << QString();
+    }
+    void keptLanguage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, language);
+        QTemporaryDir home;
+        QFile file(home.filePath(QStringLiteral("bramblecap.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(Preferences(file.fileName()).language(), language);
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
