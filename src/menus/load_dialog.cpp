@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include "core/flight.h"
+#include "core/language.h"
 #include "core/random.h"
 #include "story/chapters.h"
 #include "story/hints.h"
@@ -55,17 +56,21 @@ QString chapterTitle(int part)
     return QCoreApplication::translate("bramble::LoadDialog", "Part %1: %2").arg(numeral, ChapterName(shown));
 }
 
-// "Saved 13 December 2026, 14:05": in English, as every other word of the
-// game, and ordered as the player's country writes it where English has a
-// way for that country (else day, month, year), with the player's own
-// clock, 12 or 24 hours. The weekday only lengthens the line.
+// "Saved 13 December 2026, 14:05": in the language played, ordered as the
+// player's country writes it where that language has a way for that
+// country (else as it is written where it is most spoken, and English as
+// the British do), with the player's own clock, 12 or 24 hours. The
+// weekday only lengthens the line.
 QString savedWhen(const QDateTime& when)
 {
+    // The desktop's country and clock; with a language other than the
+    // desktop's, that language in the desktop's country (UseLanguage).
     const QLocale mine;
-    QLocale english(QLocale::English, mine.territory());
-    if (english.territory() != mine.territory())
-        english = QLocale(QLocale::English, QLocale::UnitedKingdom);
-    QString date = english.dateFormat(QLocale::LongFormat);
+    const QLocale::Language language = QLocale::codeToLanguage(CurrentLanguage());
+    QLocale written(language, mine.territory());
+    if (written.territory() != mine.territory() || written.language() != language)
+        written = language == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(language);
+    QString date = written.dateFormat(QLocale::LongFormat);
     static const QRegularExpression weekday(QStringLiteral("^dddd[\\s,.]*|[\\s,]*dddd$"));
     date.remove(weekday);
     // Seconds only lengthen it too; some short formats (C's) carry them.
@@ -75,7 +80,7 @@ QString savedWhen(const QDateTime& when)
     //: The Load Game dialog's preview: when a save was made. %1 is the
     //: date, %2 the time of day. One line.
     return QCoreApplication::translate("bramble::LoadDialog", "Saved %1, %2")
-        .arg(english.toString(when.date(), date), english.toString(when.time(), time));
+        .arg(written.toString(when.date(), date), written.toString(when.time(), time));
 }
 
 // A name as the list shows it: a control character that a name may hold

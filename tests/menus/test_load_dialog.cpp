@@ -8,6 +8,7 @@
 
 #include "core/random.h"
 #include "interaction/saving.h"
+#include "core/language.h"
 #include "menus/load_dialog.h"
 #include "story/hints.h"
 #include "window/floor_view.h"
@@ -203,27 +204,41 @@ private slots:
         }
     }
 
-    // The date and time in the game's own English, in the order and with
-    // the clock of the player's country, weekday left out.
+    // The date and time in the language played, in the order and with the
+    // clock of the player's country, weekday left out: English as the
+    // country writes it (else as the British do), whatever the desktop's
+    // language; French as the desktop's French country writes it, else as
+    // France does. The locale is the default one the language leaves
+    // (UseLanguage): the desktop's, or French where the desktop is.
     void savedTime_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+        QTest::newRow("British") << "en" << QLocale(QLocale::English, QLocale::UnitedKingdom)
                                  << "Saved 13 December 2026, 14:05";
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Saved 13 December 2026, 14:05";
-        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Saved 13 December 2026, 14:05";
-        QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << "Saved 13 December 2026, 14:05";
-        QTest::newRow("C, as with LANG=C.UTF-8") << QLocale::c() << "Saved 13 December 2026, 14:05";
-        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
+        QTest::newRow("German") << "en" << QLocale(QLocale::German, QLocale::Germany) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("French") << "en" << QLocale(QLocale::French, QLocale::France) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("Turkish") << "en" << QLocale(QLocale::Turkish, QLocale::Turkey) << "Saved 13 December 2026, 14:05";
+        QTest::newRow("C, as with LANG=C.UTF-8") << "en" << QLocale::c() << "Saved 13 December 2026, 14:05";
+        QTest::newRow("American") << "en" << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << "Saved December 13, 2026, 2:05 PM";
+        QTest::newRow("French played in France") << "fr" << QLocale(QLocale::French, QLocale::France)
+                                                 << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14:05";
+        QTest::newRow("French played in Quebec") << "fr" << QLocale(QLocale::French, QLocale::Canada)
+                                                 << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14 h 05";
+        QTest::newRow("French played on a German desktop") << "fr" << QLocale(QLocale::French)
+                                                           << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14:05";
     }
     void savedTime()
     {
+        QFETCH(QString, language);
         QFETCH(QLocale, locale);
         QFETCH(QString, saved);
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("Ada.QSV")), fixture(QStringLiteral("Robin.QSV")));
+        QVERIFY(UseLanguage(language));
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         QLocale::setDefault(locale);
         LoadDialog d(dir.path());
         QVERIFY(listed(d));
