@@ -85,6 +85,13 @@ focus=$(QT_QPA_PLATFORM=offscreen "$bench/bench_focus" -median 5 2>/dev/null | a
     /per iteration/ { ms = $1 } /focus moves:/ { match($0, /places: [0-9]+/); outside = substr($0, RSTART + 8, RLENGTH - 8) }
     END { printf "%s ms; %s pixels repainted beyond the ring", ms, outside }')
 
+# A language: French's catalogue loaded from the game's resources, and a
+# switch to it (its catalogue and Qt's own words installed, the locale set)
+# with no window open and with the main window open, each widget saying its
+# words again.
+language=$(QT_QPA_PLATFORM=offscreen "$bench/bench_language" 2>/dev/null | awk -F': ' '
+    { v[NR] = $2 } END { printf "%s / %s / %s", v[1], v[2], v[3] }')
+
 # A span of a window of the game (or the yardstick) on the real clock: it
 # starts, settles for WARM seconds, and for SECS seconds screen_watch counts
 # its frames and the processor time it and the X server take. Prints
@@ -195,3 +202,4 @@ row "Whole walkthrough, tools/playscript" "$walk of processor time"
 row "Room change, painted, offscreen: no faces for a screen reader / faces, no reader asking / the whole tree read after it (median of 5)" "$(echo "$access" | awk -F';' '{ printf "%s ms / %s ms / %s ms", $1, $2, $3 }')"
 row "Keyboard focus moved, key to pixels, 1280 x 800, offscreen (median of 5)" "$focus"
 row "A screen reader's first walk of the main window, in the bathroom, offscreen" "$(echo "$access" | cut -d';' -f4)"
+row "French: its catalogue loaded / the game switched to it, no window / the same, the main window open, offscreen (median of 101)" "$language"
