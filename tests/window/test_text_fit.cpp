@@ -111,6 +111,7 @@ const Where kWhere[] = {
     {"bramble::LoadDialog", "No game has been saved yet.", Place::LoadNote},
     {"bramble::LoadDialog", "This save cannot be read.", Place::LoadNote},
     // Printed on the terminal.
+    {"bramble::SettingsWindow", nullptr, Place::Grows},
     {"bramble::DisplayCheck", nullptr, Place::Unboxed},
     // The small-screen box at the start, a message box.
     {"bramble::GameApp", nullptr, Place::Grows},
