@@ -41,14 +41,27 @@ bool OnlyX11(int argc, char** argv)
 
 }  // namespace
 
-QString DisplayProblem(int argc, char** argv)
+std::optional<DisplayFault> CheckDisplay(int argc, char** argv)
 {
     if (!OnlyX11(argc, argv))
-        return {};
+        return std::nullopt;
     QByteArray display = Option(argc, argv, "display");
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
     if (display.isEmpty())
+        return DisplayFault{};
+    // The same connection Qt would make: the server answers, and lets us in.
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (opened)
+        return std::nullopt;
+    return DisplayFault{display};
+}
+
+QString DisplayProblem(const DisplayFault& fault)
+{
+    if (fault.display.isEmpty())
         //: Printed on the terminal when the game is started with no
         //: graphical display at all; DISPLAY is the variable's name. The
         //: line break stays.
@@ -56,19 +69,13 @@ QString DisplayProblem(int argc, char** argv)
                                            "Bramblecap needs a graphical display to show its windows, and there is "
                                            "none: DISPLAY is not set.\nStart it from a desktop session, or under Xvfb "
                                            "on a machine without a screen.");
-    // The same connection Qt would make: the server answers, and lets us in.
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (opened)
-        return {};
     //: Printed on the terminal when the game's graphical display cannot be
     //: opened; %1 is the display's name, such as :0. The line break stays.
     return QCoreApplication::translate("bramble::DisplayCheck",
                                        "Bramblecap needs a graphical display to show its windows, and the display "
                                        "\"%1\" cannot be opened.\nStart it from a desktop session, or under Xvfb on "
                                        "a machine without a screen.")
-        .arg(QString::fromLocal8Bit(display));
+        .arg(QString::fromLocal8Bit(fault.display));
 }
 
 }  // namespace bramble

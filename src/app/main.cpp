@@ -3,6 +3,7 @@
 
 #include "app/display_check.h"
 #include "app/game_app.h"
+#include "core/language.h"
 #include "interaction/answers.h"
 #include "interaction/saving.h"
 #include "story/story.h"
@@ -10,6 +11,7 @@
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
+#include "window/preferences.h"
 #include "world/catalogue.h"
 
 #include <csignal>
@@ -28,8 +30,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(missing));
         return 1;
     }
-    if (const QString problem = bramble::DisplayProblem(argc, argv); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (const std::optional<bramble::DisplayFault> fault = bramble::CheckDisplay(argc, argv)) {
+        // Told in the player's language: its words need no display.
+        QCoreApplication words(argc, argv);
+        bramble::UseLanguage(bramble::ChosenLanguage(bramble::Preferences().language()));
+        std::fprintf(stderr, "%s\n", qPrintable(bramble::DisplayProblem(*fault)));
         return 1;
     }
     QApplication app(argc, argv);
