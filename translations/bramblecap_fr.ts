@@ -781,7 +781,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>...homme ou femme&#xa0;?   Ta tête ne me dit rien.</translation>
+        <translation>...et homme ou femme&#xa0;?   Ta tête ne me dit rien.</translation>
     </message>
     <message>
         <source>Male</source>
