@@ -5,7 +5,10 @@
 #include <QThread>
 #include <QVoice>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "core/language.h"
 #include "core/speakers.h"
 
 namespace bramble {
@@ -28,6 +31,22 @@ constexpr int kCloseMs = 2000;
 
 }  // namespace
 
+std::optional<QLocale> VoiceLocale(const QList<QLocale>& available, const QString& code, QLocale::Territory home)
+{
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    const std::vector<QLocale::Territory> order =
+        language == QLocale::English ? std::vector{QLocale::UnitedKingdom, QLocale::AnyTerritory}
+                                     : std::vector{home, QLocale(language).territory(), QLocale::AnyTerritory};
+    for (QLocale::Territory territory : order) {
+        const auto found = std::find_if(available.begin(), available.end(), [&](const QLocale& l) {
+            return l.language() == language && (territory == QLocale::AnyTerritory || l.territory() == territory);
+        });
+        if (found != available.end())
+            return *found;
+    }
+    return std::nullopt;
+}
+
 // The engine itself, on the voice's thread: every call into Qt's text to
 // speech happens here.
 class SpeechEngine : public QObject {
@@ -42,31 +61,19 @@ public:
             emit opened(false);
             return;
         }
-        // The game is written in English; a machine set to another language,
-        // or to none, would read it with that language's sounds.
-        if (tts_->locale().language() != QLocale::English) {
-            const QList<QLocale> locales = tts_->availableLocales();
-            auto english = std::find_if(locales.begin(), locales.end(), [](const QLocale& l) {
-                return l.language() == QLocale::English && l.territory() == QLocale::UnitedKingdom;
-            });
-            if (english == locales.end()) {
-                english = std::find_if(locales.begin(), locales.end(),
-                                       [](const QLocale& l) { return l.language() == QLocale::English; });
-            }
-            if (english != locales.end())
-                tts_->setLocale(*english);
-        }
-        voices_ = tts_->availableVoices();
-        ownVoice_ = tts_->voice();
+        speakIn(QStringLiteral("en"));
         connect(tts_, &QTextToSpeech::stateChanged, this, &SpeechEngine::stateChanged);
         connect(tts_, &QTextToSpeech::errorOccurred, this, &SpeechEngine::broke);
         emit opened(true);
     }
 
-    void say(int serial, const QString& text, const Delivery& how)
+    // `language`: the one the game plays in as the line is said.
+    void say(int serial, const QString& text, const Delivery& how, const QString& language)
     {
         if (!tts_)
             return;
+        if (language != language_)
+            speakIn(language);
         serial_ = serial;
         speaking_ = true;
         begun_ = false;
@@ -101,6 +108,18 @@ signals:
     void broke();
 
 private:
+    // Reads with the sounds of the game's language (VoiceLocale), unless
+    // the engine already speaks it.
+    void speakIn(const QString& code)
+    {
+        language_ = code;
+        if (tts_->locale().language() != QLocale::codeToLanguage(code))
+            if (const std::optional<QLocale> locale = VoiceLocale(tts_->availableLocales(), code, QLocale::system().territory()))
+                tts_->setLocale(*locale);
+        voices_ = tts_->availableVoices();
+        ownVoice_ = tts_->voice();
+    }
+
     void stateChanged(QTextToSpeech::State state)
     {
         // A line is done when the engine is ready again after it began: a
@@ -117,6 +136,7 @@ private:
 
     QString name_;
     QTextToSpeech* tts_ = nullptr;
+    QString language_;
     QList<QVoice> voices_;
     QVoice ownVoice_;
     int serial_ = 0;
@@ -179,7 +199,8 @@ void SpeechVoice::speak(const QString& text, const Delivery& how)
         return;
     const int serial = ++serial_;
     SpeechEngine* engine = engine_;
-    QMetaObject::invokeMethod(engine_, [engine, serial, text, how] { engine->say(serial, text, how); },
+    const QString language = CurrentLanguage();
+    QMetaObject::invokeMethod(engine_, [engine, serial, text, how, language] { engine->say(serial, text, how, language); },
                               Qt::QueuedConnection);
     const double speed = 1.0 + 0.5 * std::clamp(how.rate, -1.0, 1.0);
     watchdog_.start(kLineMarginMs + static_cast<int>(text.size() * kMsPerChar / speed));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "core/speakers.h"
 
@@ -37,6 +39,14 @@ signals:
     // The engine would not start, broke, or went silent: it stays gone.
     void failed();
 };
+
+// The voice to read the game's language (a code of Languages()) with, of
+// those an engine has, where the engine speaks another: a machine set to
+// another language, or to none, would read it with that language's sounds. English as the British speak it, as
+// it always was; another language as spoken in the desktop's country
+// (`home`), else where it is spoken most; else any voice of it. None: the
+// engine lacks the language and keeps what it has.
+std::optional<QLocale> VoiceLocale(const QList<QLocale>& available, const QString& code, QLocale::Territory home);
 
 // The machine's engine through Qt's text to speech. The engine lives on a
 // thread of its own: starting it waits on a speech server, which on a

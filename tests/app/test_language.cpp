@@ -10,6 +10,7 @@
 #include "interaction/movement.h"
 #include "story/story.h"
 #include "window/settings_window.h"
+#include "window/spoken_lines.h"
 #include "world/catalogue.h"
 #include "world/room_names.h"
 #include "support/fake_clock.h"
@@ -201,6 +202,34 @@ private slots:
         GameApp third(clock, home.path(), file);
         QCOMPARE(third.preferences().language(), QString());
         QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
+    }
+
+    // Read aloud, a line is read with the sounds of the language the game
+    // plays in as it is read, of the voices the engine has.
+    void voice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale::Territory>("home");
+        QTest::addColumn<QList<QLocale>>("available");
+        QTest::addColumn<QLocale>("chosen");  // C: none, the engine keeps its own
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom), american(QLocale::English, QLocale::UnitedStates);
+        const QLocale france(QLocale::French, QLocale::France), belgium(QLocale::French, QLocale::Belgium),
+            swiss(QLocale::French, QLocale::Switzerland), german(QLocale::German, QLocale::Germany);
+        const QList<QLocale> many{german, swiss, belgium, france, american, british};
+        QTest::newRow("English, as the British speak it") << "en" << QLocale::UnitedStates << many << british;
+        QTest::newRow("English, any there is") << "en" << QLocale::UnitedKingdom << QList<QLocale>{german, american} << american;
+        QTest::newRow("French of the desktop's country") << "fr" << QLocale::Belgium << many << belgium;
+        QTest::newRow("French of France, elsewhere") << "fr" << QLocale::Germany << many << france;
+        QTest::newRow("French, any there is") << "fr" << QLocale::Canada << QList<QLocale>{german, swiss} << swiss;
+        QTest::newRow("an engine without French") << "fr" << QLocale::France << QList<QLocale>{german, british} << QLocale::c();
+    }
+    void voice()
+    {
+        QFETCH(QString, language);
+        QFETCH(QLocale::Territory, home);
+        QFETCH(QList<QLocale>, available);
+        QFETCH(QLocale, chosen);
+        QCOMPARE(VoiceLocale(available, language, home).value_or(QLocale::c()), chosen);
     }
 
     // The kept language read only as the game writes it: a code of a
