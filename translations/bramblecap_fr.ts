@@ -630,7 +630,7 @@
     <message>
         <source>by Pelwin Maskel</source>
         <extracomment>The credits&apos; header, under the game&apos;s title: who made it. The name stays as it is.</extracomment>
-        <translation>par Pelwin Maskel</translation>
+        <translation>de Pelwin Maskel</translation>
     </message>
     <message>
         <source>Summer 2003</source>

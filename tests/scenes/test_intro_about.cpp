@@ -474,10 +474,35 @@ private slots:
 
     // The thanks stack down the panel, one box under the other, each in the
     // panel's colour; every text of the box fits its label whole, and the
-    // two header lines keep clear of the creature.
+    // two header lines keep clear of the creature. In French too, chosen
+    // while the box shows: its words change at once, and so does the
+    // picture of the panel that scrolls.
+    void aboutTextsFit_data()
+    {
+        QTest::addColumn<bool>("french");
+        QTest::newRow("English") << false;
+        QTest::newRow("French") << true;
+    }
     void aboutTextsFit()
     {
+        QFETCH(bool, french);
         AboutBox box;
+        QTranslator translator;
+        if (french) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            box.timer()->stop();
+            for (int k = 0; k < 60; ++k)
+                box.tick();  // the first lines in sight
+            auto* viewport = box.findChild<QWidget*>(QStringLiteral("viewport"));
+            const QImage english = viewport->grab().toImage();
+            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
+            QCoreApplication::installTranslator(&translator);
+            QTRY_COMPARE(box.findChild<QLabel*>(QStringLiteral("byline"))->text(), QStringLiteral("de Pelwin Maskel"));
+            QCOMPARE(box.windowTitle(), QStringLiteral("\u00c0 propos"));
+            QVERIFY(viewport->grab().toImage() != english);
+        }
+        const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         QWidget* panel = box.findChild<QWidget*>(QStringLiteral("thanksPanel"));
         QVERIFY(panel);
         QList<QLabel*> thanks;
