@@ -19,7 +19,15 @@ endforeach()
 # The texts of the world's data (kinds.txt, rooms.txt) as one C++ file of
 # marked strings, for lupdate to read like any other source; the game
 # translates them where it shows them.
-add_executable(world_texts EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tools/world_texts/world_texts.cpp)
+# Built with the tests, which check the catalogues against the sources; a
+# player's build has no need of it.
+set(bramble_tr_exclude EXCLUDE_FROM_ALL)
+set(bramble_tr_all)
+if(BRAMBLECAP_BUILD_TESTS)
+  set(bramble_tr_exclude)
+  set(bramble_tr_all ALL)
+endif()
+add_executable(world_texts ${bramble_tr_exclude} ${PROJECT_SOURCE_DIR}/tools/world_texts/world_texts.cpp)
 target_link_libraries(world_texts PRIVATE bramble_logic)
 set(BRAMBLE_WORLD_TEXTS ${PROJECT_BINARY_DIR}/translations/world_texts.cpp)
 add_custom_command(OUTPUT ${BRAMBLE_WORLD_TEXTS}
@@ -27,7 +35,7 @@ add_custom_command(OUTPUT ${BRAMBLE_WORLD_TEXTS}
   DEPENDS world_texts ${CMAKE_CURRENT_SOURCE_DIR}/world/kinds.txt ${CMAKE_CURRENT_SOURCE_DIR}/world/rooms.txt
   COMMENT "Listing the world data's texts for translation"
   VERBATIM)
-add_custom_target(bramble_world_texts DEPENDS ${BRAMBLE_WORLD_TEXTS})
+add_custom_target(bramble_world_texts ${bramble_tr_all} DEPENDS ${BRAMBLE_WORLD_TEXTS})
 
 # Every source a player's words can come from.
 file(GLOB_RECURSE BRAMBLE_TR_SOURCES CONFIGURE_DEPENDS
@@ -38,9 +46,10 @@ file(GLOB_RECURSE BRAMBLE_TR_SOURCES CONFIGURE_DEPENDS
 set(BRAMBLE_TR_LIST ${PROJECT_BINARY_DIR}/translations/sources.lst)
 list(JOIN BRAMBLE_TR_SOURCES "\n" lines)
 file(WRITE ${BRAMBLE_TR_LIST} "-I${CMAKE_CURRENT_SOURCE_DIR}\n${lines}\n${BRAMBLE_WORLD_TEXTS}\n")
+set(BRAMBLE_TR_UPDATE ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLCONVERT=$<TARGET_FILE:Qt6::lconvert>
+  -DSOURCES=${BRAMBLE_TR_LIST} "-DTS_FILES=${BRAMBLE_TS_FILES}")
 add_custom_target(update_translations
-  COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLCONVERT=$<TARGET_FILE:Qt6::lconvert>
-    -DSOURCES=${BRAMBLE_TR_LIST} -DWORK=${PROJECT_BINARY_DIR}/translations "-DTS_FILES=${BRAMBLE_TS_FILES}"
+  COMMAND ${BRAMBLE_TR_UPDATE} -DWORK=${PROJECT_BINARY_DIR}/translations
     -P ${PROJECT_SOURCE_DIR}/cmake/UpdateTranslations.cmake
   DEPENDS bramble_world_texts
   COMMENT "Scanning the sources into translations/*.ts"
@@ -52,3 +61,7 @@ qt_add_lrelease(bramble_logic
   OPTIONS -silent)
 qt_add_resources(bramble_logic translations PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
   FILES ${BRAMBLE_QM_FILES})
+
+# For the tests' check that every catalogue is as update_translations would
+# leave it (tests/CMakeLists.txt).
+set(BRAMBLE_TR_UPDATE ${BRAMBLE_TR_UPDATE} PARENT_SCOPE)
