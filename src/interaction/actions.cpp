@@ -1,5 +1,7 @@
 #include "interaction/actions.h"
 
+#include <QCoreApplication>
+
 #include "core/game_state.h"
 #include "core/stage.h"
 #include "interaction/tile_looks.h"
@@ -38,9 +40,18 @@ void ClickTile(Session& s, int cell, int half)
         return;  // a conversation is waiting for its continue click
     switch (s.state.CurrentAction) {
     case kLook: LookAtTile(s.stage, s.shown.tileCode(cell, half)); break;
-    case kTake: NarratorLine(s.stage, QStringLiteral("You can't take that.")); break;
-    case kInteract: NarratorLine(s.stage, QStringLiteral("You can't interact with that.")); break;
-    case kUse: NarratorLine(s.stage, QStringLiteral("You can't use those together.")); break;
+    case kTake:
+        //: Pelwin, the narrator, to Take on the floor or a wall.
+        NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't take that."));
+        break;
+    case kInteract:
+        //: Pelwin, the narrator, to Interact on the floor or a wall.
+        NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't interact with that."));
+        break;
+    case kUse:
+        //: Pelwin, the narrator, to an item used on something it does nothing for.
+        NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't use those together."));
+        break;
     default: break;
     }
 }

@@ -61,7 +61,8 @@ QString SaveFileName(const QString& playerName, QString* why)
     // Blanks alone would save a file that reads back as no one's.
     if (playerName.trimmed().isEmpty()) {
         if (why)
-            *why = QStringLiteral("A game without a player's name has no file to be saved in.");
+            //: Why a game was not saved, in a message box.
+            *why = QCoreApplication::translate("SaveMessages", "A game without a player's name has no file to be saved in.");
         return QString();
     }
     QString name;
@@ -86,10 +87,11 @@ QString SaveFileName(const QString& playerName, QString* why)
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > kNameMax) {
         if (why)
-            *why = QStringLiteral("Your name is too long to be the name of a save file: a file name holds %1 bytes, "
-                                  "and yours needs %2.")
-                       .arg(kNameMax)
-                       .arg(bytes);
+            //: Why a game was not saved, in a message box. %1 is the most bytes a file name holds (255), %2 the bytes
+            //: the player's name needs.
+            *why = QCoreApplication::translate("SaveMessages", "Your name is too long to be the name of a save file: a file name holds %1 bytes, "
+                                               "and yours needs %2.")
+                       .arg(QString::number(kNameMax), QString::number(bytes));
         return QString();
     }
     return name;
@@ -137,13 +139,16 @@ std::optional<StoryState> ReadSaveBytes(const QString& dir, const QString& fileN
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ELOOP)
-            return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
-        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+            //: Why a save was not loaded. %1 is a file's name.
+            return refuse(QCoreApplication::translate("SaveMessages", "%1 is not a save file.").arg(fileName));
+        //: Why a save was not loaded. %1 is a file's name, %2 the system's reason.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+        //: Why a save was not loaded. %1 is a file's name.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 is not a save file.").arg(fileName));
     if (const QString wrong = kSaveLayout.wrongLength(info.st_size); !wrong.isEmpty())
         return refuse(wrong);
     QByteArray bytes(info.st_size + 1, Qt::Uninitialized);
@@ -152,14 +157,16 @@ std::optional<StoryState> ReadSaveBytes(const QString& dir, const QString& fileN
         got = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
     while (got < 0 && errno == EINTR);
     if (got < 0)
-        return refuse(QStringLiteral("%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+        //: Why a save was not loaded. %1 is a file's name, %2 the system's reason.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 cannot be read: %2").arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
     bytes.truncate(got);
     std::optional<StoryState> story = DecodeSave(bytes, why);
     if (!story)
         return std::nullopt;
     story->PlayerName = PlayerNameOfFile(fileName);
     if (story->PlayerName.trimmed().isEmpty())
-        return refuse(QStringLiteral("%1 has no player's name.").arg(fileName));
+        //: Why a save was not loaded. %1 is a file's name.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 has no player's name.").arg(fileName));
     return story;
 }
 
@@ -253,22 +260,28 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
     if (name.isEmpty())
         return false;
     if (dir.isEmpty())
-        return fail(QStringLiteral("Saves are kept in your home folder, and the game was started without one "
-                                   "(HOME is not set to a folder)."));
+        //: Why a game was not saved. HOME is the name of a setting and stays as it is.
+        return fail(QCoreApplication::translate("SaveMessages", "Saves are kept in your home folder, and the game was started without one "
+                                                "(HOME is not set to a folder)."));
     if (!QDir().mkpath(dir))
-        return fail(QStringLiteral("The folder for saves, %1, cannot be made.").arg(QDir::toNativeSeparators(dir)));
+        //: Why a game was not saved. %1 is a folder.
+        return fail(QCoreApplication::translate("SaveMessages", "The folder for saves, %1, cannot be made.").arg(QDir::toNativeSeparators(dir)));
     const QString path = QDir(dir).filePath(name);
     const QFileInfo there(path);
     // A save replaces a file of its own, never what a link points to.
     if (there.isSymLink() || (there.exists() && !there.isFile()))
-        return fail(QStringLiteral("%1 is in the way of the save: it is not a save file.").arg(QDir::toNativeSeparators(path)));
+        //: Why a game was not saved. %1 is a file.
+        return fail(QCoreApplication::translate("SaveMessages", "%1 is in the way of the save: it is not a save file.")
+                        .arg(QDir::toNativeSeparators(path)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        //: Why a game was not saved. %1 is a file, %2 the system's reason.
+        return fail(QCoreApplication::translate("SaveMessages", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = EncodeSave(story);
     auto failed = [&](const QString& reason) {
         file.cancelWriting();
-        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
+        //: Why a game was not saved. %1 is a file, %2 the system's reason.
+        return fail(QCoreApplication::translate("SaveMessages", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason));
     };
     // write() only fills a buffer, and commit() does not report a flush that
     // fails: it would rename an empty file over the save. So the bytes must
@@ -281,7 +294,8 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
     if (::fdatasync(file.handle()) != 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
-        return fail(QStringLiteral("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        //: Why a game was not saved. %1 is a file, %2 the system's reason.
+        return fail(QCoreApplication::translate("SaveMessages", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     // The new name is on the disk once the folder is: after that, a power
     // cut finds this save. A folder that cannot be synced (some file
     // systems refuse) still holds one whole save, this one or the last.
@@ -298,19 +312,24 @@ std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileNa
     const auto refuse = [why](const QString& text) { return Refused(why, text); };
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".") ||
         fileName == QLatin1String(".."))
-        return refuse(QStringLiteral("\"%1\" is not the name of a save file.").arg(fileName));
+        //: Why a save was not loaded. %1 is what was given as a file's name.
+        return refuse(QCoreApplication::translate("SaveMessages", "\"%1\" is not the name of a save file.").arg(fileName));
     // Whatever its name, what is not a plain file is no save: said first,
     // as that is what the player most needs to hear of a folder or a link.
     const QFileInfo info(QDir(dir).filePath(fileName));
     if (info.isSymLink() || !info.isFile())
-        return refuse(QStringLiteral("%1 is not a save file.").arg(fileName));
+        //: Why a save was not loaded. %1 is a file's name.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 is not a save file.").arg(fileName));
     // Loaded, it would be saved again under another name, beside itself.
     if (!IsSaveFileName(fileName)) {
         const QString proper = SaveFileName(PlayerNameOfFile(fileName));
-        return refuse(proper.isEmpty() ? QStringLiteral("%1 is not named as the game names its saves.").arg(fileName)
-                                       : QStringLiteral("%1 is not named as the game names its saves: %2's save is "
-                                                        "called %3.")
-                                             .arg(fileName, PlayerNameOfFile(fileName), proper));
+        if (proper.isEmpty())
+            //: Why a save was not loaded. %1 is a file's name.
+            return refuse(QCoreApplication::translate("SaveMessages", "%1 is not named as the game names its saves.").arg(fileName));
+        //: Why a save was not loaded. %1 is a file's name, %2 a player's name, %3 the file name the game gives
+        //: that player's save.
+        return refuse(QCoreApplication::translate("SaveMessages", "%1 is not named as the game names its saves: %2's save is called %3.")
+                          .arg(fileName, PlayerNameOfFile(fileName), proper));
     }
     return ReadSaveBytes(dir, fileName, why);
 }
@@ -324,10 +343,12 @@ enum class Saved { Yes, Declined, Failed };
 // The Save Game button's question, then the save.
 Saved AskAndSave(Session& s, const QString& dir)
 {
-    const auto answer = s.stage.Ask(QStringLiteral("There is only one Save Game File for each player.   This will "
-                                                   "overwrite any Save File with the same player name.\n\r"
-                                                   "Continue with save?"),
-                                    QStringLiteral("Save?"), Buttons::YesNo);
+    //: The Save Game button's question, in a message box with Yes and No; the line break stays.
+    const auto answer = s.stage.Ask(QCoreApplication::translate("SaveMessages", "There is only one Save Game File for each player.   This will "
+                                                                "overwrite any Save File with the same player name.\n\r"
+                                                                "Continue with save?"),
+                                    //: The title of that message box.
+                                    QCoreApplication::translate("SaveMessages", "Save?"), Buttons::YesNo);
     if (answer != Answer::Yes)
         return Saved::Declined;
     return SaveGame(s, dir) ? Saved::Yes : Saved::Failed;
@@ -337,7 +358,10 @@ Saved AskAndSave(Session& s, const QString& dir)
 
 Refusal NotLoaded(const QString& fileName, const QString& why)
 {
-    return {QStringLiteral("%1 cannot be loaded.\n%2").arg(fileName, why), QStringLiteral("Not Loaded")};
+    //: A message box of the load dialog. %1 is a file's name, %2 why it was not loaded (a sentence of its own).
+    return {QCoreApplication::translate("SaveMessages", "%1 cannot be loaded.\n%2").arg(fileName, why),
+            //: The title of that message box.
+            QCoreApplication::translate("SaveMessages", "Not Loaded")};
 }
 
 bool SaveGame(Session& s, const QString& dir)
@@ -345,7 +369,10 @@ bool SaveGame(Session& s, const QString& dir)
     QString why;
     if (WriteSaveFile(dir, StoryToSave(s), &why))
         return true;  // no message confirms a save
-    (void)s.stage.Ask(why + QStringLiteral("\nYour game has not been saved."), QStringLiteral("Not Saved"), Buttons::Ok);
+    //: A message box. %1 is why the game was not saved (a sentence of its own).
+    (void)s.stage.Ask(QCoreApplication::translate("SaveMessages", "%1\nYour game has not been saved.").arg(why),
+                      //: The title of that message box.
+                      QCoreApplication::translate("SaveMessages", "Not Saved"), Buttons::Ok);
     return false;
 }
 
@@ -353,12 +380,18 @@ bool SaveOnRequest(Session& s, const QString& dir) { return AskAndSave(s, dir) =
 
 bool MayQuit(Session& s, const QString& dir)
 {
-    const auto quit = s.stage.Ask(QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo);
+    //: A message box with Yes and No, when the player quits.
+    const auto quit = s.stage.Ask(QCoreApplication::translate("SaveMessages", "Quit?"),
+                                  //: The title of that message box.
+                                  QCoreApplication::translate("SaveMessages", "Confirm"), Buttons::YesNo);
     if (!quit)
         return true;  // already on its way out
     if (*quit != Answer::Yes)
         return false;
-    if (s.stage.Ask(QStringLiteral("Save?"), QStringLiteral("Quitting"), Buttons::YesNo) != Answer::Yes)
+    //: A message box with Yes and No, after the player said Yes to quit.
+    if (s.stage.Ask(QCoreApplication::translate("SaveMessages", "Save?"),
+                    //: The title of that message box.
+                    QCoreApplication::translate("SaveMessages", "Quitting"), Buttons::YesNo) != Answer::Yes)
         return true;
     // No to the overwrite question quits without saving; a failed save stays.
     return AskAndSave(s, dir) != Saved::Failed;

@@ -1,5 +1,7 @@
 #include "interaction/session.h"
 
+#include <QCoreApplication>
+
 #include "core/game_state.h"
 #include "core/stage.h"
 #include "world/builder.h"
@@ -25,7 +27,8 @@ bool OpenGame(Session& s)
 {
     GameState& g = s.state;
     g.ContinueFlag = 1;
-    NarratorLine(s.stage, QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
+    //: Pelwin, the narrator, as the game opens: its full title.
+    NarratorLine(s.stage, QCoreApplication::translate("TalkWelcome", "Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
     g.SelectedItem = -1;
     BuildWorld(g, s.random);
     // Until the needle is found the game has not really begun.

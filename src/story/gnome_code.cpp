@@ -11,10 +11,34 @@
 
 namespace bramble {
 
+namespace {
+
+// The lines of this scene, by where they are spoken.
+struct TalkGnomes {
+    Q_DECLARE_TR_FUNCTIONS(TalkGnomes)
+};
+
+}  // namespace
+
 QString GnomeColour(int digit)
 {
-    static const char* const names[] = {"Red", "Yellow", "Green", "Cyan", "Blue", "Magenta"};
-    return digit >= 1 && digit <= 6 ? QString::fromLatin1(names[digit - 1]) : QString();
+    // The Scarecrow tells the code as six of these in a row, joined by
+    // commas, on one line; the hint book quotes it the same way.
+    static const char* const names[] = {
+        //: A garden gnome's colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).
+        QT_TRANSLATE_NOOP("TalkGnomes", "Red"),
+        //: A garden gnome's colour, a word of the secret code.
+        QT_TRANSLATE_NOOP("TalkGnomes", "Yellow"),
+        //: A garden gnome's colour, a word of the secret code.
+        QT_TRANSLATE_NOOP("TalkGnomes", "Green"),
+        //: A garden gnome's colour, a word of the secret code.
+        QT_TRANSLATE_NOOP("TalkGnomes", "Cyan"),
+        //: A garden gnome's colour, a word of the secret code.
+        QT_TRANSLATE_NOOP("TalkGnomes", "Blue"),
+        //: A garden gnome's colour, a word of the secret code.
+        QT_TRANSLATE_NOOP("TalkGnomes", "Magenta"),
+    };
+    return digit >= 1 && digit <= 6 ? TalkGnomes::tr(names[digit - 1]) : QString();
 }
 
 QString GnomeCodeColour(const QString& code, int position)
@@ -49,27 +73,51 @@ namespace {
 
 void Spirit(Script& play)
 {
-    auto whisper = [&](const char* text) { play.says(Speaker::MysticalWhisper, QString::fromUtf8(text)); };
-    auto me = [&](const char* text) { play.player(QString::fromUtf8(text)); };
     play.busy();
-    play.says(Speaker::Narrator, QStringLiteral("You hear a mystical whisper in your mind."), 0);
-    play.says(Speaker::MysticalWhisper, play.name() + QStringLiteral(",  I am the spirit of the garden gnomes."));
+    //: Pelwin, the narrator, on the upper line.
+    play.says(Speaker::Narrator, TalkGnomes::tr("You hear a mystical whisper in your mind."), 0);
+    //: The Mystical Whisper, the spirit of the garden gnomes. %1 is the player's name.
+    play.says(Speaker::MysticalWhisper, TalkGnomes::tr("%1,  I am the spirit of the garden gnomes.").arg(play.name()));
     if (!play.wait())
         return;
+    // The player asks, the spirit answers.
     static const char* const talk[8][2] = {
-        {"Um...   What do you want?", "I present a gift to any traveller with a true heart."},
-        {"Does that mean me?", "It does.   I shall give you a gift."},
-        {"Gee,  thanks!", "But heed me.   Every gift of mine carries a dormant curse."},
-        {"There's always a catch.", "Stop talking and listen."},
-        {"Alright,  alright.", "Whoever is ever untrue to someone shall be imprisoned somewhere."},
-        {"Where?", "The enchanted gift shall decide that when the time comes."},
-        {"And if I don't have the gift any more?",
-         "The magic still marks you.   Then you will merely have very,  very bad luck."},
-        {"Fine,  whatever.   A free gift is a free gift.", "You now have your gift.   An invisibility cloak."},
+        //: The player, to the spirit of the garden gnomes.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Um...   What do you want?"),
+         //: The spirit of the garden gnomes, grand and mysterious, to the player.
+         QT_TRANSLATE_NOOP("TalkGnomes", "I present a gift to any traveller with a true heart.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Does that mean me?"),
+         //: The spirit of the garden gnomes.
+         QT_TRANSLATE_NOOP("TalkGnomes", "It does.   I shall give you a gift.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Gee,  thanks!"),
+         //: The spirit of the garden gnomes.
+         QT_TRANSLATE_NOOP("TalkGnomes", "But heed me.   Every gift of mine carries a dormant curse.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "There's always a catch."),
+         //: The spirit of the garden gnomes.
+         QT_TRANSLATE_NOOP("TalkGnomes", "Stop talking and listen.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Alright,  alright."),
+         //: The spirit of the garden gnomes: the curse.
+         QT_TRANSLATE_NOOP("TalkGnomes", "Whoever is ever untrue to someone shall be imprisoned somewhere.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Where?"),
+         //: The spirit of the garden gnomes.
+         QT_TRANSLATE_NOOP("TalkGnomes", "The enchanted gift shall decide that when the time comes.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "And if I don't have the gift any more?"),
+         //: The spirit of the garden gnomes.
+         QT_TRANSLATE_NOOP("TalkGnomes", "The magic still marks you.   Then you will merely have very,  very bad luck.")},
+        //: The player.
+        {QT_TRANSLATE_NOOP("TalkGnomes", "Fine,  whatever.   A free gift is a free gift."),
+         //: The spirit of the garden gnomes: the gift is the cloak.
+         QT_TRANSLATE_NOOP("TalkGnomes", "You now have your gift.   An invisibility cloak.")},
     };
     for (int i = 0; i < 8; ++i) {
-        me(talk[i][0]);
-        whisper(talk[i][1]);
+        play.player(TalkGnomes::tr(talk[i][0]));
+        play.says(Speaker::MysticalWhisper, TalkGnomes::tr(talk[i][1]));
         if (i < 7 && !play.wait())
             return;
     }
@@ -86,8 +134,10 @@ void TalkToGnome(Script& play, int digit)
         g.GnomeEntry += QChar(u'0' + digit);  // nothing is said: the gnomes just listen
         return;
     }
-    play.player(QStringLiteral("I have a strange feeling that did something."));
-    play.says(Speaker::Narrator, QStringLiteral("It did,  but it isn't significant yet."));
+    //: The player.
+    play.player(TalkGnomes::tr("I have a strange feeling that did something."));
+    //: Pelwin, the narrator.
+    play.says(Speaker::Narrator, TalkGnomes::tr("It did,  but it isn't significant yet."));
 }
 
 void CheckGnomeCode(Script& play)
@@ -107,7 +157,8 @@ void CheckGnomeCode(Script& play)
 void TalkToMirror(Script& play)
 {
     GameState& g = play.story();
-    const QString hello = QStringLiteral("Hello Mirror.   Is there anyone in there?");
+    //: The player, to the mirror.
+    const QString hello = TalkGnomes::tr("Hello Mirror.   Is there anyone in there?");
     if (g[Item::ExtensionCord] != kGone || g[Item::ScarecrowHead] != kGone) {
         play.player(hello);
         play.clear(1);
@@ -115,11 +166,15 @@ void TalkToMirror(Script& play)
     }
     play.busy();
     play.player(hello);
-    play.says(Speaker::Scarecrow, QStringLiteral("Oh, hello ") + play.name() + QStringLiteral(".   Those frogs sure gave me a beating hey?"));
+    //: The Scarecrow, speaking through the mirror. %1 is the player's name.
+    play.says(Speaker::Scarecrow,
+              TalkGnomes::tr("Oh, hello %1.   Those frogs sure gave me a beating hey?").arg(play.name()));
     if (!play.wait())
         return;
-    play.player(QStringLiteral("So,  are you going to tell me that thing now?"));
-    play.says(Speaker::Scarecrow, QStringLiteral("Well,  you did what I asked.   You might want to write this down."));
+    //: The player.
+    play.player(TalkGnomes::tr("So,  are you going to tell me that thing now?"));
+    //: The Scarecrow.
+    play.says(Speaker::Scarecrow, TalkGnomes::tr("Well,  you did what I asked.   You might want to write this down."));
     if (!play.wait())
         return;
     if (g[Item::GnomeCode] != kCodeTold) {
@@ -130,15 +185,18 @@ void TalkToMirror(Script& play)
     play.says(Speaker::Scarecrow, GnomeCodeColours(g.GnomeCode));
     if (!play.wait())
         return;
-    play.player(QStringLiteral("Thanks,  Scarecrow."));
-    play.says(Speaker::Scarecrow, QStringLiteral("Oh no,  the pleasure's all yours."));
+    //: The player.
+    play.player(TalkGnomes::tr("Thanks,  Scarecrow."));
+    //: The Scarecrow.
+    play.says(Speaker::Scarecrow, TalkGnomes::tr("Oh no,  the pleasure's all yours."));
     play.done();
 }
 
 void UseOnMirror(Script& play)
 {
     if (play.holding(Item::ExtensionCord)) {
-        play.narrate(QStringLiteral("You plug the extension cord into the mirror and braintank."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkGnomes::tr("You plug the extension cord into the mirror and braintank."));
         play.story()[Item::ExtensionCord] = kGone;
     } else {
         play.refuse();
@@ -149,10 +207,12 @@ void UseOnMirror(Script& play)
 void UseOnBrainTank(Script& play)
 {
     if (play.holding(Item::ExtensionCord)) {
-        play.narrate(QStringLiteral("You plug the extension cord into the mirror and braintank."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkGnomes::tr("You plug the extension cord into the mirror and braintank."));
         play.story()[Item::ExtensionCord] = kGone;
     } else if (play.holding(Item::ScarecrowHead)) {
-        play.narrate(QStringLiteral("You toss the scarecrow's brain into the braintank."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkGnomes::tr("You toss the scarecrow's brain into the braintank."));
         play.story()[Item::ScarecrowHead] = kGone;
     } else {
         play.refuse();
@@ -162,8 +222,12 @@ void UseOnBrainTank(Script& play)
 
 void TalkToBrainTank(Script& play, bool withHead)
 {
-    play.narrate(withHead ? QStringLiteral("He can't talk to you.   He's got no lungs.")
-                          : QStringLiteral("What good's a brain tank without a brain."));
+    if (withHead)
+        //: Pelwin, the narrator: the Scarecrow's head is in the brain tank.
+        play.narrate(TalkGnomes::tr("He can't talk to you.   He's got no lungs."));
+    else
+        //: Pelwin, the narrator: the brain tank is empty.
+        play.narrate(TalkGnomes::tr("What good's a brain tank without a brain."));
 }
 
 }  // namespace story

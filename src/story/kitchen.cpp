@@ -6,6 +6,15 @@
 
 namespace bramble::story {
 
+namespace {
+
+// The lines of this scene, by where they are spoken.
+struct TalkKitchen {
+    Q_DECLARE_TR_FUNCTIONS(TalkKitchen)
+};
+
+}  // namespace
+
 // In you step, without a word.
 void TalkToFridge(Script& play)
 {
@@ -13,12 +22,15 @@ void TalkToFridge(Script& play)
     play.redraw();
 }
 
-void TalkToFridgeLight(Script& play) { play.narrate(QStringLiteral("I can't be bothered to animate it.")); }
+//: Pelwin, the narrator.
+void TalkToFridgeLight(Script& play) { play.narrate(TalkKitchen::tr("I can't be bothered to animate it.")); }
 
 void TalkToMonster(Script& play)
 {
-    play.player(QStringLiteral("I'm not touching that thing."));
-    play.says(Speaker::Narrator, QStringLiteral("You might have to.   But with what?"));
+    //: The player.
+    play.player(TalkKitchen::tr("I'm not touching that thing."));
+    //: Pelwin, the narrator.
+    play.says(Speaker::Narrator, TalkKitchen::tr("You might have to.   But with what?"));
 }
 
 // The thermometer goes where thermometers go, and out pops a heart.
@@ -28,14 +40,19 @@ void UseOnMonster(Script& play)
     if (!play.holding(Item::Thermometer))
         return play.refuse();
     if (g[Item::Heart] != kNotFound)
-        return play.narrate(QStringLiteral("You've already done that."));
+        //: Pelwin, the narrator.
+        return play.narrate(TalkKitchen::tr("You've already done that."));
     play.busy();
-    play.player(QStringLiteral("Am I really meant to use a rectal thermometer on this?"));
-    play.says(Speaker::Narrator, QStringLiteral("To NOT tell the truth... No."));
+    //: The player.
+    play.player(TalkKitchen::tr("Am I really meant to use a rectal thermometer on this?"));
+    //: Pelwin, the narrator.
+    play.says(Speaker::Narrator, TalkKitchen::tr("To NOT tell the truth... No."));
     if (!play.wait())
         return;
-    play.player(QStringLiteral("Eeeew!   What's that?"));
-    play.says(Speaker::Narrator, QStringLiteral("For some weird reason its heart popped out.   You'd better take it."));
+    //: The player.
+    play.player(TalkKitchen::tr("Eeeew!   What's that?"));
+    //: Pelwin, the narrator.
+    play.says(Speaker::Narrator, TalkKitchen::tr("For some weird reason its heart popped out.   You'd better take it."));
     g[Item::Heart] = kCarried;  // and the thermometer stays in your pocket
     play.done();
 }

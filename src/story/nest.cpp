@@ -6,21 +6,37 @@
 
 namespace bramble::story {
 
+namespace {
+
+// The lines of this scene, by where they are spoken.
+struct TalkNest {
+    Q_DECLARE_TR_FUNCTIONS(TalkNest)
+};
+
+}  // namespace
+
 void TalkToChicken(Script& play)
 {
-    play.player(QStringLiteral("Hello chicken."));
-    play.says(Speaker::Chicken, QStringLiteral("Bacok."));
+    //: The player.
+    play.player(TalkNest::tr("Hello chicken."));
+    //: The World's Oldest Chicken, clucking.
+    play.says(Speaker::Chicken, TalkNest::tr("Bacok."));
 }
 
 void TalkToPlainEgg(Script& play)
 {
-    play.narrate(QStringLiteral("I think the TAKE option would have a better result."));
+    //: Pelwin, the narrator.
+    play.narrate(TalkNest::tr("I think the TAKE option would have a better result."));
 }
 
 void TalkToBasket(Script& play, bool withEgg)
 {
-    play.narrate(withEgg ? QStringLiteral("Only time will tell what's inside.")
-                         : QStringLiteral("Nope,  nothing hiding in there."));
+    if (withEgg)
+        //: Pelwin, the narrator: the goose egg sits in the basket.
+        play.narrate(TalkNest::tr("Only time will tell what's inside."));
+    else
+        //: Pelwin, the narrator: the basket is empty.
+        play.narrate(TalkNest::tr("Nope,  nothing hiding in there."));
 }
 
 // The speckled egg goes in the basket, but only while the sauna keeps the
@@ -31,11 +47,13 @@ void UseOnEmptyBasket(Script& play)
     if (!play.holding(Item::GooseEgg))
         return play.refuse();
     if (g.SaunaLit == 1) {
-        play.narrate(QStringLiteral("You put the goose egg in the basket/box thingy."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkNest::tr("You put the goose egg in the basket/box thingy."));
         g[Item::GooseEgg] = kGone;
         play.redraw();
     } else if (g.SaunaLit == 0) {
-        play.narrate(QStringLiteral("That's a good idea.   But maybe some other time."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkNest::tr("That's a good idea.   But maybe some other time."));
     } else {
         play.refuse();
     }
@@ -43,13 +61,16 @@ void UseOnEmptyBasket(Script& play)
 
 void TalkToGoose(Script& play)
 {
-    play.player(QStringLiteral("Hello goose."));
-    play.says(Speaker::Goose, QStringLiteral("Honk."));
+    //: The player.
+    play.player(TalkNest::tr("Hello goose."));
+    //: The Goose, honking.
+    play.says(Speaker::Goose, TalkNest::tr("Honk."));
 }
 
 void TalkToSpeckledEgg(Script& play)
 {
-    play.player(QStringLiteral("Hello?   Is anybody in there?"));
+    //: The player.
+    play.player(TalkNest::tr("Hello?   Is anybody in there?"));
     play.clear(1);  // nobody answers
 }
 

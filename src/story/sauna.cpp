@@ -7,20 +7,35 @@
 
 namespace bramble::story {
 
+namespace {
+
+// The lines of this scene, by where they are spoken.
+struct TalkSauna {
+    Q_DECLARE_TR_FUNCTIONS(TalkSauna)
+};
+
+}  // namespace
+
 void TalkToOven(Script& play, bool withFunnel)
 {
-    play.narrate(withFunnel ? QStringLiteral("The water goes onto the coals,  but there's no heat.")
-                            : QStringLiteral("However hard you try,  the water just keeps spilling everywhere."));
+    if (withFunnel)
+        //: Pelwin, the narrator: water poured through the funnel in the sauna oven.
+        play.narrate(TalkSauna::tr("The water goes onto the coals,  but there's no heat."));
+    else
+        //: Pelwin, the narrator: water poured on the sauna oven without a funnel.
+        play.narrate(TalkSauna::tr("However hard you try,  the water just keeps spilling everywhere."));
 }
 
 void UseOnOven(Script& play)
 {
     if (play.holding(Item::Funnel)) {
-        play.narrate(QStringLiteral("You sit the funnel in the hole."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkSauna::tr("You sit the funnel in the hole."));
         play.story()[Item::Funnel] = kGone;
         play.redraw();
     } else if (play.holding(Item::Matches)) {
-        play.narrate(QStringLiteral("The coals light up,  but without water there's no steam."));
+        //: Pelwin, the narrator.
+        play.narrate(TalkSauna::tr("The coals light up,  but without water there's no steam."));
     } else {
         play.refuse();
     }
@@ -33,7 +48,8 @@ void UseOnOvenWithFunnel(Script& play)
     GameState& g = play.story();
     if (!play.holding(Item::Matches))
         return play.refuse();
-    play.narrate(QStringLiteral("You light and wet the coals."));
+    //: Pelwin, the narrator.
+    play.narrate(TalkSauna::tr("You light and wet the coals."));
     std::array<double, 11> jitter{};
     for (double& dx : jitter)
         dx = play.session().random.Next() * 100 - 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/game_state.h"
@@ -15,11 +16,17 @@ namespace bramble {
 //
 //     Script play(s);
 //     play.busy();
-//     play.player("Here you go monkey.");
-//     play.says(Speaker::FridgeMonkey, "...");
+//     play.player(TalkMonkeys::tr("Here you go monkey."));
+//     play.says(Speaker::FridgeMonkey, TalkMonkeys::tr("..."));
 //     if (!play.wait()) return;
 //     play.story()[Item::Banana] = kGone;
 //     play.done();
+//
+// Each scene's file declares its own translation context (TalkMonkeys
+// above), named for the place its lines are spoken, and every line is
+// translated as it is said: the language may change while the game runs.
+// A line that joins a name or a number in is one whole string with
+// placeholders, never pieces, so that a translator can reorder it.
 //
 // Every wait returns false once the game has gone away; the script then
 // returns at once and writes nothing more.
@@ -46,7 +53,11 @@ public:
     void narrate(const QString& text) { NarratorLine(s_.stage, text); }
     void clear(int slot) { s_.stage.ClearLine(slot); }
     // The answer to an object the prop has no use for.
-    void refuse() { narrate(QStringLiteral("You can't use those together.")); }
+    void refuse()
+    {
+        //: Pelwin, the narrator, to an item used on something it does nothing for.
+        narrate(QCoreApplication::translate("TalkActions", "You can't use those together."));
+    }
 
     // The hourglass and the "..." marker, from the first line to the last.
     void busy() { saved_ = s_.stage.BeginWait(); }

@@ -7,9 +7,19 @@
 
 namespace bramble::story {
 
+namespace {
+
+// The lines of this scene, by where they are spoken.
+struct TalkTake {
+    Q_DECLARE_TR_FUNCTIONS(TalkTake)
+};
+
+}  // namespace
+
 void TakePlainEgg(Script& take)
 {
-    take.narrate(QStringLiteral("Actually,  this is something good enough to take."));
+    //: Pelwin, the narrator.
+    take.narrate(TalkTake::tr("Actually,  this is something good enough to take."));
     take.story()[Item::PlainEgg] = kCarried;
     take.redraw();
 }
@@ -18,13 +28,15 @@ void TakeGoose(Script& take)
 {
     GameState& g = take.story();
     if (g[Item::GoldenEgg] != kNotFound) {
-        take.narrate(QStringLiteral("You took the egg.   You don't need the goose."));
+        //: Pelwin, the narrator.
+        take.narrate(TalkTake::tr("You took the egg.   You don't need the goose."));
         return;
     }
     // She has just been picked up.
     take.clear(0);
     take.busy();
-    take.says(Speaker::Narrator, QStringLiteral("Hang on.   It's laid a golden egg."));
+    //: Pelwin, the narrator.
+    take.says(Speaker::Narrator, TalkTake::tr("Hang on.   It's laid a golden egg."));
     g[Item::GoldenEgg] = kCarried;
     if (!take.wait())
         return;
@@ -36,7 +48,8 @@ void TakeGoose(Script& take)
 
 void TakeScarecrowsHead(Script& take)
 {
-    take.narrate(QStringLiteral("You take the scarecrow's head."));
+    //: Pelwin, the narrator.
+    take.narrate(TalkTake::tr("You take the scarecrow's head."));
     take.story()[Item::ScarecrowHead] = kCarried;
     take.redraw();
 }
@@ -45,17 +58,20 @@ void TakeIdol(Script& take)
 {
     GameState& g = take.story();
     if (g[Item::Idol] == kGone) {
-        take.narrate(QStringLiteral("You took that before."));
+        //: Pelwin, the narrator.
+        take.narrate(TalkTake::tr("You took that before."));
         return;
     }
-    take.narrate(QStringLiteral("You take the Frogs' idol."));
+    //: Pelwin, the narrator.
+    take.narrate(TalkTake::tr("You take the Frogs' idol."));
     g[Item::Idol] = kCarried;
     take.redraw();
 }
 
 void TakeSpeckledEgg(Script& take)
 {
-    take.narrate(QStringLiteral("You take the egg."));
+    //: Pelwin, the narrator.
+    take.narrate(TalkTake::tr("You take the egg."));
     take.story()[Item::GooseEgg] = kCarried;
     take.redraw();
 }
@@ -63,23 +79,28 @@ void TakeSpeckledEgg(Script& take)
 void TakeLeprechaun(Script& take)
 {
     if (take.story().LeprechaunCaught == 0) {
-        take.narrate(QStringLiteral("He's too quick for you."));
+        //: Pelwin, the narrator.
+        take.narrate(TalkTake::tr("He's too quick for you."));
         take.redraw();  // and off he hops to another spot
         return;
     }
-    take.says(Speaker::Leprechaun, QStringLiteral("I'm not living in the pocket of your pants!"), 0);
-    take.says(Speaker::Narrator, QStringLiteral("He's too quick for you."));
+    //: The Leprechaun, caught and picked up, on the upper line.
+    take.says(Speaker::Leprechaun, TalkTake::tr("I'm not living in the pocket of your pants!"), 0);
+    //: Pelwin, the narrator.
+    take.says(Speaker::Narrator, TalkTake::tr("He's too quick for you."));
 }
 
 void TakeFirstAidBox(Script& take)
 {
     GameState& g = take.story();
     if (g[Item::Matches] != kNotFound) {
-        take.narrate(QStringLiteral("There's nothing else in the kit."));
+        //: Pelwin, the narrator.
+        take.narrate(TalkTake::tr("There's nothing else in the kit."));
         return;
     }
-    take.narrate(QStringLiteral("You rummage through the kit and come out with a box of matches,  "
-                                "a rectal thermometer and a banana."));
+    //: Pelwin, the narrator.
+    take.narrate(TalkTake::tr("You rummage through the kit and come out with a box of matches,  "
+                              "a rectal thermometer and a banana."));
     g[Item::Thermometer] = kCarried;
     g[Item::Matches] = kCarried;
     g[Item::Banana] = kCarried;
@@ -87,8 +108,9 @@ void TakeFirstAidBox(Script& take)
 
 void TakePump(Script& take)
 {
-    take.says(Speaker::Narrator, QStringLiteral("Stop and think about it.   Would that be possible in real life?   "
-                                                "Would it even be possible in this game?"));
+    //: Pelwin, the narrator.
+    take.says(Speaker::Narrator, TalkTake::tr("Stop and think about it.   Would that be possible in real life?   "
+                                              "Would it even be possible in this game?"));
     take.clear(0);
 }
 

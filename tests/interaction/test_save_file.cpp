@@ -468,6 +468,9 @@ private slots:
         QTest::newRow("lower-case escape") << "%2fetc.QSV" << "/etc's save is called %2Fetc.QSV";
         QTest::newRow("dots that saving escapes") << "%2E%2E.QSV" << "..'s save is called %2E..QSV";
         QTest::newRow("a bare extension") << ".QSV" << "not named as the game names its saves";
+        // Three names in one sentence, the player's looking like placeholders.
+        QTest::newRow("a name like placeholders")
+            << "%1 %2.QSV" << "%1 %2.QSV is not named as the game names its saves: %1 %2's save is called %251 %252.QSV.";
     }
     void onlyTheNameSavingGivesIsLoaded()
     {
