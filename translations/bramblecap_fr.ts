@@ -51,12 +51,12 @@
     <message>
         <source>Scarecrow</source>
         <extracomment>kinds.txt, kind Scarecrow: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Épouvantail</translation>
     </message>
     <message>
         <source>Tinman</source>
         <extracomment>kinds.txt, kind Tinman, TinmanWithoutFunnel: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Homme de fer-blanc</translation>
     </message>
     <message>
         <source>frog</source>
@@ -76,7 +76,7 @@
     <message>
         <source>World&apos;s Oldest Chicken</source>
         <extracomment>kinds.txt, kind Chicken: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Doyenne des poules</translation>
     </message>
     <message>
         <source>plain egg</source>
@@ -182,6 +182,49 @@
         <source>pump</source>
         <extracomment>kinds.txt, kind Pump: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewGameNotices</name>
+    <message>
+        <source>Surely you have a name.</source>
+        <extracomment>A message box of the New Game dialog, Pelwin teasing: no name was typed.</extracomment>
+        <translation>Tu as bien un nom, quand même.</translation>
+    </message>
+    <message>
+        <source>No Name?</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Pas de nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I&apos;ll never fit all that on your save file, precious.   A shorter name, or none at all.</source>
+        <extracomment>A message box of the New Game dialog, Pelwin teasing: the name is too long for a save file&apos;s name.</extracomment>
+        <translation>Jamais je ne caserai tout ça dans ta sauvegarde, mon trésor.   Un nom plus court, ou rien du tout.</translation>
+    </message>
+    <message>
+        <source>Too Long!</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Trop long&#xa0;!</translation>
+    </message>
+    <message>
+        <source>What a coincidence,  that&apos;s my name.</source>
+        <extracomment>A message box of the New Game dialog: the player typed Pelwin, the narrator&apos;s own name.</extracomment>
+        <translation>Quelle coïncidence,  c&apos;est mon nom.</translation>
+    </message>
+    <message>
+        <source>That&apos;s Mine!</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>C&apos;est le mien&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Tell me your gender, precious.</source>
+        <extracomment>A message box of the New Game dialog, Pelwin teasing: neither male nor female was chosen.</extracomment>
+        <translation>Dis-moi ton genre, mon trésor.</translation>
+    </message>
+    <message>
+        <source>Not Pleased</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Pas content</translation>
     </message>
 </context>
 <context>
@@ -402,7 +445,7 @@
     <message>
         <source>I don&apos;t think you should bother it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the frog, the chanting frog, the frog, the chanting frog (kinds.txt: Frog, ChantingFrog, FrogFacingAway, ChantingFrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mieux vaut ne pas la déranger.</translation>
     </message>
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
@@ -427,7 +470,7 @@
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the mirror, the brain tank, the brain tank with the scarecrow&apos;s head, the sauna oven, the sauna oven, the the fridge&apos;s light, the beanstalk (kinds.txt: Mirror, BrainTank, BrainTankWithHead, SaunaOven, SaunaOvenWithFunnel, FridgeLight, Beanstalk).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tu ne peux pas prendre ça.</translation>
     </message>
     <message>
         <source>You don&apos;t need it,  it&apos;s right where it&apos;s meant to be.</source>
@@ -568,6 +611,1136 @@
         <source>Shouldn&apos;t you try to help Scarecrow?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player takes the way out down and to the right of &quot;The road&apos;s end&quot; while the story holds them back (rooms.txt: RoadEnd).</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveMessages</name>
+    <message>
+        <source>A game without a player&apos;s name has no file to be saved in.</source>
+        <extracomment>Why a game was not saved, in a message box.</extracomment>
+        <translation>Une partie sans nom de joueur n&apos;a aucun fichier où être sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
+        <extracomment>Why a game was not saved, in a message box. %1 is the most bytes a file name holds (255), %2 the bytes the player&apos;s name needs.</extracomment>
+        <translation>Ton nom est trop long pour nommer une sauvegarde&#xa0;: un nom de fichier tient en %1 octets, et le tien en demande %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a save file.</source>
+        <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
+        <translation>%1 n&apos;est pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>Why a save was not loaded. %1 is a file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no player&apos;s name.</source>
+        <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
+        <translation>%1 n&apos;a pas de nom de joueur.</translation>
+    </message>
+    <message>
+        <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
+        <extracomment>Why a game was not saved. HOME is the name of a setting and stays as it is.</extracomment>
+        <translation>Les sauvegardes vont dans ton dossier personnel, et le jeu a été lancé sans (HOME ne désigne aucun dossier).</translation>
+    </message>
+    <message>
+        <source>The folder for saves, %1, cannot be made.</source>
+        <extracomment>Why a game was not saved. %1 is a folder.</extracomment>
+        <translation>Le dossier des sauvegardes, %1, ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the save: it is not a save file.</source>
+        <extracomment>Why a game was not saved. %1 is a file.</extracomment>
+        <translation>%1 gêne la sauvegarde&#xa0;: ce n&apos;est pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <extracomment>Why a game was not saved. %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <extracomment>Why a game was not saved. %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 n&apos;a pas pu être sauvegardé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a save file.</source>
+        <extracomment>Why a save was not loaded. %1 is what was given as a file&apos;s name.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 is not named as the game names its saves.</source>
+        <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
+        <translation>%1 n&apos;est pas nommé comme le jeu nomme ses sauvegardes.</translation>
+    </message>
+    <message>
+        <source>%1 is not named as the game names its saves: %2&apos;s save is called %3.</source>
+        <extracomment>Why a save was not loaded. %1 is a file&apos;s name, %2 a player&apos;s name, %3 the file name the game gives that player&apos;s save.</extracomment>
+        <translation>%1 n&apos;est pas nommé comme le jeu nomme ses sauvegardes&#xa0;: celle de %2 s&apos;appelle %3.</translation>
+    </message>
+    <message>
+        <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
+<byte value="xd"/>Continue with save?</source>
+        <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
+        <translation>Il n&apos;y a qu&apos;une sauvegarde par joueur.   Celle-ci remplacera toute sauvegarde au même nom de joueur.
+<byte value="xd"/>Sauvegarder quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <extracomment>The title of that message box.
+----------
+A message box with Yes and No, after the player said Yes to quit.</extracomment>
+        <translation>Sauvegarder&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded.
+%2</source>
+        <extracomment>A message box of the load dialog. %1 is a file&apos;s name, %2 why it was not loaded (a sentence of its own).</extracomment>
+        <translation>%1 ne peut pas être chargé.
+%2</translation>
+    </message>
+    <message>
+        <source>Not Loaded</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Pas chargé</translation>
+    </message>
+    <message>
+        <source>%1
+Your game has not been saved.</source>
+        <extracomment>A message box. %1 is why the game was not saved (a sentence of its own).</extracomment>
+        <translation>%1
+Ta partie n&apos;a pas été sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Pas sauvegardé</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <extracomment>A message box with Yes and No, when the player quits.</extracomment>
+        <translation>Quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Quitting</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Avant de partir</translation>
+    </message>
+</context>
+<context>
+    <name>Speakers</name>
+    <message>
+        <source>Scarecrow</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Épouvantail</translation>
+    </message>
+    <message>
+        <source>Tinman</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Homme de fer-blanc</translation>
+    </message>
+    <message>
+        <source>Fridge Monkey</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Singe du frigo</translation>
+    </message>
+    <message>
+        <source>Pump Monkey</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Singe de la pompe</translation>
+    </message>
+    <message>
+        <source>Leprechaun</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Farfadet</translation>
+    </message>
+    <message>
+        <source>Frog #1</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Grenouille n°&#xa0;1</translation>
+    </message>
+    <message>
+        <source>Frog #2</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Grenouille n°&#xa0;2</translation>
+    </message>
+    <message>
+        <source>Mystical Whisper</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Murmure mystique</translation>
+    </message>
+    <message>
+        <source>World&apos;s Oldest Chicken</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Doyenne des poules</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
+        <translation>Oie</translation>
+    </message>
+</context>
+<context>
+    <name>TalkActions</name>
+    <message>
+        <source>You can&apos;t take that.</source>
+        <extracomment>Pelwin, the narrator, to Take on the floor or a wall.</extracomment>
+        <translation>Tu ne peux pas prendre ça.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t interact with that.</source>
+        <extracomment>Pelwin, the narrator, to Interact on the floor or a wall.</extracomment>
+        <translation>Tu ne peux rien faire avec ça.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use those together.</source>
+        <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
+        <translation>Ces deux-là ne vont pas ensemble.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkBathroom</name>
+    <message>
+        <source>Well,  since you&apos;re in here,  you might as well use it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Bon,  puisque tu es là,  autant t&apos;en servir.</translation>
+    </message>
+    <message>
+        <source>Hang on,  there&apos;s something funny about this toilet.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Attends,  elle a un truc bizarre,  cette cuvette.</translation>
+    </message>
+    <message>
+        <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
+        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name.</extracomment>
+        <translation>Eh bien %1,  on dirait un hublot vers un univers parallèle.</translation>
+    </message>
+    <message>
+        <source>In my own toilet?   I don&apos;t believe it.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Dans mes propres toilettes&#xa0;?   J&apos;y crois pas.</translation>
+    </message>
+    <message>
+        <source>Apparently.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Faut croire.</translation>
+    </message>
+    <message>
+        <source>So what am I meant to do about it?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Et je dois en faire quoi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Jump in!</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Saute dedans&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t push me,  please don&apos;t pu...   Aaaaaaargh!</source>
+        <extracomment>The player.</extracomment>
+        <translation>Me pousse pas,  je t&apos;en prie,  me pou...   Aaaaaaargh&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mwahahahahaha!</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Mwahahahahaha&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Lucky you landed in that haystack, %1.</source>
+        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name.</extracomment>
+        <translation>Heureusement que la meule de foin était là, %1.</translation>
+    </message>
+    <message>
+        <source>Hmm,  your bottom seems to have found a needle.   Here,  let me get it for you.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Hmm,  on dirait que tes fesses ont trouvé une aiguille.   Bouge pas,  je te l&apos;enlève.</translation>
+    </message>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The player.</extracomment>
+        <translation>Aïe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There you go,  one needle.   It might come in handy.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Et voilà,  une aiguille.   Ça pourrait servir.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already got the needle.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu as déjà l&apos;aiguille.</translation>
+    </message>
+    <message>
+        <source>Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Bien vu.   Fais pousser un haricot géant,  grimpe,  et hop,  retour par le hublot.</translation>
+    </message>
+    <message>
+        <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Pas avant d&apos;avoir lu «&#xa0;Cent une choses à ne pas faire à un hublot interdimensionnel dans vos toilettes&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use it.   Try using TAKE on it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Pas moyen de t&apos;en servir.   Essaie PRENDRE.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use anything on it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu ne peux rien utiliser dessus.</translation>
+    </message>
+    <message>
+        <source>Well,  I can&apos;t think of anything dramatic to say,  other than...</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Bon,  je ne trouve rien de spectaculaire à dire,  à part...</translation>
+    </message>
+    <message>
+        <source>You completed &quot;Pelwin Maskel&apos;s BRAMBLECAP  -  Episode I: Copperknot&quot; !!!</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu as fini «&#xa0;BRAMBLECAP de Pelwin Maskel  -  Épisode I&#xa0;: Copperknot&#xa0;»&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>TalkFrogs</name>
+    <message>
+        <source>I don&apos;t think you should bother it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Mieux vaut ne pas la déranger.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t rush into a new religion just because everyone else is doing it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Ne change pas de religion juste parce que tout le monde le fait.</translation>
+    </message>
+    <message>
+        <source>What are you going to do?   Sit on it?</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu comptes faire quoi&#xa0;?   T&apos;asseoir dessus&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TalkGnomes</name>
+    <message>
+        <source>Red</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>You hear a mystical whisper in your mind.</source>
+        <extracomment>Pelwin, the narrator, on the upper line.</extracomment>
+        <translation>Tu entends un murmure mystique dans ta tête.</translation>
+    </message>
+    <message>
+        <source>%1,  I am the spirit of the garden gnomes.</source>
+        <extracomment>The Mystical Whisper, the spirit of the garden gnomes. %1 is the player&apos;s name.</extracomment>
+        <translation>%1,  je suis l&apos;esprit des nains de jardin.</translation>
+    </message>
+    <message>
+        <source>Um...   What do you want?</source>
+        <extracomment>The player, to the spirit of the garden gnomes.</extracomment>
+        <translation>Euh...   Tu veux quoi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I present a gift to any traveller with a true heart.</source>
+        <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player.</extracomment>
+        <translation>J&apos;offre un présent à tout voyageur au cœur sincère.</translation>
+    </message>
+    <message>
+        <source>Does that mean me?</source>
+        <extracomment>The player.</extracomment>
+        <translation>C&apos;est pour moi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>It does.   I shall give you a gift.</source>
+        <extracomment>The spirit of the garden gnomes.</extracomment>
+        <translation>Oui.   Je vais te faire un présent.</translation>
+    </message>
+    <message>
+        <source>Gee,  thanks!</source>
+        <extracomment>The player.</extracomment>
+        <translation>Chouette,  merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>But heed me.   Every gift of mine carries a dormant curse.</source>
+        <extracomment>The spirit of the garden gnomes.</extracomment>
+        <translation>Mais écoute bien.   Chacun de mes présents cache une malédiction.</translation>
+    </message>
+    <message>
+        <source>There&apos;s always a catch.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Il y a toujours un piège.</translation>
+    </message>
+    <message>
+        <source>Stop talking and listen.</source>
+        <extracomment>The spirit of the garden gnomes.</extracomment>
+        <translation>Tais-toi et écoute.</translation>
+    </message>
+    <message>
+        <source>Alright,  alright.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Ça va,  ça va.</translation>
+    </message>
+    <message>
+        <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
+        <extracomment>The spirit of the garden gnomes: the curse.</extracomment>
+        <translation>Quiconque trahira un jour quelqu&apos;un sera emprisonné quelque part.</translation>
+    </message>
+    <message>
+        <source>Where?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Où ça&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The enchanted gift shall decide that when the time comes.</source>
+        <extracomment>The spirit of the garden gnomes.</extracomment>
+        <translation>Le présent enchanté en décidera le moment venu.</translation>
+    </message>
+    <message>
+        <source>And if I don&apos;t have the gift any more?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Et si je n&apos;ai plus le présent&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
+        <extracomment>The spirit of the garden gnomes.</extracomment>
+        <translation>La magie te marque quand même.   Tu auras juste une très,  très grosse poisse.</translation>
+    </message>
+    <message>
+        <source>Fine,  whatever.   A free gift is a free gift.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Bon,  bref.   Un cadeau,  ça ne se refuse pas.</translation>
+    </message>
+    <message>
+        <source>You now have your gift.   An invisibility cloak.</source>
+        <extracomment>The spirit of the garden gnomes: the gift is the cloak.</extracomment>
+        <translation>Voici ton présent.   Une cape d&apos;invisibilité.</translation>
+    </message>
+    <message>
+        <source>I have a strange feeling that did something.</source>
+        <extracomment>The player.</extracomment>
+        <translation>J&apos;ai l&apos;étrange impression que ça a fait un truc.</translation>
+    </message>
+    <message>
+        <source>It did,  but it isn&apos;t significant yet.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Oui,  mais ça ne compte pas encore.</translation>
+    </message>
+    <message>
+        <source>Hello Mirror.   Is there anyone in there?</source>
+        <extracomment>The player, to the mirror.</extracomment>
+        <translation>Bonjour Miroir.   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Oh, hello %1.   Those frogs sure gave me a beating hey?</source>
+        <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name.</extracomment>
+        <translation>Oh, salut %1.   Ces grenouilles m&apos;ont bien arrangé,  hein&#xa0;?</translation>
+    </message>
+    <message>
+        <source>So,  are you going to tell me that thing now?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Alors,  tu vas me le dire,  ce truc&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Well,  you did what I asked.   You might want to write this down.</source>
+        <extracomment>The Scarecrow.</extracomment>
+        <translation>Bon,  tu as fait ce que je t&apos;ai demandé.   Tu devrais noter ça.</translation>
+    </message>
+    <message>
+        <source>Thanks,  Scarecrow.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Merci,  l&apos;Épouvantail.</translation>
+    </message>
+    <message>
+        <source>Oh no,  the pleasure&apos;s all yours.</source>
+        <extracomment>The Scarecrow.</extracomment>
+        <translation>Oh non,  tout le plaisir est pour toi.</translation>
+    </message>
+    <message>
+        <source>You plug the extension cord into the mirror and braintank.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu branches la rallonge sur le miroir et le bocal à cervelle.</translation>
+    </message>
+    <message>
+        <source>You toss the scarecrow&apos;s brain into the braintank.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu jettes la cervelle de l&apos;épouvantail dans le bocal.</translation>
+    </message>
+    <message>
+        <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
+        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s head is in the brain tank.</extracomment>
+        <translation>Il ne peut pas te parler.   Il n&apos;a pas de poumons.</translation>
+    </message>
+    <message>
+        <source>What good&apos;s a brain tank without a brain.</source>
+        <extracomment>Pelwin, the narrator: the brain tank is empty.</extracomment>
+        <translation>À quoi bon un bocal à cervelle sans cervelle.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkKitchen</name>
+    <message>
+        <source>I can&apos;t be bothered to animate it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>J&apos;ai la flemme de l&apos;animer.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not touching that thing.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Je ne touche pas à ce truc.</translation>
+    </message>
+    <message>
+        <source>You might have to.   But with what?</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Il le faudra peut-être.   Mais avec quoi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already done that.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>C&apos;est déjà fait.</translation>
+    </message>
+    <message>
+        <source>Am I really meant to use a rectal thermometer on this?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Je dois vraiment mettre un thermomètre rectal à ce truc&#xa0;?</translation>
+    </message>
+    <message>
+        <source>To NOT tell the truth... No.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>À vrai NE PAS dire... Non.</translation>
+    </message>
+    <message>
+        <source>Eeeew!   What&apos;s that?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Beeerk&#xa0;!   C&apos;est quoi,  ça&#xa0;?</translation>
+    </message>
+    <message>
+        <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Allez savoir pourquoi,  son cœur a jailli.   Tu ferais bien de le prendre.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkLeprechaun</name>
+    <message>
+        <source>He&apos;s too quick for you.</source>
+        <extracomment>Pelwin, the narrator: the Leprechaun hops away.</extracomment>
+        <translation>Il est trop rapide pour toi.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t hurt me!   I&apos;ve no gold.   I kept it at the end of the rainbow,  and it went away with the water.</source>
+        <extracomment>The Leprechaun, caught, sly, on the upper line.</extracomment>
+        <translation>Me fais pas de mal&#xa0;!   J&apos;ai pas d&apos;or.   Je le gardais au pied de l&apos;arc-en-ciel,  et il est parti avec l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it.</source>
+        <extracomment>The Leprechaun, given the golden egg, on the upper line.</extracomment>
+        <translation>De l&apos;or&#xa0;!   Joli,  joli or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve already caught me,  silly.</source>
+        <extracomment>The Leprechaun, on the upper line, to the player in the invisibility cloak.</extracomment>
+        <translation>Tu m&apos;as déjà attrapé,  tête de linotte.</translation>
+    </message>
+    <message>
+        <source>Unhand me.   Ooh I&apos;ve been caught.</source>
+        <extracomment>The Leprechaun, caught by the player in the invisibility cloak, on the upper line.</extracomment>
+        <translation>Lâche-moi.   Ouh,  je suis fait comme un rat.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
+        <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away.</extracomment>
+        <translation>Ces deux-là ne vont pas ensemble,  et puis,  il est trop rapide pour toi.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkMonkeys</name>
+    <message>
+        <source>Thanks again for the banana.</source>
+        <extracomment>The Fridge Monkey, on the upper line.</extracomment>
+        <translation>Merci encore pour la banane.</translation>
+    </message>
+    <message>
+        <source>It was no trouble.</source>
+        <extracomment>The player, on the lower line.</extracomment>
+        <translation>Il n&apos;y a pas de quoi.</translation>
+    </message>
+    <message>
+        <source>Hello monkey,  I&apos;m %1.</source>
+        <extracomment>The player, to either monkey. %1 is the player&apos;s name.</extracomment>
+        <translation>Salut le singe,  moi c&apos;est %1.</translation>
+    </message>
+    <message>
+        <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
+        <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner.</extracomment>
+        <translation>Enfin quelqu&apos;un&#xa0;!   Plus personne ne passe depuis que le Dr Frank&apos;n&apos;George a disparu.</translation>
+    </message>
+    <message>
+        <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Frank&apos;n&apos;George&#xa0;?   Drôle de nom.</translation>
+    </message>
+    <message>
+        <source>It&apos;s not one name,  it&apos;s two.   One for each head.</source>
+        <extracomment>The Fridge Monkey.</extracomment>
+        <translation>Ce n&apos;est pas un nom,  c&apos;en est deux.   Un par tête.</translation>
+    </message>
+    <message>
+        <source>He&apos;s got two heads?   Er...   so what do you do in here?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Il a deux têtes&#xa0;?   Euh...   et tu fais quoi,  ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I pedal the fridge and its light.   But I&apos;m too hungry to pedal right now.</source>
+        <extracomment>The Fridge Monkey.</extracomment>
+        <translation>Je pédale pour le frigo et sa lumière.   Mais là,  j&apos;ai trop faim pour pédaler.</translation>
+    </message>
+    <message>
+        <source>Why aren&apos;t you pedalling?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Pourquoi tu ne pédales pas&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Either Pelwin hasn&apos;t bothered to animate me yet,  or I only have to pedal very,  very slowly.</source>
+        <extracomment>The Pump Monkey, not pedalling; Pelwin is the game&apos;s maker and narrator.</extracomment>
+        <translation>Soit Pelwin a eu la flemme de m&apos;animer,  soit je n&apos;ai qu&apos;à pédaler très,  très lentement.</translation>
+    </message>
+    <message>
+        <source>Well hello there.</source>
+        <extracomment>The Pump Monkey.</extracomment>
+        <translation>Tiens,  bonjour.</translation>
+    </message>
+    <message>
+        <source>What are you doing?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Qu&apos;est-ce que tu fais&#xa0;?</translation>
+    </message>
+    <message>
+        <source>My job is pumping fresh water into the stream.   But someone&apos;s stolen my bike chain.</source>
+        <extracomment>The Pump Monkey.</extracomment>
+        <translation>Je pompe de l&apos;eau fraîche dans le ruisseau.   Mais on m&apos;a volé ma chaîne de vélo.</translation>
+    </message>
+    <message>
+        <source>I&apos;ll leave you to it,  then.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Bon,  je te laisse,  alors.</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <extracomment>The Pump Monkey, puzzled.
+----------
+The Pump Monkey.</extracomment>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>Here you go monkey.</source>
+        <extracomment>The player, handing either monkey an item.
+----------
+The player.</extracomment>
+        <translation>Tiens,  le singe.</translation>
+    </message>
+    <message>
+        <source>Thanks!   But I couldn&apos;t take it without giving you something in return.</source>
+        <extracomment>Either monkey, given an item.</extracomment>
+        <translation>Merci&#xa0;!   Mais je ne peux pas accepter sans te donner quelque chose en retour.</translation>
+    </message>
+    <message>
+        <source>Have my spare bike chain,  and the extension cord that used to join my bike to my brother&apos;s.</source>
+        <extracomment>The Fridge Monkey, on the upper line.</extracomment>
+        <translation>Prends ma chaîne de vélo de rechange,  et la rallonge qui reliait mon vélo à celui de mon frère.</translation>
+    </message>
+    <message>
+        <source>Well,  if you insist.</source>
+        <extracomment>The player, on the lower line.</extracomment>
+        <translation>Bon,  si tu insistes.</translation>
+    </message>
+    <message>
+        <source>No,  no,  nothing in return.   It&apos;s...   er...   from your brother.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Non,  non,  rien en retour.   C&apos;est...   euh...   de la part de ton frère.</translation>
+    </message>
+    <message>
+        <source>My brother?   Say hi to him for me.</source>
+        <extracomment>The Pump Monkey.</extracomment>
+        <translation>Mon frère&#xa0;?   Dis-lui bonjour de ma part.</translation>
+    </message>
+    <message>
+        <source>&apos;Hi&apos;</source>
+        <extracomment>The player passes on the Fridge Monkey&apos;s greeting, word for word.</extracomment>
+        <translation>«&#xa0;Bonjour&#xa0;»</translation>
+    </message>
+    <message>
+        <source>That&apos;s meant to be a pump.</source>
+        <extracomment>Pelwin, the narrator, on the upper line.</extracomment>
+        <translation>C&apos;est censé être une pompe.</translation>
+    </message>
+    <message>
+        <source>Pelwin,  your graphics are so lazy.</source>
+        <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker.</extracomment>
+        <translation>Pelwin,  tu as bâclé tes graphismes.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use it,  only that monkey can.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Seul ce singe peut s&apos;en servir,  pas toi.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkNest</name>
+    <message>
+        <source>Hello chicken.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Bonjour,  la poule.</translation>
+    </message>
+    <message>
+        <source>Bacok.</source>
+        <extracomment>The World&apos;s Oldest Chicken, clucking.</extracomment>
+        <translation>Cotcodec.</translation>
+    </message>
+    <message>
+        <source>I think the TAKE option would have a better result.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>À mon avis,  PRENDRE marcherait mieux.</translation>
+    </message>
+    <message>
+        <source>Only time will tell what&apos;s inside.</source>
+        <extracomment>Pelwin, the narrator: the goose egg sits in the basket.</extracomment>
+        <translation>Seul le temps dira ce qu&apos;il y a dedans.</translation>
+    </message>
+    <message>
+        <source>Nope,  nothing hiding in there.</source>
+        <extracomment>Pelwin, the narrator: the basket is empty.</extracomment>
+        <translation>Non,  rien de caché là-dedans.</translation>
+    </message>
+    <message>
+        <source>You put the goose egg in the basket/box thingy.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu mets l&apos;œuf d&apos;oie dans le panier/boîte/machin.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a good idea.   But maybe some other time.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Bonne idée.   Mais une autre fois,  peut-être.</translation>
+    </message>
+    <message>
+        <source>Hello goose.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Bonjour,  l&apos;oie.</translation>
+    </message>
+    <message>
+        <source>Honk.</source>
+        <extracomment>The Goose, honking.</extracomment>
+        <translation>Couac.</translation>
+    </message>
+    <message>
+        <source>Hello?   Is anybody in there?</source>
+        <extracomment>The player.</extracomment>
+        <translation>Allô&#xa0;?   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TalkRoadEnd</name>
+    <message>
+        <source>Hi I&apos;m %1.</source>
+        <extracomment>The player, to the Scarecrow or the Tinman. %1 is the player&apos;s name.</extracomment>
+        <translation>Salut,  moi c&apos;est %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m the Scarecrow.   I&apos;m special,  you know.   I&apos;ve got a brain.</source>
+        <extracomment>The Scarecrow, proud of his brain.</extracomment>
+        <translation>Je suis l&apos;Épouvantail.   Je suis spécial,  tu sais.   J&apos;ai une cervelle.</translation>
+    </message>
+    <message>
+        <source>Well,  that&apos;s nice.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Eh bien,  tant mieux.</translation>
+    </message>
+    <message>
+        <source>I know the Secret Garden Gnome Code.   Want to know it?</source>
+        <extracomment>The Scarecrow.</extracomment>
+        <translation>Je connais le Code Secret des Nains.   Tu veux le savoir&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sure.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Bien sûr.</translation>
+    </message>
+    <message>
+        <source>Fetch me something shiny first.   Then I&apos;ll tell you.</source>
+        <extracomment>The Scarecrow.</extracomment>
+        <translation>Rapporte-moi d&apos;abord un truc qui brille.   Après,  je parle.</translation>
+    </message>
+    <message>
+        <source>Ooh,  shiny!   I couldn&apos;t have found a better one myself.</source>
+        <extracomment>The Scarecrow, given the frogs&apos; shiny idol, on the upper line.</extracomment>
+        <translation>Ooh,  ça brille&#xa0;!   Je n&apos;aurais pas trouvé mieux moi-même.</translation>
+    </message>
+    <message>
+        <source>You&apos;re welcome.   Now,  about that thing you were going to tell me...</source>
+        <extracomment>The player, on the lower line.</extracomment>
+        <translation>De rien.   Bon,  ce truc que tu devais me dire...</translation>
+    </message>
+    <message>
+        <source>Our idol!   Somebody&apos;s stolen our idol!</source>
+        <extracomment>Frog #1, on the upper line.</extracomment>
+        <translation>Notre idole&#xa0;!   On a volé notre idole&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Uh oh.   I think I&apos;m in trouble.</source>
+        <extracomment>The Scarecrow.</extracomment>
+        <translation>Aïe aïe.   Je suis dans le pétrin.</translation>
+    </message>
+    <message>
+        <source>Quick, %1!   Hide me!  Hide me!</source>
+        <extracomment>The Scarecrow, on the upper line. %1 is the player&apos;s name.</extracomment>
+        <translation>Vite, %1&#xa0;!   Cache-moi&#xa0;!  Cache-moi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Over here,  everyone!   The Scarecrow&apos;s got it!</source>
+        <extracomment>Frog #2.</extracomment>
+        <translation>Par ici,  tout le monde&#xa0;!   L&apos;Épouvantail l&apos;a&#xa0;!</translation>
+    </message>
+    <message>
+        <source>For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was taken out of the game.</source>
+        <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart.</extracomment>
+        <translation>Pour cause de violence (des grenouilles mettant l&apos;Épouvantail en pièces),  la séquence suivante a été retirée du jeu.</translation>
+    </message>
+    <message>
+        <source>Pelwin Maskel&apos;s Bramblecap</source>
+        <extracomment>The title of that message box: the game&apos;s name.</extracomment>
+        <translation>Bramblecap de Pelwin Maskel</translation>
+    </message>
+    <message>
+        <source>There&apos;s nothing you can do with that.</source>
+        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s pieces, his head taken.</extracomment>
+        <translation>Tu ne peux rien en faire.</translation>
+    </message>
+    <message>
+        <source>He can&apos;t talk,  he&apos;s in pieces.</source>
+        <extracomment>Pelwin, the narrator: the Scarecrow torn to pieces by the frogs.</extracomment>
+        <translation>Il ne parle plus,  il est en morceaux.</translation>
+    </message>
+    <message>
+        <source>Thanks again for the heart.</source>
+        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <translation>Merci encore pour le cœur.</translation>
+    </message>
+    <message>
+        <source>I&apos;m the Tinman.   And I&apos;m so sad.   I&apos;ve lost my heart.</source>
+        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <translation>Je suis l&apos;Homme de fer-blanc.   Et si triste.   J&apos;ai perdu mon cœur.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry,  I&apos;ll find one for you.</source>
+        <extracomment>The player.</extracomment>
+        <translation>T&apos;en fais pas,  je t&apos;en trouverai un.</translation>
+    </message>
+    <message>
+        <source>Oh,  would you?   Thank you.</source>
+        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <translation>Oh,  vraiment&#xa0;?   Merci.</translation>
+    </message>
+    <message>
+        <source>Here&apos;s a heart.   It mightn&apos;t be exactly yours,  though...</source>
+        <extracomment>The player.</extracomment>
+        <translation>Voilà un cœur.   Ce n&apos;est peut-être pas tout à fait le tien...</translation>
+    </message>
+    <message>
+        <source>It is mine!   I owe you one.   If there&apos;s anything I can do,  just ask.</source>
+        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <translation>C&apos;est le mien&#xa0;!   Je te revaudrai ça.   Si je peux t&apos;aider,  demande.</translation>
+    </message>
+    <message>
+        <source>That thing on your head could come in handy.</source>
+        <extracomment>The player.</extracomment>
+        <translation>Le truc sur ta tête pourrait bien servir.</translation>
+    </message>
+    <message>
+        <source>I hate to part with my funnel,  but a promise is a promise.   I hope I get it back one day.</source>
+        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <translation>Mon entonnoir va me manquer,  mais chose promise,  chose due.   J&apos;espère le revoir un jour.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkSauna</name>
+    <message>
+        <source>The water goes onto the coals,  but there&apos;s no heat.</source>
+        <extracomment>Pelwin, the narrator: water poured through the funnel in the sauna oven.</extracomment>
+        <translation>L&apos;eau coule sur le charbon,  mais rien ne chauffe.</translation>
+    </message>
+    <message>
+        <source>However hard you try,  the water just keeps spilling everywhere.</source>
+        <extracomment>Pelwin, the narrator: water poured on the sauna oven without a funnel.</extracomment>
+        <translation>Tu as beau essayer,  l&apos;eau se renverse partout.</translation>
+    </message>
+    <message>
+        <source>You sit the funnel in the hole.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu poses l&apos;entonnoir dans le trou.</translation>
+    </message>
+    <message>
+        <source>The coals light up,  but without water there&apos;s no steam.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Le charbon s&apos;allume,  mais sans eau,  pas de vapeur.</translation>
+    </message>
+    <message>
+        <source>You light and wet the coals.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu allumes et tu arroses le charbon.</translation>
+    </message>
+</context>
+<context>
+    <name>TalkTake</name>
+    <message>
+        <source>Actually,  this is something good enough to take.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Ça,  par contre,  ça vaut le coup de le prendre.</translation>
+    </message>
+    <message>
+        <source>You took the egg.   You don&apos;t need the goose.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu as pris l&apos;œuf.   Tu n&apos;as pas besoin de l&apos;oie.</translation>
+    </message>
+    <message>
+        <source>Hang on.   It&apos;s laid a golden egg.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Attends.   Elle a pondu un œuf d&apos;or.</translation>
+    </message>
+    <message>
+        <source>You take the scarecrow&apos;s head.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu prends la tête de l&apos;épouvantail.</translation>
+    </message>
+    <message>
+        <source>You took that before.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu as déjà pris ça.</translation>
+    </message>
+    <message>
+        <source>You take the Frogs&apos; idol.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu prends l&apos;idole des grenouilles.</translation>
+    </message>
+    <message>
+        <source>You take the egg.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu prends l&apos;œuf.</translation>
+    </message>
+    <message>
+        <source>He&apos;s too quick for you.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Il est trop rapide pour toi.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not living in the pocket of your pants!</source>
+        <extracomment>The Leprechaun, caught and picked up, on the upper line.</extracomment>
+        <translation>Pas question de vivre dans ta poche de pantalon&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There&apos;s nothing else in the kit.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Il n&apos;y a plus rien dans la trousse.</translation>
+    </message>
+    <message>
+        <source>You rummage through the kit and come out with a box of matches,  a rectal thermometer and a banana.</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Tu fouilles la trousse et en sors une boîte d&apos;allumettes,  un thermomètre rectal et une banane.</translation>
+    </message>
+    <message>
+        <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
+        <extracomment>Pelwin, the narrator.</extracomment>
+        <translation>Réfléchis deux secondes.   Ce serait possible dans la vraie vie&#xa0;?   Et même dans ce jeu&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TalkWelcome</name>
+    <message>
+        <source>Welcome to Pelwin Maskel&apos;s Bramblecap  -  Episode I: Copperknot.</source>
+        <extracomment>Pelwin, the narrator, as the game opens: its full title.</extracomment>
+        <translation>Bienvenue dans Bramblecap de Pelwin Maskel  -  Épisode I&#xa0;: Copperknot.</translation>
+    </message>
+</context>
+<context>
+    <name>TileLooks</name>
+    <message>
+        <source>The bathroom door.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>La porte de la salle de bain.</translation>
+    </message>
+    <message>
+        <source>Tiles.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Du carrelage.</translation>
+    </message>
+    <message>
+        <source>The bathroom wall.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Le mur de la salle de bain.</translation>
+    </message>
+    <message>
+        <source>Grey brick wall.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Mur en brique grise.</translation>
+    </message>
+    <message>
+        <source>That&apos;s meant to be grass.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>C&apos;est censé être de l&apos;herbe.</translation>
+    </message>
+    <message>
+        <source>Hmmm...   It&apos;s yellow,  it&apos;s brick,  it&apos;s a road...   Nope,  doesn&apos;t ring a bell.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Hmmm...   C&apos;est jaune,  c&apos;est en brique,  c&apos;est une route...   Non,  ça ne me dit rien.</translation>
+    </message>
+    <message>
+        <source>Red brick wall.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Mur en brique rouge.</translation>
+    </message>
+    <message>
+        <source>Grass with hay.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>De l&apos;herbe et du foin.</translation>
+    </message>
+    <message>
+        <source>That&apos;s meant to be water.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>C&apos;est censé être de l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>I don&apos;t remember what that&apos;s meant to be.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Je ne sais plus ce que c&apos;est censé être.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a rainbow.   I&apos;m sorry it&apos;s flat.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>C&apos;est un arc-en-ciel.   Désolé,  il est plat.</translation>
+    </message>
+    <message>
+        <source>Wooden wall.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Mur en bois.</translation>
+    </message>
+    <message>
+        <source>Swamp?   Bog?   Deadly Desert?   Call it what you like,  I&apos;m not fussy.</source>
+        <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
+        <translation>Marais&#xa0;?   Tourbière&#xa0;?   Désert Mortel&#xa0;?   Appelle ça comme tu veux,  peu m&apos;importe.</translation>
+    </message>
+</context>
+<context>
+    <name>TileWords</name>
+    <message>
+        <source>door</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>porte</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>carrelage</translation>
+    </message>
+    <message>
+        <source>bathroom wall</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>mur de la salle de bain</translation>
+    </message>
+    <message>
+        <source>grey brick wall</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>mur en brique grise</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>herbe</translation>
+    </message>
+    <message>
+        <source>road</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>route</translation>
+    </message>
+    <message>
+        <source>red brick wall</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>mur en brique rouge</translation>
+    </message>
+    <message>
+        <source>grass with hay</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>herbe et foin</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>eau</translation>
+    </message>
+    <message>
+        <source>roof</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>toit</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>wooden wall</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>mur en bois</translation>
+    </message>
+    <message>
+        <source>swamp</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>marais</translation>
+    </message>
+    <message>
+        <source>wood</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>bois</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
+        <translation>glace</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <extracomment>The floor, as the screen reader names a tile that has no name of its own.</extracomment>
+        <translation>sol</translation>
     </message>
 </context>
 <context>

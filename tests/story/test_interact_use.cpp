@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/language.h"
 #include "interaction/actions.h"
 #include "story/script.h"
 #include "story/story.h"
@@ -231,39 +232,51 @@ private slots:
     }
 
     // Every line that names the player is one whole sentence with the name
-    // put in once: a name that looks like a placeholder stays as typed.
+    // put in once, in English and in French: a name that looks like a
+    // placeholder stays as typed.
     void theNameGoesInWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("use");
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("line");
-        const QString odd = QStringLiteral("%1 %2");
-        const auto rows = [&](const char* what, int kind, bool use, const char* setup, const QString& line) {
-            for (const QString& name : {QStringLiteral("Robin"), odd, QStringLiteral("%2%1")})
-                QTest::addRow("%s, %s", what, qPrintable(name)) << kind << use << QString::fromLatin1(setup) << name
-                                                                 << QString(line).replace(QLatin1String("NAME"), name);
+        const auto rows = [](const char* language, const char* what, int kind, bool use, const char* setup,
+                             const QString& line) {
+            for (const QString& name : {QStringLiteral("Robin"), QStringLiteral("%1 %2"), QStringLiteral("%2%1")})
+                QTest::addRow("%s %s, %s", language, what, qPrintable(name))
+                    << QString::fromLatin1(language) << kind << use << QString::fromLatin1(setup) << name
+                    << QString(line).replace(QLatin1String("NAME"), name);
         };
-        rows("porthole", 1, false, "P15=1", narrator("Well NAME,  it seems to be a porthole to a parallel universe."));
-        rows("haystack", 1, false, "P15=1", narrator("Lucky you landed in that haystack, NAME."));
-        rows("fridge monkey", 40, false, "room=15", QStringLiteral("say 0 [NAME] Hello monkey,  I'm NAME."));
-        rows("pump monkey", 42, false, "room=11", QStringLiteral("say 0 [NAME] Hello monkey,  I'm NAME."));
-        rows("scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Hi I'm NAME."));
-        rows("tinman", 11, false, "", QStringLiteral("say 0 [NAME] Hi I'm NAME."));
-        rows("mirror", 23, false, "P6=2 P8=2",
+        rows("en", "porthole", 1, false, "P15=1", narrator("Well NAME,  it seems to be a porthole to a parallel universe."));
+        rows("en", "haystack", 1, false, "P15=1", narrator("Lucky you landed in that haystack, NAME."));
+        rows("en", "fridge monkey", 40, false, "room=15", QStringLiteral("say 0 [NAME] Hello monkey,  I'm NAME."));
+        rows("en", "pump monkey", 42, false, "room=11", QStringLiteral("say 0 [NAME] Hello monkey,  I'm NAME."));
+        rows("en", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Hi I'm NAME."));
+        rows("en", "tinman", 11, false, "", QStringLiteral("say 0 [NAME] Hi I'm NAME."));
+        rows("en", "mirror", 23, false, "P6=2 P8=2",
              lower("Scarecrow", QStringLiteral("Oh, hello NAME.   Those frogs sure gave me a beating hey?")));
-        rows("frogs coming", 10, true, "selected=5 P5=1 room=14", upper("Scarecrow", QStringLiteral("Quick, NAME!   Hide me!  Hide me!")));
-        rows("spirit", 0, false, "P13=1 code=123456 entry=123456",
+        rows("en", "frogs coming", 10, true, "selected=5 P5=1 room=14",
+             upper("Scarecrow", QStringLiteral("Quick, NAME!   Hide me!  Hide me!")));
+        rows("en", "spirit", 0, false, "P13=1 code=123456 entry=123456",
              lower("Mystical Whisper", QStringLiteral("NAME,  I am the spirit of the garden gnomes.")));
+        // French, its speakers named in French too.
+        rows("fr", "porthole", 1, false, "P15=1", narrator("Eh bien NAME,  on dirait un hublot vers un univers parallèle."));
+        rows("fr", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Salut,  moi c'est NAME."));
+        rows("fr", "spirit", 0, false, "P13=1 code=123456 entry=123456",
+             lower("Murmure mystique", QStringLiteral("NAME,  je suis l'esprit des nains de jardin.")));
     }
     void theNameGoesInWhole()
     {
+        QFETCH(QString, language);
         QFETCH(int, kind);
         QFETCH(bool, use);
         QFETCH(QString, setup);
         QFETCH(QString, name);
         QFETCH(QString, line);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         Game game(setup);
         game.state.PlayerName = name;
         (use ? UseItemOnProp : InteractWithProp)(game.s, KindOf(kind));

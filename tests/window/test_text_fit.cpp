@@ -121,6 +121,39 @@ const Where kWhere[] = {
     {"bramble::PadControl", nullptr, Place::Unboxed},
     {"bramble::AboutBox", nullptr, Place::AboutBox},
     {"bramble::ReadingAloud", nullptr, Place::Unboxed},
+    // The story's talk, by scene; the Look at a floor tile.
+    {"TalkActions", nullptr, Place::TalkLine},
+    {"TalkWelcome", nullptr, Place::TalkLine},
+    {"TalkBathroom", nullptr, Place::TalkLine},
+    {"TalkFrogs", nullptr, Place::TalkLine},
+    {"TalkGnomes", nullptr, Place::TalkLine},
+    {"TalkKitchen", nullptr, Place::TalkLine},
+    {"TalkLeprechaun", nullptr, Place::TalkLine},
+    {"TalkMonkeys", nullptr, Place::TalkLine},
+    {"TalkNest", nullptr, Place::TalkLine},
+    {"TalkRoadEnd", nullptr, Place::TalkLine},
+    {"TalkSauna", nullptr, Place::TalkLine},
+    {"TalkTake", nullptr, Place::TalkLine},
+    {"TileLooks", nullptr, Place::TalkLine},
+    // The message box that stands in for the frogs' violence.
+    {"TalkRoadEnd", "For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was "
+                    "taken out of the game.", Place::Grows},
+    {"TalkRoadEnd", "Pelwin Maskel's Bramblecap", Place::Grows},
+    // A speaker's name, before their line in the talk box and the log.
+    {"Speakers", nullptr, Place::TalkLine},
+    // A floor tile's name, for the screen reader.
+    {"TileWords", nullptr, Place::Unboxed},
+    // The New Game dialog's message boxes.
+    {"NewGameNotices", nullptr, Place::Grows},
+    // Saving's and loading's message boxes; why a save cannot be read also
+    // shows under the load dialog's preview.
+    {"SaveMessages", nullptr, Place::Grows},
+    {"SaveMessages", "%1 is not a save file.", Place::LoadReason},
+    {"SaveMessages", "%1 cannot be read: %2", Place::LoadReason},
+    {"SaveMessages", "%1 has no player's name.", Place::LoadReason},
+    {"SaveMessages", "\"%1\" is not the name of a save file.", Place::LoadReason},
+    {"SaveMessages", "%1 is not named as the game names its saves.", Place::LoadReason},
+    {"SaveMessages", "%1 is not named as the game names its saves: %2's save is called %3.", Place::LoadReason},
     {"HintBookGoal", nullptr, Place::Grows},
     {"HintBookHint", nullptr, Place::Grows},
 };
