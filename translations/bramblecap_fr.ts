@@ -219,7 +219,7 @@
     <message>
         <source>Tell me your gender, precious.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: neither male nor female was chosen.</extracomment>
-        <translation>Dis-moi ton genre, mon trésor.</translation>
+        <translation>Homme ou femme&#xa0;?   Dis-le-moi, mon trésor.</translation>
     </message>
     <message>
         <source>Not Pleased</source>
@@ -685,7 +685,7 @@
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
         <translation>Il n&apos;y a qu&apos;une sauvegarde par joueur.   Celle-ci remplacera toute sauvegarde au même nom de joueur.
-<byte value="xd"/>Sauvegarder quand même&#xa0;?</translation>
+<byte value="xd"/>Continuer la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Save?</source>
@@ -704,7 +704,7 @@ A message box with Yes and No, after the player said Yes to quit.</extracomment>
     <message>
         <source>Not Loaded</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>Pas chargé</translation>
+        <translation>Chargement impossible</translation>
     </message>
     <message>
         <source>%1
@@ -716,7 +716,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Not Saved</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>Pas sauvegardé</translation>
+        <translation>Sauvegarde impossible</translation>
     </message>
     <message>
         <source>Quit?</source>
