@@ -1,18 +1,38 @@
 #include "story/chapters.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace bramble {
 
 namespace {
 
+// The captions are marked here and translated where they are shown
+// (ChapterNumber, ChapterName), in the context ChapterCard: the chapter
+// cards that fly in at each part, and the load dialog's chapter line.
 constexpr std::array<ChapterCard, 4> kChapters = {{
-    {kPartOne, "P a r t   I", "Not Really Down The S-Bend"},
-    {kPartTwo, "P a r t   II", "The Wonderful Land Of Aus'"},
-    {kPartThree, "P a r t   III", "The First Rip of The Fabric"},
+    //: The first chapter card's upper caption, the part's number, its letters spaced out as the card flies them in.
+    //: Keep the Roman numeral as the last word: the load dialog reads it from there ("Part I: ...").
+    {kPartOne, QT_TRANSLATE_NOOP("ChapterCard", "P a r t   I"),
+     //: The first chapter's name, on its card under "P a r t   I" and in the load dialog. The player has just
+     //: fallen down their own toilet (not quite down the S-bend).
+     QT_TRANSLATE_NOOP("ChapterCard", "Not Really Down The S-Bend")},
+    //: The second chapter card's number, spaced out; the Roman numeral stays the last word.
+    {kPartTwo, QT_TRANSLATE_NOOP("ChapterCard", "P a r t   II"),
+     //: The second chapter's name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The
+     //: apostrophe after Aus is the joke's own (the land is Aus', as in a certain wonderful land).
+     QT_TRANSLATE_NOOP("ChapterCard", "The Wonderful Land Of Aus'")},
+    //: The third chapter card's number, spaced out; the Roman numeral stays the last word.
+    {kPartThree, QT_TRANSLATE_NOOP("ChapterCard", "P a r t   III"),
+     //: The third chapter's name: the fabric of this world starts to tear.
+     QT_TRANSLATE_NOOP("ChapterCard", "The First Rip of The Fabric")},
     // The blank after the numeral was always there; it nudges the card's
     // number a little left of centre, and the card looks as it always did.
-    {kPartFour, "P a r t   IV ", "There's No Toilet Like Your Own"},
+    //: The fourth chapter card's number, spaced out; the Roman numeral stays the last word. The blank after it
+    //: nudges the caption left of centre on the card: keep it.
+    {kPartFour, QT_TRANSLATE_NOOP("ChapterCard", "P a r t   IV "),
+     //: The fourth and last chapter's name: the way home.
+     QT_TRANSLATE_NOOP("ChapterCard", "There's No Toilet Like Your Own")},
 }};
 
 }  // namespace
@@ -25,5 +45,9 @@ const ChapterCard& ChapterNumbered(int number)
     static const ChapterCard unknown{kSplash, "P a r t   I", "The First Rip of The Fabric"};
     return unknown;
 }
+
+QString ChapterNumber(int number) { return QCoreApplication::translate("ChapterCard", ChapterNumbered(number).card); }
+
+QString ChapterName(int number) { return QCoreApplication::translate("ChapterCard", ChapterNumbered(number).name); }
 
 }  // namespace bramble

@@ -19,8 +19,9 @@ struct ChapterCard {
 // were first made with.
 const ChapterCard& ChapterNumbered(int number);
 
-// The card's two captions of chapter `number`.
-inline QString ChapterNumber(int number) { return QString::fromUtf8(ChapterNumbered(number).card); }
-inline QString ChapterName(int number) { return QString::fromUtf8(ChapterNumbered(number).name); }
+// The card's two captions of chapter `number`, in the language of the
+// moment.
+QString ChapterNumber(int number);
+QString ChapterName(int number);
 
 }  // namespace bramble

@@ -25,11 +25,9 @@ struct Goal {
 // (StoryToSave): the scene is the step that completes the goal.
 std::optional<Goal> CurrentGoal(const StoryState& story);
 
-// Pelwin's word that the goal shown is not the only one open.
-QString OthersNote();
-
-// The goal as the hint book heads its page: its text, and the note when
-// other goals are open.
+// The goal as the hint book heads its page: its text, and Pelwin's note
+// when other goals are open. Every word of a goal is in the language of the
+// moment it was asked for: ask again once the language changes.
 QString GoalLine(const Goal& goal);
 
 // The story so far, in Pelwin's words: a line or two for each chapter

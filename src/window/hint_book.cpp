@@ -1,5 +1,6 @@
 #include "window/hint_book.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/speakers.h"
+#include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/reading_aloud.h"
@@ -18,8 +20,16 @@ namespace {
 constexpr int kWidth = 6600;  // twips
 constexpr int kHeight = 4800;
 
-// What the player asks for, by how much has been given already.
-const char* const kAsk[] = {"Give me a nudge", "Point me somewhere", "Just tell me"};
+// What the player asks for, by how much has been given already: the
+// button under the page, translated as it is shown.
+const char* const kAsk[] = {
+    //: The hint book's button for the first hint of a goal (a nudge). A short button under the page.
+    QT_TRANSLATE_NOOP("bramble::HintBook", "Give me a nudge"),
+    //: The hint book's button for the second hint of a goal (where to go). A short button under the page.
+    QT_TRANSLATE_NOOP("bramble::HintBook", "Point me somewhere"),
+    //: The hint book's button for the third and last hint of a goal (the answer). A short button under the page.
+    QT_TRANSLATE_NOOP("bramble::HintBook", "Just tell me"),
+};
 
 QString paragraph(const QString& text, Bgr colour, bool bold = false)
 {
@@ -33,13 +43,12 @@ QString paragraph(const QString& text, Bgr colour, bool bold = false)
 constexpr Bgr kHeading = 0x00FF8080;  // as the load dialog's chapter line
 }  // namespace
 
-HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), parent)
+HintBook::HintBook(QWidget* parent) : FloatingPanel(QString(), parent)
 {
     page_ = new QTextBrowser(this);
     page_->setFrameShape(QFrame::NoFrame);
     page_->setPalette(inkPalette());
     page_->setOpenLinks(false);
-    page_->setAccessibleName(QStringLiteral("The story so far and what to do next"));
 
     more_ = new QPushButton(this);
     more_->setFocusPolicy(Qt::NoFocus);
@@ -50,7 +59,26 @@ HintBook::HintBook(QWidget* parent) : FloatingPanel(QStringLiteral("Hints"), par
     layout->addWidget(more_, 0, Qt::AlignHCenter);
     rescale(Scale());
     passKeysOn();
+    retranslate();
+}
+
+void HintBook::retranslate()
+{
+    //: The hint book's title, in its caption bar; the screen reader says it as the window's name.
+    setWindowTitle(tr("Hints"));
+    caption()->update();
+    //: What the screen reader calls the hint book's page.
+    page_->setAccessibleName(tr("The story so far and what to do next"));
+    // The goal and the story so far come in the new language from the
+    // book's control, which asks for the page again.
     render();
+}
+
+void HintBook::changeEvent(QEvent* event)
+{
+    FloatingPanel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void HintBook::rescale(Scale scale)
@@ -77,7 +105,7 @@ bool HintBook::setPage(const std::optional<Goal>& goal, const QStringList& recap
     // last goal's reading is over.
     if (!sameGoal && isVisible()) {
         HushAloud(Heard::Screen);
-        ReadAloud(lines().mid(lines().indexOf(QStringLiteral("What now?"))).join(QLatin1Char('\n')), Heard::Screen);
+        ReadAloud(lines().mid(lines().indexOf(whatNow())).join(QLatin1Char('\n')), Heard::Screen);
     }
     return !sameGoal;
 }
@@ -134,19 +162,21 @@ void HintBook::render()
 {
     QString html;
     if (!recap_.isEmpty()) {
-        html += paragraph(QStringLiteral("The story so far"), kHeading, true);
+        //: The hint book's first heading, over the lines of what the player has done so far.
+        html += paragraph(tr("The story so far"), kHeading, true);
         for (const QString& line : recap_)
             html += paragraph(line, kNarratorColour);
     }
-    html += paragraph(QStringLiteral("What now?"), kHeading, true);
+    html += paragraph(whatNow(), kHeading, true);
     // The goal is Pelwin's word, as the hints are: his white, not the
     // player's colour.
     if (goal_)
         html += paragraph(GoalLine(*goal_), kNarratorColour);
     else
         // Only a save that no game could have written gets here.
-        html += paragraph(QStringLiteral("I've lost the plot.   However you got here,  it wasn't in my story."),
-                          kNarratorColour);
+        //: Pelwin in the hint book, under "What now?", when a damaged save leaves the story in a state no game
+        //: reaches: he has no goal to give. Keep his three blanks after a sentence, two after a comma.
+        html += paragraph(tr("I've lost the plot.   However you got here,  it wasn't in my story."), kNarratorColour);
     for (int i = 0; i < revealed_; ++i)
         html += paragraph(goal_->hints[static_cast<std::size_t>(i)], kNarratorColour);
     page_->setHtml(html);
@@ -157,7 +187,13 @@ void HintBook::render()
     const bool more = revealed_ < hintCount();
     more_->setVisible(more);
     if (more)
-        more_->setText(QString::fromUtf8(kAsk[revealed_]));
+        more_->setText(QCoreApplication::translate("bramble::HintBook", kAsk[revealed_]));
+}
+
+QString HintBook::whatNow()
+{
+    //: The hint book's heading over the goal and its hints.
+    return tr("What now?");
 }
 
 }  // namespace bramble

@@ -40,8 +40,12 @@ public:
 protected:
     void rescale(Scale scale) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The book's own words, in the language of the moment.
+    void retranslate();
+    static QString whatNow();
     int hintCount() const;
     void render();
 

@@ -1,5 +1,7 @@
 #include "window/hint_book_control.h"
 
+#include <QEvent>
+
 #include "interaction/session.h"
 #include "story/hints.h"
 #include "window/hint_book.h"
@@ -25,6 +27,14 @@ void HintBookControl::follow()
 {
     if (book_->isVisible())
         refresh();
+}
+
+bool HintBookControl::event(QEvent* event)
+{
+    // A closed book's page is asked for again as it opens.
+    if (event->type() == QEvent::LanguageChange)
+        follow();
+    return QObject::event(event);
 }
 
 bool HintBookControl::refresh()

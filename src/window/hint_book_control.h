@@ -22,6 +22,11 @@ public:
     // The story may have moved: an open book turns to where it stands.
     void follow();
 
+protected:
+    // A language chosen while the book is open: the page again, in it. The
+    // book passes its LanguageChange on to its children, this among them.
+    bool event(QEvent* event) override;
+
 private:
     // The book's page for the story as it stands; true when its goal changed.
     bool refresh();

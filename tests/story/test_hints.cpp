@@ -203,7 +203,7 @@ private slots:
         QVERIFY(named);
         QCOMPARE(named->id, goal);
         QCOMPARE(named->others, others);
-        QCOMPARE(GoalLine(*named).contains(OthersNote()), others);
+        QCOMPARE(GoalLine(*named).startsWith(named->text + QStringLiteral("   (")), others);
     }
 
     // A hint says where, from a place the player has been, and calls things
