@@ -2,186 +2,685 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChapterCard</name>
+    <message>
+        <source>P a r t   I</source>
+        <extracomment>The first chapter card&apos;s upper caption, the part&apos;s number, its letters spaced out as the card flies them in. Keep the Roman numeral as the last word: the load dialog reads it from there (&quot;Part I: ...&quot;).</extracomment>
+        <translation>P a r t i e   I</translation>
+    </message>
+    <message>
+        <source>Not Really Down The S-Bend</source>
+        <extracomment>The first chapter&apos;s name, on its card under &quot;P a r t I&quot; and in the load dialog. The player has just fallen down their own toilet (not quite down the S-bend).</extracomment>
+        <translation>Pas vraiment au fond du siphon</translation>
+    </message>
+    <message>
+        <source>P a r t   II</source>
+        <extracomment>The second chapter card&apos;s number, spaced out; the Roman numeral stays the last word.</extracomment>
+        <translation>P a r t i e   II</translation>
+    </message>
+    <message>
+        <source>The Wonderful Land Of Aus&apos;</source>
+        <extracomment>The second chapter&apos;s name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The apostrophe after Aus is the joke&apos;s own (the land is Aus&apos;, as in a certain wonderful land).</extracomment>
+        <translation>Le merveilleux pays d&apos;Aus&apos;</translation>
+    </message>
+    <message>
+        <source>P a r t   III</source>
+        <extracomment>The third chapter card&apos;s number, spaced out; the Roman numeral stays the last word.</extracomment>
+        <translation>P a r t i e   III</translation>
+    </message>
+    <message>
+        <source>The First Rip of The Fabric</source>
+        <extracomment>The third chapter&apos;s name: the fabric of this world starts to tear.</extracomment>
+        <translation>Le premier accroc dans la trame</translation>
+    </message>
+    <message>
+        <source>P a r t   IV </source>
+        <extracomment>The fourth chapter card&apos;s number, spaced out; the Roman numeral stays the last word. The blank after it nudges the caption left of centre on the card: keep it.</extracomment>
+        <translation>P a r t i e   IV </translation>
+    </message>
+    <message>
+        <source>There&apos;s No Toilet Like Your Own</source>
+        <extracomment>The fourth and last chapter&apos;s name: the way home.</extracomment>
+        <translation>Rien ne vaut ses propres toilettes</translation>
+    </message>
+</context>
+<context>
+    <name>HintBookGoal</name>
+    <message>
+        <source>Get out of the bathroom.</source>
+        <extracomment>The first goal: the player wakes up locked in their own bathroom. Pelwin, the narrator, says every goal and hint to the player, in the hint book under &quot;What now?&quot;. Keep his two blanks after a comma and three after a sentence.</extracomment>
+        <translation>Sors de la salle de bain.</translation>
+    </message>
+    <message>
+        <source>Find something useful lying about.</source>
+        <extracomment>Goal: take the first-aid box, which holds matches, a thermometer and a banana.</extracomment>
+        <translation>Trouve un truc utile qui traîne.</translation>
+    </message>
+    <message>
+        <source>Find someone who&apos;d do anything for a banana.</source>
+        <extracomment>Goal: give the banana to the fridge monkey, who swaps it for his bike chain.</extracomment>
+        <translation>Trouve quelqu&apos;un qui ferait n&apos;importe quoi pour une banane.</translation>
+    </message>
+    <message>
+        <source>Find a bike with no chain.</source>
+        <extracomment>Goal: give the bike chain to the pump monkey, whose bike drives the swamp&apos;s pump.</extracomment>
+        <translation>Trouve un vélo sans chaîne.</translation>
+    </message>
+    <message>
+        <source>Somebody at the end of the new road wants something.   Get it for him.</source>
+        <extracomment>Goal: the Scarecrow at the end of the rainbow road wants the frogs&apos; idol. &quot;him&quot; is the Scarecrow.</extracomment>
+        <translation>Quelqu&apos;un au bout de la nouvelle route veut quelque chose.   Va le lui chercher.</translation>
+    </message>
+    <message>
+        <source>Take the idol to someone who&apos;d like it.</source>
+        <extracomment>Goal: give the frogs&apos; idol to the Scarecrow.</extracomment>
+        <translation>Apporte l&apos;idole à quelqu&apos;un qui saura l&apos;apprécier.</translation>
+    </message>
+    <message>
+        <source>Pick up the pieces.</source>
+        <extracomment>Goal: the frogs tore the Scarecrow to pieces; take his head.</extracomment>
+        <translation>Ramasse les morceaux.</translation>
+    </message>
+    <message>
+        <source>Give the Scarecrow&apos;s brain somewhere to think.</source>
+        <extracomment>Goal: put the Scarecrow&apos;s head in the brain tank and plug the extension cord into the mirror.</extracomment>
+        <translation>Trouve un endroit où la cervelle de l&apos;Épouvantail pourra réfléchir.</translation>
+    </message>
+    <message>
+        <source>Find out who&apos;s at home in the mirror.</source>
+        <extracomment>Goal: the Scarecrow&apos;s head speaks through the mirror and tells the gnomes&apos; code.</extracomment>
+        <translation>Découvre qui habite dans le miroir.</translation>
+    </message>
+    <message>
+        <source>Tell the Scarecrow&apos;s colours to the right people.</source>
+        <extracomment>Goal: press the six garden gnomes in the order of the colours the Scarecrow told.</extracomment>
+        <translation>Dis les couleurs de l&apos;Épouvantail aux bonnes personnes.</translation>
+    </message>
+    <message>
+        <source>Find a heart for the Tinman.</source>
+        <extracomment>Goal: the Tinman wants a heart; the kitchen monster coughs one up when the thermometer is used on it.</extracomment>
+        <translation>Trouve un cœur pour l&apos;Homme de fer-blanc.</translation>
+    </message>
+    <message>
+        <source>Give the heart to its rightful owner.   More or less.</source>
+        <extracomment>Goal: give the monster&apos;s heart to the Tinman (&quot;more or less&quot;: it was never his).</extracomment>
+        <translation>Rends le cœur à son propriétaire légitime.   Plus ou moins.</translation>
+    </message>
+    <message>
+        <source>Get the sauna going.</source>
+        <extracomment>Goal: put the Tinman&apos;s funnel in the sauna oven and light it with the matches.</extracomment>
+        <translation>Fais chauffer le sauna.</translation>
+    </message>
+    <message>
+        <source>See what the flood has left behind.</source>
+        <extracomment>Goal: the sauna&apos;s steam flooded the nest meadow; the chicken fled and left her plain egg.</extracomment>
+        <translation>Vois ce que l&apos;inondation a laissé derrière elle.</translation>
+    </message>
+    <message>
+        <source>Find an egg for the empty basket.</source>
+        <extracomment>Goal: the speckled egg in the fridge goes in the empty basket where the chicken&apos;s egg was.</extracomment>
+        <translation>Trouve un œuf pour le panier vide.</translation>
+    </message>
+    <message>
+        <source>Fill the empty basket.</source>
+        <extracomment>Goal: put the speckled egg (a goose egg) in the empty basket while the meadow is warm and flooded.</extracomment>
+        <translation>Remplis le panier vide.</translation>
+    </message>
+    <message>
+        <source>Let the meadows dry out.</source>
+        <extracomment>Goal: put the sauna out, so the flood goes down.</extracomment>
+        <translation>Laisse les prés sécher.</translation>
+    </message>
+    <message>
+        <source>See what&apos;s hatched.</source>
+        <extracomment>Goal: the egg in the basket hatched a goose, who lays the golden egg when taken.</extracomment>
+        <translation>Vois ce qui a éclos.</translation>
+    </message>
+    <message>
+        <source>Catch the leprechaun.</source>
+        <extracomment>Goal: catch the leprechaun with the invisibility cloak the gnomes&apos; spirit gave.</extracomment>
+        <translation>Attrape le farfadet.</translation>
+    </message>
+    <message>
+        <source>Make the leprechaun an offer.</source>
+        <extracomment>Goal: swap the golden egg for the leprechaun&apos;s magic beans.</extracomment>
+        <translation>Fais une offre au farfadet.</translation>
+    </message>
+    <message>
+        <source>Find a bed for the magic beans.</source>
+        <extracomment>Goal: plant the magic beans in the haystack the player fell into.</extracomment>
+        <translation>Trouve un lit pour les haricots magiques.</translation>
+    </message>
+    <message>
+        <source>Go home.</source>
+        <extracomment>The last goal: climb the beanstalk up to the porthole in the player&apos;s own toilet.</extracomment>
+        <translation>Rentre chez toi.</translation>
+    </message>
+    <message>
+        <source>Nothing at all.   You&apos;ve finished the game,  and very well too.</source>
+        <extracomment>The hint book&apos;s goal once the game is won (the player is home): there is nothing left to do.</extracomment>
+        <translation>Rien du tout.   Tu as fini le jeu,  et avec brio.</translation>
+    </message>
+    <message>
+        <source>%1   (That&apos;s not all you could be doing,  but it&apos;s where I&apos;d start.)</source>
+        <extracomment>The goal under the hint book&apos;s &quot;What now?&quot; when it is not the only one open: %1 is the goal&apos;s own line (a goal of this context). Pelwin&apos;s note in brackets, three blanks after the goal as after any sentence of his.</extracomment>
+        <translation>%1   (Tu pourrais faire autre chose,  mais moi,  je commencerais par là.)</translation>
+    </message>
+</context>
+<context>
+    <name>HintBookHint</name>
+    <message>
+        <source>The door&apos;s locked,  and you&apos;re no good at windows.   A bathroom has one other way out,  if you&apos;re not fussy.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Get out of the bathroom.&quot;: the only way out is down the toilet. Each hint gives away a little more than the one before; the third is the answer.</extracomment>
+        <translation>La porte est fermée à clé,  et les fenêtres,  très peu pour toi.   Une salle de bain a une autre sortie,  si tu n&apos;es pas difficile.</translation>
+    </message>
+    <message>
+        <source>Have a good look at the toilet.   Then have a closer one.</source>
+        <extracomment>Hint 2 of 3 (a pointer) for &quot;Get out of the bathroom.&quot;.</extracomment>
+        <translation>Regarde bien la cuvette.   Puis regarde-la de plus près.</translation>
+    </message>
+    <message>
+        <source>Interact with the toilet,  and keep clicking on until you land somewhere soft.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Get out of the bathroom.&quot;. &quot;Interact&quot; is the action button of that name: keep the button&apos;s word recognisable.</extracomment>
+        <translation>Agis sur la cuvette,  et clique encore et encore jusqu&apos;à atterrir dans du moelleux.</translation>
+    </message>
+    <message>
+        <source>Nobody should wander a strange land without a first-aid box.   Luckily,  somebody left one out.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find something useful lying about.&quot;.</extracomment>
+        <translation>On ne se balade pas en terre inconnue sans trousse de secours.   Ça tombe bien,  quelqu&apos;un en a laissé une.</translation>
+    </message>
+    <message>
+        <source>Go up-right twice from the haystack,  to where a little green fellow hops about,  then try down-right.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find something useful lying about.&quot;. The little green fellow is the leprechaun; up-right and down-right are the room&apos;s ways out, named as the exits&apos; arrows are.</extracomment>
+        <translation>Va deux fois en haut à droite depuis la meule de foin,  là où sautille un petit bonhomme vert,  puis tente en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Take the first-aid box,  up-right twice from the haystack and then down-right.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find something useful lying about.&quot;. &quot;Take&quot; is the action button.</extracomment>
+        <translation>Prends la trousse de secours,  deux fois en haut à droite depuis la meule de foin,  puis en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Who loves bananas?   Somebody hairy,  who likes to keep his food cold.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find someone who&apos;d do anything for a banana.&quot;: the monkey lives in a fridge.</extracomment>
+        <translation>Qui adore les bananes&#xa0;?   Quelqu&apos;un de poilu,  qui aime garder ses provisions au frais.</translation>
+    </message>
+    <message>
+        <source>Keep going up-right from the haystack until you reach a kitchen.   Its fridge is roomier than it looks.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find someone who&apos;d do anything for a banana.&quot;.</extracomment>
+        <translation>Depuis la meule de foin,  va toujours en haut à droite jusqu&apos;à une cuisine.   Son frigo est plus spacieux qu&apos;il n&apos;en a l&apos;air.</translation>
+    </message>
+    <message>
+        <source>In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the banana on the monkey.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find someone who&apos;d do anything for a banana.&quot;. Interact and Use are the action buttons.</extracomment>
+        <translation>Dans la cuisine,  cinq fois en haut à droite depuis la meule de foin,  Agis sur le frigo pour y entrer,  puis Utilise la banane sur le singe.</translation>
+    </message>
+    <message>
+        <source>The fridge monkey has a brother,  and his bike isn&apos;t going anywhere.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a bike with no chain.&quot;.</extracomment>
+        <translation>Le singe du frigo a un frère,  et son vélo ne va nulle part.</translation>
+    </message>
+    <message>
+        <source>Up-left of the leprechaun&apos;s meadow,  a pump isn&apos;t pumping,  and its swamp is very short of water.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find a bike with no chain.&quot;.</extracomment>
+        <translation>En haut à gauche du pré du farfadet,  une pompe ne pompe plus,  et son marais manque cruellement d&apos;eau.</translation>
+    </message>
+    <message>
+        <source>Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bike with no chain.&quot;.</extracomment>
+        <translation>Va deux fois en haut à droite depuis la meule de foin,  puis en haut à gauche,  et Utilise la chaîne de vélo sur le singe de la pompe.</translation>
+    </message>
+    <message>
+        <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
+        <translation>Avec le retour de l&apos;eau,  une route traverse le marais,  en haut à droite du marais de la pompe.   Suis-la jusqu&apos;au bout et demande.</translation>
+    </message>
+    <message>
+        <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
+        <extracomment>Hint 2 of 3 for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
+        <translation>L&apos;Épouvantail au bout de la route veut quelque chose qui brille.   Les grenouilles,  en haut à droite du pré du farfadet,  ont un truc qui brille,  et elles passent leur vie à lui chanter dessus.</translation>
+    </message>
+    <message>
+        <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
+        <translation>Prends l&apos;idole des grenouilles,  trois fois en haut à droite depuis la meule de foin.</translation>
+    </message>
+    <message>
+        <source>Somebody at the end of the new road likes shiny things.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
+        <translation>Quelqu&apos;un au bout de la nouvelle route aime ce qui brille.</translation>
+    </message>
+    <message>
+        <source>The road across the swamp leads to the Scarecrow.</source>
+        <extracomment>Hint 2 of 3 for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
+        <translation>La route à travers le marais mène à l&apos;Épouvantail.</translation>
+    </message>
+    <message>
+        <source>From the frog meadow go up-left twice,  to the road&apos;s end,  and Use the frogs&apos; idol on the Scarecrow.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
+        <translation>Depuis le pré aux grenouilles,  va deux fois en haut à gauche,  jusqu&apos;au bout de la route,  et Utilise l&apos;idole des grenouilles sur l&apos;Épouvantail.</translation>
+    </message>
+    <message>
+        <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Pick up the pieces.&quot;.</extracomment>
+        <translation>L&apos;Épouvantail n&apos;est pas en état de te dire quoi que ce soit.   Pas en entier,  en tout cas.</translation>
+    </message>
+    <message>
+        <source>The best bit of a scarecrow is his head.   That&apos;s where he keeps his brain.</source>
+        <extracomment>Hint 2 of 3 for &quot;Pick up the pieces.&quot;.</extracomment>
+        <translation>Le meilleur morceau d&apos;un épouvantail,  c&apos;est sa tête.   C&apos;est là qu&apos;il range sa cervelle.</translation>
+    </message>
+    <message>
+        <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
+        <translation>Prends l&apos;épouvantail en morceaux au bout de la route,  et tu repartiras avec sa tête.</translation>
+    </message>
+    <message>
+        <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
+        <translation>Une cervelle a besoin d&apos;un bocal,  et un bocal a besoin de courant.   La maison a les deux,  si tu vas plus loin que la cuisine.</translation>
+    </message>
+    <message>
+        <source>The room up-left of the kitchen has a brain tank and a mirror,  and your extension cord will reach them.</source>
+        <extracomment>Hint 2 of 3 for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
+        <translation>La pièce en haut à gauche de la cuisine a un bocal à cervelle et un miroir,  et ta rallonge ira jusque-là.</translation>
+    </message>
+    <message>
+        <source>In the room up-left of the kitchen,  Use the scarecrow&apos;s head on the brain tank,  and the extension cord on the mirror.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
+        <translation>Dans la pièce en haut à gauche de la cuisine,  Utilise la tête de l&apos;épouvantail sur le bocal à cervelle,  et la rallonge sur le miroir.</translation>
+    </message>
+    <message>
+        <source>The Scarecrow&apos;s brain has a tank and a power cord now.   Surely it has something to say.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
+        <translation>La cervelle de l&apos;Épouvantail a maintenant un bocal et du courant.   Elle a sûrement quelque chose à dire.</translation>
+    </message>
+    <message>
+        <source>The mirror is wired to the tank.   Try talking to it.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
+        <translation>Le miroir est branché au bocal.   Essaie de lui parler.</translation>
+    </message>
+    <message>
+        <source>Interact with the mirror,  and write down what the Scarecrow tells you.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
+        <translation>Agis sur le miroir,  et note bien ce que te dit l&apos;Épouvantail.</translation>
+    </message>
+    <message>
+        <source>Six colours.   Now,  where have you seen six little men in pointy hats?</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;: the little men are the gnomes.</extracomment>
+        <translation>Six couleurs.   Alors,  où as-tu vu six petits bonshommes en bonnet pointu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>In the gnome garden,  up-right of the haystack,  Interact with the gnomes in the Scarecrow&apos;s order.   Only the last six you touch count.</source>
+        <extracomment>Hint 2 of 3 for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;.</extracomment>
+        <translation>Dans le jardin des nains,  en haut à droite de la meule de foin,  Agis sur les nains dans l&apos;ordre de l&apos;Épouvantail.   Seuls les six derniers touchés comptent.</translation>
+    </message>
+    <message>
+        <source>In the gnome garden,  Interact with the gnomes in this order.   %1.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;. %1 is the Scarecrow&apos;s six colours as he said them, joined by commas (&quot;Magenta, Red, Blue, Yellow, Cyan, Green&quot;).</extracomment>
+        <translation>Dans le jardin des nains,  Agis sur les nains dans cet ordre.   %1.</translation>
+    </message>
+    <message>
+        <source>Somebody in the house has a heart and never uses it.   Something from the first-aid box will get it out.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a heart for the Tinman.&quot;.</extracomment>
+        <translation>Quelqu&apos;un dans la maison a un cœur et ne s&apos;en sert jamais.   Un truc de la trousse de secours va le lui faire sortir.</translation>
+    </message>
+    <message>
+        <source>The monster in the kitchen is due a check-up.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find a heart for the Tinman.&quot;.</extracomment>
+        <translation>Le monstre de la cuisine a besoin d&apos;un petit bilan de santé.</translation>
+    </message>
+    <message>
+        <source>Use the rectal thermometer on the monster in the kitchen.   Sorry.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find a heart for the Tinman.&quot;. Yes, rectal.</extracomment>
+        <translation>Utilise le thermomètre rectal sur le monstre de la cuisine.   Désolé.</translation>
+    </message>
+    <message>
+        <source>Who do you know that&apos;s lost a heart?</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
+        <translation>Tu connais quelqu&apos;un qui a perdu son cœur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The Tinman,  at the road&apos;s end.</source>
+        <extracomment>Hint 2 of 3 for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
+        <translation>L&apos;Homme de fer-blanc,  au bout de la route.</translation>
+    </message>
+    <message>
+        <source>Use the heart on the Tinman at the road&apos;s end.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
+        <translation>Utilise le cœur sur l&apos;Homme de fer-blanc au bout de la route.</translation>
+    </message>
+    <message>
+        <source>A funnel is for pouring water where it&apos;s wanted,  and a cold oven wants steam.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Get the sauna going.&quot;.</extracomment>
+        <translation>Un entonnoir sert à verser l&apos;eau là où il faut,  et un poêle froid réclame de la vapeur.</translation>
+    </message>
+    <message>
+        <source>The sauna&apos;s oven has a hole just the size of a funnel.   After that,  it needs a light.</source>
+        <extracomment>Hint 2 of 3 for &quot;Get the sauna going.&quot;.</extracomment>
+        <translation>Le poêle du sauna a un trou pile à la taille d&apos;un entonnoir.   Ensuite,  il lui faut du feu.</translation>
+    </message>
+    <message>
+        <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
+        <translation>Dans le sauna,  en bas à droite devant la maison puis en haut à droite,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
+    </message>
+    <message>
+        <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;See what the flood has left behind.&quot;.</extracomment>
+        <translation>Toute cette vapeur devait bien aller quelque part.   Jette un œil au pré sous le sauna.</translation>
+    </message>
+    <message>
+        <source>The chicken&apos;s nest is under water,  and she&apos;s left her egg behind.</source>
+        <extracomment>Hint 2 of 3 for &quot;See what the flood has left behind.&quot;.</extracomment>
+        <translation>Le nid de la poule est sous l&apos;eau,  et elle a laissé son œuf derrière elle.</translation>
+    </message>
+    <message>
+        <source>Take the plain egg in the flooded meadow,  up-left and then down-left from the sauna.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;See what the flood has left behind.&quot;.</extracomment>
+        <translation>Prends l&apos;œuf ordinaire dans le pré inondé,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
+    </message>
+    <message>
+        <source>That basket looks lonely.   You&apos;ve seen an egg lying about that nobody&apos;s sitting on.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
+        <translation>Ce panier a l&apos;air bien seul.   Tu as vu un œuf qui traîne et que personne ne couve.</translation>
+    </message>
+    <message>
+        <source>There&apos;s a speckled egg somewhere cold.   Inside the kitchen&apos;s fridge,  say.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find an egg for the empty basket.&quot;.</extracomment>
+        <translation>Il y a un œuf moucheté quelque part au frais.   Dans le frigo de la cuisine,  disons.</translation>
+    </message>
+    <message>
+        <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
+        <translation>Retourne dans le frigo de la cuisine,  et Prends l&apos;œuf moucheté.</translation>
+    </message>
+    <message>
+        <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Fill the empty basket.&quot;.</extracomment>
+        <translation>Un panier vide dans un pré tiède,  tout embué.   L&apos;endroit rêvé pour un œuf qui veut grandir.</translation>
+    </message>
+    <message>
+        <source>Not the plain egg.   The goose egg.</source>
+        <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
+        <translation>Pas l&apos;œuf ordinaire.   L&apos;œuf d&apos;oie.</translation>
+    </message>
+    <message>
+        <source>Use the goose egg on the empty basket in the flooded meadow.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
+        <translation>Utilise l&apos;œuf d&apos;oie sur le panier vide du pré inondé.</translation>
+    </message>
+    <message>
+        <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Let the meadows dry out.&quot;.</extracomment>
+        <translation>Tant que le sauna chauffe,  les prés restent sous l&apos;eau,  et certaines choses n&apos;arrivent pas dans la vapeur.   Il est temps de l&apos;éteindre.</translation>
+    </message>
+    <message>
+        <source>Put the funnel back in the sauna oven and light it again,  and out it goes.   Don&apos;t ask me how.</source>
+        <extracomment>Hint 2 of 3 for &quot;Let the meadows dry out.&quot;: doing what lit it again puts it out.</extracomment>
+        <translation>Remets l&apos;entonnoir dans le poêle du sauna et rallume-le,  et hop,  il s&apos;éteint.   Ne me demande pas comment.</translation>
+    </message>
+    <message>
+        <source>Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Let the meadows dry out.&quot;.</extracomment>
+        <translation>Dans le sauna,  deux fois en haut à droite depuis le pré du nid,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
+    </message>
+    <message>
+        <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;See what&apos;s hatched.&quot;.</extracomment>
+        <translation>L&apos;eau a baissé,  et quelque chose s&apos;est activé dans le pré du nid.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.</source>
+        <extracomment>Hint 2 of 3 for &quot;See what&apos;s hatched.&quot;.</extracomment>
+        <translation>C&apos;est une oie qui est dans le panier maintenant,  et les oies pondent des œufs.   Certaines pondent de meilleurs œufs que d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>Take the goose where the chicken used to be,  up-left and then down-left from the sauna.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;See what&apos;s hatched.&quot;.</extracomment>
+        <translation>Prends l&apos;oie là où était la poule,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
+    </message>
+    <message>
+        <source>He&apos;s far too quick for you while he can see you coming.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Catch the leprechaun.&quot;.</extracomment>
+        <translation>Il est bien trop rapide pour toi tant qu&apos;il te voit venir.</translation>
+    </message>
+    <message>
+        <source>You were given something that stops him seeing you.</source>
+        <extracomment>Hint 2 of 3 for &quot;Catch the leprechaun.&quot;.</extracomment>
+        <translation>On t&apos;a donné un truc qui l&apos;empêche de te voir.</translation>
+    </message>
+    <message>
+        <source>Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look for him.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Catch the leprechaun.&quot;. He stands somewhere new each time the meadow is entered.</extracomment>
+        <translation>Utilise la cape d&apos;invisibilité sur le farfadet,  deux fois en haut à droite depuis la meule de foin.   Il sautille partout,  alors cherche-le.</translation>
+    </message>
+    <message>
+        <source>A leprechaun without his gold is a sad little man.   You have something golden.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
+        <translation>Un farfadet sans son or est un petit homme bien triste.   Toi,  tu as quelque chose en or.</translation>
+    </message>
+    <message>
+        <source>He&apos;d give a lot for the goose&apos;s golden egg.</source>
+        <extracomment>Hint 2 of 3 for &quot;Make the leprechaun an offer.&quot;.</extracomment>
+        <translation>Il donnerait cher pour l&apos;œuf d&apos;or de l&apos;oie.</translation>
+    </message>
+    <message>
+        <source>Use the golden egg on the leprechaun.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
+        <translation>Utilise l&apos;œuf d&apos;or sur le farfadet.</translation>
+    </message>
+    <message>
+        <source>Magic beans want planting somewhere soft.   Where did you land when you fell into this place?</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
+        <translation>Des haricots magiques,  ça se plante dans du moelleux.   Où as-tu atterri en tombant ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The haystack you landed in,  down-left twice from the leprechaun&apos;s meadow.</source>
+        <extracomment>Hint 2 of 3 for &quot;Find a bed for the magic beans.&quot;.</extracomment>
+        <translation>La meule de foin où tu as atterri,  deux fois en bas à gauche depuis le pré du farfadet.</translation>
+    </message>
+    <message>
+        <source>Use the magic beans on the haystack.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
+        <translation>Utilise les haricots magiques sur la meule de foin.</translation>
+    </message>
+    <message>
+        <source>What goes up...   Well,  you came down.</source>
+        <extracomment>Hint 1 of 3 (a nudge) for &quot;Go home.&quot;: the player fell down into this land, and goes home up.</extracomment>
+        <translation>Tout ce qui monte redescend...   Toi,  c&apos;est l&apos;inverse.</translation>
+    </message>
+    <message>
+        <source>The beanstalk in the haystack meadow reaches all the way up to a porthole.</source>
+        <extracomment>Hint 2 of 3 for &quot;Go home.&quot;.</extracomment>
+        <translation>Le haricot géant du pré à la meule monte jusqu&apos;à un hublot.</translation>
+    </message>
+    <message>
+        <source>Interact with the beanstalk.</source>
+        <extracomment>Hint 3 of 3 (the answer) for &quot;Go home.&quot;.</extracomment>
+        <translation>Agis sur le haricot géant.</translation>
+    </message>
+</context>
+<context>
     <name>KindLabel</name>
     <message>
         <source>toilet</source>
         <extracomment>kinds.txt, kind Toilet: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cuvette</translation>
     </message>
     <message>
         <source>haystack</source>
         <extracomment>kinds.txt, kind Haystack: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meule de foin</translation>
     </message>
     <message>
         <source>red garden gnome</source>
         <extracomment>kinds.txt, kind GnomeRed: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin rouge</translation>
     </message>
     <message>
         <source>yellow garden gnome</source>
         <extracomment>kinds.txt, kind GnomeYellow: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin jaune</translation>
     </message>
     <message>
         <source>green garden gnome</source>
         <extracomment>kinds.txt, kind GnomeGreen: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin vert</translation>
     </message>
     <message>
         <source>cyan garden gnome</source>
         <extracomment>kinds.txt, kind GnomeCyan: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin cyan</translation>
     </message>
     <message>
         <source>blue garden gnome</source>
         <extracomment>kinds.txt, kind GnomeBlue: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin bleu</translation>
     </message>
     <message>
         <source>magenta garden gnome</source>
         <extracomment>kinds.txt, kind GnomeMagenta: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nain de jardin magenta</translation>
     </message>
     <message>
         <source>fridge</source>
         <extracomment>kinds.txt, kind Fridge: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frigo</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <extracomment>kinds.txt, kind Scarecrow: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished">Épouvantail</translation>
+        <translation>Épouvantail</translation>
     </message>
     <message>
         <source>Tinman</source>
         <extracomment>kinds.txt, kind Tinman, TinmanWithoutFunnel: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished">Homme de fer-blanc</translation>
+        <translation>Homme de fer-blanc</translation>
     </message>
     <message>
         <source>frog</source>
         <extracomment>kinds.txt, kind Frog, FrogFacingAway: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grenouille</translation>
     </message>
     <message>
         <source>chanting frog</source>
         <extracomment>kinds.txt, kind ChantingFrog, ChantingFrogFacingAway: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grenouille qui psalmodie</translation>
     </message>
     <message>
         <source>monster</source>
         <extracomment>kinds.txt, kind MonsterHead, MonsterTail: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>monstre</translation>
     </message>
     <message>
         <source>World&apos;s Oldest Chicken</source>
         <extracomment>kinds.txt, kind Chicken: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished">Doyenne des poules</translation>
+        <translation>Doyenne des poules</translation>
     </message>
     <message>
         <source>plain egg</source>
         <extracomment>kinds.txt, kind PlainEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>œuf ordinaire</translation>
     </message>
     <message>
         <source>empty basket</source>
         <extracomment>kinds.txt, kind EmptyBasket: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>panier vide</translation>
     </message>
     <message>
         <source>basket with the speckled egg</source>
         <extracomment>kinds.txt, kind BasketWithEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>panier avec l&apos;œuf moucheté</translation>
     </message>
     <message>
         <source>goose</source>
         <extracomment>kinds.txt, kind Goose: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oie</translation>
     </message>
     <message>
         <source>mirror</source>
         <extracomment>kinds.txt, kind Mirror: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>miroir</translation>
     </message>
     <message>
         <source>brain tank</source>
         <extracomment>kinds.txt, kind BrainTank: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bocal à cervelle</translation>
     </message>
     <message>
         <source>brain tank with the scarecrow&apos;s head</source>
         <extracomment>kinds.txt, kind BrainTankWithHead: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bocal à cervelle avec la tête de l&apos;épouvantail</translation>
     </message>
     <message>
         <source>scarecrow in pieces</source>
         <extracomment>kinds.txt, kind ScarecrowInPieces, ScarecrowHeadless: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>épouvantail en morceaux</translation>
     </message>
     <message>
         <source>extension cord</source>
         <extracomment>kinds.txt, kind ExtensionCord: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rallonge</translation>
     </message>
     <message>
         <source>frogs&apos; idol</source>
         <extracomment>kinds.txt, kind Idol: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>idole des grenouilles</translation>
     </message>
     <message>
         <source>empty idol stand</source>
         <extracomment>kinds.txt, kind EmptyStand: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>socle vide</translation>
     </message>
     <message>
         <source>sauna oven</source>
         <extracomment>kinds.txt, kind SaunaOven, SaunaOvenWithFunnel: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poêle du sauna</translation>
     </message>
     <message>
         <source>speckled egg</source>
         <extracomment>kinds.txt, kind SpeckledEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>œuf moucheté</translation>
     </message>
     <message>
         <source>the fridge&apos;s light</source>
         <extracomment>kinds.txt, kind FridgeLight: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumière du frigo</translation>
     </message>
     <message>
         <source>beanstalk</source>
         <extracomment>kinds.txt, kind Beanstalk: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>haricot géant</translation>
     </message>
     <message>
         <source>leprechaun</source>
         <extracomment>kinds.txt, kind Leprechaun: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>farfadet</translation>
     </message>
     <message>
         <source>first-aid box</source>
         <extracomment>kinds.txt, kind FirstAidBox: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trousse de secours</translation>
     </message>
     <message>
         <source>toilet with a porthole</source>
         <extracomment>kinds.txt, kind ToiletWithPorthole: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cuvette avec un hublot</translation>
     </message>
     <message>
         <source>monkey on a bike</source>
         <extracomment>kinds.txt, kind MonkeyPedalling, MonkeyWithoutChain: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>singe à vélo</translation>
     </message>
     <message>
         <source>hose</source>
         <extracomment>kinds.txt, kind Hose: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tuyau</translation>
     </message>
     <message>
         <source>pump</source>
         <extracomment>kinds.txt, kind Pump: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pompe</translation>
     </message>
 </context>
 <context>
@@ -232,182 +731,182 @@
     <message>
         <source>It&apos;s a toilet,  what else can I say?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet (kinds.txt: Toilet).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une cuvette,  que veux-tu que je te dise&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s the haystack you landed in.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the haystack (kinds.txt: Haystack).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la meule de foin où tu as atterri.</translation>
     </message>
     <message>
         <source>This gnome&apos;s red.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the red garden gnome (kinds.txt: GnomeRed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est rouge.</translation>
     </message>
     <message>
         <source>This gnome&apos;s yellow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the yellow garden gnome (kinds.txt: GnomeYellow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est jaune.</translation>
     </message>
     <message>
         <source>This gnome&apos;s green.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the green garden gnome (kinds.txt: GnomeGreen).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est vert.</translation>
     </message>
     <message>
         <source>This gnome&apos;s cyan.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the cyan garden gnome (kinds.txt: GnomeCyan).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est cyan.</translation>
     </message>
     <message>
         <source>This gnome&apos;s blue.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the blue garden gnome (kinds.txt: GnomeBlue).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est bleu.</translation>
     </message>
     <message>
         <source>This gnome&apos;s magenta.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the magenta garden gnome (kinds.txt: GnomeMagenta).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nain est magenta.</translation>
     </message>
     <message>
         <source>I think it&apos;s a fridge.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the fridge (kinds.txt: Fridge).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je crois que c&apos;est un frigo.</translation>
     </message>
     <message>
         <source>I think it&apos;s a scarecrow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je crois que c&apos;est un épouvantail.</translation>
     </message>
     <message>
         <source>I think it&apos;s a man of tin.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Tinman (kinds.txt: Tinman).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je crois que c&apos;est un homme en fer-blanc.</translation>
     </message>
     <message>
         <source>A frog.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frog, the frog (kinds.txt: Frog, FrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une grenouille.</translation>
     </message>
     <message>
         <source>A chanting frog.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the chanting frog, the chanting frog (kinds.txt: ChantingFrog, ChantingFrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une grenouille qui psalmodie.</translation>
     </message>
     <message>
         <source>Strangly I&apos;m not scared.   That&apos;s because I know what it&apos;s going to do to you.   Heh heh heh.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster, the monster (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bizarrement,  je n&apos;ai pas peur.   C&apos;est que je sais ce qu&apos;il va te faire.   Hé hé hé.</translation>
     </message>
     <message>
         <source>There&apos;s an inscription here saying: &apos;&apos;World&apos;s Oldest Chicken&apos;&apos;</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une inscription qui dit&#xa0;: «&#xa0;Doyenne des poules&#xa0;»</translation>
     </message>
     <message>
         <source>Which came first,  the chicken or the egg?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the plain egg (kinds.txt: PlainEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qui est arrivé en premier,  la poule ou l&apos;œuf&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s empty.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the empty basket (kinds.txt: EmptyBasket).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il est vide.</translation>
     </message>
     <message>
         <source>I wonder what those golden speckles mean.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the basket with the speckled egg (kinds.txt: BasketWithEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je me demande ce que veulent dire ces mouchetures dorées.</translation>
     </message>
     <message>
         <source>A goose.   And no,  you didn&apos;t kill the chicken.   You can&apos;t kill something that was never alive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the goose (kinds.txt: Goose).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une oie.   Et non,  tu n&apos;as pas tué la poule.   On ne peut pas tuer ce qui n&apos;a jamais été vivant.</translation>
     </message>
     <message>
         <source>A mirror.   It seems to have an electric socket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the mirror (kinds.txt: Mirror).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un miroir.   On dirait qu&apos;il a une prise électrique.</translation>
     </message>
     <message>
         <source>Brain tank.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the brain tank (kinds.txt: BrainTank).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bocal à cervelle.</translation>
     </message>
     <message>
         <source>The scarecrow&apos;s head is in the braintank.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the brain tank with the scarecrow&apos;s head (kinds.txt: BrainTankWithHead).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tête de l&apos;épouvantail est dans le bocal à cervelle.</translation>
     </message>
     <message>
         <source>The scarecrow is in pieces.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the scarecrow in pieces, the scarecrow in pieces (kinds.txt: ScarecrowInPieces, ScarecrowHeadless).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épouvantail est en morceaux.</translation>
     </message>
     <message>
         <source>An extension cord.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the extension cord (kinds.txt: ExtensionCord).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une rallonge.</translation>
     </message>
     <message>
         <source>Mmm,  shiny, frog idol.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frogs&apos; idol (kinds.txt: Idol).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mmm,  toute brillante,  l&apos;idole des grenouilles.</translation>
     </message>
     <message>
         <source>Oh dear,  who stole the idol?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh là là,  qui a volé l&apos;idole&#xa0;?</translation>
     </message>
     <message>
         <source>How long has that funnel been on his head?.</source>
         <extracomment>The Tinman says this in the two-line talk box when the player looks at the Tinman (kinds.txt: TinmanWithoutFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis quand il a cet entonnoir sur la tête&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOven).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un poêle de sauna.</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.   Now with a funnel sticking out of it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOvenWithFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un poêle de sauna.   Avec un entonnoir qui dépasse,  désormais.</translation>
     </message>
     <message>
         <source>It&apos;s an egg with golden speckles.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the speckled egg (kinds.txt: SpeckledEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un œuf aux mouchetures dorées.</translation>
     </message>
     <message>
         <source>It&apos;s the fridge&apos;s light.   I just can&apos;t be bothered animating it yet.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the the fridge&apos;s light (kinds.txt: FridgeLight).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la lumière du frigo.   J&apos;ai eu la flemme de l&apos;animer pour l&apos;instant.</translation>
     </message>
     <message>
         <source>It didn&apos;t grow overnight,  but it did grow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the beanstalk (kinds.txt: Beanstalk).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;a pas poussé en une nuit,  mais il a poussé.</translation>
     </message>
     <message>
         <source>It&apos;s a leprechaun.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the leprechaun (kinds.txt: Leprechaun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un farfadet.</translation>
     </message>
     <message>
         <source>It looks like a first aid box or something.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the first-aid box (kinds.txt: FirstAidBox).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On dirait une trousse de secours,  ou un truc du genre.</translation>
     </message>
     <message>
         <source>It&apos;s the toilet,  but with a porthole in it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet with a porthole (kinds.txt: ToiletWithPorthole).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la cuvette,  mais avec un hublot dedans.</translation>
     </message>
     <message>
         <source>A monkey on a bike,  how original.   That was sarcasm,  by the way.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un singe à vélo,  quelle originalité.   C&apos;était du sarcasme,  au fait.</translation>
     </message>
 </context>
 <context>
@@ -415,87 +914,87 @@
     <message>
         <source>Even if you could pick it up,  it wouldn&apos;t fit in your pocket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the toilet (kinds.txt: Toilet).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Même si tu pouvais la soulever,  elle ne rentrerait pas dans ta poche.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.   And I doubt there are any more needles in there.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the haystack (kinds.txt: Haystack).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;en as pas besoin.   Et ça m&apos;étonnerait qu&apos;il reste une aiguille là-dedans.</translation>
     </message>
     <message>
         <source>They&apos;re all too heavy to hold.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the red garden gnome, the yellow garden gnome, the green garden gnome, the cyan garden gnome, the blue garden gnome, the magenta garden gnome (kinds.txt: GnomeRed, GnomeYellow, GnomeGreen, GnomeCyan, GnomeBlue, GnomeMagenta).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ils sont tous trop lourds à porter.</translation>
     </message>
     <message>
         <source>I can think of more useful things to do with a fridge than carry it around.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the fridge (kinds.txt: Fridge).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je vois mieux à faire avec un frigo que de le trimballer partout.</translation>
     </message>
     <message>
         <source>I&apos;m not leaving.</source>
         <extracomment>The Scarecrow says this in the two-line talk box when the player tries to take the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je ne bouge pas d&apos;ici.</translation>
     </message>
     <message>
         <source>I want to stay here.</source>
         <extracomment>The Tinman says this in the two-line talk box when the player tries to take the Tinman, the Tinman (kinds.txt: Tinman, TinmanWithoutFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je veux... rester... ici.</translation>
     </message>
     <message>
         <source>I don&apos;t think you should bother it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the frog, the chanting frog, the frog, the chanting frog (kinds.txt: Frog, ChantingFrog, FrogFacingAway, ChantingFrogFacingAway).</extracomment>
-        <translation type="unfinished">Mieux vaut ne pas la déranger.</translation>
+        <translation>À ta place,  je ne la dérangerais pas.</translation>
     </message>
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster, the monster (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il ferait joli devant ta porte d&apos;entrée,  hein&#xa0;?   Eh bien NON.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;en as pas besoin.</translation>
     </message>
     <message>
         <source>That would ruin the game.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty basket (kinds.txt: EmptyBasket).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ça gâcherait le jeu.</translation>
     </message>
     <message>
         <source>Put it in,  take it out again,  put it in again...   How productive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the basket with the speckled egg (kinds.txt: BasketWithEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je le mets,  je le reprends,  je le remets...   Très productif.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the mirror, the brain tank, the brain tank with the scarecrow&apos;s head, the sauna oven, the sauna oven, the the fridge&apos;s light, the beanstalk (kinds.txt: Mirror, BrainTank, BrainTankWithHead, SaunaOven, SaunaOvenWithFunnel, FridgeLight, Beanstalk).</extracomment>
-        <translation type="unfinished">Tu ne peux pas prendre ça.</translation>
+        <translation>Tu ne peux pas prendre ça.</translation>
     </message>
     <message>
         <source>You don&apos;t need it,  it&apos;s right where it&apos;s meant to be.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the extension cord (kinds.txt: ExtensionCord).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;en as pas besoin,  elle est là où elle doit être.</translation>
     </message>
     <message>
         <source>The idol&apos;s gone,  so now you&apos;re after the stand?   How low can you go?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;idole a disparu,  alors maintenant tu veux le socle&#xa0;?   Tu tombes bien bas.</translation>
     </message>
     <message>
         <source>You&apos;ve got his head.   You don&apos;t need the rest of him.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the scarecrow in pieces (kinds.txt: ScarecrowHeadless).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as sa tête.   Tu n&apos;as pas besoin du reste.</translation>
     </message>
     <message>
         <source>Do you honestly think I&apos;d let you do that?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the toilet with a porthole (kinds.txt: ToiletWithPorthole).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu crois vraiment que je vais te laisser faire ça&#xa0;?</translation>
     </message>
     <message>
         <source>Monkeys aren&apos;t pets.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les singes ne sont pas des animaux de compagnie.</translation>
     </message>
 </context>
 <context>
@@ -522,87 +1021,87 @@
     <message>
         <source>The bathroom</source>
         <extracomment>rooms.txt, room Bathroom: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La salle de bain</translation>
     </message>
     <message>
         <source>The haystack meadow</source>
         <extracomment>rooms.txt, room HaystackMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pré à la meule</translation>
     </message>
     <message>
         <source>The gnome garden</source>
         <extracomment>rooms.txt, room GnomeGarden: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jardin des nains</translation>
     </message>
     <message>
         <source>The leprechaun&apos;s meadow</source>
         <extracomment>rooms.txt, room LeprechaunMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pré du farfadet</translation>
     </message>
     <message>
         <source>The frog meadow</source>
         <extracomment>rooms.txt, room FrogMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pré aux grenouilles</translation>
     </message>
     <message>
         <source>The front of the house</source>
         <extracomment>rooms.txt, room HouseFront: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devant la maison</translation>
     </message>
     <message>
         <source>The kitchen</source>
         <extracomment>rooms.txt, room Kitchen: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cuisine</translation>
     </message>
     <message>
         <source>The mirror room</source>
         <extracomment>rooms.txt, room MirrorRoom: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La salle du miroir</translation>
     </message>
     <message>
         <source>The first-aid meadow</source>
         <extracomment>rooms.txt, room FirstAidMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pré de la trousse</translation>
     </message>
     <message>
         <source>The nest meadow</source>
         <extracomment>rooms.txt, room NestMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pré du nid</translation>
     </message>
     <message>
         <source>The sauna hut</source>
         <extracomment>rooms.txt, room SaunaHut: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cabane du sauna</translation>
     </message>
     <message>
         <source>The pump swamp</source>
         <extracomment>rooms.txt, room PumpSwamp: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le marais de la pompe</translation>
     </message>
     <message>
         <source>The road swamp</source>
         <extracomment>rooms.txt, room RoadSwamp: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le marais de la route</translation>
     </message>
     <message>
         <source>The back of the house</source>
         <extracomment>rooms.txt, room HouseBack: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Derrière la maison</translation>
     </message>
     <message>
         <source>The road&apos;s end</source>
         <extracomment>rooms.txt, room RoadEnd: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le bout de la route</translation>
     </message>
     <message>
         <source>Inside the fridge</source>
         <extracomment>rooms.txt, room Fridge: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans le frigo</translation>
     </message>
     <message>
         <source>Inside the sauna</source>
         <extracomment>rooms.txt, room Sauna: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans le sauna</translation>
     </message>
 </context>
 <context>
@@ -610,7 +1109,7 @@
     <message>
         <source>Shouldn&apos;t you try to help Scarecrow?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player takes the way out down and to the right of &quot;The road&apos;s end&quot; while the story holds them back (rooms.txt: RoadEnd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu ne devrais pas essayer d&apos;aider l&apos;Épouvantail&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -785,6 +1284,99 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
         <source>Goose</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
         <translation>Oie</translation>
+    </message>
+</context>
+<context>
+    <name>StorySoFar</name>
+    <message>
+        <source>You fell down your own toilet,  and a haystack found you a needle.</source>
+        <extracomment>The story so far, told by Pelwin to the player in the past tense, a line a step, oldest first. The player fell down their toilet into a haystack, and found a needle in it.</extracomment>
+        <translation>Une chute dans ta propre cuvette,  et une meule de foin t&apos;a trouvé une aiguille.</translation>
+    </message>
+    <message>
+        <source>A first-aid box gave you matches,  a thermometer and a banana.</source>
+        <extracomment>The story so far: what the first-aid box held.</extracomment>
+        <translation>Une trousse de secours t&apos;a donné des allumettes,  un thermomètre et une banane.</translation>
+    </message>
+    <message>
+        <source>A monkey in a fridge swapped his bike chain for your banana.</source>
+        <extracomment>The story so far: the banana given to the fridge monkey.</extracomment>
+        <translation>Un singe dans un frigo a échangé sa chaîne de vélo contre ta banane.</translation>
+    </message>
+    <message>
+        <source>Your banana became a bike chain,  and the chain a rainbow road.</source>
+        <extracomment>The story so far, in place of the line before once the bike chain is on the pump monkey&apos;s bike: his pedalling pumps water into the swamp, and a rainbow road appears across it.</extracomment>
+        <translation>Ta banane est devenue une chaîne de vélo,  et la chaîne une route arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>The Scarecrow got the frogs&apos; idol,  and the frogs got the Scarecrow.</source>
+        <extracomment>The story so far: the Scarecrow got the idol, and the frogs tore him to pieces for it.</extracomment>
+        <translation>L&apos;Épouvantail a eu l&apos;idole des grenouilles,  et les grenouilles ont eu sa peau.</translation>
+    </message>
+    <message>
+        <source>The Scarecrow&apos;s head,  wired to a mirror,  told you the gnomes&apos; code.</source>
+        <extracomment>The story so far, in place of the line before once the head in its tank has spoken through the mirror.</extracomment>
+        <translation>La tête de l&apos;Épouvantail,  branchée à un miroir,  t&apos;a dit le code des nains.</translation>
+    </message>
+    <message>
+        <source>The gnomes&apos; spirit gave you an invisibility cloak,  curse and all.</source>
+        <extracomment>The story so far: the garden gnomes&apos; spirit gave the invisibility cloak, with a curse.</extracomment>
+        <translation>L&apos;esprit des nains t&apos;a donné une cape d&apos;invisibilité,  malédiction comprise.</translation>
+    </message>
+    <message>
+        <source>A thermometer made the kitchen monster cough up its heart.</source>
+        <extracomment>The story so far: the thermometer used on the kitchen monster.</extracomment>
+        <translation>Un thermomètre a fait cracher son cœur au monstre de la cuisine.</translation>
+    </message>
+    <message>
+        <source>The Tinman took the heart and lent you his funnel.</source>
+        <extracomment>The story so far: the heart given to the Tinman, who gave his funnel.</extracomment>
+        <translation>L&apos;Homme de fer-blanc a pris le cœur et t&apos;a prêté son entonnoir.</translation>
+    </message>
+    <message>
+        <source>You fired up the sauna and flooded the nest meadow.</source>
+        <extracomment>The story so far: the sauna lit, the nest meadow below it under water. The next three lines take its place as the story goes on.</extracomment>
+        <translation>Tu as allumé le sauna et inondé le pré du nid.</translation>
+    </message>
+    <message>
+        <source>You fired up the sauna and flooded the nest meadow,  then let the flood go down again.</source>
+        <extracomment>The story so far: the sauna lit, then put out before the egg went in the basket.</extracomment>
+        <translation>Tu as allumé le sauna et inondé le pré du nid,  puis laissé la crue redescendre.</translation>
+    </message>
+    <message>
+        <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
+        <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
+        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  et mis l&apos;œuf d&apos;oie du frigo dans le panier vide.</translation>
+    </message>
+    <message>
+        <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
+        <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
+        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  mis l&apos;œuf d&apos;oie du frigo dans le panier vide,  et laissé la crue redescendre.</translation>
+    </message>
+    <message>
+        <source>The egg hatched a goose,  and the goose laid you a golden egg.</source>
+        <extracomment>The story so far: the goose taken, who laid the golden egg.</extracomment>
+        <translation>L&apos;œuf a donné une oie,  et l&apos;oie t&apos;a pondu un œuf d&apos;or.</translation>
+    </message>
+    <message>
+        <source>You caught the leprechaun with the invisibility cloak.</source>
+        <extracomment>The story so far: the cloak used on the leprechaun (he was caught, not the player made invisible).</extracomment>
+        <translation>Tu as attrapé le farfadet grâce à la cape d&apos;invisibilité.</translation>
+    </message>
+    <message>
+        <source>The leprechaun swapped his magic beans for your golden egg.</source>
+        <extracomment>The story so far: the golden egg given to the leprechaun.</extracomment>
+        <translation>Le farfadet a échangé ses haricots magiques contre ton œuf d&apos;or.</translation>
+    </message>
+    <message>
+        <source>The beans grew into a beanstalk right out of the haystack.</source>
+        <extracomment>The story so far: the beans used on the haystack.</extracomment>
+        <translation>Les haricots ont donné un haricot géant,  en plein dans la meule de foin.</translation>
+    </message>
+    <message>
+        <source>You climbed the beanstalk and came home through your own toilet.</source>
+        <extracomment>The story so far, the last line, in place of the line before at the ending: up the beanstalk and out through the porthole in the player&apos;s own toilet.</extracomment>
+        <translation>Tu as grimpé au haricot géant et retrouvé ta maison par ta propre cuvette.</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +2433,49 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
         <translation>Ce serait mieux avec une plus grande résolution d&apos;écran.
 <byte value="xd"/>Le jeu a été fait pour 800x600 ou plus.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::HintBook</name>
+    <message>
+        <source>Give me a nudge</source>
+        <extracomment>The hint book&apos;s button for the first hint of a goal (a nudge). A short button under the page.</extracomment>
+        <translation>Un petit coup de pouce</translation>
+    </message>
+    <message>
+        <source>Point me somewhere</source>
+        <extracomment>The hint book&apos;s button for the second hint of a goal (where to go). A short button under the page.</extracomment>
+        <translation>Mets-moi sur la voie</translation>
+    </message>
+    <message>
+        <source>Just tell me</source>
+        <extracomment>The hint book&apos;s button for the third and last hint of a goal (the answer). A short button under the page.</extracomment>
+        <translation>Dis-le-moi</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <extracomment>The hint book&apos;s title, in its caption bar; the screen reader says it as the window&apos;s name.</extracomment>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>The story so far and what to do next</source>
+        <extracomment>What the screen reader calls the hint book&apos;s page.</extracomment>
+        <translation>L&apos;histoire jusqu&apos;ici et la suite à faire</translation>
+    </message>
+    <message>
+        <source>The story so far</source>
+        <extracomment>The hint book&apos;s first heading, over the lines of what the player has done so far.</extracomment>
+        <translation>L&apos;histoire jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>I&apos;ve lost the plot.   However you got here,  it wasn&apos;t in my story.</source>
+        <extracomment>Pelwin in the hint book, under &quot;What now?&quot;, when a damaged save leaves the story in a state no game reaches: he has no goal to give. Keep his three blanks after a sentence, two after a comma.</extracomment>
+        <translation>J&apos;ai perdu le fil.   Quel que soit ton chemin jusqu&apos;ici,  il n&apos;était pas dans mon histoire.</translation>
+    </message>
+    <message>
+        <source>What now?</source>
+        <extracomment>The hint book&apos;s heading over the goal and its hints.</extracomment>
+        <translation>Et maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>

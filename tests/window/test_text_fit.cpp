@@ -100,7 +100,7 @@ const Where kWhere[] = {
     {"bramble::StartupScene", nullptr, Place::CardHint},
     // The splash's window caption, never drawn.
     {"bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot", Place::Unboxed},
-    {"Chapters", nullptr, Place::Card},
+    {"ChapterCard", nullptr, Place::Card},
     {"bramble::IntroScene", nullptr, Place::IntroCaption},
     {"bramble::NewGameDialog", nullptr, Place::NewGameDialog},
     {"bramble::LoadDialog", nullptr, Place::LoadDialog},
@@ -156,6 +156,11 @@ const Where kWhere[] = {
     {"SaveMessages", "%1 is not named as the game names its saves: %2's save is called %3.", Place::LoadReason},
     {"HintBookGoal", nullptr, Place::Grows},
     {"HintBookHint", nullptr, Place::Grows},
+    // The hint book's own words; the story so far shows there too, but the
+    // load dialog's preview holds it tighter.
+    {"bramble::HintBook", nullptr, Place::Grows},
+    {"bramble::HintBook", "The story so far and what to do next", Place::Unboxed},
+    {"StorySoFar", nullptr, Place::LoadRecap},
 };
 
 std::optional<Place> PlaceOf(const CatalogueMessage& m)
