@@ -6,6 +6,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <QPushButton>
+
+#include "core/language.h"
 #include "core/speakers.h"
 #include "interaction/actions.h"
 #include "story/hints.h"
@@ -107,6 +110,53 @@ private slots:
             QCOMPARE(block.begin().fragment().charFormat().foreground().color(), FromBgr(kNarratorColour));
         }
         QCOMPARE(checked, pelwins.size());
+    }
+
+    // A language chosen while the book is open turns its page into it at
+    // once, the hint asked for still shown; a closed book opens in it.
+    // Back in English, the page is word for word what it was.
+    void aLanguageChosenShowsAtOnce_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("open") << true;
+        QTest::newRow("closed") << false;
+    }
+    void aLanguageChosenShowsAtOnce()
+    {
+        QFETCH(bool, open);
+        AtTheBox w;
+        QVERIFY(w.window.isVisible());
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        w.state[Item::Thermometer] = w.state[Item::Matches] = w.state[Item::Banana] = kCarried;
+        w.press(Qt::Key_F3);
+        w.press(Qt::Key_F3);
+        const QStringList before = w.book()->lines();
+        const QString beforeTitle = w.book()->windowTitle();
+        const QString beforeAsk = w.book()->moreButton()->text();
+        if (!open)
+            w.book()->hide();
+        QCOMPARE(w.book()->isVisible(), open);
+
+        // Qt tells the windows of a language change by a posted event; the
+        // book's page turns as it takes it, not at some later redraw.
+        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QTRY_VERIFY(w.book()->windowTitle() != beforeTitle);
+        if (!open)
+            w.press(Qt::Key_F3);
+        const Goal goal = *CurrentGoal(w.state);
+        const QStringList french = w.book()->lines();
+        QVERIFY2(french.contains(GoalLine(goal)), qPrintable(french.join(u'\n')));
+        QVERIFY2(french.contains(StorySoFar(w.state).last()), qPrintable(french.join(u'\n')));
+        QVERIFY(!before.contains(GoalLine(goal)));
+        QCOMPARE(w.book()->revealed(), 1);
+        QCOMPARE(french.last(), goal.hints[0]);
+        QCOMPARE(french.size(), before.size());
+        QVERIFY(w.book()->moreButton()->text() != beforeAsk);
+
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QTRY_COMPARE(w.book()->windowTitle(), beforeTitle);
+        QCOMPARE(w.book()->lines(), before);
+        QCOMPARE(w.book()->moreButton()->text(), beforeAsk);
     }
 };
 
