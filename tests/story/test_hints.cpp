@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
+#include "core/language.h"
 #include "interaction/actions.h"
 #include "interaction/inventory.h"
 #include "interaction/movement.h"
@@ -317,15 +320,27 @@ private slots:
     }
 
     // Pelwin's spacing in every word of the book, in every state a game can
-    // reach: two blanks after a comma, three after a sentence. The
+    // reach, in every language: two blanks after a comma, three after a
+    // sentence; in French, a no-break space before ? ! : and ;. The
     // Scarecrow's colours are his own list, written as he says them.
+    void pelwinsSpacing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("badMark");  // a mark so written is wrong; empty: none is
+        QTest::newRow("en") << "en" << QString();
+        QTest::newRow("fr") << "fr" << QStringLiteral("[^\\x{a0}][?!:;]");
+    }
     void pelwinsSpacing()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, badMark);
         static const QRegularExpression sentence(QStringLiteral("[.?!]( {1,2}| {4,})\\S"));
         static const QRegularExpression comma(QStringLiteral(",( | {3,})?\\S"));
-        for (const QString& text : std::as_const(explored().texts)) {
+        const QRegularExpression mark(badMark);
+        for (const QString& text : std::as_const(explored(language).texts)) {
             QVERIFY2(!text.contains(sentence), qPrintable(text));
             QVERIFY2(!text.contains(comma), qPrintable(text));
+            QVERIFY2(badMark.isEmpty() || !text.contains(mark), qPrintable(text));
         }
     }
 
@@ -354,11 +369,15 @@ private:
         QStringList goalless;  // the states with no goal
         QSet<QString> texts;   // every goal line, hint and line of the story so far
     };
-    const Explored& explored()
+    // In a language other than English, its words are read as the game
+    // would show them, and the game goes back to English after.
+    const Explored& explored(const QString& language = QStringLiteral("en"))
     {
-        if (explored_)
-            return *explored_;
-        Explored& e = explored_.emplace();
+        if (const auto known = explored_.find(language); known != explored_.end())
+            return known->second;
+        UseLanguage(language);
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        Explored& e = explored_[language];
         ExploreStory([&e](const StoryState& here) {
             ++e.states;
             const std::optional<Goal> goal = CurrentGoal(here);
@@ -377,7 +396,7 @@ private:
         return e;
     }
 
-    std::optional<Explored> explored_;
+    std::map<QString, Explored> explored_;
     QStringList lines_;
     QStringList expected_;  // the goal each line of the walkthrough stands in
     QTemporaryDir saves_;

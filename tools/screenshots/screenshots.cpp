@@ -4,7 +4,8 @@
 // DIR/hint_book.png: the same meadow with the hint book open at its second
 // hint, DIR/load_preview.png: the load dialog on a game in Part III, and
 // DIR/scale_to_fit_<w>x<h>.png: the mirror room scaled to fit a window of
-// 1024 x 768 and of 1280 x 800, as a maximised window would be.
+// 1024 x 768 and of 1280 x 800, as a maximised window would be. The game
+// speaks the desktop's language, as it does at start (LANGUAGE=fr: French).
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "core/random.h"
 #include "interaction/inventory.h"
 #include "interaction/saving.h"
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(GameFont(8));
+    UseLanguage(ChosenLanguage(QString()));
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     SystemClock clock;
     Random random(3);
