@@ -362,7 +362,7 @@
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>Dans le sauna,  en bas à droite devant la maison puis en haut à droite,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
+        <translation>Dans le sauna,  en bas à droite depuis le devant de la maison,  puis en haut à droite,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
