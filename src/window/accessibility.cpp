@@ -21,6 +21,11 @@ namespace bramble {
 
 namespace {
 
+// What a screen reader hears of the game, beside the things' own names.
+struct Accessibility {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 // What the keyboard's focus was last said to be on.
 struct Focused {
     QPointer<QWidget> widget;
@@ -349,11 +354,16 @@ private:
         if (auto* box = qobject_cast<ArrowBox*>(w->parentWidget()))
             for (int i = 0; i < 4; ++i)
                 if (box->blocked(i) == w)
-                    return QStringLiteral("No way out ") + WayWord(i);
+                    //: A screen reader's name for a blocked way out's picture. %1 is its direction ("up-left").
+                    return Accessibility::tr("No way out %1").arg(WayWord(i));
         for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
             if (auto* bar = qobject_cast<SideBar*>(up); bar && bar->currentItem() == w) {
                 const QString item = ItemLabel(bar->inventory().current);
-                return item.isEmpty() ? QStringLiteral("No current object") : QStringLiteral("Current object: ") + item;
+                //: A screen reader's name for the side bar's current object when none is chosen.
+                return item.isEmpty() ? Accessibility::tr("No current object")
+                                      //: A screen reader's name for the side bar's current object. %1 is the item
+                                      //: ("bike chain").
+                                      : Accessibility::tr("Current object: %1").arg(item);
             }
         return w->accessibleName();
     }
@@ -373,7 +383,9 @@ public:
             return {};
         const QString said = box()->speechLabel(slot_)->text();
         const QString who = box()->nameLabel(slot_)->text();
-        return who.isEmpty() || said.isEmpty() ? said : who + QStringLiteral(": ") + said;
+        //: A talk line as a screen reader hears it. %1 is who speaks (a character, or the player's own name),
+        //: %2 what they say.
+        return who.isEmpty() || said.isEmpty() ? said : Accessibility::tr("%1: %2").arg(who, said);
     }
     QRect rect() const override
     {
@@ -421,7 +433,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Talk") : QAccessibleWidget::text(t);
+        //: A screen reader's name for the talk box.
+        return t == QAccessible::Name ? Accessibility::tr("Talk") : QAccessibleWidget::text(t);
     }
     int childCount() const override { return 3; }
     QAccessibleInterface* child(int index) const override
@@ -453,17 +466,18 @@ private:
     std::unique_ptr<QObject> hook_;  // the connection goes with the face
 };
 
-// A part of the main window named for what it holds.
+// A part of the main window named for what it holds, in the player's
+// language as they ask.
 class NamedFace : public QAccessibleWidget {
 public:
-    NamedFace(QWidget* w, QString name) : QAccessibleWidget(w, QAccessible::Grouping), name_(std::move(name)) {}
+    NamedFace(QWidget* w, const char* name) : QAccessibleWidget(w, QAccessible::Grouping), name_(name) {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? QCoreApplication::translate("Accessibility", name_) : QAccessibleWidget::text(t);
     }
 
 private:
-    QString name_;
+    const char* name_;
 };
 
 bool inSideBar(const QObject* object)
@@ -490,9 +504,11 @@ QAccessibleInterface* gameFace(const QString&, QObject* object)
         (qobject_cast<QAbstractButton*>(w) && inSideBar(w)))
         return new ThingFace(w);
     if (qobject_cast<SideBar*>(w))
-        return new NamedFace(w, QStringLiteral("Actions and inventory"));
+        //: A screen reader's name for the side bar.
+        return new NamedFace(w, QT_TRANSLATE_NOOP("Accessibility", "Actions and inventory"));
     if (qobject_cast<ArrowBox*>(w))
-        return new NamedFace(w, QStringLiteral("Ways out"));
+        //: A screen reader's name for the box of the ways out's arrows.
+        return new NamedFace(w, QT_TRANSLATE_NOOP("Accessibility", "Ways out"));
     return nullptr;
 }
 

@@ -25,6 +25,12 @@ namespace bramble {
 
 namespace {
 
+// The names of what a click reaches, as the focus ring, reading aloud and a
+// screen reader say them.
+struct ClickTargets {
+    Q_DECLARE_TR_FUNCTIONS(ClickTargets)
+};
+
 // Where the floor shows: the side bar, the arrows, the talk box and
 // whatever else lies over it take their part away.
 QRegion uncoveredFloor(const FloorView* floor)
@@ -215,26 +221,33 @@ QString floorName(const FloorView* floor, int part)
     if (part < kFloorHalf)
         return KindLabel(room.kindOf(part));
     const int cell = (part - kFloorHalf) / 2, half = (part - kFloorHalf) % 2;
-    return QStringLiteral("%1, row %2, column %3, %4 half")
-        .arg(TileWord(room.tileCode(cell, half)))
-        .arg(cell / 10 + 1)
-        .arg(cell % 10 + 1)
-        .arg(half == 0 ? QStringLiteral("left") : QStringLiteral("right"));
+    const QString tile = TileWord(room.tileCode(cell, half)), row = QString::number(cell / 10 + 1),
+                  column = QString::number(cell % 10 + 1);
+    return half == 0
+               //: The name of a floor tile's left half (the focus ring, reading aloud, a screen reader).
+               //: %1 is what it shows ("grass"), %2 its row and %3 its column, each from 1 to 10.
+               ? ClickTargets::tr("%1, row %2, column %3, left half").arg(tile, row, column)
+               //: The name of a floor tile's right half (the focus ring, reading aloud, a screen reader).
+               //: %1 is what it shows ("grass"), %2 its row and %3 its column, each from 1 to 10.
+               : ClickTargets::tr("%1, row %2, column %3, right half").arg(tile, row, column);
 }
 
 // A way out by its direction, and the room it leads to from the one the
 // floor beside it shows.
 QString arrowName(const ArrowButton* arrow)
 {
-    QString name = QStringLiteral("Way out ") + WayWord(arrow->index());
+    const QString way = WayWord(arrow->index());
     const auto* floor = arrow->window()->findChild<const FloorView*>();
     const RoomData* here = floor ? WorldCatalogue().room(floor->room().room) : nullptr;
     QString there = here ? RoomName(here->exits[static_cast<std::size_t>(arrow->index() & 3)].to) : QString();
-    if (!there.isEmpty()) {
-        there[0] = there[0].toLower();
-        name += QStringLiteral(", to ") + there;
-    }
-    return name;
+    if (there.isEmpty())
+        //: The name of a way out's arrow (the focus ring, reading aloud, a screen reader). %1 is its direction
+        //: ("up-left").
+        return ClickTargets::tr("Way out %1").arg(way);
+    there[0] = there[0].toLower();
+    //: The name of a way out's arrow (the focus ring, reading aloud, a screen reader). %1 is its direction
+    //: ("up-left"), %2 the room it leads to, as the room's name with its first letter in lower case ("the kitchen").
+    return ClickTargets::tr("Way out %1, to %2").arg(way, there);
 }
 
 }  // namespace
@@ -275,18 +288,29 @@ QString LabelledName(const QWidget* widget)
 
 QString WayWord(int index)
 {
-    static const char* const ways[4] = {"up-left", "down-left", "up-right", "down-right"};
-    return QLatin1String(ways[index & 3]);
+    // Said after "Way out" and "No way out", in the names of the exits.
+    static const char* const ways[4] = {
+        QT_TRANSLATE_NOOP("Ways", "up-left"), QT_TRANSLATE_NOOP("Ways", "down-left"),
+        QT_TRANSLATE_NOOP("Ways", "up-right"), QT_TRANSLATE_NOOP("Ways", "down-right")};
+    return QCoreApplication::translate("Ways", ways[index & 3]);
 }
 
 QString ItemLabel(int item)
 {
+    // What the player carries, as the screen reader, reading aloud and the
+    // focus ring name each: lower case, as said inside a sentence.
     static const char* const labels[] = {
-        "needle", "thermometer", "matches", "banana", "heart", "idol", "scarecrow's head", "funnel",
-        "extension cord", "bike chain", "speckled egg", "plain egg", "golden egg", "", "cloak", "beans",
+        QT_TRANSLATE_NOOP("Items", "needle"), QT_TRANSLATE_NOOP("Items", "thermometer"),
+        QT_TRANSLATE_NOOP("Items", "matches"), QT_TRANSLATE_NOOP("Items", "banana"),
+        QT_TRANSLATE_NOOP("Items", "heart"), QT_TRANSLATE_NOOP("Items", "idol"),
+        QT_TRANSLATE_NOOP("Items", "scarecrow's head"), QT_TRANSLATE_NOOP("Items", "funnel"),
+        QT_TRANSLATE_NOOP("Items", "extension cord"), QT_TRANSLATE_NOOP("Items", "bike chain"),
+        QT_TRANSLATE_NOOP("Items", "speckled egg"), QT_TRANSLATE_NOOP("Items", "plain egg"),
+        QT_TRANSLATE_NOOP("Items", "golden egg"), "", QT_TRANSLATE_NOOP("Items", "cloak"),
+        QT_TRANSLATE_NOOP("Items", "beans"),
     };
     static_assert(std::size(labels) == kItemSlots, "a label for every slot");
-    return IsItem(item) ? QString::fromLatin1(labels[item]) : QString();
+    return IsItem(item) ? QCoreApplication::translate("Items", labels[item]) : QString();
 }
 
 QString TargetName(const ClickTarget& target)

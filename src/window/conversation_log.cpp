@@ -1,6 +1,8 @@
 #include "window/conversation_log.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,14 +24,12 @@ constexpr int kHeight = 4500;
 constexpr int kSaidColour = QTextFormat::UserProperty;
 }  // namespace
 
-ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral("Conversation"), parent)
+ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QString(), parent)
 {
-
     // A plain text view: a name such as "<b>Bob</b>" is shown as typed, and
     // the document drops its oldest lines by itself past the limit.
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    view_->setAccessibleName(QStringLiteral("The talk so far"));
     view_->setFrameShape(QFrame::NoFrame);
     view_->setPalette(inkPalette());
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -41,6 +41,22 @@ ConversationLog::ConversationLog(QWidget* parent) : FloatingPanel(QStringLiteral
     rescale(Scale());
     passKeysOn();
     connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &ConversationLog::recolour);
+    retranslate();
+}
+
+void ConversationLog::retranslate()
+{
+    //: The conversation log's title, in its caption (H opens it).
+    setWindowTitle(tr("Conversation"));
+    //: A screen reader's name for the conversation log's text.
+    view_->setAccessibleName(tr("The talk so far"));
+}
+
+void ConversationLog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    FloatingPanel::changeEvent(event);
 }
 
 void ConversationLog::recolour()
@@ -87,11 +103,27 @@ void ConversationLog::add(const QString& text, const QString& name, quint32 colo
     cursor.beginEditBlock();
     if (count() > 0)
         cursor.insertBlock();
-    if (!name.isEmpty()) {
-        cursor.insertText(name, nameFormat);
-        cursor.insertText(QStringLiteral(": "), textFormat);
+    if (name.isEmpty()) {
+        cursor.insertText(shown, textFormat);
+    } else {
+        // The name in bold and the words as the language orders them; each
+        // part goes in as its own text, so nothing in a name or a line is
+        // taken for a placeholder.
+        //: A line of the conversation log. %1 is who speaks (a character, or the player's own name, in bold),
+        //: %2 what they say.
+        const QString line = tr("%1: %2");
+        static const QRegularExpression marks(QStringLiteral("%[12]"));
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& mark : marks.globalMatch(line)) {
+            cursor.insertText(line.mid(from, mark.capturedStart() - from), textFormat);
+            if (mark.captured() == QLatin1String("%1"))
+                cursor.insertText(name, nameFormat);
+            else
+                cursor.insertText(shown, textFormat);
+            from = mark.capturedEnd();
+        }
+        cursor.insertText(line.mid(from), textFormat);
     }
-    cursor.insertText(shown, textFormat);
     cursor.endEditBlock();
     scrollToNewest();
 }

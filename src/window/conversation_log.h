@@ -46,8 +46,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void rescale(Scale scale) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void scrollToNewest();
     // Every line in its colour as high contrast now shows it.
     void recolour();

@@ -1,5 +1,6 @@
 #include "window/help_panel.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 #include "window/fonts.h"
@@ -33,6 +34,20 @@ HelpPanel::HelpPanel(const ActionBindings& bindings, QWidget* parent) : QLabel(p
 
 void HelpPanel::tell(const ActionBindings& bindings)
 {
+    bindings_ = bindings;
+    retranslate();
+}
+
+void HelpPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QLabel::changeEvent(event);
+}
+
+void HelpPanel::retranslate()
+{
+    const ActionBindings& bindings = bindings_;
     // Our own words only, so a table of rich text is safe here.
     auto rows = [](const std::vector<HelpLine>& lines) {
         QString out;
@@ -43,13 +58,16 @@ void HelpPanel::tell(const ActionBindings& bindings)
     };
     setTextFormat(Qt::RichText);
     // One table, so the pad's lines line up with the keys'.
-    setText(QStringLiteral("<p><b>Keys</b></p><table cellspacing='2'>%1"
-                           "<tr><td colspan='2' style='padding-top:10px'><b>Pad</b></td></tr>%2</table>")
-                .arg(rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
-    const char* const names[2] = {"Settings", "Conversation log"};
-    for (int i = 0; i < 2; ++i)
-        buttons_[i]->setText(QStringLiteral("%1 (%2)").arg(QLatin1String(names[i]),
-                                                           KeyTip(bindings, kButtons[i]).mid(5)));
+    setText(QStringLiteral("<p><b>%1</b></p><table cellspacing='2'>%3"
+                           "<tr><td colspan='2' style='padding-top:10px'><b>%2</b></td></tr>%4</table>")
+                //: The help (F1): the heading over the keys and what each does.
+                .arg(tr("Keys").toHtmlEscaped(),
+                     //: The help (F1): the heading over the game pad's controls and what each does.
+                     tr("Pad").toHtmlEscaped(), rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
+    //: A button under the help (F1) that opens the settings window. %1 is its keys ("F9").
+    buttons_[0]->setText(tr("Settings (%1)").arg(KeyList(bindings, kButtons[0])));
+    //: A button under the help (F1) that opens the conversation log. %1 is its keys ("H").
+    buttons_[1]->setText(tr("Conversation log (%1)").arg(KeyList(bindings, kButtons[1])));
 }
 
 void HelpPanel::toggle() { setVisible(!isVisible()); }

@@ -20,6 +20,8 @@ public:
 
     // Says the keys as they are bound now.
     void tell(const ActionBindings& bindings);
+    // Says them again in the player's language.
+    void retranslate();
 
     void toggle();
     // Lays it out at `scale` in the middle of `area`, if it shows.
@@ -32,7 +34,11 @@ signals:
     // One of its buttons asks for its action.
     void asked(bramble::PlayerAction action);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    ActionBindings bindings_;
     QPushButton* buttons_[2] = {};
 };
 

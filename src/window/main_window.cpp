@@ -48,7 +48,7 @@ constexpr QPoint kWays[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* parent)
     : QWidget(parent), stage_(clock, random), session_(state, stage_, random, clock, StoryAnswers()), quit_(session_), saveDir_(SaveDirectory())
 {
-    setWindowTitle(QStringLiteral("Pelwin's Bramblecap"));
+    setWindowTitle(AppTitle());
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("main")));
     setAutoFillBackground(true);
     setPalette(BlackPalette());
@@ -376,6 +376,18 @@ QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) cons
         room.taken << other->frameGeometry();
     room.margin = scale_.px(240);
     return PanelPlace(room, size, right);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // Its children say their own words again; what names the keys and the
+    // help's place are the window's.
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(AppTitle());
+        tellKeys();
+        focus_->follow();
+    }
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,8 @@
 #include "window/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -67,7 +69,11 @@ QString OneBreak(QString text)
 
 }  // namespace
 
-QString AppTitle() { return QStringLiteral("Pelwin's Bramblecap"); }
+QString AppTitle()
+{
+    //: The game window's title, and the title of its message boxes.
+    return QCoreApplication::translate("MessageBox", "Pelwin's Bramblecap");
+}
 
 Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
 {
@@ -89,13 +95,26 @@ Answer AskBox(QWidget* parent, const QString& text, const QString& title, Button
     box.setText(OneBreak(text));
     // No icon, not even on a question: the words speak for themselves.
     box.setIcon(QMessageBox::NoIcon);
+    // The buttons' words in the player's language, whatever catalogues of
+    // Qt's the machine has; in English they stay the desktop's own ("OK"
+    // here, "&OK" there).
+    const auto word = [&box](QMessageBox::StandardButton button, const char* english, const QString& said) {
+        if (said != QLatin1String(english))
+            box.button(button)->setText(said);
+    };
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        //: A message box's button (the quit flow, the save questions). The & marks its key (Alt+Y).
+        word(QMessageBox::Yes, "&Yes", QCoreApplication::translate("MessageBox", "&Yes"));
+        //: A message box's button (the quit flow, the save questions). The & marks its key (Alt+N).
+        word(QMessageBox::No, "&No", QCoreApplication::translate("MessageBox", "&No"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    //: A message box's only button, under a notice.
+    word(QMessageBox::Ok, "OK", QCoreApplication::translate("MessageBox", "OK"));
     box.exec();
     return Answer::Ok;
 }

@@ -31,6 +31,7 @@ enum class PlayerAction {
 struct ActionRow {
     PlayerAction action;
     const char* name;  // stable: a player's own keys will be written under it
+    const char* title;  // what the settings call it, in English: translated where shown
     std::vector<QKeyCombination> keys;
     std::vector<PadButton> pad;
     // The help writes rows that follow each other with the same line as one.
@@ -42,7 +43,8 @@ struct ActionRow {
 // The table, in the order the help lists it.
 const std::vector<ActionRow>& ActionTable();
 const ActionRow& RowOf(PlayerAction action);
-// What the settings call an action: "Hint book" for "hint-book".
+// What the settings call an action: "Hint book" for "hint-book", in the
+// player's language.
 QString ActionTitle(PlayerAction action);
 
 // Which keys and buttons ask for which action. It starts as the table has
@@ -94,6 +96,9 @@ private:
 // as the Enter and Tab keys they are pressed on.
 QString KeyName(QKeyCombination key);
 QString PadName(PadButton button);
+// An action's keys as a tool tip or a button names them: "L", "7 on the
+// keypad, 1 on the keypad".
+QString KeyList(const ActionBindings& bindings, PlayerAction action);
 // A control's tool tip: "Key: L", "Key: 7 on the keypad".
 QString KeyTip(const ActionBindings& bindings, PlayerAction action);
 

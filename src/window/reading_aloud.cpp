@@ -30,11 +30,13 @@ constexpr int kPointerRestMs = 60;
 // A list's line, every column of it: an action and its keys.
 QString RowWords(const QModelIndex& index)
 {
-    QStringList columns;
+    QString words;
     for (int c = 0; index.isValid() && c < index.model()->columnCount(index.parent()); ++c)
         if (const QString text = index.siblingAtColumn(c).data().toString().simplified(); !text.isEmpty())
-            columns << text;
-    return columns.join(QLatin1String(": "));
+            //: Read aloud: a list's row, column after column. %1 is what came before ("Look"), %2 the next
+            //: column ("L").
+            words = words.isEmpty() ? text : ReadingAloud::tr("%1: %2").arg(words, text);
+    return words;
 }
 
 bool IsDialog(const QWidget* widget) { return widget && qobject_cast<const QDialog*>(widget->window()); }
@@ -69,6 +71,7 @@ void ReadingAloud::setPreferences(Preferences* preferences)
         if (which == Preferences::Choice::ReadingRate) {
             applyRate();
             // Said at the new pace, so the player hears what they chose.
+            //: Read aloud as the reading rate changes, at the new rate. %1 is the rate in percent ("110").
             say(tr("Reading rate %1 %").arg(preferences_->readingRate()), Heard::Name);
         } else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
             toggle();
@@ -243,7 +246,8 @@ namespace {
 
 QString Joined(const QString& name, const QString& value)
 {
-    return name.isEmpty() ? value : value.isEmpty() ? name : QObject::tr("%1: %2").arg(name, value);
+    //: Read aloud: a choice of a dialog and its value. %1 is its name ("Calm screens"), %2 its value ("on").
+    return name.isEmpty() ? value : value.isEmpty() ? name : ReadingAloud::tr("%1: %2").arg(name, value);
 }
 
 }  // namespace
@@ -255,10 +259,14 @@ QString WidgetWords(const QWidget* widget)
     const QString name = LabelledName(widget);
     if (auto* box = qobject_cast<const QCheckBox*>(widget))
         return Joined(name.isEmpty() ? ButtonWords(box).simplified() : name,
-                      box->isChecked() ? QObject::tr("on") : QObject::tr("off"));
+                      //: Read aloud: a box that is ticked.
+                      box->isChecked() ? ReadingAloud::tr("on")
+                                       //: Read aloud: a box that is not ticked.
+                                       : ReadingAloud::tr("off"));
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const QString text = name.isEmpty() ? ButtonWords(button).simplified() : name;
-        return button->isCheckable() && button->isChecked() ? QObject::tr("%1, chosen").arg(text) : text;
+        //: Read aloud: a button that stays pressed, pressed. %1 is its words.
+        return button->isCheckable() && button->isChecked() ? ReadingAloud::tr("%1, chosen").arg(text) : text;
     }
     if (auto* field = qobject_cast<const QLineEdit*>(widget))
         return Joined(name, field->echoMode() == QLineEdit::Normal ? field->text() : QString());

@@ -23,15 +23,14 @@ namespace {
 // The game's dialogs set their words at this size before the text size.
 constexpr double kPoints = 8;
 
-QString Percent(int value) { return QStringLiteral("%1 %").arg(value); }
-
 QString KeysOf(const ActionBindings& bindings, PlayerAction action)
 {
     QStringList names;
     for (QKeyCombination key : bindings.keys(action))
         names << KeyName(key);
     names.removeDuplicates();
-    return names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(", "));
+    //: The settings window's list of keys: an action with no key.
+    return names.isEmpty() ? SettingsWindow::tr("(none)") : names.join(QStringLiteral(", "));
 }
 
 bool Modifier(int key)
@@ -55,7 +54,6 @@ std::vector<PlayerAction> KeyedActions()
 SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), preferences_(preferences)
 {
-    setWindowTitle(QStringLiteral("Settings"));
     setObjectName(QStringLiteral("settings"));
     SetWindowScale(this, WindowScale(parent));
 
@@ -64,24 +62,24 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     // reached through a `this` captured twice over is one GCC's checks
     // take for a null.
     Preferences* const choices = &preferences_;
-    auto tick = [this, layout, choices](const QString& text, void (Preferences::*set)(bool)) {
-        auto* box = new QCheckBox(text, this);
+    auto tick = [this, layout, choices](void (Preferences::*set)(bool)) {
+        auto* box = new QCheckBox(this);
         connect(box, &QCheckBox::toggled, this, [choices, set](bool on) { (choices->*set)(on); });
         // As wide as its words: a click anywhere on it, the pad's in its
         // middle too, ticks it.
         layout->addWidget(box, 0, Qt::AlignLeft);
         return box;
     };
-    scaleToFit_ = tick(QStringLiteral("Scale the game to fit the window or the screen"), &Preferences::setScaleToFit);
-    fullScreen_ = tick(QStringLiteral("Full screen"), &Preferences::setFullScreen);
-    readAloud_ = tick(QStringLiteral("Read the game aloud"), &Preferences::setReadAloud);
+    scaleToFit_ = tick(&Preferences::setScaleToFit);
+    fullScreen_ = tick(&Preferences::setFullScreen);
+    readAloud_ = tick(&Preferences::setReadAloud);
 
     // A value with a button either side: a pad's click reaches each.
-    auto steps = [this, layout, choices](const QString& down, const QString& up, QLabel** value, int step, int (Preferences::*get)() const,
+    auto steps = [this, layout, choices](QLabel** value, int step, int (Preferences::*get)() const,
                      void (Preferences::*set)(int)) {
         auto* row = new QHBoxLayout;
-        auto* less = new QPushButton(down, this);
-        auto* more = new QPushButton(up, this);
+        auto* less = new QPushButton(this);
+        auto* more = new QPushButton(this);
         *value = new QLabel(this);
         (*value)->setAlignment(Qt::AlignCenter);
         for (QPushButton* b : {less, more})
@@ -94,12 +92,11 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         layout->addLayout(row);
         return std::pair{less, more};
     };
-    std::tie(slower_, faster_) = steps(QStringLiteral("Slower"), QStringLiteral("Faster"), &rate_, kRateStep,
-                                       &Preferences::readingRate, &Preferences::setReadingRate);
-    std::tie(smaller_, larger_) = steps(QStringLiteral("Smaller text"), QStringLiteral("Larger text"), &textSize_,
-                                        kTextStep, &Preferences::textSize, &Preferences::setTextSize);
-    calm_ = tick(QStringLiteral("Calm screens: no flicker, no tremble, no scrolling"), &Preferences::setCalmScreens);
-    contrast_ = tick(QStringLiteral("High contrast: every speaker's colour easy to read"), &Preferences::setHighContrast);
+    std::tie(slower_, faster_) =
+        steps(&rate_, kRateStep, &Preferences::readingRate, &Preferences::setReadingRate);
+    std::tie(smaller_, larger_) = steps(&textSize_, kTextStep, &Preferences::textSize, &Preferences::setTextSize);
+    calm_ = tick(&Preferences::setCalmScreens);
+    contrast_ = tick(&Preferences::setHighContrast);
 
     // The language: a button for each, so Tab and the pad reach them all.
     // Each language is named in its own words, whatever the game plays in.
@@ -119,12 +116,11 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     }
     languages->addStretch(1);
     layout->addLayout(languages);
-    nameLanguageRow();
 
-    layout->addWidget(new QLabel(QStringLiteral("Keys: choose an action, then press its new key."), this));
+    keysLabel_ = new QLabel(this);
+    layout->addWidget(keysLabel_);
     keys_ = new QTreeWidget(this);
     keys_->setColumnCount(2);
-    keys_->setHeaderLabels({QStringLiteral("Action"), QStringLiteral("Keys")});
     keys_->setRootIsDecorated(false);
     keys_->setUniformRowHeights(true);
     keys_->setAllColumnsShowFocus(true);
@@ -138,14 +134,15 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     layout->addWidget(keyMessage_);
 
     auto* buttons = new QHBoxLayout;
-    defaultKeys_ = new QPushButton(QStringLiteral("Keys as they were"), this);
+    defaultKeys_ = new QPushButton(this);
     defaultKeys_->setAutoDefault(false);
     connect(defaultKeys_, &QPushButton::clicked, this, [this] {
         choosing_.reset();
         preferences_.setOwnKeys({});
-        keyMessage_->setText(QStringLiteral("Every key is as it was."));
+        //: The settings window, under the list of keys, once "Keys as they were" is pressed.
+        tellKeys([] { return tr("Every key is as it was."); });
     });
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(this);
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(defaultKeys_);
@@ -158,9 +155,66 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         if (which == Preferences::Choice::TextSize)
             sizeText();
     });
-    showChoices();
+    retranslate();
     sizeText();
     scaleToFit_->setFocus();
+}
+
+void SettingsWindow::retranslate()
+{
+    //: The settings window's title.
+    setWindowTitle(tr("Settings"));
+    nameLanguageRow();
+    //: A box to tick in the settings window; as F10.
+    scaleToFit_->setText(tr("Scale the game to fit the window or the screen"));
+    //: A box to tick in the settings window; as F11.
+    fullScreen_->setText(tr("Full screen"));
+    //: A box to tick in the settings window; as F2.
+    readAloud_->setText(tr("Read the game aloud"));
+    //: A button in the settings window, left of the reading rate: read aloud more slowly.
+    slower_->setText(tr("Slower"));
+    //: A button in the settings window, right of the reading rate: read aloud faster.
+    faster_->setText(tr("Faster"));
+    //: A button in the settings window, left of the text's size.
+    smaller_->setText(tr("Smaller text"));
+    //: A button in the settings window, right of the text's size.
+    larger_->setText(tr("Larger text"));
+    //: A box to tick in the settings window: no moving pictures.
+    calm_->setText(tr("Calm screens: no flicker, no tremble, no scrolling"));
+    //: A box to tick in the settings window: the talk's colours stand out.
+    contrast_->setText(tr("High contrast: every speaker's colour easy to read"));
+    //: The settings window, over the list of keys.
+    keysLabel_->setText(tr("Keys: choose an action, then press its new key."));
+    //: The settings window's list of keys: the head of the column of actions.
+    keys_->setHeaderLabels({tr("Action"),
+                            //: The settings window's list of keys: the head of the column of each action's keys.
+                            tr("Keys")});
+    //: A button in the settings window: every key back as the game came.
+    defaultKeys_->setText(tr("Keys as they were"));
+    //: The settings window's button that puts it away.
+    close_->setText(tr("Close"));
+    keyMessage_->setText(message_ ? message_() : QString());
+    // The actions' titles, the values and the keys' names.
+    showChoices();
+}
+
+void SettingsWindow::tellKeys(std::function<QString()> message)
+{
+    message_ = std::move(message);
+    keyMessage_->setText(message_ ? message_() : QString());
+}
+
+void SettingsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // New words take their own room.
+        if (layout()) {
+            layout()->activate();
+            adjustSize();
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void SettingsWindow::showChoices()
@@ -178,10 +232,12 @@ void SettingsWindow::showChoices()
     for (std::size_t i = 0; i < languages_.size(); ++i)
         languages_[i]->setChecked(codes.at(static_cast<int>(i)) == preferences_.language());
     const int rate = preferences_.readingRate(), size = preferences_.textSize();
-    rate_->setText(QStringLiteral("Reading aloud at ") + Percent(rate));
+    //: The settings window, between Slower and Faster. %1 is the rate in percent ("100").
+    rate_->setText(tr("Reading aloud at %1 %").arg(rate));
     slower_->setEnabled(rate > Preferences::kSlowestRate);
     faster_->setEnabled(rate < Preferences::kFastestRate);
-    textSize_->setText(QStringLiteral("Text at ") + Percent(size));
+    //: The settings window, between Smaller text and Larger text. %1 is the size in percent ("125").
+    textSize_->setText(tr("Text at %1 %").arg(size));
     smaller_->setEnabled(size > Preferences::kNormalTextSize);
     larger_->setEnabled(size < Preferences::kLargestTextSize);
     bindings_.takeOwnKeys(preferences_.ownKeys());
@@ -197,9 +253,12 @@ void SettingsWindow::listKeys()
         for (PlayerAction action : actions)
             keys_->addTopLevelItem(new QTreeWidgetItem({ActionTitle(action), QString()}));
     }
-    for (std::size_t i = 0; i < actions.size(); ++i)
-        keys_->topLevelItem(static_cast<int>(i))
-            ->setText(1, choosing_ == actions[i] ? QStringLiteral("Press a key...") : KeysOf(bindings_, actions[i]));
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        QTreeWidgetItem* item = keys_->topLevelItem(static_cast<int>(i));
+        item->setText(0, ActionTitle(actions[i]));
+        //: The settings window's list of keys, in the keys' column of the action waiting for its new key.
+        item->setText(1, choosing_ == actions[i] ? tr("Press a key...") : KeysOf(bindings_, actions[i]));
+    }
     if (current >= 0)
         keys_->setCurrentItem(keys_->topLevelItem(current));
 }
@@ -211,13 +270,6 @@ void SettingsWindow::nameLanguageRow()
     //: Settings window: the button that plays in the desktop's language
     //: (LANGUAGE, LANG), whatever it is at each start. A button: short.
     languages_.front()->setText(tr("The desktop's"));
-}
-
-void SettingsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameLanguageRow();
-    QDialog::changeEvent(event);
 }
 
 void SettingsWindow::sizeText()
@@ -237,7 +289,9 @@ void SettingsWindow::chooseKey(int row)
     choosing_ = actions[static_cast<std::size_t>(row)];
     keys_->setCurrentItem(keys_->topLevelItem(row));
     keys_->setFocus();
-    keyMessage_->setText(QStringLiteral("Press the new key for %1.").arg(ActionTitle(*choosing_)));
+    const PlayerAction action = *choosing_;
+    //: The settings window, under the list of keys. %1 is the action's title ("Hint book").
+    tellKeys([action] { return tr("Press the new key for %1.").arg(ActionTitle(action)); });
     listKeys();
 }
 
@@ -245,11 +299,19 @@ void SettingsWindow::takeKey(QKeyCombination key)
 {
     const PlayerAction action = *std::exchange(choosing_, std::nullopt);
     if (const std::optional<QString> why = bindings_.bind(action, key)) {
-        keyMessage_->setText(*why);
+        // Asked again in a new language: the keys are as they were.
+        const ActionBindings bindings = bindings_;
+        tellKeys([bindings, action, key] {
+            ActionBindings again = bindings;
+            return again.bind(action, key).value_or(QString());
+        });
         listKeys();
         return;
     }
-    keyMessage_->setText(QStringLiteral("%1: %2.").arg(ActionTitle(action), KeysOf(bindings_, action)));
+    const ActionBindings bindings = bindings_;
+    //: The settings window, under the list of keys, once a new key is taken. %1 is the action's title
+    //: ("Hint book"), %2 its keys ("F4").
+    tellKeys([bindings, action] { return tr("%1: %2.").arg(ActionTitle(action), KeysOf(bindings, action)); });
     preferences_.setOwnKeys(bindings_.ownKeys());
     listKeys();
 }
@@ -283,7 +345,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // The player went elsewhere: no key is awaited any more.
         choosing_.reset();
-        keyMessage_->clear();
+        tellKeys({});
         listKeys();
         break;
     default: break;

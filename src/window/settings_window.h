@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Every word of it in the player's language.
+    void retranslate();
+    // Shows a message under the keys, said again in a new language.
+    void tellKeys(std::function<QString()> message);
+
     // Everything shows the preferences as they are now.
     void showChoices();
     void sizeText();
@@ -95,6 +101,8 @@ private:
     QLabel* keyMessage_ = nullptr;
     QPushButton* defaultKeys_ = nullptr;
     QPushButton* close_ = nullptr;
+    QLabel* keysLabel_ = nullptr;
+    std::function<QString()> message_;  // what keyMessage_ says
 };
 
 }  // namespace bramble

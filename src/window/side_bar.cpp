@@ -1,5 +1,6 @@
 #include "window/side_bar.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -53,9 +54,8 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     setPalette(BlackPalette());
     setCursor(store.pointerCursor(0));
 
-    static const char* const captions[3] = {"Look", "Take", "Interact"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new SideButton(QString::fromLatin1(captions[i]), this);
+        auto* b = new SideButton(this);
         b->setCursor(store.pointerCursor(i + 1));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { ChooseAction(session_, i); });
@@ -63,7 +63,7 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     }
 
     const QPalette framePal = BlackPalette(FromBgr(0x00FFC0C0));
-    objectFrame_ = new QGroupBox(QStringLiteral("Current Object"), this);
+    objectFrame_ = new QGroupBox(this);
     objectFrame_->setPalette(framePal);
     // The current object is drawn at the frame's size, not stretched from
     // the small slot picture, so it stays sharp.
@@ -72,11 +72,11 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
             return inventory_.current >= 0 ? PictureStore::instance().item(inventory_.current, dpr, box) : QImage();
         },
         objectFrame_);
-    use_ = new SideButton(QStringLiteral("Use"), objectFrame_);
+    use_ = new SideButton(objectFrame_);
     use_->setFocusPolicy(Qt::NoFocus);
     connect(use_, &QPushButton::clicked, this, [this] { ChooseUse(session_); });
 
-    inventoryFrame_ = new QGroupBox(QStringLiteral("Inventory"), this);
+    inventoryFrame_ = new QGroupBox(this);
     inventoryFrame_->setPalette(framePal);
     slots_ = new QWidget(inventoryFrame_);
     slots_->setAutoFillBackground(true);
@@ -89,7 +89,6 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
         // One column at 720-twip steps until the first refresh places them.
         pic->move(ToPixels(kSlotLeft), ToPixels(120 + kSlotHeight * k));
         pic->hide();
-        pic->setAccessibleName(ItemLabel(k));
         // Choosing the current object stays possible during a conversation.
         connect(pic, &PictureButton::clicked, this, [this, k] { SelectItem(session_, k); });
         itemPics_[slotOf(k)] = pic;
@@ -99,7 +98,6 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     itemScroll_->setSingleStep(1);
     itemScroll_->setPageStep(10);
     itemScroll_->setFocusPolicy(Qt::NoFocus);
-    itemScroll_->setAccessibleName(QStringLiteral("Scroll the inventory"));
     // valueChanged also comes while the thumb is dragged: the column follows it.
     connect(itemScroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollInventory(session_, value); });
     // The arrows move the column by a whole item, where the bar's step of 1
@@ -121,24 +119,60 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     pan_->setValue(0);
     pan_->setCursor(store.panCursor());
     pan_->setFocusPolicy(Qt::NoFocus);
-    pan_->setAccessibleName(QStringLiteral("Pan the floor"));
     connect(pan_, &QScrollBar::valueChanged, this, &SideBar::panned);
 
-    save_ = new SideButton(QStringLiteral("Save Game"), this);
+    save_ = new SideButton(this);
     save_->setFocusPolicy(Qt::NoFocus);
     connect(save_, &QPushButton::clicked, this, &SideBar::saveClicked);
 
     itemTimer_.setInterval(kInventoryRefreshMs);
     connect(&itemTimer_, &QTimer::timeout, this, [this] { RefreshInventory(session_); });
+    retranslate();
+}
+
+void SideBar::retranslate()
+{
+    //: The side bar's first action button (at most 10 characters).
+    actions_[0]->setText(tr("Look"));
+    //: The side bar's second action button (at most 10 characters).
+    actions_[1]->setText(tr("Take"));
+    //: The side bar's third action button: talk to someone or use something in the room (at most 10 characters).
+    actions_[2]->setText(tr("Interact"));
+    //: The title of the side bar's frame round the object chosen from the inventory (at most 16 characters).
+    objectFrame_->setTitle(tr("Current Object"));
+    //: The button under the current object: use it on something in the room (at most 8 characters).
+    use_->setText(tr("Use"));
+    //: The title of the side bar's frame round what the player carries (at most 16 characters).
+    inventoryFrame_->setTitle(tr("Inventory"));
+    for (int k = 0; k < kItemSlots; ++k)
+        itemPics_[slotOf(k)]->setAccessibleName(ItemLabel(k));
+    //: A screen reader's name for the inventory's scroll bar.
+    itemScroll_->setAccessibleName(tr("Scroll the inventory"));
+    //: A screen reader's name for the scroll bar that moves the floor left and right.
+    pan_->setAccessibleName(tr("Pan the floor"));
+    //: The side bar's lowest button (at most 12 characters, a small font).
+    save_->setText(tr("Save Game"));
+    if (bindings_)
+        tellKeys(*bindings_);
+}
+
+void SideBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 PictureButton* SideBar::itemSlot(int item) const { return itemPics_[slotOf(item)]; }
 
 void SideBar::tellKeys(const ActionBindings& bindings)
 {
+    if (!bindings_ || &bindings != &*bindings_)
+        bindings_ = bindings;
     actions_[0]->setToolTip(KeyTip(bindings, PlayerAction::Look));
     actions_[1]->setToolTip(KeyTip(bindings, PlayerAction::Take));
-    actions_[2]->setToolTip(QStringLiteral("Talk / Use\n") + KeyTip(bindings, PlayerAction::Interact));
+    //: The Interact button's tool tip: what it does, then a line of its keys. %1 is that line ("Key: I").
+    actions_[2]->setToolTip(tr("Talk / Use\n%1").arg(KeyTip(bindings, PlayerAction::Interact)));
     use_->setToolTip(KeyTip(bindings, PlayerAction::Use));
 }
 

@@ -3,9 +3,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/names.h"
 #include "interaction/inventory.h"
+#include "window/player_actions.h"
 #include "window/scale.h"
 
 class QGroupBox;
@@ -14,7 +16,6 @@ class QScrollBar;
 
 namespace bramble {
 
-class ActionBindings;
 class PictureButton;
 struct Session;
 
@@ -37,6 +38,8 @@ public:
     const InventoryView& inventory() const { return inventory_; }
     // Each button's tool tip names its keys as they are bound.
     void tellKeys(const ActionBindings& bindings);
+    // Its words in the player's language, the tool tips' too.
+    void retranslate();
 
     QPushButton* actionButton(int index) const { return actions_[static_cast<std::size_t>(index % 3)]; }
     QPushButton* useButton() const { return use_; }
@@ -55,9 +58,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Session& session_;
+    std::optional<ActionBindings> bindings_;  // as last told
     Scale scale_;
     std::array<QPushButton*, 3> actions_{};
     QGroupBox* objectFrame_ = nullptr;

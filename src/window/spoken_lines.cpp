@@ -13,8 +13,19 @@
 
 namespace bramble {
 
-const QString SpokenLines::kNoVoiceMessage = QStringLiteral("I'd read this aloud,  but there's no voice on this machine.");
-const QString SpokenLines::kLostVoiceMessage = QStringLiteral("I've lost my voice,  so I'll stop reading aloud.");
+QString SpokenLines::noVoiceMessage()
+{
+    //: Pelwin, the narrator, in the talk box: F2 pressed on a machine with no speech engine. Two lines of the
+    //: talk box at most.
+    return tr("I'd read this aloud,  but there's no voice on this machine.");
+}
+
+QString SpokenLines::lostVoiceMessage()
+{
+    //: Pelwin, the narrator, in the talk box: the speech engine broke while reading. Two lines of the talk box
+    //: at most.
+    return tr("I've lost my voice,  so I'll stop reading aloud.");
+}
 
 namespace {
 
@@ -254,7 +265,7 @@ bool SpokenLines::toggle()
     // Once started, the voice itself tells whether it works.
     if (broken_ || (!started_ && !voice_->present())) {
         broken_ = true;
-        emit unavailable(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
+        emit unavailable(wasReady_ ? lostVoiceMessage() : noVoiceMessage());
         return false;
     }
     on_ = true;
@@ -335,7 +346,7 @@ void SpokenLines::voiceFailed()
     if (!on_)
         return;  // told at the next switch on, when the player asks for it
     switchOff();
-    emit unavailable(wasReady_ ? kLostVoiceMessage : kNoVoiceMessage);
+    emit unavailable(wasReady_ ? lostVoiceMessage() : noVoiceMessage());
 }
 
 }  // namespace bramble

@@ -131,8 +131,10 @@ public:
     // The same, shaped like MainWindow::lineSaid to be connected to it.
     void follow(int slot, const QString& text, Speaker who);
 
-    static const QString kNoVoiceMessage;
-    static const QString kLostVoiceMessage;
+    // Pelwin's notices when reading aloud cannot work, in the player's
+    // language.
+    static QString noVoiceMessage();
+    static QString lostVoiceMessage();
 
 signals:
     // Reading aloud cannot work here, in the narrator's words: said at

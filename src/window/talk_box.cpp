@@ -1,5 +1,6 @@
 #include "window/talk_box.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -48,11 +49,25 @@ TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
         [](QSize box, qreal dpr) { return PictureStore::instance().continueMarker(dpr, box * 4 / 5); }, this);
     marker_->setCursor(Qt::PointingHandCursor);
     marker_->hide();
-    // "..." says what clicking it does.
-    marker_->setAccessibleName(QStringLiteral("Go on"));
     connect(marker_, &PictureButton::clicked, this, &TalkBox::continueClicked);
     connect(ComfortNotice::instance(), &ComfortNotice::changed, this, [this] { setScale(scale_); });
     setScale(Scale());
+    retranslate();
+}
+
+void TalkBox::retranslate()
+{
+    // "..." says what clicking it does.
+    //: The name of the talk box's "..." marker that goes on with the talk (the focus ring, reading aloud, a
+    //: screen reader).
+    marker_->setAccessibleName(tr("Go on"));
+}
+
+void TalkBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TalkBox::setScale(Scale scale)

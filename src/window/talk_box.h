@@ -45,8 +45,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     // Both lines and the marker again, for a new width or scale.
     void relayLines();
     // A line's name and text where they go, in their speaker's colour.

@@ -348,7 +348,7 @@ private slots:
         w.window.reading()->setSpokenLines(new SpokenLines(std::make_unique<NoVoice>()));
         const QString monkey = QStringLiteral("Well hello there.");
         auto lower = [&w] { return w.window.talkBox()->speechLabel(1)->text(); };
-        auto logged = [&w] { return int(w.window.log()->lines().filter(SpokenLines::kNoVoiceMessage).size()); };
+        auto logged = [&w] { return int(w.window.log()->lines().filter(SpokenLines::noVoiceMessage()).size()); };
         auto ask = [&] {
             for (int i = 0; i < presses; ++i)
                 w.press(Qt::Key_F2);
@@ -363,7 +363,7 @@ private slots:
         } else {
             ask();
         }
-        QCOMPARE(lower(), SpokenLines::kNoVoiceMessage);
+        QCOMPARE(lower(), SpokenLines::noVoiceMessage());
         QCOMPARE(w.window.talkBox()->nameLabel(1)->text(), kNarrator);
         QCOMPARE(logged(), presses);  // and not once more as it shows
         QVERIFY(!w.window.reading()->spokenLines()->isOn());

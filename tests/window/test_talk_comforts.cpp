@@ -370,11 +370,11 @@ private slots:
         QTest::addColumn<bool>("diesWhileReading");
         QTest::addColumn<QString>("message");
         QTest::newRow("no engine on the machine") << false << int(RecordingVoice::Start::Ready) << false
-                                                  << SpokenLines::kNoVoiceMessage;
+                                                  << SpokenLines::noVoiceMessage();
         QTest::newRow("the engine will not start") << true << int(RecordingVoice::Start::Fails) << false
-                                                   << SpokenLines::kNoVoiceMessage;
+                                                   << SpokenLines::noVoiceMessage();
         QTest::newRow("the engine goes silent") << true << int(RecordingVoice::Start::Ready) << true
-                                                << SpokenLines::kLostVoiceMessage;
+                                                << SpokenLines::lostVoiceMessage();
     }
     void speechWithoutAVoiceSaysSoWhenAsked()
     {
@@ -414,7 +414,7 @@ private slots:
         reader.voice->die();
         QVERIFY(reader.messages.isEmpty());
         QVERIFY(!reader.spoken.toggle());
-        QCOMPARE(reader.messages, QStringList{SpokenLines::kNoVoiceMessage});
+        QCOMPARE(reader.messages, QStringList{SpokenLines::noVoiceMessage()});
     }
 
     // The machine's own engine, asked for one that no machine has: the
@@ -426,12 +426,12 @@ private slots:
         QStringList messages;
         connect(&spoken, &SpokenLines::unavailable, this, [&](const QString& m) { messages << m; });
         spoken.toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{SpokenLines::kNoVoiceMessage}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{SpokenLines::noVoiceMessage()}, 10000);
         QVERIFY(!spoken.isOn());
         QVERIFY(!spoken.toggle());
         spoken.add(QStringLiteral("Unheard."), Speaker::Player);
         QTest::qWait(50);
-        QCOMPARE(messages, (QStringList{SpokenLines::kNoVoiceMessage, SpokenLines::kNoVoiceMessage}));
+        QCOMPARE(messages, (QStringList{SpokenLines::noVoiceMessage(), SpokenLines::noVoiceMessage()}));
     }
 };
 
