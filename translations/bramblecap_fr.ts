@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>No way out %1</source>
+        <extracomment>A screen reader&apos;s name for a blocked way out&apos;s picture. %1 is its direction (&quot;up-left&quot;).</extracomment>
+        <translation>Pas de sortie %1</translation>
+    </message>
+    <message>
+        <source>No current object</source>
+        <extracomment>A screen reader&apos;s name for the side bar&apos;s current object when none is chosen.</extracomment>
+        <translation>Aucun objet en main</translation>
+    </message>
+    <message>
+        <source>Current object: %1</source>
+        <translation>Objet en main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A talk line as a screen reader hears it. %1 is who speaks (a character, or the player&apos;s own name), %2 what they say.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>A screen reader&apos;s name for the talk box.</extracomment>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>Actions and inventory</source>
+        <extracomment>A screen reader&apos;s name for the side bar.</extracomment>
+        <translation>Actions et inventaire</translation>
+    </message>
+    <message>
+        <source>Ways out</source>
+        <extracomment>A screen reader&apos;s name for the box of the ways out&apos;s arrows.</extracomment>
+        <translation>Sorties</translation>
+    </message>
+</context>
+<context>
     <name>ChapterCard</name>
     <message>
         <source>P a r t   I</source>
@@ -42,6 +79,29 @@
         <source>There&apos;s No Toilet Like Your Own</source>
         <extracomment>The fourth and last chapter&apos;s name: the way home.</extracomment>
         <translation>Rien ne vaut ses propres toilettes</translation>
+    </message>
+</context>
+<context>
+    <name>ClickTargets</name>
+    <message>
+        <source>%1, row %2, column %3, left half</source>
+        <extracomment>The name of a floor tile&apos;s left half (the focus ring, reading aloud, a screen reader). %1 is what it shows (&quot;grass&quot;), %2 its row and %3 its column, each from 1 to 10.</extracomment>
+        <translation>%1, rangée %2, colonne %3, moitié gauche</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, right half</source>
+        <extracomment>The name of a floor tile&apos;s right half (the focus ring, reading aloud, a screen reader). %1 is what it shows (&quot;grass&quot;), %2 its row and %3 its column, each from 1 to 10.</extracomment>
+        <translation>%1, rangée %2, colonne %3, moitié droite</translation>
+    </message>
+    <message>
+        <source>Way out %1</source>
+        <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;).</extracomment>
+        <translation>Sortie %1</translation>
+    </message>
+    <message>
+        <source>Way out %1, to %2</source>
+        <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;), %2 the room it leads to, as the room&apos;s name with its first letter in lower case (&quot;the kitchen&quot;).</extracomment>
+        <translation>Sortie %1, vers %2</translation>
     </message>
 </context>
 <context>
@@ -501,6 +561,69 @@
     </message>
 </context>
 <context>
+    <name>Items</name>
+    <message>
+        <source>needle</source>
+        <translation>aiguille</translation>
+    </message>
+    <message>
+        <source>thermometer</source>
+        <translation>thermomètre</translation>
+    </message>
+    <message>
+        <source>matches</source>
+        <translation>allumettes</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>idol</source>
+        <translation>idole</translation>
+    </message>
+    <message>
+        <source>scarecrow&apos;s head</source>
+        <translation>tête de l&apos;épouvantail</translation>
+    </message>
+    <message>
+        <source>funnel</source>
+        <translation>entonnoir</translation>
+    </message>
+    <message>
+        <source>extension cord</source>
+        <translation>rallonge</translation>
+    </message>
+    <message>
+        <source>bike chain</source>
+        <translation>chaîne de vélo</translation>
+    </message>
+    <message>
+        <source>speckled egg</source>
+        <translation>œuf moucheté</translation>
+    </message>
+    <message>
+        <source>plain egg</source>
+        <translation>œuf ordinaire</translation>
+    </message>
+    <message>
+        <source>golden egg</source>
+        <translation>œuf d&apos;or</translation>
+    </message>
+    <message>
+        <source>cloak</source>
+        <translation>cape</translation>
+    </message>
+    <message>
+        <source>beans</source>
+        <translation>haricots</translation>
+    </message>
+</context>
+<context>
     <name>KindLabel</name>
     <message>
         <source>toilet</source>
@@ -684,6 +807,29 @@
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>Pelwin&apos;s Bramblecap</source>
+        <extracomment>The game window&apos;s title, and the title of its message boxes.</extracomment>
+        <translation>Le Bramblecap de Pelwin</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>A message box&apos;s button (the quit flow, the save questions). The &amp; marks its key (Alt+Y).</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>A message box&apos;s button (the quit flow, the save questions). The &amp; marks its key (Alt+N).</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A message box&apos;s only button, under a notice.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>NewGameNotices</name>
     <message>
         <source>Surely you have a name.</source>
@@ -724,6 +870,400 @@
         <source>Not Pleased</source>
         <extracomment>The title of that message box.</extracomment>
         <translation>Pas content</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerActions</name>
+    <message>
+        <source>Look, Take, Interact, Use</source>
+        <extracomment>The help (F1), beside the keys of the four action buttons: their names, as the side bar shows them.</extracomment>
+        <translation>Regarder, Prendre, Agir, Utiliser</translation>
+    </message>
+    <message>
+        <source>the exits: up-left, down-left, up-right, down-right</source>
+        <extracomment>The help (F1), beside the keypad&apos;s four keys for the ways out, in their order 7, 1, 9, 3.</extracomment>
+        <translation>les sorties&#xa0;: en haut à gauche, en bas à gauche, en haut à droite, en bas à droite</translation>
+    </message>
+    <message>
+        <source>the previous or next object to use</source>
+        <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
+        <translation>l&apos;objet à utiliser, précédent ou suivant</translation>
+    </message>
+    <message>
+        <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
+        <extracomment>The help (F1), beside the four arrow keys. &quot;...&quot; is the talk box&apos;s go-on marker.</extracomment>
+        <translation>déplacer le focus vers la chose la plus proche dans ce sens&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, inventaire&#xa0;; son nom s&apos;affiche</translation>
+    </message>
+    <message>
+        <source>move the focus onto the floor&apos;s tiles and from tile to tile; the arrows alone step off them</source>
+        <extracomment>The help (F1), beside Shift and the four arrow keys.</extracomment>
+        <translation>amener le focus sur les dalles du sol, de dalle en dalle&#xa0;; les flèches seules l&apos;en font sortir</translation>
+    </message>
+    <message>
+        <source>the log and the hint book, open: a page back or on</source>
+        <extracomment>The help (F1), beside the keys that page the conversation log and the hint book.</extracomment>
+        <translation>le journal et le carnet d&apos;indices, ouverts&#xa0;: une page en arrière ou en avant</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>move the pointer; let go, it settles on the nearest thing that can be clicked, a floor tile too</source>
+        <translation>déplacer le pointeur&#xa0;; lâché, il se pose sur la chose cliquable la plus proche, dalle du sol comprise</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
+        <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d&apos;une boîte, parties sauvegardées</translation>
+    </message>
+    <message>
+        <source>Step floor</source>
+        <translation>Pas à pas au sol</translation>
+    </message>
+    <message>
+        <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
+        <translation>aller sur les dalles du sol, de dalle en dalle&#xa0;; la croix en fait ressortir</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Cliquer</translation>
+    </message>
+    <message>
+        <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
+        <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, un clavier à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Go on or back</source>
+        <translation>Continuer ou reculer</translation>
+    </message>
+    <message>
+        <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
+        <translation>continuer quand la conversation attend&#xa0;; sinon comme Échap&#xa0;: Non à une question, adieu l&apos;avis</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Interact</source>
+        <translation>Agir</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Exit up left</source>
+        <translation>Sortie en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Exit down left</source>
+        <translation>Sortie en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Exit up right</source>
+        <translation>Sortie en haut à droite</translation>
+    </message>
+    <message>
+        <source>Exit down right</source>
+        <translation>Sortie en bas à droite</translation>
+    </message>
+    <message>
+        <source>Focus up</source>
+        <translation>Focus vers le haut</translation>
+    </message>
+    <message>
+        <source>Focus down</source>
+        <translation>Focus vers le bas</translation>
+    </message>
+    <message>
+        <source>Focus left</source>
+        <translation>Focus à gauche</translation>
+    </message>
+    <message>
+        <source>Focus right</source>
+        <translation>Focus à droite</translation>
+    </message>
+    <message>
+        <source>Floor up</source>
+        <translation>Sol vers le haut</translation>
+    </message>
+    <message>
+        <source>Floor down</source>
+        <translation>Sol vers le bas</translation>
+    </message>
+    <message>
+        <source>Floor left</source>
+        <translation>Sol à gauche</translation>
+    </message>
+    <message>
+        <source>Floor right</source>
+        <translation>Sol à droite</translation>
+    </message>
+    <message>
+        <source>Click focus</source>
+        <translation>Cliquer le focus</translation>
+    </message>
+    <message>
+        <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
+        <translation>continuer quand la conversation attend&#xa0;; sinon cliquer ce qu&apos;entoure le focus (le premier appui le montre)</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>go on when the talk waits (&quot;...&quot;)</source>
+        <translation>continuer quand la conversation attend («&#xa0;...&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Previous object</source>
+        <translation>Objet précédent</translation>
+    </message>
+    <message>
+        <source>Next object</source>
+        <translation>Objet suivant</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Tout montrer</translation>
+    </message>
+    <message>
+        <source>name every prop and light every way out</source>
+        <translation>nommer tout le décor et éclairer chaque sortie</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>the conversation so far (the last 200 lines)</source>
+        <translation>la conversation jusqu&apos;ici (les 200 dernières lignes)</translation>
+    </message>
+    <message>
+        <source>Hint book</source>
+        <translation>Carnet d&apos;indices</translation>
+    </message>
+    <message>
+        <source>the hint book: the story so far and what to do next; again, the next hint</source>
+        <translation>le carnet d&apos;indices&#xa0;: l&apos;histoire jusqu&apos;ici et la suite&#xa0;; encore, l&apos;indice suivant</translation>
+    </message>
+    <message>
+        <source>Scroll back</source>
+        <translation>Page en arrière</translation>
+    </message>
+    <message>
+        <source>Scroll on</source>
+        <translation>Page en avant</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation>Lecture à voix haute</translation>
+    </message>
+    <message>
+        <source>read the game aloud, each speaker in a voice of their own</source>
+        <translation>lire le jeu à voix haute, chacun avec sa voix</translation>
+    </message>
+    <message>
+        <source>Scale to fit</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>scale the whole game to fit the window or the screen; again, its own size</source>
+        <translation>ajuster tout le jeu à la fenêtre ou à l&apos;écran&#xa0;; encore, sa taille à lui</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>full screen, or back</source>
+        <translation>plein écran, ou retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast and these keys</source>
+        <translation>les réglages&#xa0;: l&apos;écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé et ces touches</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>quit, asked first as the close control asks</source>
+        <translation>quitter, après la question que pose le bouton de fermeture</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
+        <translation>fermer l&apos;aide, le journal et le carnet, ou sortir du plein écran&#xa0;; passer une carte, presser le rêve</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>these keys and buttons, or away with them</source>
+        <translation>ces touches et boutons, ou les cacher</translation>
+    </message>
+    <message>
+        <source>%1 only changes other keys: press it with a key.</source>
+        <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
+        <translation>%1 ne fait que changer d&apos;autres touches&#xa0;: appuie dessus avec une touche.</translation>
+    </message>
+    <message>
+        <source>%1 already asks for %2.</source>
+        <extracomment>The settings window, under the list of keys: a new key refused. %1 is the key&apos;s name (&quot;Keypad 7&quot;), %2 the title of the action that has it (&quot;Exit up left&quot;).</extracomment>
+        <translation>%1 sert déjà à «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <extracomment>A key of the keypad in the help (F1) and the settings&apos; list of keys. %1 is the key (&quot;7&quot;), or several keys of the keypad (&quot;7, 1, 9, 3&quot;).</extracomment>
+        <translation>Pavé num. %1</translation>
+    </message>
+    <message>
+        <source>Bottom button</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Bouton du bas</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Bouton de droite</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Bouton de gauche</translation>
+    </message>
+    <message>
+        <source>Top button</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Bouton du haut</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Gâchette haute gauche</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Gâchette haute droite</translation>
+    </message>
+    <message>
+        <source>Left trigger</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Gâchette gauche</translation>
+    </message>
+    <message>
+        <source>Right trigger</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Gâchette droite</translation>
+    </message>
+    <message>
+        <source>Left stick, pressed</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Stick gauche, enfoncé</translation>
+    </message>
+    <message>
+        <source>Right stick, pressed</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Stick droit, enfoncé</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it. A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it. A pad&apos;s control, as the help (F1) names it: the right stick tilted.</extracomment>
+        <translation>Stick droit</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
+        <translation>Stick gauche</translation>
+    </message>
+    <message>
+        <source>%1 on the keypad</source>
+        <extracomment>A tool tip&apos;s key on the keypad. %1 is the key (&quot;7&quot;).</extracomment>
+        <translation>%1 du pavé num.</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>The tool tip of a side bar button or a way out. %1 is its keys (&quot;L&quot;, &quot;7 on the keypad&quot;).</extracomment>
+        <translation>Touche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Left stick, held in</source>
+        <extracomment>The help (F1): the pad&apos;s left stick pressed in and held.</extracomment>
+        <translation>Stick gauche, maintenu enfoncé</translation>
+    </message>
+    <message>
+        <source>Right stick, held in</source>
+        <extracomment>The help (F1): the pad&apos;s right stick pressed in and held.</extracomment>
+        <translation>Stick droit, maintenu enfoncé</translation>
+    </message>
+    <message>
+        <source>%1, held</source>
+        <extracomment>The help (F1): a pad&apos;s control held down. %1 is its name (&quot;Left trigger&quot;).</extracomment>
+        <translation>%1 (maintenir)</translation>
+    </message>
+    <message>
+        <source>Left, right shoulder</source>
+        <extracomment>The help (F1): the pad&apos;s two shoulder buttons together.</extracomment>
+        <translation>Gâchettes hautes gauche, droite</translation>
+    </message>
+    <message>
+        <source>Left, right trigger</source>
+        <extracomment>The help (F1): the pad&apos;s two triggers together.</extracomment>
+        <translation>Gâchettes gauche, droite</translation>
     </message>
 </context>
 <context>
@@ -995,25 +1535,6 @@
         <source>Monkeys aren&apos;t pets.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
         <translation>Les singes ne sont pas des animaux de compagnie.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, chosen</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2857,25 @@ The player.</extracomment>
     </message>
 </context>
 <context>
+    <name>Ways</name>
+    <message>
+        <source>up-left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>en bas à droite</translation>
+    </message>
+</context>
+<context>
     <name>bramble::AboutBox</name>
     <message>
         <source>Big thanks go out to...</source>
@@ -2409,6 +2949,24 @@ The player.</extracomment>
     </message>
 </context>
 <context>
+    <name>bramble::ConversationLog</name>
+    <message>
+        <source>Conversation</source>
+        <extracomment>The conversation log&apos;s title, in its caption (H opens it).</extracomment>
+        <translation>Journal des conversations</translation>
+    </message>
+    <message>
+        <source>The talk so far</source>
+        <extracomment>A screen reader&apos;s name for the conversation log&apos;s text.</extracomment>
+        <translation>La conversation jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the conversation log. %1 is who speaks (a character, or the player&apos;s own name, in bold), %2 what they say.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>bramble::DisplayCheck</name>
     <message>
         <source>Bramblecap needs a graphical display to show its windows, and there is none: DISPLAY is not set.
@@ -2433,6 +2991,28 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
         <translation>Ce serait mieux avec une plus grande résolution d&apos;écran.
 <byte value="xd"/>Le jeu a été fait pour 800x600 ou plus.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::HelpPanel</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <extracomment>The help (F1): the heading over the game pad&apos;s controls and what each does.</extracomment>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Settings (%1)</source>
+        <extracomment>A button under the help (F1) that opens the settings window. %1 is its keys (&quot;F9&quot;).</extracomment>
+        <translation>Réglages (%1)</translation>
+    </message>
+    <message>
+        <source>Conversation log (%1)</source>
+        <extracomment>A button under the help (F1) that opens the conversation log. %1 is its keys (&quot;H&quot;).</extracomment>
+        <translation>Journal des conversations (%1)</translation>
     </message>
 </context>
 <context>
@@ -2656,12 +3236,134 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
 <context>
     <name>bramble::ReadingAloud</name>
     <message>
+        <source>%1: %2</source>
+        <extracomment>Read aloud: a list&apos;s row, column after column. %1 is what came before (&quot;Look&quot;), %2 the next column (&quot;L&quot;).
+----------
+Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm screens&quot;), %2 its value (&quot;on&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>Reading rate %1 %</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud as the reading rate changes, at the new rate. %1 is the rate in percent (&quot;110&quot;).</extracomment>
+        <translation>Vitesse de lecture %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>Read aloud: a box that is ticked.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <extracomment>Read aloud: a button that stays pressed, pressed. %1 is its words.</extracomment>
+        <translation>%1, choisi</translation>
     </message>
 </context>
 <context>
     <name>bramble::SettingsWindow</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>The settings window&apos;s list of keys: an action with no key.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Every key is as it was.</source>
+        <extracomment>The settings window, under the list of keys, once &quot;Keys as they were&quot; is pressed.</extracomment>
+        <translation>Toutes les touches sont comme à l&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>The settings window&apos;s title.</extracomment>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Scale the game to fit the window or the screen</source>
+        <extracomment>A box to tick in the settings window; as F10.</extracomment>
+        <translation>Ajuster le jeu à la fenêtre ou à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <extracomment>A box to tick in the settings window; as F11.</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Read the game aloud</source>
+        <extracomment>A box to tick in the settings window; as F2.</extracomment>
+        <translation>Lire le jeu à voix haute</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <extracomment>A button in the settings window, left of the reading rate: read aloud more slowly.</extracomment>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <extracomment>A button in the settings window, right of the reading rate: read aloud faster.</extracomment>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <extracomment>A button in the settings window, left of the text&apos;s size.</extracomment>
+        <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <extracomment>A button in the settings window, right of the text&apos;s size.</extracomment>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Calm screens: no flicker, no tremble, no scrolling</source>
+        <extracomment>A box to tick in the settings window: no moving pictures.</extracomment>
+        <translation>Écrans calmes&#xa0;: ni clignotement, ni tremblement, ni défilement</translation>
+    </message>
+    <message>
+        <source>High contrast: every speaker&apos;s colour easy to read</source>
+        <extracomment>A box to tick in the settings window: the talk&apos;s colours stand out.</extracomment>
+        <translation>Contraste élevé&#xa0;: la couleur de chacun bien lisible</translation>
+    </message>
+    <message>
+        <source>Keys: choose an action, then press its new key.</source>
+        <extracomment>The settings window, over the list of keys.</extracomment>
+        <translation>Touches&#xa0;: choisis une action, puis appuie sur sa nouvelle touche.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <extracomment>The settings window&apos;s list of keys: the head of the column of actions.</extracomment>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The settings window&apos;s list of keys: the head of the column of each action&apos;s keys.</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Keys as they were</source>
+        <extracomment>A button in the settings window: every key back as the game came.</extracomment>
+        <translation>Touches d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The settings window&apos;s button that puts it away.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reading aloud at %1 %</source>
+        <extracomment>The settings window, between Slower and Faster. %1 is the rate in percent (&quot;100&quot;).</extracomment>
+        <translation>Lecture à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Text at %1 %</source>
+        <extracomment>The settings window, between Smaller text and Larger text. %1 is the size in percent (&quot;125&quot;).</extracomment>
+        <translation>Texte à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <extracomment>The settings window&apos;s list of keys, in the keys&apos; column of the action waiting for its new key.</extracomment>
+        <translation>Appuie sur une touche...</translation>
+    </message>
     <message>
         <source>Language:</source>
         <extracomment>Settings window: before the row of buttons that choose the game&apos;s language.</extracomment>
@@ -2671,6 +3373,84 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <source>The desktop&apos;s</source>
         <extracomment>Settings window: the button that plays in the desktop&apos;s language (LANGUAGE, LANG), whatever it is at each start. A button: short.</extracomment>
         <translation>Celle du bureau</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1.</source>
+        <extracomment>The settings window, under the list of keys. %1 is the action&apos;s title (&quot;Hint book&quot;).</extracomment>
+        <translation>Appuie sur la nouvelle touche de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The settings window, under the list of keys, once a new key is taken. %1 is the action&apos;s title (&quot;Hint book&quot;), %2 its keys (&quot;F4&quot;).</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::SideBar</name>
+    <message>
+        <source>Look</source>
+        <extracomment>The side bar&apos;s first action button (at most 10 characters).</extracomment>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <extracomment>The side bar&apos;s second action button (at most 10 characters).</extracomment>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Interact</source>
+        <extracomment>The side bar&apos;s third action button: talk to someone or use something in the room (at most 10 characters).</extracomment>
+        <translation>Agir</translation>
+    </message>
+    <message>
+        <source>Current Object</source>
+        <extracomment>The title of the side bar&apos;s frame round the object chosen from the inventory (at most 16 characters).</extracomment>
+        <translation>Objet en main</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <extracomment>The button under the current object: use it on something in the room (at most 8 characters).</extracomment>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <extracomment>The title of the side bar&apos;s frame round what the player carries (at most 16 characters).</extracomment>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Scroll the inventory</source>
+        <extracomment>A screen reader&apos;s name for the inventory&apos;s scroll bar.</extracomment>
+        <translation>Faire défiler l&apos;inventaire</translation>
+    </message>
+    <message>
+        <source>Pan the floor</source>
+        <extracomment>A screen reader&apos;s name for the scroll bar that moves the floor left and right.</extracomment>
+        <translation>Faire glisser le sol</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>The side bar&apos;s lowest button (at most 12 characters, a small font).</extracomment>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Talk / Use
+%1</source>
+        <extracomment>The Interact button&apos;s tool tip: what it does, then a line of its keys. %1 is that line (&quot;Key: I&quot;).</extracomment>
+        <translation>Parler / Utiliser
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::SpokenLines</name>
+    <message>
+        <source>I&apos;d read this aloud,  but there&apos;s no voice on this machine.</source>
+        <extracomment>Pelwin, the narrator, in the talk box: F2 pressed on a machine with no speech engine. Two lines of the talk box at most.</extracomment>
+        <translation>Je te lirais bien ça à voix haute,  mais cette machine n&apos;a pas de voix.</translation>
+    </message>
+    <message>
+        <source>I&apos;ve lost my voice,  so I&apos;ll stop reading aloud.</source>
+        <extracomment>Pelwin, the narrator, in the talk box: the speech engine broke while reading. Two lines of the talk box at most.</extracomment>
+        <translation>J&apos;ai perdu ma voix,  alors j&apos;arrête de lire à voix haute.</translation>
     </message>
 </context>
 <context>
@@ -2684,6 +3464,14 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
         <extracomment>The caption of the splash&apos;s and the cards&apos; window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title.</extracomment>
         <translation>Bramblecap de Pelwin Maskel - Épisode I&#xa0;: Copperknot</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::TalkBox</name>
+    <message>
+        <source>Go on</source>
+        <extracomment>The name of the talk box&apos;s &quot;...&quot; marker that goes on with the talk (the focus ring, reading aloud, a screen reader).</extracomment>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>

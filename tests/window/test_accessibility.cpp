@@ -389,6 +389,31 @@ private slots:
         face->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(load.count(), 1);
     }
+
+    // A speaker's name and their line come to a reader and to the log as
+    // typed, whatever marks the name or the line holds: a name of "%1 %2"
+    // is no placeholder of the words around it.
+    void aSpeakerAndTheirLineAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a name") << "Bob" << "Hello there.";
+        QTest::newRow("a name of placeholders") << "%1 %2" << "Hello there.";
+        QTest::newRow("a line of placeholders") << "Bob" << "%2 and %1, 100 %";
+        QTest::newRow("both") << "%2%1" << "%1: %2";
+    }
+    void aSpeakerAndTheirLineAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        ShownGame game;
+        game.window.talkBox()->say(1, said, name, 0x00FFFFFF);
+        QAccessibleInterface* talk = QAccessible::queryAccessibleInterface(game.window.talkBox());
+        QCOMPARE(talk->child(1)->text(QAccessible::Name), name + QStringLiteral(": ") + said);
+        ConversationLog* log = game.window.log();
+        log->add(said, name, 0x00FFFFFF);
+        QCOMPARE(log->lines().last(), name + QStringLiteral(": ") + said);
+    }
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "core/language.h"
 #include "support/fake_clock.h"
 #include "support/scaled.h"
 #include "support/shown_game.h"
@@ -14,9 +15,11 @@
 #include "window/preferences.h"
 #include "window/reading_aloud.h"
 #include "window/settings_window.h"
+#include "window/side_bar.h"
 #include "window/spoken_lines.h"
 
 using namespace bramble;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -340,6 +343,47 @@ private slots:
         choices.setOwnKeys({{QStringLiteral("settings"), {Qt::Key_F5}}});
         QCOMPARE(settings->text(), QStringLiteral("Settings (F5)"));
     }
+
+    // A language chosen while the game runs shows at once, with the
+    // settings window open over the help: the side bar and its tool tips,
+    // the help and its buttons (still inside it, grown for longer words),
+    // the settings window, its list of keys and what it last said under
+    // them. English comes back word for word.
+    void aLanguageChosenShowsAtOnce()
+    {
+        Preferences choices{QString()};
+        Run run(choices);
+        run.press(Qt::Key_F1);
+        HelpPanel* help = run.window.help();
+        SettingsWindow* s = run.settings();
+        QVERIFY(s);
+        const int book = RowOf(s, PlayerAction::HintBook);
+        s->chooseKey(book);
+        SideBar* bar = run.window.sideBar();
+        const auto words = [&] {
+            return QStringList{bar->actionButton(0)->text(), bar->actionButton(0)->toolTip(),
+                               bar->saveButton()->text(), help->settingsButton()->text(),
+                               help->text().contains(QStringLiteral("Gâchettes hautes gauche, droite")) ? "fr" : "en",
+                               s->windowTitle(), s->closeButton()->text(),
+                               s->keys()->topLevelItem(book)->text(0),
+                               s->keyMessage()->text()};
+        };
+        const QStringList english = words();
+        QCOMPARE(english, (QStringList{"Look", "Key: L", "Save Game", "Settings (F9)", "en", "Settings", "Close",
+                                       "Hint book", "Press the new key for Hint book."}));
+
+        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QTRY_COMPARE(words(), (QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)", "fr",
+                                           "Réglages", "Fermer", "Carnet d'indices",
+                                           u"Appuie sur la nouvelle touche de «\u00a0Carnet d'indices\u00a0»."_s}));
+        QVERIFY(help->rect().contains(help->settingsButton()->geometry()));
+        QVERIFY(help->rect().contains(help->logButton()->geometry()));
+
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QTRY_COMPARE(words(), english);
+    }
+
+    void cleanup() { UseLanguage(QStringLiteral("en")); }
 };
 
 QTEST_MAIN(TestSettings)

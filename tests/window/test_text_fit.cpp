@@ -93,8 +93,6 @@ const Where kWhere[] = {
     {"RoomStay", nullptr, Place::TalkLine},
     {"KindLabel", nullptr, Place::FloorName},
     {"RoomName", nullptr, Place::LoadRoom},
-    // Reading aloud's "%1: %2", "on", "off".
-    {"QObject", nullptr, Place::Unboxed},
     {"bramble::SideBar", nullptr, Place::SideBar},
     {"bramble::TitleMenu", nullptr, Place::TitleWord},
     {"bramble::StartupScene", nullptr, Place::CardHint},
@@ -154,6 +152,22 @@ const Where kWhere[] = {
     {"SaveMessages", "\"%1\" is not the name of a save file.", Place::LoadReason},
     {"SaveMessages", "%1 is not named as the game names its saves.", Place::LoadReason},
     {"SaveMessages", "%1 is not named as the game names its saves: %2's save is called %3.", Place::LoadReason},
+    // The names of what a click reaches, the screen reader's words and the
+    // focus ring's label, which is as wide as its name.
+    {"Accessibility", nullptr, Place::Unboxed},
+    {"ClickTargets", nullptr, Place::Unboxed},
+    {"Items", nullptr, Place::Unboxed},
+    {"Ways", nullptr, Place::Unboxed},
+    {"bramble::TalkBox", nullptr, Place::Unboxed},
+    // The help, the settings window with its list of keys, the log and the
+    // message boxes, laid out by Qt; the tool tips with them.
+    {"PlayerActions", nullptr, Place::Grows},
+    {"bramble::HelpPanel", nullptr, Place::Grows},
+    {"bramble::SettingsWindow", nullptr, Place::Grows},
+    {"bramble::ConversationLog", nullptr, Place::Grows},
+    {"MessageBox", nullptr, Place::Grows},
+    // Pelwin's notice that nothing can read aloud, in the talk box.
+    {"bramble::SpokenLines", nullptr, Place::TalkLine},
     {"HintBookGoal", nullptr, Place::Grows},
     {"HintBookHint", nullptr, Place::Grows},
     // The hint book's own words; the story so far shows there too, but the
