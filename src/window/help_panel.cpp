@@ -11,6 +11,8 @@ namespace bramble {
 namespace {
 
 constexpr PlayerAction kButtons[2] = {PlayerAction::Settings, PlayerAction::Log};
+// The help's words, and the smallest they grow to fit over the floor.
+constexpr double kPoints = 9, kSmallestPoints = 6;
 
 }  // namespace
 
@@ -76,18 +78,31 @@ void HelpPanel::place(const Scale& scale, QRect area)
 {
     if (!isVisible())
         return;
-    setFont(scale.font(9));
     const int margin = scale.px(180);
     setMargin(margin);
-    // The buttons stand in a row under the text, in room kept for them.
+    // At its size where it fits over the floor; where it does not (a small
+    // window, a language with longer words than English) its lines wrap,
+    // and then its words grow smaller, down to a size still read.
     int rowHeight = 0;
-    for (QPushButton* b : buttons_) {
-        b->setFont(font());
-        b->adjustSize();
-        rowHeight = std::max(rowHeight, b->height());
+    for (double points = kPoints; points >= kSmallestPoints; points -= 0.5) {
+        setFont(scale.font(points));
+        // The buttons stand in a row under the text, in room kept for them.
+        rowHeight = 0;
+        for (QPushButton* b : buttons_) {
+            b->setFont(font());
+            b->adjustSize();
+            rowHeight = std::max(rowHeight, b->height());
+        }
+        setContentsMargins(0, 0, 0, rowHeight + margin / 2);
+        setWordWrap(false);
+        adjustSize();
+        if (width() > area.width()) {
+            setWordWrap(true);
+            resize(area.width(), heightForWidth(area.width()));
+        }
+        if (height() <= area.height())
+            break;
     }
-    setContentsMargins(0, 0, 0, rowHeight + margin / 2);
-    adjustSize();
     int x = margin;
     for (QPushButton* b : buttons_) {
         b->move(x, height() - margin - rowHeight);

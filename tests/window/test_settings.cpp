@@ -378,6 +378,11 @@ private slots:
                                            u"Appuie sur la nouvelle touche de «\u00a0Carnet d'indices\u00a0»."_s}));
         QVERIFY(help->rect().contains(help->settingsButton()->geometry()));
         QVERIFY(help->rect().contains(help->logButton()->geometry()));
+        // Longer lines wrap: the help stays over the floor, clear of the
+        // side bar and inside the window.
+        QVERIFY2(QRect(bar->width(), 0, run.window.width() - bar->width(), run.window.height())
+                     .contains(help->geometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())));
 
         QVERIFY(UseLanguage(QStringLiteral("en")));
         QTRY_COMPARE(words(), english);
