@@ -15,6 +15,7 @@
     </message>
     <message>
         <source>Current object: %1</source>
+        <extracomment>A screen reader&apos;s name for the side bar&apos;s current object. %1 is the item (&quot;bike chain&quot;).</extracomment>
         <translation>Objet en main&#xa0;: %1</translation>
     </message>
     <message>
@@ -906,218 +907,272 @@
     </message>
     <message>
         <source>Point</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Pointer</translation>
     </message>
     <message>
         <source>move the pointer; let go, it settles on the nearest thing that can be clicked, a floor tile too</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>déplacer le pointeur&#xa0;; lâché, il se pose sur la chose cliquable la plus proche, dalle du sol comprise</translation>
     </message>
     <message>
         <source>Step</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Pas à pas</translation>
     </message>
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d&apos;une boîte, parties sauvegardées</translation>
     </message>
     <message>
         <source>Step floor</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Pas à pas au sol</translation>
     </message>
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>aller sur les dalles du sol, de dalle en dalle&#xa0;; la croix en fait ressortir</translation>
     </message>
     <message>
         <source>Click</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Cliquer</translation>
     </message>
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, un clavier à l&apos;écran</translation>
     </message>
     <message>
         <source>Go on or back</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Continuer ou reculer</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>continuer quand la conversation attend&#xa0;; sinon comme Échap&#xa0;: Non à une question, adieu l&apos;avis</translation>
     </message>
     <message>
         <source>Look</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Regarder</translation>
     </message>
     <message>
         <source>Take</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Prendre</translation>
     </message>
     <message>
         <source>Interact</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Agir</translation>
     </message>
     <message>
         <source>Use</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Utiliser</translation>
     </message>
     <message>
         <source>Exit up left</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sortie en haut à gauche</translation>
     </message>
     <message>
         <source>Exit down left</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sortie en bas à gauche</translation>
     </message>
     <message>
         <source>Exit up right</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sortie en haut à droite</translation>
     </message>
     <message>
         <source>Exit down right</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sortie en bas à droite</translation>
     </message>
     <message>
         <source>Focus up</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Focus vers le haut</translation>
     </message>
     <message>
         <source>Focus down</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Focus vers le bas</translation>
     </message>
     <message>
         <source>Focus left</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Focus à gauche</translation>
     </message>
     <message>
         <source>Focus right</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Focus à droite</translation>
     </message>
     <message>
         <source>Floor up</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sol vers le haut</translation>
     </message>
     <message>
         <source>Floor down</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sol vers le bas</translation>
     </message>
     <message>
         <source>Floor left</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sol à gauche</translation>
     </message>
     <message>
         <source>Floor right</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Sol à droite</translation>
     </message>
     <message>
         <source>Click focus</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Cliquer le focus</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>continuer quand la conversation attend&#xa0;; sinon cliquer ce qu&apos;entoure le focus (le premier appui le montre)</translation>
     </message>
     <message>
         <source>Go on</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Continuer</translation>
     </message>
     <message>
         <source>go on when the talk waits (&quot;...&quot;)</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>continuer quand la conversation attend («&#xa0;...&#xa0;»)</translation>
     </message>
     <message>
         <source>Previous object</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Objet précédent</translation>
     </message>
     <message>
         <source>Next object</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Objet suivant</translation>
     </message>
     <message>
         <source>Reveal</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Tout montrer</translation>
     </message>
     <message>
         <source>name every prop and light every way out</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>nommer tout le décor et éclairer chaque sortie</translation>
     </message>
     <message>
         <source>Log</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Journal</translation>
     </message>
     <message>
         <source>the conversation so far (the last 200 lines)</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>la conversation jusqu&apos;ici (les 200 dernières lignes)</translation>
     </message>
     <message>
         <source>Hint book</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Carnet d&apos;indices</translation>
     </message>
     <message>
         <source>the hint book: the story so far and what to do next; again, the next hint</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>le carnet d&apos;indices&#xa0;: l&apos;histoire jusqu&apos;ici et la suite&#xa0;; encore, l&apos;indice suivant</translation>
     </message>
     <message>
         <source>Scroll back</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Page en arrière</translation>
     </message>
     <message>
         <source>Scroll on</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Page en avant</translation>
     </message>
     <message>
         <source>Read aloud</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Lecture à voix haute</translation>
     </message>
     <message>
         <source>read the game aloud, each speaker in a voice of their own</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>lire le jeu à voix haute, chacun avec sa voix</translation>
     </message>
     <message>
         <source>Scale to fit</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>scale the whole game to fit the window or the screen; again, its own size</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>ajuster tout le jeu à la fenêtre ou à l&apos;écran&#xa0;; encore, sa taille à lui</translation>
     </message>
     <message>
         <source>Full screen</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Plein écran</translation>
     </message>
     <message>
         <source>full screen, or back</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>plein écran, ou retour</translation>
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Réglages</translation>
     </message>
     <message>
         <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast and these keys</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>les réglages&#xa0;: l&apos;écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé et ces touches</translation>
     </message>
     <message>
         <source>Quit</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>quit, asked first as the close control asks</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>quitter, après la question que pose le bouton de fermeture</translation>
     </message>
     <message>
         <source>Dismiss</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>fermer l&apos;aide, le journal et le carnet, ou sortir du plein écran&#xa0;; passer une carte, presser le rêve</translation>
     </message>
     <message>
         <source>Help</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Aide</translation>
     </message>
     <message>
         <source>these keys and buttons, or away with them</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
         <translation>ces touches et boutons, ou les cacher</translation>
     </message>
     <message>
@@ -2997,6 +3052,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <name>bramble::HelpPanel</name>
     <message>
         <source>Keys</source>
+        <extracomment>The help (F1): the heading over the keys and what each does.</extracomment>
         <translation>Touches</translation>
     </message>
     <message>
@@ -3254,6 +3310,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     </message>
     <message>
         <source>off</source>
+        <extracomment>Read aloud: a box that is not ticked.</extracomment>
         <translation>non</translation>
     </message>
     <message>

@@ -359,11 +359,11 @@ private:
         for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
             if (auto* bar = qobject_cast<SideBar*>(up); bar && bar->currentItem() == w) {
                 const QString item = ItemLabel(bar->inventory().current);
-                //: A screen reader's name for the side bar's current object when none is chosen.
-                return item.isEmpty() ? Accessibility::tr("No current object")
-                                      //: A screen reader's name for the side bar's current object. %1 is the item
-                                      //: ("bike chain").
-                                      : Accessibility::tr("Current object: %1").arg(item);
+                if (item.isEmpty())
+                    //: A screen reader's name for the side bar's current object when none is chosen.
+                    return Accessibility::tr("No current object");
+                //: A screen reader's name for the side bar's current object. %1 is the item ("bike chain").
+                return Accessibility::tr("Current object: %1").arg(item);
             }
         return w->accessibleName();
     }

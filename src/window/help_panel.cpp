@@ -60,12 +60,13 @@ void HelpPanel::retranslate()
     };
     setTextFormat(Qt::RichText);
     // One table, so the pad's lines line up with the keys'.
+    //: The help (F1): the heading over the keys and what each does.
+    const QString keys = tr("Keys");
+    //: The help (F1): the heading over the game pad's controls and what each does.
+    const QString pad = tr("Pad");
     setText(QStringLiteral("<p><b>%1</b></p><table cellspacing='2'>%3"
                            "<tr><td colspan='2' style='padding-top:10px'><b>%2</b></td></tr>%4</table>")
-                //: The help (F1): the heading over the keys and what each does.
-                .arg(tr("Keys").toHtmlEscaped(),
-                     //: The help (F1): the heading over the game pad's controls and what each does.
-                     tr("Pad").toHtmlEscaped(), rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
+                .arg(keys.toHtmlEscaped(), pad.toHtmlEscaped(), rows(KeyHelp(bindings)), rows(PadHelp(bindings))));
     //: A button under the help (F1) that opens the settings window. %1 is its keys ("F9").
     buttons_[0]->setText(tr("Settings (%1)").arg(KeyList(bindings, kButtons[0])));
     //: A button under the help (F1) that opens the conversation log. %1 is its keys ("H").

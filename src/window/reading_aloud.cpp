@@ -257,12 +257,13 @@ QString WidgetWords(const QWidget* widget)
     if (!widget)
         return {};
     const QString name = LabelledName(widget);
-    if (auto* box = qobject_cast<const QCheckBox*>(widget))
-        return Joined(name.isEmpty() ? ButtonWords(box).simplified() : name,
-                      //: Read aloud: a box that is ticked.
-                      box->isChecked() ? ReadingAloud::tr("on")
-                                       //: Read aloud: a box that is not ticked.
-                                       : ReadingAloud::tr("off"));
+    if (auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        //: Read aloud: a box that is ticked.
+        const QString on = ReadingAloud::tr("on");
+        //: Read aloud: a box that is not ticked.
+        const QString off = ReadingAloud::tr("off");
+        return Joined(name.isEmpty() ? ButtonWords(box).simplified() : name, box->isChecked() ? on : off);
+    }
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const QString text = name.isEmpty() ? ButtonWords(button).simplified() : name;
         //: Read aloud: a button that stays pressed, pressed. %1 is its words.
