@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -12,7 +13,8 @@ namespace bramble {
 // catalogue with the text a player of that language sees. English is the
 // catalogue's source text; the others their translations, where finished.
 struct Language {
-    QString code;
+    QString code;  // as the catalogue's file is named
+    QString compiled;  // the compiled catalogue a translator loads; empty for English
     Catalogue catalogue;
     // The text shown for message `m` (each plural form for a count).
     QStringList shown(const CatalogueMessage& m) const
@@ -42,8 +44,14 @@ inline QList<Language> ReadLanguages()
             return {};
         }
         if (languages.isEmpty())
-            languages.append({QStringLiteral("en"), *catalogue});
-        languages.append({catalogue->language, *catalogue});
+            languages.append({QStringLiteral("en"), QString(), *catalogue});
+        // The game's own are in its resources; the pseudo-language's beside
+        // its catalogue, where the build wrote both.
+        const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+        const QString compiled = path == QLatin1String(BRAMBLE_PSEUDO_TS)
+                                     ? QString(path).replace(QLatin1String(".ts"), QLatin1String(".qm"))
+                                     : QStringLiteral(":/i18n/bramblecap_%1.qm").arg(code);
+        languages.append({code, compiled, *catalogue});
     }
     return languages;
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainterPath>
@@ -20,6 +21,7 @@
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
+#include "pad/onscreen_keyboard.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
@@ -42,10 +44,14 @@ enum class Place {
     // beside a name (kSpeaker); two lines of text at most.
     TalkLine,
     // The side bar's words: each in the button or frame that shows it.
+    // This and the other windows laid out by hand are built in each
+    // language and each of their texts checked in its own widget
+    // (windowsHoldTheirWords).
     SideBar,
     // The title menu's three words, lit (their largest), across the menu.
     TitleWord,
-    // A chapter card's caption, in the chapter face, across the card.
+    // A chapter card's caption, in the chapter face at its number's size,
+    // across the card (the whole screen).
     Card,
     // The line at the foot of the splash and the cards that says how to go
     // on: one line in the chapter face at 12 points, across the screen.
@@ -53,10 +59,11 @@ enum class Place {
     // The intro's captions, across the intro's window.
     IntroCaption,
     // The dialogs laid out by hand: each string in the label or button that
-    // shows it in English.
+    // shows it.
     NewGameDialog,
     LoadDialog,
     AboutBox,
+    OnscreenKeyboard,
     // The load dialog's preview of a save: its chapter, its room, when it
     // was saved, the note over the empty picture and the reason under it,
     // and the story so far.
@@ -113,11 +120,10 @@ const Where kWhere[] = {
     {"bramble::DisplayCheck", nullptr, Place::Unboxed},
     // The small-screen box at the start, a message box.
     {"bramble::GameApp", nullptr, Place::Grows},
-    // The on-screen keyboard's keys, in a grid that grows with them.
-    {"bramble::OnscreenKeyboard", nullptr, Place::Grows},
     // A name put in the New Game dialog's name box, which scrolls.
     {"bramble::PadControl", nullptr, Place::Unboxed},
     {"bramble::AboutBox", nullptr, Place::AboutBox},
+    {"bramble::OnscreenKeyboard", nullptr, Place::OnscreenKeyboard},
     {"bramble::ReadingAloud", nullptr, Place::Unboxed},
     // The story's talk, by scene; the Look at a floor tile.
     {"TalkActions", nullptr, Place::TalkLine},
@@ -280,16 +286,34 @@ QString TextOf(QWidget* w)
     return {};
 }
 
-// The boxes of a window laid out by hand, by the English text each shows.
-std::map<QString, Box> BoxesByText(QWidget* window)
+// Every text of `top` that its widget cuts (a label, a button, a frame's
+// title), or that reaches out of the widget that holds it, named by its text.
+QStringList Cut(QWidget* top)
 {
-    std::map<QString, Box> boxes;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString text = TextOf(w);
-        if (!text.isEmpty())
-            boxes.emplace(text, BoxOf(w));
+    QStringList cut;
+    for (QWidget* part : top->findChildren<QWidget*>()) {
+        const QString text = TextOf(part);
+        if (text.isEmpty())
+            continue;
+        const Box box = BoxOf(part);
+        const QSize needed = Needed(box, text);
+        if (needed.width() > box.width || needed.height() > box.height)
+            cut << QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(box.width)
+                       .arg(box.height);
+        // Where its words are drawn, within the widget that holds it: a
+        // label may be wider than what holds it, so long as its words are not.
+        const QRect drawn =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(box.flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                                needed.boundedTo(part->size()), part->rect())
+                .translated(part->pos());
+        if (!part->isWindow() && !part->parentWidget()->rect().contains(drawn))
+            cut << QStringLiteral("\"%1\" reaches out of its %2").arg(text, part->parentWidget()->metaObject()->className());
     }
-    return boxes;
+    return cut;
 }
 
 // Every window a string can show in, built once at its made size.
@@ -299,14 +323,11 @@ struct Windows {
     Random random{0};
     FakeClock clock;
     std::unique_ptr<TitleMenu> title;
-    std::unique_ptr<NewGameDialog> newGame;
     std::unique_ptr<LoadDialog> load;
-    std::unique_ptr<AboutBox> about;
     Box introCaption;
     int madeTalk = 0;  // the talk box's height with two rows a line
     std::unique_ptr<StartupScene> card;
     QTemporaryDir saves;
-    std::map<Place, std::map<QString, Box>> byText;
 
     bool open()
     {
@@ -317,9 +338,7 @@ struct Windows {
             return false;
         madeTalk = game.window.talkBox()->boxHeight();
         title = std::make_unique<TitleMenu>(titleState, clock, random);
-        newGame = std::make_unique<NewGameDialog>(title.get());
         load = std::make_unique<LoadDialog>(saves.path(), title.get());
-        about = std::make_unique<AboutBox>();
         // The intro takes its face and width from the screen as it starts.
         IntroScene intro(kSpeaker, 0);
         intro.start();
@@ -327,10 +346,6 @@ struct Windows {
         introCaption.width = intro.width();
         introCaption.flags = Qt::AlignLeft;
         card = std::make_unique<StartupScene>(clock, random);
-        byText[Place::SideBar] = BoxesByText(game.window.sideBar());
-        byText[Place::NewGameDialog] = BoxesByText(newGame.get());
-        byText[Place::LoadDialog] = BoxesByText(load.get());
-        byText[Place::AboutBox] = BoxesByText(about.get());
         return true;
     }
 
@@ -357,17 +372,15 @@ struct Windows {
             box.flags = Qt::AlignLeft;
             return box;
         }
-        case Place::Card: {
-            Box box;
-            box.font = ChapterFont(36 * card->scale().factor());
-            box.width = card->width();
-            box.flags = Qt::AlignLeft;
-            return box;
-        }
+        case Place::Card:
         case Place::CardHint: {
+            // The card plays over the whole screen, at the scale at which
+            // its area fills it.
+            const QSize screen = card->screen()->geometry().size();
+            const double factor = FitScale(kSceneArea, screen).factor();
             Box box;
-            box.font = ChapterFont(12 * card->scale().factor());
-            box.width = card->screen()->geometry().width();
+            box.font = ChapterFont((place == Place::Card ? 36 : 12) * factor);
+            box.width = screen.width();
             box.flags = Qt::AlignLeft;
             return box;
         }
@@ -375,13 +388,8 @@ struct Windows {
         case Place::SideBar:
         case Place::NewGameDialog:
         case Place::LoadDialog:
-        case Place::AboutBox: {
-            const auto& boxes = byText[place];
-            const auto it = boxes.find(m.source);
-            if (it != boxes.end())
-                return it->second;
-            return std::nullopt;  // not shown as the window opens: a tool tip, a name
-        }
+        case Place::AboutBox:
+        case Place::OnscreenKeyboard: return std::nullopt;  // checked in its window
         case Place::LoadChapter: return BoxOf(load->chapterLabel());
         case Place::LoadRoom: return BoxOf(load->roomLabel());
         case Place::LoadSaved: return BoxOf(load->savedLabel());
@@ -453,6 +461,8 @@ QString Missing(const QFont& font, const QString& text)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Place)
+
 class TestTextFit : public QObject {
     Q_OBJECT
 private:
@@ -516,7 +526,79 @@ private slots:
                                    .arg(box->height);
             }
         }
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+        for (const QString& line : clipped)
+            qWarning().noquote() << line;
+        QVERIFY2(clipped.isEmpty(), "strings cut, each named above");
+    }
+
+    void windowsHoldTheirWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<Place>("window");
+        const std::pair<const char*, Place> windows[] = {
+            {"side bar", Place::SideBar},
+            {"new game", Place::NewGameDialog},
+            {"load game", Place::LoadDialog},
+            {"about", Place::AboutBox},
+            {"keys on the screen", Place::OnscreenKeyboard},
+        };
+        for (int i = 0; i < languages_.size(); ++i)
+            for (const auto& [name, window] : windows)
+                QTest::addRow("%s, %s", qPrintable(languages_[i].code), name) << i << window;
+    }
+    // The windows laid out by hand, opened in each language: each of their
+    // texts whole in its own widget, each widget inside the one that holds it.
+    void windowsHoldTheirWords()
+    {
+        QFETCH(int, language);
+        QFETCH(Place, window);
+        const Language& lang = languages_[language];
+        QTranslator translator;
+        if (!lang.compiled.isEmpty()) {
+            QVERIFY2(translator.load(lang.compiled), qPrintable(lang.compiled));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QStringList cut;
+        switch (window) {
+        case Place::SideBar: {
+            ShownGame game(QSize(), [](GameState&) {});
+            cut = Cut(game.window.sideBar());
+            break;
+        }
+        case Place::NewGameDialog: {
+            NewGameDialog dialog;
+            cut = Cut(&dialog);
+            break;
+        }
+        case Place::LoadDialog: {
+            QTemporaryDir dir;
+            LoadDialog dialog(dir.path());
+            cut = Cut(&dialog);
+            break;
+        }
+        case Place::AboutBox: {
+            AboutBox about;
+            cut = Cut(&about);
+            break;
+        }
+        case Place::OnscreenKeyboard: {
+            NewGameDialog dialog;
+            OnscreenKeyboard keys(dialog.findChild<QLineEdit*>());
+            cut = Cut(&keys);
+            break;
+        }
+        default: QFAIL("not a window");
+        }
+        // Named by the message each text came from, where one did.
+        for (QString& line : cut)
+            for (const CatalogueMessage& m : lang.catalogue.messages)
+                for (const QString& text : lang.shown(m))
+                    if (line.startsWith(u'"' + text + u'"'))
+                        line = Named(lang, m) + line.mid(text.size() + 2);
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY2(cut.isEmpty(), "texts cut, each named above");
     }
 
     void everyCharacterHasItsGlyph_data() { fitsItsBox_data(); }
@@ -537,7 +619,9 @@ private slots:
                     missing << QStringLiteral("%1: no glyph for %2 in %3")
                                    .arg(Named(lang, m), none, face.families().join(u", "));
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        for (const QString& line : missing)
+            qWarning().noquote() << line;
+        QVERIFY2(missing.isEmpty(), "characters with no glyph, each named above");
     }
 
     void keepsEveryPlaceholder_data() { fitsItsBox_data(); }
@@ -559,7 +643,9 @@ private slots:
                                  .arg(Named(lang, m), found.join(u' '), wanted.join(u' '));
             }
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        for (const QString& line : wrong)
+            qWarning().noquote() << line;
+        QVERIFY2(wrong.isEmpty(), "placeholders lost or added, each named above");
     }
 
     void pseudoText_data()
