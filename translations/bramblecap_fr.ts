@@ -2983,6 +2983,11 @@ The player.</extracomment>
         <translation>qui m&apos;appelaient pour le goûter. Merci&#xa0;!</translation>
     </message>
     <message>
+        <source>Freeware: make a copy for all your friends!</source>
+        <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
+        <translation>Gratuit&#xa0;: copie-le pour tous tes potes&#xa0;!</translation>
+    </message>
+    <message>
         <source>About</source>
         <extracomment>The credits&apos; window caption.</extracomment>
         <translation>À propos</translation>
@@ -2996,11 +3001,6 @@ The player.</extracomment>
         <source>Summer 2003</source>
         <extracomment>The credits&apos; header, under the byline: when the game was made.</extracomment>
         <translation>Été 2003</translation>
-    </message>
-    <message>
-        <source>Freeware: make a copy for all your friends!</source>
-        <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
-        <translation>Gratuit&#xa0;: copie-le pour tous tes potes&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,9 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
                           s.font(8));
     reason_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     reason_->setWordWrap(true);
+    note_->setWordWrap(true);
+    noteAt_ = note_->geometry();
+    reasonAt_ = reason_->geometry();
     recap_ = previewLine(body, s.rect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, s.font(8));
     recap_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     recap_->setWordWrap(true);
@@ -333,6 +336,15 @@ void LoadDialog::showHint()
     //: no save at all. One line.
     const QString none = tr("No game has been saved yet.");
     note_->setText(files_->count() ? choose : listing_ ? looking : none);
+    placeNote();
+}
+
+void LoadDialog::placeNote()
+{
+    // A note longer than its line (a language longer than English) wraps,
+    // and the reason moves down under it.
+    note_->resize(noteAt_.width(), std::max(noteAt_.height(), note_->heightForWidth(noteAt_.width())));
+    reason_->move(reasonAt_.topLeft() + QPoint(0, note_->height() - noteAt_.height()));
 }
 
 void LoadDialog::showPreview()
@@ -359,6 +371,7 @@ void LoadDialog::showPreview()
         //: save; the reason why shows under it. One line.
         note_->setText(tr("This save cannot be read."));
         reason_->setText(why);
+        placeNote();
         return;
     }
     chapter_->setText(chapterTitle(story->CurrentPart));

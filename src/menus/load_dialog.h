@@ -63,6 +63,8 @@ private:
     void load();
     void showPreview();
     void showHint();
+    // The note as high as its words, the reason under it.
+    void placeNote();
     void addSaves(const QList<SaveEntry>& saves);
     void endListing();
 
@@ -81,6 +83,7 @@ private:
     QLabel* recap_ = nullptr;
     // Where the picture and the story so far stand when the story is short.
     QRect pictureAt_, recapAt_;
+    QRect noteAt_, reasonAt_;  // as laid out, for a note of one line
     std::optional<QString> previewed_;  // the file the preview shows; empty name: none
     std::optional<StoryState> loaded_;
 };

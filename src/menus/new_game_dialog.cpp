@@ -13,6 +13,7 @@
 #include "window/message_box.h"
 #include "window/picture_store.h"
 #include "window/scale.h"
+#include "window/word_room.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -54,6 +55,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setFont(s.font(8));
     // Its caption is its own, above the layout, with no control at all.
     QWidget* body = DrawnFrame(this, s.size(2295, 2955), false, s);
+    body_ = body;
     setAutoFillBackground(true);
     const QColor light = FromBgr(0x00FFC0C0);
     QPalette pal;
@@ -101,6 +103,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     scared_->setGeometry(s.rect(120, 2550, 2055, 255));
     scared_->setFont(font);
     scared_->setAutoDefault(false);
+    KeepMadePlaces(this, body);
     retranslate();
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,6 +133,9 @@ void NewGameDialog::retranslate()
     //: The New Game dialog's button that goes back to the title menu: one
     //: line, the dialog's width.
     scared_->setText(tr("It's too scary mummy."));
+    // Words longer than the English the dialog was laid out for get the
+    // room they need: the dialog grows, the words keep their size.
+    GrowForWords(this, body_);
 }
 
 void NewGameDialog::changeEvent(QEvent* event)

@@ -40,6 +40,7 @@ private:
     QLabel* gender_ = nullptr;
     QLabel* sure_ = nullptr;
     QRect askedAt_, genderAt_, sureAt_;
+    QWidget* body_ = nullptr;  // inside its drawn frame
     QLineEdit* name_ = nullptr;
     QRadioButton* male_ = nullptr;
     QRadioButton* female_ = nullptr;

@@ -97,6 +97,39 @@ std::vector<Page> Pages()
     return pages;
 }
 
+// The foot of the box.
+QString Notice()
+{
+    //: The credits' foot, one line of about 45 letters at most: the game's
+    //: terms, free to copy.
+    return QCoreApplication::translate("bramble::AboutBox", "Freeware: make a copy for all your friends!");
+}
+constexpr QRect kNotice(120, 2040, 3720, 195);  // twips
+
+// How much larger than `made` the box must be laid out for its words to
+// fit their lines (the thanks and the notice) in `font`: 1 in English; more
+// in a language whose words are longer. The words keep their size.
+double RoomForThanks(const Scale& made, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString& text, int width, int height, bool wraps, double room) {
+        const QSize box(made.px(width * room), made.px(height * room));
+        const QRect needs = metrics.boundingRect(QRect(QPoint(), box), wraps ? Qt::TextWordWrap : 0, text);
+        return needs.width() <= box.width() && needs.height() <= box.height();
+    };
+    double room = 1;
+    constexpr double kStep = 0.02;
+    for (; room < 3; room += kStep) {
+        bool all = fits(Notice(), kNotice.width(), kNotice.height(), false, room);
+        for (const ThanksLine& line : kThanks)
+            all = all && fits(QCoreApplication::translate("bramble::AboutBox", line.text), line.width, line.height,
+                              line.height > 255, room);
+        if (all)
+            break;
+    }
+    return room;
+}
+
 QWidget* BlackBox(QWidget* parent, const char* name, QRect pixels, QWidget* box = nullptr)
 {
     if (!box)
@@ -177,8 +210,11 @@ AboutBox::AboutBox(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
+    // The words at the screen's scale; the box and all in it as much larger
+    // as a language's longer words need.
+    const QFont font = scale_.font(8);
+    scale_ = Scale(scale_.factor() * RoomForThanks(scale_, font));
     const Scale s = scale_;
-    const QFont font = s.font(8);
     setFont(font);
 
     QWidget* header = BlackBox(this, "header", s.rect(480, 120, 3015, 615));
@@ -210,7 +246,8 @@ AboutBox::AboutBox(QWidget* parent)
     }
     panel_->hide();
 
-    Caption(this, QStringLiteral("notice"), s.rect(120, 2040, 3720, 195), kNoticeColour, font);
+    Caption(this, QStringLiteral("notice"), s.rect(kNotice.x(), kNotice.y(), kNotice.width(), kNotice.height()),
+            kNoticeColour, font);
 
     retranslate();
     // The box's own inside is the size the layout was made for, so the
@@ -238,9 +275,7 @@ void AboutBox::retranslate()
     findChild<QLabel*>(QStringLiteral("season"))->setText(tr("Summer 2003"));
     for (int k = 0; k < int(std::size(kThanks)); ++k)
         findChild<QLabel*>(QStringLiteral("thanks%1").arg(k))->setText(tr(kThanks[k].text));
-    //: The credits' foot, one line of about 45 letters at most: the game's
-    //: terms, free to copy.
-    findChild<QLabel*>(QStringLiteral("notice"))->setText(tr("Freeware: make a copy for all your friends!"));
+    findChild<QLabel*>(QStringLiteral("notice"))->setText(Notice());
     // The viewport shows a picture of the panel: taken again in the new words.
     drawPictures();
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <unistd.h>
 
 #include "core/random.h"
@@ -284,6 +285,37 @@ private slots:
         QCOMPARE(d.reasonLabel()->text(), reason);
         QVERIFY(d.noteLabel()->isVisible() && d.reasonLabel()->isVisible());
         QVERIFY(showsNothing(d));
+    }
+
+    // In a language whose words are longer than English, the note over the
+    // empty preview wraps within its line's width, and the reason's place
+    // moves down under it.
+    void aLongNoteWrapsAboveTheReason()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("Robin.QSV")), fixture(QStringLiteral("Robin.QSV")));
+        LoadDialog english(dir.path());
+        QVERIFY(listed(english));
+        const QRect oneLine = english.noteLabel()->geometry();
+        QTranslator longer;
+        QVERIFY(longer.load(QStringLiteral(BRAMBLE_PSEUDO_QM)));
+        QCoreApplication::installTranslator(&longer);
+        const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        LoadDialog d(dir.path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(listed(d));
+        const QLabel* note = d.noteLabel();
+        QVERIFY2(note->fontMetrics().horizontalAdvance(note->text()) > note->width(), qPrintable(note->text()));
+        QCOMPARE(note->geometry().topLeft(), oneLine.topLeft());
+        QCOMPARE(note->width(), oneLine.width());
+        // Whole, as the label draws it.
+        const QRect drawn = note->fontMetrics().boundingRect(
+            note->rect(), int(note->alignment()) | (note->wordWrap() ? Qt::TextWordWrap : 0), note->text());
+        QVERIFY(note->rect().contains(drawn));
+        QVERIFY(note->geometry().bottom() < d.reasonLabel()->y());
+        QCOMPARE(d.reasonLabel()->y() - note->geometry().bottom(),
+                 english.reasonLabel()->y() - english.noteLabel()->geometry().bottom());
     }
 
     // The preview goes with the choice at once, from the mouse and the

@@ -291,6 +291,7 @@ QString TextOf(QWidget* w)
 QStringList Cut(QWidget* top)
 {
     QStringList cut;
+    QList<std::pair<QWidget*, QRect>> inked;  // each text's words, where drawn
     for (QWidget* part : top->findChildren<QWidget*>()) {
         const QString text = TextOf(part);
         if (text.isEmpty())
@@ -312,6 +313,11 @@ QStringList Cut(QWidget* top)
                 .translated(part->pos());
         if (!part->isWindow() && !part->parentWidget()->rect().contains(drawn))
             cut << QStringLiteral("\"%1\" reaches out of its %2").arg(text, part->parentWidget()->metaObject()->className());
+        // Nor over another's words.
+        for (const auto& [other, where] : inked)
+            if (other->parentWidget() == part->parentWidget() && where.intersects(drawn))
+                cut << QStringLiteral("\"%1\" runs over \"%2\"").arg(text, TextOf(other));
+        inked.append({part, drawn});
     }
     return cut;
 }
@@ -393,7 +399,12 @@ struct Windows {
         case Place::LoadChapter: return BoxOf(load->chapterLabel());
         case Place::LoadRoom: return BoxOf(load->roomLabel());
         case Place::LoadSaved: return BoxOf(load->savedLabel());
-        case Place::LoadNote: return BoxOf(load->noteLabel());
+        case Place::LoadNote: {
+            // It grows down under its words, and the reason with it.
+            Box box = BoxOf(load->noteLabel());
+            box.height = 0;
+            return box;
+        }
         case Place::LoadReason: return BoxOf(load->reasonLabel());
         case Place::LoadRecap: return BoxOf(load->recapLabel());
         case Place::FloorName: {
