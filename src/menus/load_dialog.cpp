@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <array>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
@@ -218,6 +219,9 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     reason_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     reason_->setWordWrap(true);
     note_->setWordWrap(true);
+    for (QLabel* line : {chapter_, room_, saved_})
+        line->setWordWrap(true);
+    headAt_ = {chapter_->geometry(), room_->geometry(), saved_->geometry()};
     noteAt_ = note_->geometry();
     reasonAt_ = reason_->geometry();
     recap_ = previewLine(body, s.rect(kPreviewLeft, kRecapTop, kPreviewWidth, kRecapHeight), 0x00FFFFFF, s.font(8));
@@ -339,6 +343,19 @@ void LoadDialog::showHint()
     placeNote();
 }
 
+int LoadDialog::placeHead()
+{
+    int pushed = 0;
+    for (std::size_t i = 0; i < headAt_.size(); ++i) {
+        QLabel* line = std::array{chapter_, room_, saved_}[i];
+        const QRect made = headAt_[i];
+        const int high = std::max(made.height(), line->heightForWidth(made.width()));
+        line->setGeometry(made.x(), made.y() + pushed, made.width(), high);
+        pushed += high - made.height();
+    }
+    return pushed;
+}
+
 void LoadDialog::placeNote()
 {
     // A note longer than its line (a language longer than English) wraps,
@@ -382,14 +399,18 @@ void LoadDialog::showPreview()
     // of it, rather than running off the dialog's foot; the picture keeps
     // the floor's 4:3 and its middle.
     const int over = std::clamp(recap_->heightForWidth(recapAt_.width()) - recapAt_.height(), 0, pictureAt_.height() / 2);
+    // So do the lines over it where one needs a second row (a language
+    // longer than English).
+    const int pushed = placeHead();
     QRect picture = pictureAt_;
-    if (over > 0) {
-        const int thirds = (pictureAt_.height() - over) / 3;
+    if (over + pushed > 0) {
+        const int thirds = (pictureAt_.height() - over - pushed) / 3;
         picture.setSize(QSize(4 * thirds, 3 * thirds));
         picture.moveLeft(pictureAt_.center().x() - picture.width() / 2);
+        picture.moveTop(pictureAt_.top() + pushed);
     }
     picture_->setGeometry(picture);
-    recap_->setGeometry(recapAt_.adjusted(0, picture.height() - pictureAt_.height(), 0, 0));
+    recap_->setGeometry(recapAt_.adjusted(0, -over, 0, 0));
     update();  // the picture's frame
 
     // The room as the game will open it. Only the leprechaun's cell comes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <atomic>
 #include <optional>
 
@@ -65,6 +66,9 @@ private:
     void showHint();
     // The note as high as its words, the reason under it.
     void placeNote();
+    // The chapter, room and saved lines each as high as its words, one
+    // under the other: how much lower the last ends than laid out.
+    int placeHead();
     void addSaves(const QList<SaveEntry>& saves);
     void endListing();
 
@@ -84,6 +88,7 @@ private:
     // Where the picture and the story so far stand when the story is short.
     QRect pictureAt_, recapAt_;
     QRect noteAt_, reasonAt_;  // as laid out, for a note of one line
+    std::array<QRect, 3> headAt_;  // the chapter, room and saved lines, as laid out
     std::optional<QString> previewed_;  // the file the preview shows; empty name: none
     std::optional<StoryState> loaded_;
 };

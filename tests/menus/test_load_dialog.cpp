@@ -123,6 +123,25 @@ void damage(const QString& path, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+bool shownAndListed(LoadDialog& d)
+{
+    d.show();
+    return QTest::qWaitForWindowExposed(&d) && listed(d);
+}
+
+// The pseudo-language the build writes for the tests, each text longer
+// than its English, in force while it lives.
+struct LongerWords {
+    QTranslator translator;
+    LongerWords()
+    {
+        if (translator.load(QStringLiteral(BRAMBLE_PSEUDO_QM)))
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~LongerWords() { QCoreApplication::removeTranslator(&translator); }
+    bool installed() const { return !translator.isEmpty(); }
+};
+
 bool showsNothing(const LoadDialog& d)
 {
     return d.chapterLabel()->text().isEmpty() && d.roomLabel()->text().isEmpty() && d.savedLabel()->text().isEmpty() &&
@@ -297,14 +316,10 @@ private slots:
         LoadDialog english(dir.path());
         QVERIFY(listed(english));
         const QRect oneLine = english.noteLabel()->geometry();
-        QTranslator longer;
-        QVERIFY(longer.load(QStringLiteral(BRAMBLE_PSEUDO_QM)));
-        QCoreApplication::installTranslator(&longer);
-        const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        LongerWords longer;
+        QVERIFY(longer.installed());
         LoadDialog d(dir.path());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QVERIFY(listed(d));
+        QVERIFY(shownAndListed(d));
         const QLabel* note = d.noteLabel();
         QVERIFY2(note->fontMetrics().horizontalAdvance(note->text()) > note->width(), qPrintable(note->text()));
         QCOMPARE(note->geometry().topLeft(), oneLine.topLeft());
@@ -316,6 +331,40 @@ private slots:
         QVERIFY(note->geometry().bottom() < d.reasonLabel()->y());
         QCOMPARE(d.reasonLabel()->y() - note->geometry().bottom(),
                  english.reasonLabel()->y() - english.noteLabel()->geometry().bottom());
+    }
+
+    void longerHeadLinesWrapOverThePicture_data()
+    {
+        QTest::addColumn<int>("part");
+        for (int part = 1; part <= 4; ++part)
+            QTest::addRow("part %d", part) << part;
+    }
+    // In a language whose words are longer than English, a chapter, room or
+    // saved line that needs a second row wraps whole, the lines under it
+    // move down and the picture under them gives up that much room.
+    void longerHeadLinesWrapOverThePicture()
+    {
+        QFETCH(int, part);
+        QTemporaryDir dir;
+        StoryState story;
+        story.PlayerName = QStringLiteral("Wren");
+        story.CurrentPart = part;
+        writeFile(dir.filePath(SaveFileName(story.PlayerName)), EncodeSave(story));
+        LongerWords longer;
+        QVERIFY(longer.installed());
+        LoadDialog d(dir.path());
+        QVERIFY(shownAndListed(d));
+        clickFile(d, 0);
+        int bottom = 0;
+        for (const QLabel* line : {d.chapterLabel(), d.roomLabel(), d.savedLabel()}) {
+            const QRect drawn = line->fontMetrics().boundingRect(
+                line->rect(), int(line->alignment()) | (line->wordWrap() ? Qt::TextWordWrap : 0), line->text());
+            QVERIFY2(line->rect().contains(drawn), qPrintable(line->text()));
+            QVERIFY(line->y() >= bottom);
+            bottom = line->geometry().bottom();
+        }
+        QVERIFY(d.pictureLabel()->y() > bottom);
+        QVERIFY(d.pictureLabel()->geometry().bottom() < d.recapLabel()->y());
     }
 
     // The preview goes with the choice at once, from the mouse and the

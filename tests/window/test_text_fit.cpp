@@ -50,8 +50,9 @@ enum class Place {
     SideBar,
     // The title menu's three words, lit (their largest), across the menu.
     TitleWord,
-    // A chapter card's caption, in the chapter face at its number's size,
-    // across the card (the whole screen).
+    // A chapter card's captions, in the chapter face across the card (the
+    // whole screen): its number, and under it its name.
+    CardNumber,
     Card,
     // The line at the foot of the splash and the cards that says how to go
     // on: one line in the chapter face at 12 points, across the screen.
@@ -68,6 +69,8 @@ enum class Place {
     // was saved, the note over the empty picture and the reason under it,
     // and the story so far.
     LoadChapter,
+    // A chapter's name, in the chapter line as the load dialog writes it.
+    LoadChapterName,
     LoadRoom,
     LoadSaved,
     LoadNote,
@@ -106,6 +109,11 @@ const Where kWhere[] = {
     // The splash's window caption, never drawn.
     {"bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot", Place::Unboxed},
     {"ChapterCard", nullptr, Place::Card},
+    {"ChapterCard", nullptr, Place::LoadChapterName},
+    {"ChapterCard", "P a r t   I", Place::CardNumber},
+    {"ChapterCard", "P a r t   II", Place::CardNumber},
+    {"ChapterCard", "P a r t   III", Place::CardNumber},
+    {"ChapterCard", "P a r t   IV ", Place::CardNumber},
     {"bramble::IntroScene", nullptr, Place::IntroCaption},
     {"bramble::NewGameDialog", nullptr, Place::NewGameDialog},
     {"bramble::LoadDialog", nullptr, Place::LoadDialog},
@@ -183,18 +191,20 @@ const Where kWhere[] = {
     {"StorySoFar", nullptr, Place::LoadRecap},
 };
 
-std::optional<Place> PlaceOf(const CatalogueMessage& m)
+// Every place `m` shows in: its own rows where it has any, else its
+// context's.
+QList<Place> PlacesOf(const CatalogueMessage& m)
 {
-    std::optional<Place> place;
+    QList<Place> own, context;
     for (const Where& w : kWhere) {
         if (m.context != QLatin1String(w.context))
             continue;
         if (w.source && m.source == QString::fromUtf8(w.source))
-            return w.place;
+            own << w.place;
         if (!w.source)
-            place = w.place;
+            context << w.place;
     }
-    return place;
+    return own.isEmpty() ? context : own;
 }
 
 // What a string is measured in.
@@ -378,6 +388,7 @@ struct Windows {
             box.flags = Qt::AlignLeft;
             return box;
         }
+        case Place::CardNumber:
         case Place::Card:
         case Place::CardHint: {
             // The card plays over the whole screen, at the scale at which
@@ -385,7 +396,7 @@ struct Windows {
             const QSize screen = card->screen()->geometry().size();
             const double factor = FitScale(kSceneArea, screen).factor();
             Box box;
-            box.font = ChapterFont((place == Place::Card ? 36 : 12) * factor);
+            box.font = ChapterFont((place == Place::CardNumber ? 36 : place == Place::Card ? 27.75 : 12) * factor);
             box.width = screen.width();
             box.flags = Qt::AlignLeft;
             return box;
@@ -396,9 +407,17 @@ struct Windows {
         case Place::LoadDialog:
         case Place::AboutBox:
         case Place::OnscreenKeyboard: return std::nullopt;  // checked in its window
-        case Place::LoadChapter: return BoxOf(load->chapterLabel());
-        case Place::LoadRoom: return BoxOf(load->roomLabel());
-        case Place::LoadSaved: return BoxOf(load->savedLabel());
+        case Place::LoadChapter:
+        case Place::LoadChapterName:
+        case Place::LoadRoom:
+        case Place::LoadSaved: {
+            // Each grows down under its words, the picture giving up room.
+            Box box = BoxOf(place == Place::LoadRoom    ? load->roomLabel()
+                            : place == Place::LoadSaved ? load->savedLabel()
+                                                        : load->chapterLabel());
+            box.height = 0;
+            return box;
+        }
         case Place::LoadNote: {
             // It grows down under its words, and the reason with it.
             Box box = BoxOf(load->noteLabel());
@@ -435,6 +454,16 @@ struct Windows {
         return GameFont(10);
     }
 };
+
+// A chapter's name as the load dialog's chapter line has it, in `lang`,
+// with the widest of the parts' numerals.
+QString InChapterLine(const Language& lang, const QString& name)
+{
+    for (const CatalogueMessage& m : lang.catalogue.messages)
+        if (m.context == QLatin1String("bramble::LoadDialog") && m.source == QLatin1String("Part %1: %2"))
+            return lang.shown(m).value(0).arg(QStringLiteral("III"), name);
+    return name;
+}
 
 QString Named(const Language& language, const CatalogueMessage& m)
 {
@@ -495,7 +524,7 @@ private slots:
     {
         QStringList unknown;
         for (const CatalogueMessage& m : languages_.first().catalogue.messages)
-            if (!PlaceOf(m) && !unknown.contains(m.context))
+            if (PlacesOf(m).isEmpty() && !unknown.contains(m.context))
                 unknown << m.context;
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("contexts with no place in kWhere: ") + unknown.join(u", ")));
     }
@@ -514,17 +543,15 @@ private slots:
         const Language& lang = languages_[language];
         QStringList clipped;
         for (const CatalogueMessage& m : lang.catalogue.messages) {
-            const std::optional<Place> place = PlaceOf(m);
-            if (!place)
-                continue;  // everyContextHasItsPlace names it
+            for (const Place place : PlacesOf(m)) // none: everyContextHasItsPlace names it
             for (const QString& shown : lang.shown(m)) {
-                const QString text = Filled(shown);
-                const std::optional<Box> box = windows_->boxFor(*place, m, text);
+                const QString text = Filled(place == Place::LoadChapterName ? InChapterLine(lang, shown) : shown);
+                const std::optional<Box> box = windows_->boxFor(place, m, text);
                 if (!box)
                     break;
                 // A real language keeps to the talk box's two rows; the
                 // pseudo-language may grow it, as a longer language would.
-                if (*place == Place::TalkLine && lang.code != QLatin1String(kPseudoLanguage) &&
+                if (place == Place::TalkLine && lang.code != QLatin1String(kPseudoLanguage) &&
                     windows_->game.window.talkBox()->boxHeight() != windows_->madeTalk)
                     clipped << QStringLiteral("%1 needs more than the talk box's two rows").arg(Named(lang, m));
                 const QSize needed = Needed(*box, text);
@@ -621,14 +648,13 @@ private slots:
         const Language& lang = languages_[language];
         QStringList missing;
         for (const CatalogueMessage& m : lang.catalogue.messages) {
-            const std::optional<Place> place = PlaceOf(m);
-            if (!place)
-                continue;
-            const QFont face = windows_->faceOf(*place, m);
+            for (const Place place : PlacesOf(m)) {
+            const QFont face = windows_->faceOf(place, m);
             for (const QString& text : lang.shown(m))
                 if (const QString none = Missing(face, text); !none.isEmpty())
                     missing << QStringLiteral("%1: no glyph for %2 in %3")
                                    .arg(Named(lang, m), none, face.families().join(u", "));
+            }
         }
         for (const QString& line : missing)
             qWarning().noquote() << line;
