@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QWheelEvent>
 
 #include "interaction/actions.h"
@@ -144,6 +145,7 @@ void SideBar::retranslate()
     use_->setText(tr("Use"));
     //: The title of the side bar's frame round what the player carries (at most 16 characters).
     inventoryFrame_->setTitle(tr("Inventory"));
+    placeFrames();
     for (int k = 0; k < kItemSlots; ++k)
         itemPics_[slotOf(k)]->setAccessibleName(ItemLabel(k));
     //: A screen reader's name for the inventory's scroll bar.
@@ -176,6 +178,28 @@ void SideBar::tellKeys(const ActionBindings& bindings)
     use_->setToolTip(KeyTip(bindings, PlayerAction::Use));
 }
 
+void SideBar::placeFrames()
+{
+    // A title longer than its frame (a language longer than English) widens
+    // the frame, centred on the bar, as far as the bar's edges.
+    const auto place = [this](QGroupBox* frame, QRect made) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const int needs = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width() + 2 * label.left();
+        if (needs > made.width()) {
+            const int bar = scale_.px(kWidth);
+            made.setWidth(std::min(needs, bar));
+            made.moveLeft((bar - made.width()) / 2);
+        }
+        frame->setGeometry(made);
+    };
+    place(objectFrame_, scale_.rect(120, 1560, 1335, 1815));
+    place(inventoryFrame_, scale_.rect(120, 3480, 1335, 2415));
+}
+
 void SideBar::setScale(const Scale& scale)
 {
     scale_ = scale;
@@ -184,11 +208,10 @@ void SideBar::setScale(const Scale& scale)
         actions_[static_cast<std::size_t>(i)]->setFont(s.font(13.5));
         actions_[static_cast<std::size_t>(i)]->setGeometry(s.rect(120, 120 + 480 * i, 1335, 375));
     }
-    objectFrame_->setGeometry(s.rect(120, 1560, 1335, 1815));
+    placeFrames();
     currentItem_->setGeometry(s.rect(120, 240, 1065, 1065));
     use_->setFont(s.font(13.5));
     use_->setGeometry(s.rect(120, 1335, 1095, 360));
-    inventoryFrame_->setGeometry(s.rect(120, 3480, 1335, 2415));
     slots_->setGeometry(s.rect(90, 240, 990, kSlotAreaHeight));
     for (PictureButton* pic : itemPics_)
         pic->resize(s.size(kSlotHeight, kSlotHeight));

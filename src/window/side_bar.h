@@ -61,6 +61,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The frames where they were laid out, or wider for their titles.
+    void placeFrames();
+
     Session& session_;
     std::optional<ActionBindings> bindings_;  // as last told
     Scale scale_;
