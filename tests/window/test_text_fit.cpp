@@ -30,6 +30,8 @@
 #include "support/shown_game.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
+#include "window/preferences.h"
+#include "window/settings_window.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
 
@@ -579,6 +581,7 @@ private slots:
             {"load game", Place::LoadDialog},
             {"about", Place::AboutBox},
             {"keys on the screen", Place::OnscreenKeyboard},
+            {"settings", Place::Grows},
         };
         for (int i = 0; i < languages_.size(); ++i)
             for (const auto& [name, window] : windows)
@@ -624,6 +627,17 @@ private slots:
             NewGameDialog dialog;
             OnscreenKeyboard keys(dialog.findChild<QLineEdit*>());
             cut = Cut(&keys);
+            break;
+        }
+        case Place::Grows: {
+            // Laid out by Qt: it takes the size its words ask for.
+            Preferences choices{QString()};
+            SettingsWindow settings(choices, nullptr);
+            settings.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&settings));
+            cut = Cut(&settings);
+            if (settings.width() > settings.screen()->availableGeometry().width())
+                cut << QStringLiteral("the settings wider than the screen");
             break;
         }
         default: QFAIL("not a window");
