@@ -46,17 +46,21 @@ row() { printf '| %s | %s |\n' "$1" "$2"; }
 # paint, the picture a player sees first), the game and a bare 400 x 300
 # label in interleaved rounds.
 start_x 1280x1024
-: >"$tmp/game"; : >"$tmp/bare"
+: >"$tmp/game"; : >"$tmp/bare"; : >"$tmp/french"
 i=0
+# In English, and in French as the desktop's language (its catalogue and
+# Qt's own French loaded at the start).
 while [ $i -lt "$rounds" ]; do
-    "$watch" start "$build/src/bramblecap" 2>/dev/null >>"$tmp/game" || true
+    LANGUAGE=en "$watch" start "$build/src/bramblecap" 2>/dev/null >>"$tmp/game" || true
     "$watch" start "$bench/bare_window" 2>/dev/null >>"$tmp/bare" || true
+    LANGUAGE=fr "$watch" start "$build/src/bramblecap" 2>/dev/null >>"$tmp/french" || true
     i=$((i + 1))
 done
 column() { cut -d' ' -f"$2" "$tmp/$1" | median; }
 gmap=$(column game 1); bmap=$(column bare 1)
 gpaint=$(column game 2); bpaint=$(column bare 2)
 gkb=$(column game 3); bkb=$(column bare 3)
+fmap=$(column french 1); fpaint=$(column french 2); fkb=$(column french 3)
 ratio() { awk -v g="$1" -v b="$2" 'BEGIN { printf "%.2f", g / b }'; }
 
 # The logic and the room on screen (QtTest's own timing, offscreen).
@@ -183,6 +187,7 @@ row "---" "---"
 row "Start-up to the first window mapped, seen from another X client (median of $rounds)" "game $gmap ms, bare 400 x 300 label $bmap ms: $(ratio "$gmap" "$bmap") times"
 row "Start-up to the first picture, the first pixels drawn in that window (median of $rounds)" "game $gpaint ms, bare label $bpaint ms: $(ratio "$gpaint" "$bpaint") times"
 row "Peak memory at that moment" "game $gkb kB, bare label $bkb kB: $(ratio "$gkb" "$bkb") times"
+row "The same in French (LANGUAGE=fr): mapped, first picture, peak memory" "$fmap ms, $fpaint ms, $fkb kB"
 row "World build (all 17 rooms), offscreen" "$(echo "$world" | cut -d';' -f1)"
 row "Inventory refresh, world build included, offscreen" "$(echo "$world" | cut -d';' -f2)"
 row "Room change, painted, offscreen" "$(echo "$world" | cut -d';' -f3)"
