@@ -3280,6 +3280,12 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <extracomment>The on-screen keyboard&apos;s key that puts it away, the name typed: two letter keys wide.</extracomment>
         <translation>Fini</translation>
     </message>
+    <message>
+        <source>-</source>
+        <comment>letters beyond a to z</comment>
+        <extracomment>The on-screen keyboard&apos;s row of this language&apos;s own letters, those its names are written with beyond a to z, in lower case, at most ten (&quot;éèêëàâçîïô&quot;); anything but letters, as the English &quot;-&quot;, leaves the row out.</extracomment>
+        <translation>éèêëàâçîïô</translation>
+    </message>
 </context>
 <context>
     <name>bramble::PadControl</name>

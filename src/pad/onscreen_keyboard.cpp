@@ -20,6 +20,7 @@ namespace {
 // Letters first: the pointer begins on the top row.
 const char* const kRows[] = {"qwertyuiop", "asdfghjkl'", "zxcvbnm-.,", "1234567890"};
 constexpr int kColumns = 10;
+constexpr int kOwnRow = 4;  // the language's own letters, under the digits
 constexpr int kGap = 8;  // pixels between the box's window and the keys
 
 int keyCode(QChar c)
@@ -77,13 +78,25 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
             if (c.isLetter())
                 letters_ << key;
         }
-    shift_ = makeKey(QString(), 4, 0, 2);
+    // A name in French wants its é and ç: a row for the letters a language
+    // writes beyond a to z, made for the widest and filled by retranslate(),
+    // so a language chosen while the keys show brings its own.
+    for (int column = 0; column < kColumns; ++column) {
+        QPushButton* key = makeKey(QString(), kOwnRow, column, 1);
+        connect(key, &QPushButton::clicked, this, [this, key] {
+            type(Qt::Key_unknown, key->text());
+            setShifted(false);
+        });
+        ownLetters_ << key;
+    }
+    const int last = kOwnRow + 1;
+    shift_ = makeKey(QString(), last, 0, 2);
     connect(shift_, &QPushButton::clicked, this, [this] { setShifted(!shifted_); });
-    space_ = makeKey(QString(), 4, 2, 4);
+    space_ = makeKey(QString(), last, 2, 4);
     connect(space_, &QPushButton::clicked, this, [this] { type(Qt::Key_Space, QStringLiteral(" ")); });
-    rubOut_ = makeKey(QString(), 4, 6, 2);
+    rubOut_ = makeKey(QString(), last, 6, 2);
     connect(rubOut_, &QPushButton::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
-    done_ = makeKey(QString(), 4, 8, 2);
+    done_ = makeKey(QString(), last, 8, 2);
     connect(done_, &QPushButton::clicked, this, &QWidget::close);
     retranslate();
     setShifted(true);  // a name begins with a capital
@@ -109,6 +122,23 @@ void OnscreenKeyboard::retranslate()
     //: The on-screen keyboard's key that puts it away, the name typed:
     //: two letter keys wide.
     done_->setText(tr("Done"));
+
+    //: The on-screen keyboard's row of this language's own letters, those
+    //: its names are written with beyond a to z, in lower case, at most ten
+    //: ("éèêëàâçîïô"); anything but letters, as the English "-", leaves the
+    //: row out.
+    const QString own = tr("-", "letters beyond a to z");
+    QString letters;
+    for (const QChar c : own)
+        if (c.isLetter() && letters.size() < kColumns)
+            letters += c.toLower();
+    for (int column = 0; column < kColumns; ++column) {
+        QPushButton* key = ownLetters_[column];
+        const QString letter = column < letters.size() ? letters.mid(column, 1) : QString();
+        key->setText(shifted_ ? letter.toUpper() : letter);
+        key->setVisible(!letter.isEmpty());
+    }
+    adjustSize();
 }
 
 void OnscreenKeyboard::changeEvent(QEvent* event)
@@ -121,7 +151,7 @@ void OnscreenKeyboard::changeEvent(QEvent* event)
 QPushButton* OnscreenKeyboard::key(const QString& text) const
 {
     for (QPushButton* key : findChildren<QPushButton*>())
-        if (key->text().compare(text, Qt::CaseInsensitive) == 0)
+        if (!key->isHidden() && key->text().compare(text, Qt::CaseInsensitive) == 0)
             return key;
     return nullptr;
 }
@@ -139,7 +169,7 @@ void OnscreenKeyboard::type(int key, const QString& text)
 void OnscreenKeyboard::setShifted(bool on)
 {
     shifted_ = on;
-    for (QPushButton* key : letters_)
+    for (QPushButton* key : letters_ + ownLetters_)
         key->setText(on ? key->text().toUpper() : key->text().toLower());
 }
 

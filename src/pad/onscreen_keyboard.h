@@ -9,10 +9,11 @@ class QPushButton;
 namespace bramble {
 
 // Keys on the screen for a player with a pad and no keyboard: letters,
-// digits and a few marks, Shift, Space, a key that rubs out and Done. Each
-// key types into the text box as the real key would, so the box's own
-// rules (its length, its selection) hold; it opens with the box's text
-// chosen, so the first key replaces a name put there in advance. A small window of the box's own
+// digits and a few marks, the language's own letters (é, ç in French),
+// Shift, Space, a key that rubs out and Done. Each key types into the text
+// box as the real key would, so the box's own rules (its length, its
+// selection) hold; it opens with the box's text chosen, so the first key
+// replaces a name put there in advance. A small window of the box's own
 // window, beneath it where the screen has room, so a modal dialog still
 // lets it be clicked; it never takes the keyboard focus from the box.
 class OnscreenKeyboard : public QWidget {
@@ -45,6 +46,7 @@ private:
 
     QPointer<QLineEdit> into_;
     QList<QPushButton*> letters_;
+    QList<QPushButton*> ownLetters_;  // the language's own, hidden where it has none
     QPushButton* shift_ = nullptr;
     QPushButton* space_ = nullptr;
     QPushButton* rubOut_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "core/language.h"
 #include "core/random.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
@@ -619,18 +620,26 @@ private slots:
     // over: a capital first, Shift for another, a key that rubs out.
     void keysOnTheScreen_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("keys");  // none: the keys never open
         QTest::addColumn<QString>("name");
-        QTest::newRow("the name offered, kept") << QStringList{} << PadControl::offeredName();
-        QTest::newRow("typed over") << QStringList{"b", "o", "done"} << QStringLiteral("Bo");
+        QTest::newRow("the name offered, kept") << "en" << QStringList{} << PadControl::offeredName();
+        QTest::newRow("typed over") << "en" << QStringList{"b", "o", "done"} << QStringLiteral("Bo");
         QTest::newRow("rubbed out, spaced and shifted")
-            << QStringList{"b", "o", "rub out", "e", "space", "shift", "j", "4", "done"} << QStringLiteral("Be J4");
-        QTest::newRow("east puts the keys away") << QStringList{"z", "east"} << QStringLiteral("Z");
+            << "en" << QStringList{"b", "o", "rub out", "e", "space", "shift", "j", "4", "done"} << QStringLiteral("Be J4");
+        QTest::newRow("east puts the keys away") << "en" << QStringList{"z", "east"} << QStringLiteral("Z");
+        // A French name needs letters beyond a to z, capitals included.
+        QTest::newRow("French letters")
+            << "fr" << QStringList{"é", "l", "o", "ï", "s", "e", "espace", "maj", "ç", "a", "fini"}
+            << QStringLiteral("Éloïse Ça");
     }
     void keysOnTheScreen()
     {
+        QFETCH(QString, language);
         QFETCH(QStringList, keys);
         QFETCH(QString, name);
+        QVERIFY(UseLanguage(language));
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         Owner owner;  // the title menu the dialog opens from
         NewGameDialog dialog;
         Pad p;
