@@ -17,6 +17,7 @@
 #include "window/accessibility.h"
 #include "window/caption_bar.h"
 #include "window/comfort.h"
+#include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
@@ -142,7 +143,7 @@ void TitleMenu::tick()
     // clock, which costs a look at the time zone each time.
     const double now = clock_.SecondsSinceMidnight();
     random_.Reseed(now);
-    const int windowWidth = scale_.twips(frameGeometry().width());
+    const int windowWidth = scale_.twips(OuterPlace(this).width());
     QRegion dirty;
     for (int k = 0; k < 3; ++k) {
         random_.Reseed(now);

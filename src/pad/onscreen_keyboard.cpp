@@ -11,6 +11,7 @@
 
 #include "window/caption_bar.h"
 #include "window/comfort.h"
+#include "window/desktop.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -177,7 +178,7 @@ void OnscreenKeyboard::place()
 {
     // Beneath the box's window, else above it, else over its foot: always
     // on the screen, and the box itself in sight where there is room.
-    const QRect owner = into_->window()->frameGeometry();
+    const QRect owner = OuterPlace(into_->window());
     QScreen* screen = into_->screen() ? into_->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : owner;
     QRect place(QPoint(0, 0), size());
@@ -188,7 +189,7 @@ void OnscreenKeyboard::place()
         place.moveTop(owner.top() - kGap - height());
     else
         place.moveBottom(area.bottom());
-    move(place.topLeft());
+    setGeometry(place);  // frameless: its inside is all of it
 }
 
 void OnscreenKeyboard::keyPressEvent(QKeyEvent* event)

@@ -74,6 +74,16 @@ void ShowOverScreen(QWidget* window, const QRect& area)
     window->show();
 }
 
+QRect OuterPlace(const QRect& frame, const QRect& inside, bool frameless)
+{
+    return !frameless && frame.contains(inside) ? frame : inside;
+}
+
+QRect OuterPlace(const QWidget* window)
+{
+    return OuterPlace(window->frameGeometry(), window->geometry(), window->windowFlags() & Qt::FramelessWindowHint);
+}
+
 bool NoWindowManager()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -23,4 +23,13 @@ bool NoWindowManager();
 // window, the one way a window may cover a screen there.
 void ShowOverScreen(QWidget* window, const QRect& area);
 
+// Where a window stands on the screen, with the window manager's frame
+// where it has one. While a window manager is still framing a window that
+// has only just been mapped, Qt may read the frame half made (openbox's is
+// one pixel square at first) and keep that reading: a frame that does not
+// hold the window inside it is taken as no frame at all, and a window that
+// draws its own caption has none to begin with.
+QRect OuterPlace(const QWidget* window);
+QRect OuterPlace(const QRect& frame, const QRect& inside, bool frameless);
+
 }  // namespace bramble

@@ -50,9 +50,11 @@ protected:
 private:
     void centre()
     {
-        QRect place = frameGeometry();
-        place.moveCenter(asker_->frameGeometry().center());
-        move(place.topLeft());
+        // The box draws its own caption: its place is its inside, set as
+        // such, whatever Qt has made of a frame around it.
+        QRect place = geometry();
+        place.moveCenter(OuterPlace(asker_).center());
+        setGeometry(place);
     }
 
     QPointer<QWidget> asker_;  // the window the box stays over

@@ -5,6 +5,7 @@
 
 #include "support/modal.h"
 #include "window/caption_bar.h"
+#include "window/desktop.h"
 #include "window/message_box.h"
 
 using namespace bramble;
@@ -121,6 +122,30 @@ private slots:
         QCOMPARE(openedOver, QRect(100, 80, 640, 480).center());
         QCOMPARE(followed, askerCentre);
         QCOMPARE(kept, askerCentre);
+    }
+
+    // What a box centres on: the window with its frame. A window manager
+    // framing a window that has just been mapped may let Qt read its frame
+    // half made, one pixel square at the window's corner under openbox; a
+    // box centred on that opened over the dialog's corner.
+    void aWindowsPlaceWithItsFrame_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<QRect>("place");
+        const QRect inside(562, 402, 155, 218);
+        QTest::newRow("framed") << QRect(558, 380, 163, 244) << false << QRect(558, 380, 163, 244);
+        QTest::newRow("no frame yet") << inside << false << inside;
+        QTest::newRow("a frame half made") << QRect(562, 402, 1, 1) << false << inside;
+        QTest::newRow("a frame left elsewhere") << QRect(485, 293, 155, 218) << false << inside;
+        QTest::newRow("its own caption") << QRect(558, 380, 163, 244) << true << inside;
+    }
+    void aWindowsPlaceWithItsFrame()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(bool, frameless);
+        QFETCH(QRect, place);
+        QCOMPARE(OuterPlace(frame, QRect(562, 402, 155, 218), frameless), place);
     }
 
     // The two boxes written with a line feed and a carriage return between
