@@ -3541,18 +3541,33 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <name>bramble::TitleMenu</name>
     <message>
         <source>New Game</source>
-        <extracomment>The title menu&apos;s first word (N chooses it), drawn large in the window&apos;s middle. About 14 letters at most: the lit word is 24 points.</extracomment>
+        <extracomment>The title menu&apos;s first word, drawn large in the window&apos;s middle. About 14 letters at most: the lit word is 24 points.</extracomment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <extracomment>The title menu&apos;s second word (L chooses it). About 14 letters at most.</extracomment>
+        <extracomment>The title menu&apos;s second word. About 14 letters at most.</extracomment>
         <translation>Charger</translation>
     </message>
     <message>
         <source>Quit</source>
-        <extracomment>The title menu&apos;s third word (Q chooses it). About 14 letters at most.</extracomment>
+        <extracomment>The title menu&apos;s third word. About 14 letters at most.</extracomment>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The letter key that chooses the title menu&apos;s first word (&quot;New Game&quot;) at once: one letter, best that word&apos;s first. The three title menu keys must differ.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The letter key that chooses the title menu&apos;s second word (&quot;Load Game&quot;) at once: one letter, best that word&apos;s first.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <extracomment>The letter key that chooses the title menu&apos;s third word (&quot;Quit&quot;) at once: one letter, best that word&apos;s first.</extracomment>
+        <translation>Q</translation>
     </message>
     <message>
         <source>Title menu</source>

@@ -32,13 +32,27 @@ constexpr int kTops[3] = {240, 960, 1680};  // twips
 // 3930 twips wide (262 pixels at 96 dpi) and the lit word is drawn at 24
 // points, bold and italic: a word much past 14 letters overruns it.
 const char* const kWords[3] = {
-    //: The title menu's first word (N chooses it), drawn large in the
-    //: window's middle. About 14 letters at most: the lit word is 24 points.
+    //: The title menu's first word, drawn large in the window's middle.
+    //: About 14 letters at most: the lit word is 24 points.
     QT_TRANSLATE_NOOP("bramble::TitleMenu", "New Game"),
-    //: The title menu's second word (L chooses it). About 14 letters at most.
+    //: The title menu's second word. About 14 letters at most.
     QT_TRANSLATE_NOOP("bramble::TitleMenu", "Load Game"),
-    //: The title menu's third word (Q chooses it). About 14 letters at most.
+    //: The title menu's third word. About 14 letters at most.
     QT_TRANSLATE_NOOP("bramble::TitleMenu", "Quit"),
+};
+// The key that chooses each word at once: its word's first letter, in the
+// language the words are in, so that the key is the one the player reads.
+const char* const kKeys[3] = {
+    //: The letter key that chooses the title menu's first word ("New
+    //: Game") at once: one letter, best that word's first. The three
+    //: title menu keys must differ.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "N"),
+    //: The letter key that chooses the title menu's second word ("Load
+    //: Game") at once: one letter, best that word's first.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "L"),
+    //: The letter key that chooses the title menu's third word ("Quit") at
+    //: once: one letter, best that word's first.
+    QT_TRANSLATE_NOOP("bramble::TitleMenu", "Q"),
 };
 }  // namespace
 
@@ -105,8 +119,12 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
 
 void TitleMenu::retranslate()
 {
-    for (int k = 0; k < 3; ++k)
-        words_[static_cast<std::size_t>(k)].text = tr(kWords[k]);
+    for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        words_[i].text = tr(kWords[k]);
+        const QString key = tr(kKeys[k]).trimmed();
+        keys_[i] = key.isEmpty() ? QChar(QLatin1Char(kKeys[k][0])) : key.at(0).toUpper();
+    }
     //: What a screen reader calls the title window.
     setAccessibleName(tr("Title menu"));
 }
@@ -283,17 +301,27 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
         light(chosen_);
         choose(chosen_);
         break;
-    case Qt::Key_N:
-    case Qt::Key_L:
-    case Qt::Key_Q: {
-        const int index = event->key() == Qt::Key_N ? 0 : event->key() == Qt::Key_L ? 1 : 2;
-        light(index);
-        choose(index);
-        break;
-    }
     default:
-        elsewhere();
+        if (const int index = wordForKey(event); index >= 0) {
+            light(index);
+            choose(index);
+        } else {
+            elsewhere();
+        }
     }
+}
+
+int TitleMenu::wordForKey(const QKeyEvent* event) const
+{
+    // A letter's key code is its capital where Qt has one (Key_C, Key_Eacute);
+    // for other scripts the text typed tells the letter.
+    const QString typed = event->text().toUpper();
+    for (int k = 0; k < 3; ++k) {
+        const QChar key = keys_[static_cast<std::size_t>(k)];
+        if (event->key() == key.unicode() || (typed.size() == 1 && typed.at(0) == key))
+            return k;
+    }
+    return -1;
 }
 
 void TitleMenu::rescale()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QChar>
 #include <QColor>
 #include <QFont>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+
+class QKeyEvent;
 
 #include "window/click_targets.h"
 #include "window/player_actions.h"
@@ -23,8 +26,9 @@ struct GameState;
 //
 // At the keyboard the lit word is the chosen one, as a focused button is:
 // the arrows and Tab move the light, Enter and Space choose the word last
-// lit, N, L and Q choose their word at once. New Game is lit when the menu
-// opens, as a default button would be. Its words are the things to click in
+// lit, and each word's first letter chooses it at once (N, L and Q in
+// English, the language's own letters in another). New Game is lit when
+// the menu opens, as a default button would be. Its words are the things to click in
 // it: the pad, the keyboard and a screen reader find them as its parts.
 //
 // Read aloud, the menu says its three words as it shows, and then each word
@@ -90,12 +94,14 @@ private:
     void followCalm();
     void choose(int index);
     int wordAt(QPointF pos) const;
+    int wordForKey(const QKeyEvent* event) const;  // -1: no word's key
 
     GameState& state_;
     Clock& clock_;
     Random& random_;
     Scale scale_;
     std::array<Word, 3> words_{};
+    std::array<QChar, 3> keys_{};  // each word's letter key, a capital
     std::array<QStaticText, 3> shown_{};  // the words laid out once per face
     std::array<QRect, 3> ink_{};         // their glyphs, from each word's corner
     int pressed_ = -1;  // the word a press started on

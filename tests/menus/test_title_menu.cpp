@@ -168,26 +168,39 @@ private slots:
         QTest::addColumn<QString>("keys");  // what is pressed, one key a letter; "!" Enter, "_" Space
         QTest::addColumn<int>("lit");       // the word lit after them
         QTest::addColumn<int>("chosen");    // the word chosen; -1: none
-        QTest::newRow("nothing pressed: New Game lit") << "" << 0 << -1;
-        QTest::newRow("Enter: New Game") << "!" << 0 << 0;
-        QTest::newRow("Space: New Game") << "_" << 0 << 0;
-        QTest::newRow("Down, Down: Quit lit") << "dd" << 2 << -1;
-        QTest::newRow("Down round to New Game") << "ddd" << 0 << -1;
-        QTest::newRow("Up from New Game: Quit") << "u" << 2 << -1;
-        QTest::newRow("Right, Left: New Game") << "rl" << 0 << -1;
-        QTest::newRow("Tab, Enter: Load Game") << "t!" << 1 << 1;
-        QTest::newRow("Tab, Shift+Tab, Space: New Game") << "tb_" << 0 << 0;
-        QTest::newRow("Down, Space: Load Game") << "d_" << 1 << 1;
-        QTest::newRow("N") << "N" << 0 << 0;
-        QTest::newRow("L") << "L" << 1 << 1;
-        QTest::newRow("Q") << "Q" << 2 << 2;
-        QTest::newRow("Up, Enter: Quit") << "u!" << 2 << 2;
+        QTest::addColumn<QString>("language");  // "": English
+        QTest::newRow("nothing pressed: New Game lit") << "" << 0 << -1 << QString();
+        QTest::newRow("Enter: New Game") << "!" << 0 << 0 << QString();
+        QTest::newRow("Space: New Game") << "_" << 0 << 0 << QString();
+        QTest::newRow("Down, Down: Quit lit") << "dd" << 2 << -1 << QString();
+        QTest::newRow("Down round to New Game") << "ddd" << 0 << -1 << QString();
+        QTest::newRow("Up from New Game: Quit") << "u" << 2 << -1 << QString();
+        QTest::newRow("Right, Left: New Game") << "rl" << 0 << -1 << QString();
+        QTest::newRow("Tab, Enter: Load Game") << "t!" << 1 << 1 << QString();
+        QTest::newRow("Tab, Shift+Tab, Space: New Game") << "tb_" << 0 << 0 << QString();
+        QTest::newRow("Down, Space: Load Game") << "d_" << 1 << 1 << QString();
+        QTest::newRow("N") << "N" << 0 << 0 << QString();
+        QTest::newRow("L") << "L" << 1 << 1 << QString();
+        QTest::newRow("Q") << "Q" << 2 << 2 << QString();
+        QTest::newRow("Up, Enter: Quit") << "u!" << 2 << 2 << QString();
+        // In French each word's key is its own first letter: L loads no
+        // more, as "Charger" has none.
+        QTest::newRow("French: N, Nouvelle partie") << "N" << 0 << 0 << "fr";
+        QTest::newRow("French: C, Charger") << "C" << 1 << 1 << "fr";
+        QTest::newRow("French: L, nothing") << "L" << 0 << -1 << "fr";
+        QTest::newRow("French: Q, Quitter") << "Q" << 2 << 2 << "fr";
     }
     void keysLightAndChooseWords()
     {
         QFETCH(QString, keys);
         QFETCH(int, lit);
         QFETCH(int, chosen);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
         ActiveMenu m;
         QVERIFY(m.shown());
         TitleMenu& menu = m.menu;
@@ -216,7 +229,7 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QCOMPARE(menu.word(k).font.pointSizeF(), k == lit ? 24.0 : 18.0);
         const QStringList expected = chosen == 0 ? QStringList{QStringLiteral("New Game")}
-                                   : chosen == 2 ? QStringList{QStringLiteral("Quit?")}
+                                   : chosen == 2 ? QStringList{TitleMenu::tr("Quit?")}
                                                  : QStringList{};
         QCOMPARE(asked, expected);
         QCOMPARE(loads.count(), chosen == 1 ? 1 : 0);
