@@ -29,6 +29,7 @@
 #include "support/catalogues.h"
 #include "support/shown_game.h"
 #include "window/floor_view.h"
+#include "window/help_panel.h"
 #include "window/fonts.h"
 #include "window/preferences.h"
 #include "window/settings_window.h"
@@ -67,6 +68,9 @@ enum class Place {
     LoadDialog,
     AboutBox,
     OnscreenKeyboard,
+    // The help (F1) over the floor of the game as it opens: its table
+    // whole, its buttons in their row under it.
+    Help,
     // The load dialog's preview of a save: its chapter, its room, when it
     // was saved, the note over the empty picture and the reason under it,
     // and the story so far.
@@ -369,7 +373,7 @@ struct Windows {
 
     // The box `m`'s text is drawn in when it shows `text`, or nothing where
     // it has none.
-    std::optional<Box> boxFor(Place place, const CatalogueMessage& m, const QString& text = QString())
+    std::optional<Box> boxFor(Place place, const CatalogueMessage&, const QString& text = QString())
     {
         switch (place) {
         case Place::TalkLine: {
@@ -408,7 +412,8 @@ struct Windows {
         case Place::NewGameDialog:
         case Place::LoadDialog:
         case Place::AboutBox:
-        case Place::OnscreenKeyboard: return std::nullopt;  // checked in its window
+        case Place::OnscreenKeyboard:
+        case Place::Help: return std::nullopt;  // checked in its window
         case Place::LoadChapter:
         case Place::LoadChapterName:
         case Place::LoadRoom:
@@ -581,6 +586,7 @@ private slots:
             {"load game", Place::LoadDialog},
             {"about", Place::AboutBox},
             {"keys on the screen", Place::OnscreenKeyboard},
+            {"help", Place::Help},
             {"settings", Place::Grows},
         };
         for (int i = 0; i < languages_.size(); ++i)
@@ -627,6 +633,27 @@ private slots:
             NewGameDialog dialog;
             OnscreenKeyboard keys(dialog.findChild<QLineEdit*>());
             cut = Cut(&keys);
+            break;
+        }
+        case Place::Help: {
+            // Its words shrink where they must, to 6 points at the least,
+            // and then wrap: past that a language is too long for it.
+            ShownGame game(QSize(), [](GameState&) {});
+            QTest::keyClick(&game.window, Qt::Key_F1);
+            HelpPanel* help = game.window.help();
+            QTRY_VERIFY(help->isVisible());
+            const QRect floor(game.window.sideBar()->width(), 0, game.window.width() - game.window.sideBar()->width(),
+                              game.window.talkBox()->y());
+            if (!floor.contains(help->geometry()))
+                cut << QStringLiteral("the help reaches off the floor");
+            const QSize needs = help->wordWrap() ? QSize(help->width(), help->heightForWidth(help->width()))
+                                                 : help->sizeHint();
+            if (needs.width() > help->width() || needs.height() > help->height())
+                cut << QStringLiteral("the help's table needs %1x%2, has %3x%4")
+                           .arg(needs.width()).arg(needs.height()).arg(help->width()).arg(help->height());
+            if (help->font().pointSizeF() < 6 * game.window.scale().factor() - 0.01)
+                cut << QStringLiteral("the help's words smaller than 6 points");
+            cut << Cut(help);
             break;
         }
         case Place::Grows: {
