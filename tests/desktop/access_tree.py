@@ -187,7 +187,8 @@ for word in ("Look", "Take", "Interact", "Use", "Save Game"):
 talk = find(main, "panel", "Talk")
 check("the talk box holds two lines", talk is not None and talk.childCount == 3)
 check("the greeting is read from the lower line",
-      talk is not None and talk.getChildAtIndex(1).name.startswith("Pelwin: Welcome to Pelwin Maskel's Bramblecap"))
+      talk is not None and until(10, lambda: talk.getChildAtIndex(1).name.startswith(
+          "Pelwin: Welcome to Pelwin Maskel's Bramblecap")))
 
 # The first puzzle by presses alone; every line is told as it comes.
 heard.clear()
@@ -212,8 +213,11 @@ def going_on_until(heard_enough):
 
 need("pressing Go on lands the player in the haystack meadow",
      until(30, going_on_until(lambda: find(main, "panel", "The haystack meadow"))))
-check("the room's new name is told", any(e[0].startswith("object:property-change:accessible-name") and
-                                        e[2] == "The haystack meadow" for e in heard))
+# The new name is read over the bus as soon as it is set, and may be read
+# before the event that tells it has come through: heard within a deadline.
+check("the room's new name is told",
+      until(10, lambda: any(e[0].startswith("object:property-change:accessible-name") and
+                            e[2] == "The haystack meadow" for e in heard)))
 needle = ("object:state-changed:showing", "notification", "Pelwin: There you go,  one needle.   It might come in handy.")
 check("the needle's line is heard", until(30, going_on_until(lambda: needle in heard)))
 
