@@ -20,7 +20,7 @@ game=$!
 # opening pause is over.
 splash=$(wait_window "$splash_name")
 need "the splash shows" test -n "$splash"
-need "the splash covers the screen" covers "$splash" 0 0 1280 1024
+need "the splash covers the screen" until_true 5 covers "$splash" 0 0 1280 1024
 # Qt hands the pixels to an X server on the same machine through shared
 # memory, the server's own segment mapped into the game, unless the player
 # tells it otherwise; the game leaves that to the player.
@@ -31,8 +31,8 @@ xdotool mousemove 640 512 click --repeat 2 --delay 60 1
 # window manager to draw one.
 title=$(wait_window " ")
 need "the title menu shows" test -n "$title"
-need "the title menu has no caption text" has $title _NET_WM_NAME '= " "$'
-managed && need "the title menu can be closed" has $title _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_CLOSE
+need "the title menu has no caption text" until_true 5 has $title _NET_WM_NAME '= " "$'
+managed && need "the title menu can be closed" until_true 5 has $title _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_CLOSE
 
 # New Game: a caption of its own and no control from the window manager.
 # Asked to go on with nothing filled in, and then with a name but no
@@ -40,12 +40,12 @@ managed && need "the title menu can be closed" has $title _NET_WM_ALLOWED_ACTION
 click_in $title 130 28
 dialog=$(wait_window "New Game")
 need "New Game shows" test -n "$dialog"
-managed && need "New Game has no frame controls" has $dialog _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+managed && need "New Game has no frame controls" until_true 5 has $dialog _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
 xdotool key Return
 box=$(wait_window "No Name?")
 need "a message box shows with its title" test -n "$box"
 need "... over the middle of New Game" until_true 5 centred_on $box $dialog
-managed && need "the message box has no frame controls" has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+managed && need "the message box has no frame controls" until_true 5 has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
 close_control $box
 need "the message box's own close control closes it" wait_gone "No Name?"
 xdotool type --delay 20 "Frame"
@@ -63,7 +63,7 @@ need "Esc leaves New Game" wait_gone "New Game"
 xdotool key l
 load=$(wait_window "Load Game")
 need "Load Game shows" test -n "$load"
-managed && need "Load Game has no frame controls" has $load _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+managed && need "Load Game has no frame controls" until_true 5 has $load _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
 close_control $load
 need "Load Game's own close control closes it" wait_gone "Load Game"
 
@@ -97,7 +97,7 @@ need "the main window fills the screen" until_true 10 covers $main 0 0 1280 1024
 managed || { xdotool windowsize $main 640 480; until_true 10 covers $main 0 0 640 480; xdotool mousemove 320 240; }
 xdotool key F11
 need "F11 shows the game on the whole screen" until_true 10 covers $main 0 0 1280 1024
-managed && need "... as a full-screen window" has $main _NET_WM_STATE FULLSCREEN
+managed && need "... as a full-screen window" until_true 5 has $main _NET_WM_STATE FULLSCREEN
 xdotool key F11
 managed && need "F11 again leaves full screen" until_true 10 lacks $main _NET_WM_STATE FULLSCREEN
 need "... for the screen's available area" until_true 10 covers $main 0 0 1280 1024 -frame
@@ -112,7 +112,7 @@ need "... and keeps the choice" until_true 10 grep -q "scaleToFit=true" "$XDG_CO
 xdotool key ctrl+q
 box=$(wait_window "Confirm")
 need "Ctrl+Q asks first" test -n "$box"
-managed && need "the question has no frame controls" has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
+managed && need "the question has no frame controls" until_true 5 has $box _NET_FRAME_EXTENTS '= 0, 0, 0, 0'
 xdotool key Escape
 need "No keeps the game" wait_gone "Confirm"
 need "... and its window" shows "Pelwin's Bramblecap"
