@@ -3570,6 +3570,16 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
         <translation>Q</translation>
     </message>
     <message>
+        <source>Right-click: settings</source>
+        <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 7 points.</extracomment>
+        <translation>Clic droit&#xa0;: réglages</translation>
+    </message>
+    <message>
+        <source>%1 or right-click: settings</source>
+        <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: the settings&apos; key (%1, &quot;F9&quot;) or a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
+        <translation>%1 ou clic droit&#xa0;: réglages</translation>
+    </message>
+    <message>
         <source>Title menu</source>
         <extracomment>What a screen reader calls the title window.</extracomment>
         <translation>Écran titre</translation>

@@ -54,6 +54,12 @@ const char* const kKeys[3] = {
     //: once: one letter, best that word's first.
     QT_TRANSLATE_NOOP("bramble::TitleMenu", "Q"),
 };
+// As long as the splash waits before it says how to go on.
+constexpr int kHintAfterMs = 6000;
+constexpr double kHintPoints = 8;
+// Paler than the words' blue and small: readable on the black, its thin
+// strokes too, without calling as loud as the words.
+constexpr Bgr kHintColour = 0x00F0A0A0;
 }  // namespace
 
 int TitleLeft(int windowWidth, int labelWidth, bool hover, double jitter)
@@ -115,6 +121,62 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     tick();
     followCalm();
     connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &TitleMenu::followCalm);
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kHintAfterMs);
+    connect(&quiet_, &QTimer::timeout, this, &TitleMenu::showSettingsHint);
+}
+
+void TitleMenu::setBindings(const ActionBindings& bindings)
+{
+    bindings_ = bindings;
+    placeSettingsHint();
+}
+
+QString TitleMenu::settingsHint() const
+{
+    const QString keys = KeyList(bindings_, PlayerAction::Settings);
+    if (keys.isEmpty())
+        //: At the foot of the title menu, dim, once the player has left it
+        //: alone a while: a right-click opens the settings. One short line,
+        //: the title window's width (about 35 letters) at 7 points.
+        return tr("Right-click: settings");
+    //: At the foot of the title menu, dim, once the player has left it
+    //: alone a while: the settings' key (%1, "F9") or a right-click opens
+    //: the settings. One short line, the title window's width (about 35
+    //: letters) at 8 points.
+    return tr("%1 or right-click: settings").arg(keys);
+}
+
+QFont TitleMenu::settingsHintFont() const { return scale_.font(kHintPoints); }
+
+void TitleMenu::placeSettingsHint()
+{
+    // Centred at the foot, under the lowest word's line: it is never one
+    // of the words.
+    const QFontMetrics metrics(settingsHintFont());
+    const QString text = settingsHint();
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    const QRect was = hintPlace_;
+    hintPlace_ = QRect(QPoint((width() - size.width()) / 2, height() - size.height() - scale_.px(30)), size);
+    setAccessibleDescription(text);
+    if (hintShown_)
+        update(was.united(hintPlace_));
+}
+
+void TitleMenu::putOffSettingsHint()
+{
+    if (!hintShown_ && !leaving_ && isVisible())
+        quiet_.start();
+}
+
+void TitleMenu::showSettingsHint()
+{
+    if (hintShown_ || leaving_ || !isVisible())
+        return;
+    hintShown_ = true;
+    placeSettingsHint();
+    update(hintPlace_);
+    ReadAloud(settingsHint(), Heard::Screen);
 }
 
 void TitleMenu::retranslate()
@@ -127,6 +189,7 @@ void TitleMenu::retranslate()
     }
     //: What a screen reader calls the title window.
     setAccessibleName(tr("Title menu"));
+    placeSettingsHint();
 }
 
 void TitleMenu::changeEvent(QEvent* event)
@@ -210,6 +273,11 @@ void TitleMenu::paintEvent(QPaintEvent* event)
         p.setPen(words_[k].colour);
         p.drawStaticText(words_[k].place.topLeft(), shown_[k]);
     }
+    if (hintShown_ && event->rect().intersects(hintPlace_)) {
+        p.setFont(settingsHintFont());
+        p.setPen(FromBgr(kHintColour));
+        p.drawText(hintPlace_, Qt::AlignCenter, settingsHint());
+    }
 }
 
 int TitleMenu::wordAt(QPointF pos) const
@@ -244,6 +312,7 @@ void TitleMenu::showEvent(QShowEvent* event)
     for (int k = 0; k < 3; ++k)
         words << word((chosen_ + k) % 3).text;
     ReadAloud(words.join(QLatin1String(", ")), Heard::Screen);
+    quiet_.start();
 }
 
 void TitleMenu::mouseMoveEvent(QMouseEvent* event)
@@ -265,6 +334,7 @@ void TitleMenu::mouseMoveEvent(QMouseEvent* event)
 
 void TitleMenu::keyPressEvent(QKeyEvent* event)
 {
+    putOffSettingsHint();
     const auto light = [this](int index) {
         chosen_ = (index + 3) % 3;
         setHover(chosen_);
@@ -330,6 +400,7 @@ void TitleMenu::rescale()
     SetWindowScale(this, scale_);
     setFont(scale_.font(8));
     setFixedSize(scale_.size(3930, 2475));
+    placeSettingsHint();
     tick();  // the words take their faces at the new size
     update();
 }
@@ -346,6 +417,7 @@ bool TitleMenu::focusNextPrevChild(bool)
 
 void TitleMenu::mousePressEvent(QMouseEvent* event)
 {
+    putOffSettingsHint();
     pressed_ = event->button() == Qt::LeftButton ? wordAt(event->position()) : -1;
 }
 
@@ -389,6 +461,7 @@ void TitleMenu::leave()
 {
     leaving_ = true;
     timer_.stop();
+    quiet_.stop();
 }
 
 void TitleMenu::closeEvent(QCloseEvent* event)

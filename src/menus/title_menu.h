@@ -63,7 +63,16 @@ public:
     // Scale to fit switched while the menu shows: it takes the new size.
     void rescale();
     // The keys as the player has them: the settings' key is asked here too.
-    void setBindings(const ActionBindings& bindings) { bindings_ = bindings; }
+    void setBindings(const ActionBindings& bindings);
+
+    // Once the menu has been left alone a while, a dim line at its foot says
+    // how to open the settings, where the language is chosen: a player new
+    // to the game finds them before it starts. A key or a click puts it off.
+    QString settingsHint() const;
+    bool settingsHintShown() const { return hintShown_; }
+    QRect settingsHintPlace() const { return hintPlace_; }
+    QFont settingsHintFont() const;
+    QTimer* quietTimer() { return &quiet_; }
 
     int paintedParts() const override { return 3; }
     QRect partPlace(int part) const override { return word(part).place; }
@@ -95,6 +104,9 @@ private:
     void choose(int index);
     int wordAt(QPointF pos) const;
     int wordForKey(const QKeyEvent* event) const;  // -1: no word's key
+    void showSettingsHint();
+    void putOffSettingsHint();  // the player did something: the wait starts again
+    void placeSettingsHint();
 
     GameState& state_;
     Clock& clock_;
@@ -112,6 +124,9 @@ private:
     bool leaving_ = false;
     int heard_ = -1;  // the lit word last read aloud
     ActionBindings bindings_;
+    QTimer quiet_;  // how long the menu has been left alone
+    bool hintShown_ = false;
+    QRect hintPlace_;
 };
 
 // The title menu's formulas, apart from the widgets so tests can check them.

@@ -412,6 +412,89 @@ private slots:
         QCOMPARE(menu.word(2).text, QStringLiteral("Quit"));
     }
 
+    // Left alone a while, the menu says at its foot, dim but readable, how
+    // to open the settings (where the language is chosen): by the player's
+    // own key or a right-click, in the menu's language. A key pressed
+    // meanwhile starts the wait again; a menu left for a game says nothing.
+    void aQuietMenuPointsToTheSettings_data()
+    {
+        QTest::addColumn<QString>("language");  // "": English
+        QTest::addColumn<int>("settingsKey");   // 0: the table's
+        QTest::addColumn<QString>("pressed");   // keys pressed first ("d": Down)
+        QTest::addColumn<bool>("leaves");       // the menu is left for a game first
+        QTest::addColumn<QString>("hint");      // empty: none shows
+        QTest::newRow("left alone") << QString() << 0 << QString() << false << "F9 or right-click: settings";
+        QTest::newRow("in French") << "fr" << 0 << QString() << false << QStringLiteral("F9 ou clic droit\u00a0: réglages");
+        QTest::newRow("the player's own key") << QString() << int(Qt::Key_F5) << QString() << false
+                                              << "F5 or right-click: settings";
+        QTest::newRow("a key pressed puts it off") << QString() << 0 << "d" << false << "F9 or right-click: settings";
+        QTest::newRow("left for a game") << QString() << 0 << QString() << true << QString();
+    }
+    void aQuietMenuPointsToTheSettings()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, settingsKey);
+        QFETCH(QString, pressed);
+        QFETCH(bool, leaves);
+        QFETCH(QString, hint);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        ActiveMenu m;
+        TitleMenu& menu = m.menu;
+        if (settingsKey) {
+            ActionBindings keys;
+            QVERIFY(!keys.bind(PlayerAction::Settings, QKeyCombination(Qt::Key(settingsKey))));
+            menu.setBindings(keys);
+        }
+        QVERIFY(m.shown());
+        QTimer* quiet = menu.quietTimer();
+        QVERIFY(quiet->isActive());
+        QCOMPARE(quiet->interval(), 6000);
+        const QRect foot(0, menu.word(2).place.bottom() + 1, menu.width(), menu.height() - menu.word(2).place.bottom() - 1);
+        const auto lit = [&] {
+            const QImage shown = menu.grab(foot).toImage();
+            int pixels = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    pixels += qGray(shown.pixel(x, y)) > 40;
+            return pixels;
+        };
+        QCOMPARE(lit(), 0);
+        for (QChar c : pressed) {
+            // Pressed, the wait starts again from the key.
+            quiet->stop();
+            QTest::keyClick(&menu, c == u'd' ? Qt::Key_Down : Qt::Key(c.unicode()));
+            QVERIFY(quiet->isActive());
+            QCOMPARE(menu.settingsHintShown(), false);
+        }
+        if (leaves)
+            menu.leave();
+        // The wait's end, without its six seconds.
+        QMetaObject::invokeMethod(quiet, "timeout");
+        QCOMPARE(menu.settingsHintShown(), !hint.isEmpty());
+        if (hint.isEmpty()) {
+            QCOMPARE(lit(), 0);
+            return;
+        }
+        QCOMPARE(menu.settingsHint(), hint);
+        QCOMPARE(menu.accessibleDescription(), hint);
+        // Whole in the window, under the words, and drawn there.
+        QVERIFY(menu.rect().contains(menu.settingsHintPlace()));
+        QVERIFY(foot.contains(menu.settingsHintPlace()));
+        QVERIFY2(lit() > 20, qPrintable(QString::number(lit())));
+        const QImage drawn = menu.grab(menu.settingsHintPlace()).toImage();
+        QColor brightest = Qt::black;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qGray(drawn.pixel(x, y)) > qGray(brightest.rgb()))
+                    brightest = drawn.pixelColor(x, y);
+        const Bgr ink = Bgr(brightest.blue()) << 16 | Bgr(brightest.green()) << 8 | Bgr(brightest.red());
+        QVERIFY2(ContrastRatio(ink, 0) >= kReadableRatio, qPrintable(brightest.name()));
+    }
+
     // Last: closing the menu ends the program at once, by the window
     // system's close control or by Ctrl+Q, which stands in for it where no
     // window manager draws one.

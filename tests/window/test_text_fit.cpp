@@ -53,6 +53,9 @@ enum class Place {
     SideBar,
     // The title menu's three words, lit (their largest), across the menu.
     TitleWord,
+    // The dim line at the title menu's foot that points to the settings:
+    // one line across the title window.
+    TitleHint,
     // A chapter card's captions, in the chapter face across the card (the
     // whole screen): its number, and under it its name.
     CardNumber,
@@ -111,6 +114,8 @@ const Where kWhere[] = {
     {"RoomName", nullptr, Place::LoadRoom},
     {"bramble::SideBar", nullptr, Place::SideBar},
     {"bramble::TitleMenu", nullptr, Place::TitleWord},
+    {"bramble::TitleMenu", "Right-click: settings", Place::TitleHint},
+    {"bramble::TitleMenu", "%1 or right-click: settings", Place::TitleHint},
     {"bramble::StartupScene", nullptr, Place::CardHint},
     // The splash's window caption, never drawn.
     {"bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot", Place::Unboxed},
@@ -390,6 +395,13 @@ struct Windows {
             title->tick();
             Box box;
             box.font = title->word(0).font;
+            box.width = title->width();
+            box.flags = Qt::AlignLeft;
+            return box;
+        }
+        case Place::TitleHint: {
+            Box box;
+            box.font = title->settingsHintFont();
             box.width = title->width();
             box.flags = Qt::AlignLeft;
             return box;
