@@ -24,6 +24,14 @@ void moveOver(QWidget* widget, QPoint pos)
     QApplication::sendEvent(widget, &move);
 }
 
+// The game's words in `language` ("": English, as the tests run) for as
+// long as `translator` lives.
+bool Speak(const QString& language, QTranslator& translator)
+{
+    return language.isEmpty() || (translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)) &&
+                                  QCoreApplication::installTranslator(&translator));
+}
+
 // A title menu on the screen with the keyboard.
 struct ActiveMenu {
     GameState g;
@@ -197,10 +205,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, language);
         QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
+        QVERIFY(Speak(language, translator));
         ActiveMenu m;
         QVERIFY(m.shown());
         TitleMenu& menu = m.menu;
@@ -438,10 +443,7 @@ private slots:
         QFETCH(bool, leaves);
         QFETCH(QString, hint);
         QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
+        QVERIFY(Speak(language, translator));
         ActiveMenu m;
         TitleMenu& menu = m.menu;
         if (settingsKey) {
