@@ -1,6 +1,9 @@
 #include "window/comfort.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +18,24 @@ namespace bramble {
 namespace {
 Comfort comfort;
 constexpr Bgr kTalkBackground = 0;  // the talk box and the log are black
+
+// The application's style, with each square and round as high as the
+// capitals of the text beside it wherever that is higher.
+class GrowingIndicators : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int made = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return widget ? std::max(made, widget->fontMetrics().ascent()) : made;
+        default: return made;
+        }
+    }
+};
 }  // namespace
 
 const Comfort& Comforts() { return comfort; }
@@ -72,6 +93,16 @@ Scale DialogScale(const QWidget* parent, QSize body)
         factor = std::max(window.factor(), std::min(factor, fits));
     }
     return Scale(factor);
+}
+
+void GrowWithText(QWidget* box)
+{
+    static QPointer<GrowingIndicators> style;
+    if (!style) {
+        style = new GrowingIndicators;
+        style->setParent(qApp);  // one for every box, gone with the program
+    }
+    box->setStyle(style);
 }
 
 }  // namespace bramble

@@ -55,4 +55,10 @@ QFont TextFont(Scale scale, double points, bool bold = false, bool italic = fals
 // (none: any) still lies whole on the screen.
 Scale DialogScale(const QWidget* parent, QSize body = QSize());
 
+// Gives `box` (a tick box or a round button) a square or round that grows
+// with its text: the style's own, drawn as high as its letters where they
+// are larger than it was made for, so a larger text size makes it easier
+// to see and to hit too. At the made sizes it is the style's as ever.
+void GrowWithText(QWidget* box);
+
 }  // namespace bramble

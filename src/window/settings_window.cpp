@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/language.h"
+#include "window/comfort.h"
 #include "window/preferences.h"
 #include "window/scale.h"
 
@@ -64,6 +65,7 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     Preferences* const choices = &preferences_;
     auto tick = [this, layout, choices](void (Preferences::*set)(bool)) {
         auto* box = new QCheckBox(this);
+        GrowWithText(box);
         connect(box, &QCheckBox::toggled, this, [choices, set](bool on) { (choices->*set)(on); });
         // As wide as its words: a click anywhere on it, the pad's in its
         // middle too, ticks it.

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -310,6 +311,19 @@ private slots:
         }
         for (QLabel* label : s.findChildren<QLabel*>())
             QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
+        // Each tick box's square is as high as its letters, the style's own
+        // at the made size, and whole in the box.
+        const int made = QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight);
+        for (QCheckBox* box : s.findChildren<QCheckBox*>()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY2(square.height() >= std::max(made, box->fontMetrics().ascent()),
+                     qPrintable(QStringLiteral("%1: %2 high").arg(box->text()).arg(square.height())));
+            if (size == 100)
+                QCOMPARE(square.height(), made);
+            QVERIFY(box->rect().contains(square));
+        }
         // Every action's row and its keys, at full width.
         QTreeWidget* keys = s.keys();
         const QFontMetrics metrics(keys->font());
