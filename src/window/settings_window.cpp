@@ -318,6 +318,28 @@ void SettingsWindow::takeKey(QKeyCombination key)
     listKeys();
 }
 
+void SettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The keys of the choices this window shows tick their boxes here, as
+    // they would in the game behind it; the settings' own key puts it away.
+    // A key being chosen never gets this far.
+    const std::optional<PlayerAction> action = bindings_.forKey(event->keyCombination());
+    QCheckBox* box = !action                                 ? nullptr
+                   : *action == PlayerAction::ReadAloud      ? readAloud_
+                   : *action == PlayerAction::ScaleToFit     ? scaleToFit_
+                   : *action == PlayerAction::FullScreen     ? fullScreen_
+                                                             : nullptr;
+    if (box) {
+        box->click();
+        return;
+    }
+    if (action == PlayerAction::Settings) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != keys_)

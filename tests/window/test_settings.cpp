@@ -202,6 +202,46 @@ private slots:
         QVERIFY((rate ? s.rate() : s.textSize())->text().endsWith(QStringLiteral(" %1 %").arg(end)));
     }
 
+    // The game's keys for the choices the window shows tick their boxes
+    // while it is open, on the list of keys too; the settings' own key puts
+    // the window away.
+    void theGamesKeysWorkHere_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onTheList");  // the list of keys has the focus
+        QTest::addColumn<QString>("ticked");  // the box ticked; empty: none
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("F2: read aloud") << int(Qt::Key_F2) << false << "read" << false;
+        QTest::newRow("F10: scale to fit") << int(Qt::Key_F10) << false << "fit" << false;
+        QTest::newRow("F11: full screen") << int(Qt::Key_F11) << false << "full" << false;
+        QTest::newRow("F11 on the list of keys") << int(Qt::Key_F11) << true << "full" << false;
+        QTest::newRow("F9: away") << int(Qt::Key_F9) << false << QString() << true;
+        QTest::newRow("L: nothing") << int(Qt::Key_L) << false << QString() << false;
+    }
+    void theGamesKeysWorkHere()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onTheList);
+        QFETCH(QString, ticked);
+        QFETCH(bool, closes);
+        Preferences choices{QString()};
+        SettingsWindow s(choices, nullptr);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QWidget* focus = onTheList ? static_cast<QWidget*>(s.keys()) : s.scaleToFit();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key));
+        QCOMPARE(choices.readAloud(), ticked == QLatin1String("read"));
+        QCOMPARE(choices.scaleToFit(), ticked == QLatin1String("fit"));
+        QCOMPARE(choices.fullScreen(), ticked == QLatin1String("full"));
+        // The boxes show what is chosen.
+        QCOMPARE(s.readAloud()->isChecked(), choices.readAloud());
+        QCOMPARE(s.scaleToFit()->isChecked(), choices.scaleToFit());
+        QCOMPARE(s.fullScreen()->isChecked(), choices.fullScreen());
+        QCOMPARE(s.isVisible(), !closes);
+        QVERIFY(!s.choosingKeyFor());
+    }
+
     // Keys chosen in the window: a free key acts in the game at once, a key
     // another action has is refused with the reason (Escape too, which
     // ends the choosing but not the window), and the defaults come back.
