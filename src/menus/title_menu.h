@@ -77,6 +77,7 @@ public:
     int paintedParts() const override { return 3; }
     QRect partPlace(int part) const override { return word(part).place; }
     QString partName(int part) const override { return word(part).text; }
+    QString partKey(int part) const override { return keys_[static_cast<std::size_t>(part % 3)]; }
 
 signals:
     void newGameStarted();

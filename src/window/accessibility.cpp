@@ -155,6 +155,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Accelerator)
+            return key();
         return t == QAccessible::Name ? TargetName(target()) : QString();
     }
     QRect rect() const override { return TargetRect(target()); }
@@ -178,12 +180,21 @@ public:
         if (name == pressName() && owner())
             press(owner(), part_);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        const QString k = key();
+        return name == pressName() && !k.isEmpty() ? QStringList{k} : QStringList{};
+    }
 
     int part() const { return part_; }
 
 private:
     ClickTarget target() const { return ClickTarget{owner(), part_, {}}; }
+    QString key() const
+    {
+        const auto* painted = dynamic_cast<const PaintedParts*>(owner());
+        return painted ? painted->partKey(part_) : QString();
+    }
 
     int part_;
 };

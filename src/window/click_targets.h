@@ -24,6 +24,9 @@ public:
     // Where part k stands, in the widget's pixels, and what it says.
     virtual QRect partPlace(int part) const = 0;
     virtual QString partName(int part) const = 0;
+    // The key that chooses part k at once, where one does ("N"), as a
+    // screen reader tells it beside the part's name.
+    virtual QString partKey(int /*part*/) const { return {}; }
 
 protected:
     ~PaintedParts() = default;

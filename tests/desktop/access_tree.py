@@ -139,6 +139,8 @@ need("the title menu shows", menu is not None)
 words = [find(menu, "push button", w) for w in ("New Game", "Load Game", "Quit")]
 need("the title's words are three buttons", all(words))
 check("each word has a press", all("Press" in actions(w) for w in words))
+check("each word tells the key that chooses it",
+      [w.queryAction().getKeyBinding(actions(w).index("Press")) for w in words] == ["N", "L", "Q"])
 check("New Game is focused as the menu opens", words[0].getState().contains(pyatspi.STATE_FOCUSED))
 
 # New Game, pressed: the dialog, its name field named by its question.

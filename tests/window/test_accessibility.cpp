@@ -372,15 +372,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
         QCOMPARE(face->childCount(), 3);
-        QStringList words;
+        QStringList words, keys;
         for (int i = 0; i < 3; ++i) {
             words << face->child(i)->text(QAccessible::Name);
+            // The key that chooses it, told beside its name.
+            keys << face->child(i)->text(QAccessible::Accelerator);
+            QCOMPARE(face->child(i)->actionInterface()->keyBindingsForAction(
+                         QAccessibleActionInterface::pressAction()),
+                     QStringList{keys.last()});
             QCOMPARE(face->child(i)->role(), QAccessible::Button);
             QVERIFY(canPress(face->child(i)));
             QVERIFY(QRect(menu.mapToGlobal(menu.word(i).place.topLeft()), menu.word(i).place.size())
                         .contains(face->child(i)->rect().center()));
         }
         QCOMPARE(words, QStringList({"New Game", "Load Game", "Quit"}));
+        QCOMPARE(keys, QStringList({"N", "L", "Q"}));
         QVERIFY(face->child(0)->state().focused);
         QTest::keyClick(&menu, Qt::Key_Down);
         QVERIFY(!face->child(0)->state().focused);
