@@ -24,12 +24,20 @@ start_x none
 $launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus=$!
 trap 'kill $bus 2>/dev/null; cleanup' EXIT
+# The reader listens before the game starts. Qt asks which events are
+# listened for as it joins the bus, and only then hears of new listeners:
+# a listener that came in between would hear nothing.
+/usr/bin/python3 "$here/access_tree.py" "$work/listening" &
+reader=$!
+trap 'kill $reader $bus 2>/dev/null; cleanup' EXIT
+until_true 30 test -e "$work/listening" || { echo "access: the reader did not start listening"; exit 1; }
 # Qt speaks to the bus once a reader is said to be on; no reader runs here.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >"$work/game.log" 2>&1 &
 game=$!
 
-/usr/bin/python3 "$here/access_tree.py"
+wait $reader
 read=$?
+reader=
 if until_true 20 ended $game; then
     game=
     check "the game ends cleanly, every face it made gone with it (exit $status)" test $status -eq 0

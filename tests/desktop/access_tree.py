@@ -4,7 +4,8 @@ the first puzzle played by presses alone while the talk lines are heard as
 they come. The splash, the dream and the card, which have nothing to read,
 are passed with the mouse (xdotool), as frames.sh passes them.
 
-   access_tree.py   (run by access.sh, on its X server and buses)
+   access_tree.py LISTENING   (run by access.sh, on its X server and buses;
+                               LISTENING is made once it listens)
 """
 
 import subprocess
@@ -127,6 +128,9 @@ def listen(event):
 
 for kind in ("object:state-changed:showing", "object:property-change:accessible-name", "focus:"):
     pyatspi.Registry.registerEventListener(listen, kind)
+# Listening: the game may start (access.sh waits for this file).
+pump(0.2)
+open(sys.argv[1], "w").close()
 
 need("the game is on the accessibility bus", until(30, game))
 
