@@ -3570,6 +3570,11 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
         <translation>Q</translation>
     </message>
     <message>
+        <source>%1, %2 or right-click: settings</source>
+        <extracomment>At the foot of the title menu, dim, once the player has left it alone a while, with a game pad plugged in: the settings&apos; key (%1, &quot;F9&quot;), the pad&apos;s button (%2, &quot;Back&quot;) or a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
+        <translation>%1, %2 ou clic droit&#xa0;: réglages</translation>
+    </message>
+    <message>
         <source>Right-click: settings</source>
         <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 7 points.</extracomment>
         <translation>Clic droit&#xa0;: réglages</translation>

@@ -104,6 +104,8 @@ void GameApp::start()
     connect(title_, &TitleMenu::loadGameRequested, this, &GameApp::loadGame);
     connect(title_, &TitleMenu::settingsRequested, this, &GameApp::openSettings);
     title_->setBindings(bindings());
+    title_->setPadPlugged(pad_.connected() > 0);
+    connect(&pad_, &Gamepad::plugged, title_, [this](int count) { title_->setPadPlugged(count > 0); });
     CentreOnScreen(title_);
     title_->show();
 }

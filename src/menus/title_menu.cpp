@@ -132,9 +132,24 @@ void TitleMenu::setBindings(const ActionBindings& bindings)
     placeSettingsHint();
 }
 
+void TitleMenu::setPadPlugged(bool plugged)
+{
+    padPlugged_ = plugged;
+    placeSettingsHint();
+}
+
 QString TitleMenu::settingsHint() const
 {
     const QString keys = KeyList(bindings_, PlayerAction::Settings);
+    // At the title the pad's help button opens the settings: there is no help.
+    const std::vector<PadButton> pad = bindings_.pad(PlayerAction::Help);
+    if (padPlugged_ && !pad.empty() && !keys.isEmpty())
+        //: At the foot of the title menu, dim, once the player has left it
+        //: alone a while, with a game pad plugged in: the settings' key (%1,
+        //: "F9"), the pad's button (%2, "Back") or a right-click opens the
+        //: settings. One short line, the title window's width (about 35
+        //: letters) at 8 points.
+        return tr("%1, %2 or right-click: settings").arg(keys, PadName(pad.front()));
     if (keys.isEmpty())
         //: At the foot of the title menu, dim, once the player has left it
         //: alone a while: a right-click opens the settings. One short line,

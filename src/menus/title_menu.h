@@ -69,6 +69,8 @@ public:
     // how to open the settings, where the language is chosen: a player new
     // to the game finds them before it starts. A key or a click puts it off.
     QString settingsHint() const;
+    // With a pad plugged in, the line names the pad's button too.
+    void setPadPlugged(bool plugged);
     bool settingsHintShown() const { return hintShown_; }
     QRect settingsHintPlace() const { return hintPlace_; }
     QFont settingsHintFont() const;
@@ -127,6 +129,7 @@ private:
     ActionBindings bindings_;
     QTimer quiet_;  // how long the menu has been left alone
     bool hintShown_ = false;
+    bool padPlugged_ = false;
     QRect hintPlace_;
 };
 

@@ -427,13 +427,18 @@ private slots:
         QTest::addColumn<int>("settingsKey");   // 0: the table's
         QTest::addColumn<QString>("pressed");   // keys pressed first ("d": Down)
         QTest::addColumn<bool>("leaves");       // the menu is left for a game first
+        QTest::addColumn<bool>("pad");          // a pad is plugged in
         QTest::addColumn<QString>("hint");      // empty: none shows
-        QTest::newRow("left alone") << QString() << 0 << QString() << false << "F9 or right-click: settings";
-        QTest::newRow("in French") << "fr" << 0 << QString() << false << QStringLiteral("F9 ou clic droit\u00a0: réglages");
-        QTest::newRow("the player's own key") << QString() << int(Qt::Key_F5) << QString() << false
+        QTest::newRow("left alone") << QString() << 0 << QString() << false << false << "F9 or right-click: settings";
+        QTest::newRow("in French") << "fr" << 0 << QString() << false << false
+                                   << QStringLiteral("F9 ou clic droit\u00a0: réglages");
+        QTest::newRow("the player's own key") << QString() << int(Qt::Key_F5) << QString() << false << false
                                               << "F5 or right-click: settings";
-        QTest::newRow("a key pressed puts it off") << QString() << 0 << "d" << false << "F9 or right-click: settings";
-        QTest::newRow("left for a game") << QString() << 0 << QString() << true << QString();
+        QTest::newRow("a pad plugged in") << QString() << 0 << QString() << false << true
+                                          << "F9, Back or right-click: settings";
+        QTest::newRow("a key pressed puts it off")
+            << QString() << 0 << "d" << false << false << "F9 or right-click: settings";
+        QTest::newRow("left for a game") << QString() << 0 << QString() << true << false << QString();
     }
     void aQuietMenuPointsToTheSettings()
     {
@@ -441,6 +446,7 @@ private slots:
         QFETCH(int, settingsKey);
         QFETCH(QString, pressed);
         QFETCH(bool, leaves);
+        QFETCH(bool, pad);
         QFETCH(QString, hint);
         QTranslator translator;
         QVERIFY(Speak(language, translator));
@@ -451,6 +457,7 @@ private slots:
             QVERIFY(!keys.bind(PlayerAction::Settings, QKeyCombination(Qt::Key(settingsKey))));
             menu.setBindings(keys);
         }
+        menu.setPadPlugged(pad);
         QVERIFY(m.shown());
         QTimer* quiet = menu.quietTimer();
         QVERIFY(quiet->isActive());

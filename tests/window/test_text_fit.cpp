@@ -116,6 +116,7 @@ const Where kWhere[] = {
     {"bramble::TitleMenu", nullptr, Place::TitleWord},
     {"bramble::TitleMenu", "Right-click: settings", Place::TitleHint},
     {"bramble::TitleMenu", "%1 or right-click: settings", Place::TitleHint},
+    {"bramble::TitleMenu", "%1, %2 or right-click: settings", Place::TitleHint},
     {"bramble::StartupScene", nullptr, Place::CardHint},
     // The splash's window caption, never drawn.
     {"bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot", Place::Unboxed},
