@@ -3576,7 +3576,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     </message>
     <message>
         <source>Right-click: settings</source>
-        <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 7 points.</extracomment>
+        <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
         <translation>Clic droit&#xa0;: réglages</translation>
     </message>
     <message>

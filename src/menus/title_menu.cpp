@@ -153,7 +153,7 @@ QString TitleMenu::settingsHint() const
     if (keys.isEmpty())
         //: At the foot of the title menu, dim, once the player has left it
         //: alone a while: a right-click opens the settings. One short line,
-        //: the title window's width (about 35 letters) at 7 points.
+        //: the title window's width (about 35 letters) at 8 points.
         return tr("Right-click: settings");
     //: At the foot of the title menu, dim, once the player has left it
     //: alone a while: the settings' key (%1, "F9") or a right-click opens
@@ -169,11 +169,11 @@ void TitleMenu::placeSettingsHint()
     // Centred at the foot, under the lowest word's line: it is never one
     // of the words.
     const QFontMetrics metrics(settingsHintFont());
-    const QString text = settingsHint();
-    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    hintText_ = settingsHint();
+    const QSize size(metrics.horizontalAdvance(hintText_), metrics.height());
     const QRect was = hintPlace_;
     hintPlace_ = QRect(QPoint((width() - size.width()) / 2, height() - size.height() - scale_.px(30)), size);
-    setAccessibleDescription(text);
+    setAccessibleDescription(hintText_);
     if (hintShown_)
         update(was.united(hintPlace_));
 }
@@ -191,7 +191,7 @@ void TitleMenu::showSettingsHint()
     hintShown_ = true;
     placeSettingsHint();
     update(hintPlace_);
-    ReadAloud(settingsHint(), Heard::Screen);
+    ReadAloud(hintText_, Heard::Screen);
 }
 
 void TitleMenu::retranslate()
@@ -291,7 +291,7 @@ void TitleMenu::paintEvent(QPaintEvent* event)
     if (hintShown_ && event->rect().intersects(hintPlace_)) {
         p.setFont(settingsHintFont());
         p.setPen(FromBgr(kHintColour));
-        p.drawText(hintPlace_, Qt::AlignCenter, settingsHint());
+        p.drawText(hintPlace_, Qt::AlignCenter, hintText_);
     }
 }
 

@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <array>
 
-class QKeyEvent;
-
 #include "window/click_targets.h"
 #include "window/player_actions.h"
 #include "window/scale.h"
+
+class QKeyEvent;
 
 namespace bramble {
 
@@ -28,8 +28,9 @@ struct GameState;
 // the arrows and Tab move the light, Enter and Space choose the word last
 // lit, and each word's first letter chooses it at once (N, L and Q in
 // English, the language's own letters in another). New Game is lit when
-// the menu opens, as a default button would be. Its words are the things to click in
-// it: the pad, the keyboard and a screen reader find them as its parts.
+// the menu opens, as a default button would be. Its words are the things
+// to click in it: the pad, the keyboard and a screen reader find them as
+// its parts.
 //
 // Read aloud, the menu says its three words as it shows, and then each word
 // as it is lit, by the mouse or a key.
@@ -131,6 +132,7 @@ private:
     bool hintShown_ = false;
     bool padPlugged_ = false;
     QRect hintPlace_;
+    QString hintText_;  // as last placed: the keys, the pad and the language it names
 };
 
 // The title menu's formulas, apart from the widgets so tests can check them.
