@@ -20,7 +20,7 @@ Comfort comfort;
 constexpr Bgr kTalkBackground = 0;  // the talk box and the log are black
 
 // The application's style, with each square and round as high as the
-// capitals of the text beside it wherever that is higher.
+// letters beside it wherever they are higher.
 class GrowingIndicators : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
