@@ -8,6 +8,7 @@
 #include "interaction/saving.h"
 #include "story/story.h"
 #include "window/accessibility.h"
+#include "window/desktop.h"
 #include "window/fonts.h"
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));
     bramble::KeepKeyboardWithTheGame(app);
+    bramble::ShareTheScreensColours(app);
     bramble::IgnoreTheRestOfADoubleClick(app);
     bramble::SystemClock clock;
     bramble::GameApp game(clock, bramble::SaveDirectory(), bramble::Preferences::DefaultFile());

@@ -1,6 +1,7 @@
 #include "window/desktop.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <xcb/xcb.h>
 
@@ -59,7 +60,51 @@ bool Managed(xcb_connection_t* connection)
     return false;
 }
 
+// Before a window maps (its Show comes first), so the window manager
+// installs the right colours for it from the start.
+class ScreenColours : public QObject {
+public:
+    ScreenColours(xcb_connection_t* connection, QObject* parent) : QObject(parent), connection_(connection)
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        visual_ = screen->root_visual;
+        colours_ = screen->default_colormap;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->internalWinId())
+            return false;
+        const auto id = static_cast<xcb_window_t>(window->internalWinId());
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, id), nullptr);
+        // A window in another visual (one with an alpha channel) needs a
+        // colormap of that visual: it keeps Qt's.
+        if (attributes && attributes->visual == visual_ && attributes->colormap != colours_)
+            xcb_change_window_attributes(connection_, id, XCB_CW_COLORMAP, &colours_);
+        free(attributes);
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_visualid_t visual_ = 0;
+    uint32_t colours_ = 0;
+};
+
 }  // namespace
+
+void ShareTheScreensColours(QApplication& app)
+{
+    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    app.installEventFilter(new ScreenColours(x11->connection(), &app));
+}
 
 bool PlacesOwnWindows() { return !OnWayland(); }
 

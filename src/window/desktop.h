@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QApplication;
 class QWidget;
 
 namespace bramble {
@@ -31,5 +32,13 @@ void ShowOverScreen(QWidget* window, const QRect& area);
 // draws its own caption has none to begin with.
 QRect OuterPlace(const QWidget* window);
 QRect OuterPlace(const QRect& frame, const QRect& inside, bool frameless);
+
+// On X11, every window of the game takes the screen's own colours (its
+// default colormap) where it shows in the screen's own way (its default
+// visual). Qt gives its windows a colormap of their own, and a tool that
+// reads the screen window by window (a screenshot taken with xwd or
+// ImageMagick's import) then draws a window over another as black. The
+// monitor shows both right either way.
+void ShareTheScreensColours(QApplication& app);
 
 }  // namespace bramble
