@@ -15,6 +15,7 @@
 #include "window/screen_mode.h"
 #include "window/settings_window.h"
 #include "window/fonts.h"
+#include "window/held_inside.h"
 #include "window/message_box.h"
 
 namespace bramble {
@@ -106,8 +107,7 @@ void GameApp::start()
     title_->setBindings(bindings());
     title_->setPadPlugged(pad_.connected() > 0);
     connect(&pad_, &Gamepad::plugged, title_, [this](int count) { title_->setPadPlugged(count > 0); });
-    CentreOnScreen(title_);
-    title_->show();
+    ShowOnStage(title_);
 }
 
 void GameApp::startIntro()

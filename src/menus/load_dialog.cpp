@@ -26,6 +26,7 @@
 #include "window/comfort.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
+#include "window/held_inside.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
 #include "window/scale.h"
@@ -236,6 +237,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
     retranslate();
     CentreOnScreen(this);
+    HoldInside(this, HeldAs::Modal);
 
     // The players, by name, as the lister finds them; each item keeps its
     // file. The hand-overs are queued to this dialog, whose destructor

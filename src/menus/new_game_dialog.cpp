@@ -10,6 +10,7 @@
 #include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/fonts.h"
+#include "window/held_inside.h"
 #include "window/message_box.h"
 #include "window/picture_store.h"
 #include "window/scale.h"
@@ -108,6 +109,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);
     connect(scared_, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
+    HoldInside(this, HeldAs::Modal);
 }
 
 void NewGameDialog::retranslate()

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "window/panel_place.h"
+
 namespace bramble {
 
 CaptionBar::CaptionBar(QWidget* window, bool closable, Scale scale)
@@ -30,7 +32,7 @@ void CaptionBar::setScale(Scale scale)
     // The strip lies inside the one-pixel border, and the window's contents
     // below it.
     const int top = heightAt(scale_);
-    window()->setContentsMargins(1, top, 1, 1);
+    parentWidget()->setContentsMargins(1, top, 1, 1);
     resize(width(), top - 1);
     update();
 }
@@ -42,7 +44,7 @@ void CaptionBar::paintEvent(QPaintEvent*)
     shade.setColorAt(0, QColor(0, 0, 128));
     shade.setColorAt(1, QColor(16, 132, 208));
     p.fillRect(rect(), shade);
-    const QIcon icon = window()->windowIcon();
+    const QIcon icon = parentWidget()->windowIcon();
     const int inset = scale_.px(30);
     const int side = heightAt(scale_) - 2 * inset;
     int textLeft = 2 * inset;
@@ -50,13 +52,13 @@ void CaptionBar::paintEvent(QPaintEvent*)
         icon.paint(&p, QRect(inset, inset, side, side));
         textLeft += side + inset;
     }
-    QFont font = window()->font();
+    QFont font = parentWidget()->font();
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
     const QRect close = closeRect();
     p.drawText(rect().adjusted(textLeft, 0, close.isEmpty() ? -2 * inset : -close.width() - 3 * inset, 0),
-               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, window()->windowTitle());
+               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, parentWidget()->windowTitle());
     if (!close.isEmpty()) {
         p.fillRect(close, palette().color(QPalette::Button));
         p.setPen(QColor(64, 64, 64));
@@ -79,18 +81,25 @@ void CaptionBar::mousePressEvent(QMouseEvent* event)
     // Wayland nothing else can, since a window may not place itself there.
     // Where nothing takes the move on (X11 with no window manager), the
     // strip moves the window by itself.
+    // A window drawn inside another (held_inside.h) moves inside it, by
+    // the strip alone.
     emit grabbed();
-    QWindow* handle = window()->windowHandle();
+    QWidget* owner = parentWidget();
+    QWindow* handle = owner->isWindow() ? owner->windowHandle() : nullptr;
     if (handle && handle->startSystemMove())
         return;
     dragging_ = true;
-    grab_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+    grab_ = event->globalPosition().toPoint() - (owner->isWindow() ? owner->frameGeometry().topLeft() : owner->pos());
 }
 
 void CaptionBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_)
-        window()->move(event->globalPosition().toPoint() - grab_);
+    if (!dragging_)
+        return;
+    QWidget* owner = parentWidget();
+    const QPoint to = event->globalPosition().toPoint() - grab_;
+    // Held inside another window, it stays whole inside it.
+    owner->move(owner->isWindow() ? to : KeptOn(QRect(to, owner->size()), owner->parentWidget()->rect()));
 }
 
 void CaptionBar::mouseReleaseEvent(QMouseEvent* event)
@@ -99,7 +108,7 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* event)
     const bool close = pressedClose_ && closeRect().contains(event->position().toPoint());
     pressedClose_ = false;
     if (close)
-        window()->close();
+        parentWidget()->close();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/desktop.h"
+#include "window/held_inside.h"
 #include "window/panel_place.h"
 
 namespace bramble {
@@ -41,6 +42,7 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent) : QWidget(pa
         if (isVisible())
             followGameScale();
     });
+    HoldInside(this, HeldAs::Panel);
 }
 
 QPalette FloatingPanel::inkPalette()
@@ -73,32 +75,43 @@ void FloatingPanel::passKeysOn()
 void FloatingPanel::showPlaced()
 {
     const QWidget* over = game();
-    if (over && PlacesOwnWindows() && !isVisible()) {
+    const bool inside = HeldInside(this);
+    if (over && (PlacesOwnWindows() || inside) && !isVisible()) {
+        // All in the screen's coordinates as Qt has them: a panel held
+        // inside the game lies on the game, one of its own on the screen.
         QScreen* screen = over->screen();
-        const QRect onScreen = screen ? screen->availableGeometry() : over->frameGeometry();
+        const QRect room = inside ? QRect(over->mapToGlobal(QPoint()), over->size())
+                                  : (screen ? screen->availableGeometry() : over->frameGeometry());
         QPoint at;
         if (kept_)
-            at = over->geometry().topLeft() + *kept_;
+            at = over->mapToGlobal(QPoint()) + *kept_;
         else if (placer_)
             at = placer_(size());
         else
             at = over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - scale_.px(kInset), scale_.px(kInset));
         // Whatever the screen is now, the panel lies on it whole.
-        placedAt_ = KeptOn(QRect(at, size()), onScreen);
-        move(placedAt_);
+        placedAt_ = KeptOn(QRect(at, size()), room);
+        move(inside ? over->mapFromGlobal(placedAt_) : placedAt_);
     }
     show();
     raise();
+}
+
+QPoint FloatingPanel::placeOnScreen() const
+{
+    return isWindow() ? pos() : parentWidget()->mapToGlobal(pos());
 }
 
 void FloatingPanel::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     // Only where the player took the panel, and only where the window
-    // system tells a window where it stands.
-    if (!held_ || !isVisible() || pos() == placedAt_ || !game() || !PlacesOwnWindows())
+    // system tells a window where it stands (or the panel lies inside the
+    // game, where the game places it).
+    if (!held_ || !isVisible() || placeOnScreen() == placedAt_ || !game() ||
+        !(PlacesOwnWindows() || HeldInside(this)))
         return;
-    kept_ = pos() - game()->geometry().topLeft();
+    kept_ = placeOnScreen() - game()->mapToGlobal(QPoint());
     settle_.start();
 }
 

@@ -71,6 +71,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Where the panel stands, in the screen's coordinates as Qt has them.
+    QPoint placeOnScreen() const;
     // A key pressed or let go anywhere in the panel; true once dealt with.
     bool passOn(QKeyEvent* key);
 

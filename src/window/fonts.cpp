@@ -24,7 +24,7 @@ QFont GameFont(double points, bool bold, bool italic)
 
 void CentreOnScreen(QWidget* window)
 {
-    if (!PlacesOwnWindows())
+    if (!PlacesOwnWindows() || !window->isWindow())
         return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)

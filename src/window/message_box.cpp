@@ -9,6 +9,7 @@
 #include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/desktop.h"
+#include "window/held_inside.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -31,7 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // the box takes its size here
-        if (event->spontaneous() || !parentWidget() || !PlacesOwnWindows())
+        if (event->spontaneous() || !parentWidget() || !PlacesOwnWindows() || HeldInside(this))
             return;
         asker_ = parentWidget()->window();
         asker_->installEventFilter(this);
@@ -80,6 +81,7 @@ QString AppTitle()
 Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
 {
     CentredBox box(parent);
+    HoldInside(&box, HeldAs::Modal);
     box.setWindowTitle(title);
     // Its caption is drawn like the game's dialogs, so the title shows with
     // no window manager too and the box looks the same under any; its close

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/language.h"
+#include "window/caption_bar.h"
 #include "window/comfort.h"
+#include "window/held_inside.h"
 #include "window/preferences.h"
 #include "window/scale.h"
 
@@ -160,6 +162,10 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     retranslate();
     sizeText();
     scaleToFit_->setFocus();
+    // Drawn inside the window that opens it, it has no frame from the
+    // window system: a caption of its own says what it is and closes it.
+    if (HoldInside(this, HeldAs::Modal))
+        DrawnCaption(this, true, WindowScale(parent));
 }
 
 void SettingsWindow::retranslate()

@@ -8,8 +8,8 @@
 //                                    words (a compositor's window, where the
 //                                    game's own are not X windows)
 //   screen_check sum WINDOW          a checksum of what the screen shows
-//                                    where the window stands, to wait for a
-//                                    change
+//   screen_check sum-at X Y W H      where the window stands (or in the
+//                                    rectangle), to wait for a change
 //
 // Exits 0 when it holds, 1 with what the screen showed when it does not.
 // A capture tool that puts the picture together window by window can show
@@ -114,7 +114,7 @@ bool HoldsWords(xcb_connection_t* c, xcb_window_t root, Rect area, std::string& 
 
 int Usage()
 {
-    std::fputs("usage: screen_check words|sum WINDOW | words-at X Y WIDTH HEIGHT\n", stderr);
+    std::fputs("usage: screen_check words|sum WINDOW | words-at|sum-at X Y WIDTH HEIGHT\n", stderr);
     return 2;
 }
 
@@ -140,7 +140,8 @@ int main(int argc, char** argv)
 
     Rect area;
     std::string seen;
-    if (std::strcmp(argv[1], "words-at") == 0 && argc == 6) {
+    const bool sum = std::strncmp(argv[1], "sum", 3) == 0;
+    if ((std::strcmp(argv[1], "words-at") == 0 || std::strcmp(argv[1], "sum-at") == 0) && argc == 6) {
         area = {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
     } else if ((std::strcmp(argv[1], "words") == 0 || std::strcmp(argv[1], "sum") == 0) && argc == 3) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
@@ -152,7 +153,7 @@ int main(int argc, char** argv)
         }
         area = {place->dst_x, place->dst_y, geometry->width, geometry->height};
         const xcb_window_t top = TopmostAt(c, root, area.x + area.w / 2, area.y + area.h / 2);
-        if (top != TopLevelOf(c, root, window)) {
+        if (!sum && top != TopLevelOf(c, root, window)) {
             std::printf("another window (0x%x) lies over the middle of window %s\n", top, argv[2]);
             return 1;
         }
@@ -169,7 +170,6 @@ int main(int argc, char** argv)
         std::puts("the window lies off the screen");
         return 1;
     }
-    const bool sum = std::strcmp(argv[1], "sum") == 0;
     const bool words = HoldsWords(c, root, area, seen, sum);
     if (sum)
         return 0;

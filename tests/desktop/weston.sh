@@ -2,15 +2,19 @@
 # The real game on Qt's own Wayland platform under a real compositor
 # (Weston, in a window on an X server of the test's own), with keys alone:
 # the splash, the title menu, New Game and its boxes, the dream, the card
-# (each of those three over the whole screen, as a full-screen window),
+# (each of those four over the whole screen, as a full-screen window),
 # the main window maximised as the compositor sizes it, F11 and back, F10,
-# and quitting with a save. The compositor ends a program that sets a
-# size of its own on a maximised window, so the whole run also says that
-# the game never does. What Weston shows comes from its scene graph; the
-# save is looked for on disk, and the end of the run in the exit status.
-#   tests/desktop/weston.sh BINARY
+# the settings, the hint book and the log, and quitting with a save. A
+# compositor places new windows where it likes, so every box and panel is
+# drawn inside the window that asks, over its middle: never a window of its
+# own, and on the screen over what asked. The compositor ends a program
+# that sets a size of its own on a maximised window, so the whole run also
+# says that the game never does. Which windows Weston shows comes from its
+# scene graph, what it shows of them from the screen's pixels; the save is
+# looked for on disk, and the end of the run in the exit status.
+#   tests/desktop/weston.sh BINARY SCREEN_CHECK
 set -u
-bin=$1
+bin=$1 screen_check=$2
 . "$(dirname "$0")/lib.sh"
 start_x weston
 # A copy of its own: beside the build's, the game would save into the build.
@@ -32,24 +36,63 @@ game=$!
 # key KEYS...: pressed on the X server, where Weston's window has the pointer.
 key() { xdotool key --delay 40 "$@"; }
 
+# What the screen shows in a rectangle "LEFT TOP WIDTH HEIGHT": a checksum,
+# and whether it holds words. Weston's window lies over the whole X screen.
+sum_at() { "$screen_check" sum-at $1; }
+words_at() { "$screen_check" words-at $1 >/dev/null; }
+# opens_over AREA KEYS...: the keys change what the screen shows there
+# (a box or a panel drawn over it), and it holds words.
+opens_over() {
+    area=$1; shift
+    before=$(sum_at "$area")
+    key "$@"
+    until_true 10 sh -c "[ \"\$(\"$screen_check\" sum-at $area)\" != \"$before\" ]" && until_true 10 words_at "$area"
+}
+# goes_back AREA SUM KEYS...: after the keys, the screen there is as it was.
+goes_back() {
+    area=$1 was=$2; shift 2
+    key "$@"
+    until_true 10 sh -c "[ \"\$(\"$screen_check\" sum-at $area)\" = \"$was\" ]"
+}
+# settled_sum AREA: the checksum once the screen there has stopped changing
+# (a window still drawing itself after a change of size).
+settled_sum() {
+    last=$(sum_at "$1")
+    for _ in $(seq 100); do
+        sleep 0.2
+        now=$(sum_at "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    echo "$now"
+}
+# only_window NAME: the game shows that window and no other of its own.
+only_window() { [ "$(wl_windows | wc -l)" -eq 1 ] && wl_shows "$1"; }
+# The middle of a window Weston shows, as an area of 240 x 60.
+middle_of() { wl_window "$1" | awk '{ print int(($1 + $3) / 2) - 120, int(($2 + $4) / 2) - 30, 240, 60 }'; }
+
 # The splash, until Esc ends it once its opening pause is over.
 need "the splash shows" wl_wait "$splash_name"
 check "... over the whole screen, the panel too" until_true 10 wl_covers "$splash_name" 0 0 1280 1024
 skip_splash() { wl_shows " " && return 0; key Escape; return 1; }
 need "Esc ends the splash" until_true 30 skip_splash
 
-# The title menu: N for New Game. Enter with no name, and then with a name
-# but no gender, raises the boxes that say why; Enter answers each.
-key n
-need "New Game shows" wl_wait "New Game"
-key Return
-need "a message box shows with its title" wl_wait "No Name?"
-key Return
-check "Enter answers it" wl_wait_gone "No Name?"
-key F r a m e Return
-need "the next message box follows" wl_wait "Not Pleased"
-key Return
-check "... and Enter answers it" wl_wait_gone "Not Pleased"
+# The title menu, in the middle of a window over the whole screen, which
+# holds what it opens: N for New Game. Enter with no name, and then with a
+# name but no gender, raises the boxes that say why, each over New Game's
+# middle; Enter answers each.
+check "the title menu lies on a window over the whole screen" until_true 10 wl_covers " " 0 0 1280 1024
+middle=$(middle_of " ")
+need "New Game opens over the title menu's middle" opens_over "$middle" n
+check "... drawn inside its window, not one of its own" only_window " "
+asked=$(sum_at "$middle")
+need "a box saying why opens over New Game's middle" opens_over "$middle" Return
+check "... inside the same window" only_window " "
+check "Enter answers it" goes_back "$middle" "$asked" Return
+key F r a m e
+asked=$(sum_at "$middle")
+need "the next box follows over New Game" opens_over "$middle" Return
+check "... and Enter answers it" goes_back "$middle" "$asked" Return
 # The gender next in turn after the name; Space chooses it, Enter goes on.
 key Tab space Return
 need "the dream shows" wl_wait "Dream"
@@ -81,21 +124,35 @@ key F10
 check "... and keeps the choice" until_true 10 grep -q "scaleToFit=true" "$XDG_CONFIG_HOME/bramblecap/bramblecap.conf"
 check "F10 keeps the window where it was" wl_covers "Pelwin's Bramblecap" 0 "$top" 1280 1024
 
-# Ctrl+Q asks; Esc is No and keeps the game.
-key ctrl+q
-need "Ctrl+Q asks first" wl_wait "Confirm"
-key Escape
-check "No keeps the game" wl_wait_gone "Confirm"
-check "... and its window" wl_shows "Pelwin's Bramblecap"
+# The settings, then the hint book and the log, each drawn inside the game
+# (the settings over its middle), and Esc puts each away. The game's
+# picture is still while nothing moves: each change is the panel's.
+# The pointer rests on Weston's panel, out of the picture: its shape is the
+# compositor's to draw and follows the pointer's next move.
+xdotool mousemove 640 5
+game_area=$(wl_window "Pelwin's Bramblecap" | awk '{ print $1, $2 + 40, $3 - $1, $4 - $2 - 40 }')
+middle=$(middle_of "Pelwin's Bramblecap")
+still=$(settled_sum "$game_area")
+check "F9 opens the settings over the game's middle" opens_over "$middle" F9
+check "... inside the game's window" only_window "Pelwin's Bramblecap"
+check "Esc puts the settings away" goes_back "$game_area" "$still" Escape
+for panel in F3 h; do
+    check "$panel opens its panel inside the game's window" opens_over "$game_area" $panel
+    check "... not a window of its own" only_window "Pelwin's Bramblecap"
+    check "... and Esc puts it away" goes_back "$game_area" "$still" Escape
+done
+
+# Ctrl+Q asks, over the game's middle; Esc is No and keeps the game.
+need "Ctrl+Q asks first, over the game's middle" opens_over "$middle" ctrl+q
+check "... inside the game's window" only_window "Pelwin's Bramblecap"
+check "No keeps the game as it was" goes_back "$game_area" "$still" Escape
 
 # Quitting with a save: "Quit?" yes, "Save?" yes, and yes to the one save
-# a player has; then the credits, which Ctrl+Q closes, ending the game.
-key ctrl+q
-wl_wait "Confirm"
-key Return
-need "quitting asks about saving" wl_wait "Quitting"
-key Return
-need "... warns of the one save a player has" wl_wait "Save?"
+# a player has, each question over the last; then the credits, which
+# Ctrl+Q closes, ending the game.
+need "quitting asks first" opens_over "$middle" ctrl+q
+need "... then about saving" opens_over "$middle" Return
+need "... and warns of the one save a player has" opens_over "$middle" Return
 key Return
 need "the credits follow" wl_wait "About"
 save=$(find "$XDG_DATA_HOME" -name 'Frame.*' -size 37c 2>/dev/null)
