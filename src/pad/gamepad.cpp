@@ -64,7 +64,8 @@ SDL_GameController* controllerOf(void* controller) { return static_cast<SDL_Game
 // asked of it here (2.24) counts as none.
 #define BRAMBLE_SDL_CALLS(X)                                                                                       \
     X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(PollEvent) X(GameControllerOpen) X(GameControllerClose)         \
-    X(GameControllerGetJoystick) X(GameControllerPath) X(JoystickInstanceID) X(JoystickGetDeviceInstanceID)
+    X(GameControllerGetJoystick) X(GameControllerPath) X(JoystickInstanceID) X(JoystickGetDeviceInstanceID)       \
+    X(AddEventWatch) X(DelEventWatch)
 
 struct Sdl {
 #define BRAMBLE_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
@@ -105,6 +106,7 @@ Gamepad::~Gamepad()
 {
     if (!started_)
         return;
+    sdl().DelEventWatch(&Gamepad::heard, this);
     for (Pad& pad : pads_) {
         sdl().GameControllerClose(controllerOf(pad.controller));
         delete pad.news;
@@ -135,6 +137,7 @@ bool Gamepad::start(const QString& devices)
     if (sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
     started_ = true;
+    sdl().AddEventWatch(&Gamepad::heard, this);
     // A look taken while the program is up for something else costs no
     // wake-up of its own: the idle game's window refreshes its inventory.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] {
@@ -267,8 +270,31 @@ void Gamepad::drain(Pad& pad)
     }
 }
 
+int Gamepad::heard(void* self, SDL_Event* event)
+{
+    // SDL queues each press and each letting go in order as it learns of
+    // them: a real pad's from the kernel's queue of its device, which SDL
+    // reads only as the game reads, a pad made up in the program (SDL's
+    // virtual one) as it changes. News between two reads has the game read
+    // at once, whichever thread SDL tells it on; what comes during a read
+    // is that read's.
+    auto* pad = static_cast<Gamepad*>(self);
+    switch (event->type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        if (!pad->news_.exchange(true))
+            QMetaObject::invokeMethod(pad, &Gamepad::read, Qt::QueuedConnection);
+        break;
+    default: break;
+    }
+    return 1;
+}
+
 void Gamepad::read()
 {
+    // What SDL queues while this read takes its events in is this read's.
+    news_ = true;
     lookAsked_ = false;
     if (soon_ > 0)
         --soon_;
@@ -330,6 +356,7 @@ void Gamepad::read()
         leaning_ = false;
         emit rested();
     }
+    news_ = false;
     retime();
 }
 

@@ -5,10 +5,13 @@
 #include <QPointF>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <atomic>
 #include <vector>
 
 #include "core/clock.h"
 #include "window/pad_buttons.h"
+
+union SDL_Event;  // SDL's own, kept out of this header
 
 namespace bramble {
 
@@ -18,9 +21,12 @@ namespace bramble {
 // until the pad's device has news. Pads coming and going are looked for
 // every few seconds, in a moment when the program is awake anyway, and at
 // once when the system's folder of input devices changes. A pad SDL keeps
-// no device for (its virtual one) is read as often as pads are looked for.
-// So an idle game wakes no more often with a pad, or with none, than it
-// would without this.
+// no device for (its virtual one) is read when SDL queues news of it. So
+// an idle game wakes no more often with a pad, or with none, than it would
+// without this.
+//
+// Presses are counted as SDL tells of them, one by one, never from the
+// state a read finds: a tap pressed and let go between two reads clicks.
 //
 // pressed() and released() arrive through the event loop, never from
 // inside a read: what they start may run a loop of its own (a dialog).
@@ -79,6 +85,8 @@ private:
         QSocketNotifier* news = nullptr;
     };
     void read();
+    // SDL's word of each event as it is queued.
+    static int heard(void* self, SDL_Event* event);
     void open(int deviceIndex);
     void close(int instanceId);
     void setHeld(Pad& pad, PadButton button, bool down, bool unplugged = false);
@@ -92,6 +100,7 @@ private:
     QTimer timer_;
     int soon_ = 0;  // looks left at the quicker pace
     bool lookAsked_ = false;
+    std::atomic<bool> news_{false};  // a read is asked for, or under way
     Clock& clock_;
     QElapsedTimer sinceRead_;  // the read's own pace, which the stick moves at
     std::int64_t lastReadMs_ = 0;

@@ -52,9 +52,15 @@ private:
 
 void KeepKeyboardWithTheGame(QApplication& app)
 {
-    if (QApplication::platformName() != QLatin1String("xcb"))
-        return;
-    app.installEventFilter(new KeyboardFollower(&app));
+    if (QApplication::platformName() == QLatin1String("xcb"))
+        KeyboardFollowsTheWindows(app);
+}
+
+QObject* KeyboardFollowsTheWindows(QApplication& app)
+{
+    auto* follower = new KeyboardFollower(&app);
+    app.installEventFilter(follower);
+    return follower;
 }
 
 }  // namespace bramble

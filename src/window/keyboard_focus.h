@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QObject;
 
 namespace bramble {
 
@@ -10,5 +11,9 @@ namespace bramble {
 // (Esc, Enter in a box, Ctrl+Q). On the X11 platform only: elsewhere the
 // platform does it.
 void KeepKeyboardWithTheGame(QApplication& app);
+// The same on any platform, for as long as the object it returns lives: for
+// the tests, whose platform gives the keyboard to a window as it opens but
+// to none as the one holding it closes.
+QObject* KeyboardFollowsTheWindows(QApplication& app);
 
 }  // namespace bramble

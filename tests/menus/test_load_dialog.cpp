@@ -597,7 +597,8 @@ private slots:
     // A folder of many saves is listed beside the dialog, which answers
     // meanwhile: its events come through while the list grows in order, the
     // first rows there before the last are found. A dialog closed halfway
-    // leaves nothing behind that runs on.
+    // leaves nothing behind that runs on: the listing stops when told,
+    // handing over nothing more.
     void answersWhileListing()
     {
         QTemporaryDir dir;
@@ -611,6 +612,10 @@ private slots:
         auto* early = new LoadDialog(dir.path());
         QVERIFY(QTest::qWaitFor([&] { return early->fileList()->count() > 0; }, 60000));
         delete early;
+        std::atomic<bool> stop{false};
+        int afterTheStop = 0;
+        ListSaves(dir.path(), [&](const QList<SaveEntry>&) { afterTheStop += stop.exchange(true) ? 1 : 0; }, stop);
+        QCOMPARE(afterTheStop, 0);
 
         LoadDialog d(dir.path());
         bool answered = false;

@@ -268,6 +268,39 @@ private slots:
         QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
     }
 
+    // A tap however quick, made while the pad lies still and is read only
+    // every few seconds, is one press and one letting go, in order: held
+    // 50 ms, and pressed and let go between two reads. SDL's news of the
+    // press has the game read at once.
+    void quickTaps_data()
+    {
+        QTest::addColumn<int>("holdMs");  // 0: let go before the game could read
+        QTest::newRow("a tap of 50 ms") << 50;
+        QTest::newRow("pressed and let go between two reads") << 0;
+    }
+    void quickTaps()
+    {
+        QFETCH(int, holdMs);
+        Plugged p;
+        p.clock.ahead += Gamepad::kSettleMs;
+        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
+        p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
+        if (holdMs > 0) {
+            // Only what is queued already runs here, not the quiet wait.
+            QCoreApplication::sendPostedEvents();
+            QVERIFY2(p.game.held(PadButton::South), "the press waits for the next read");
+            QTimer::singleShot(holdMs, &p.game, [&p] { p.pad.button(SDL_CONTROLLER_BUTTON_A, false); });
+        } else {
+            p.pad.button(SDL_CONTROLLER_BUTTON_A, false);
+        }
+        QTRY_COMPARE(p.released.count(), 1);
+        QCOMPARE(p.pressed.count(), 1);
+        QCOMPARE(at(p.pressed, 0), PadButton::South);
+        QCOMPARE(at(p.released, 0), PadButton::South);
+        QVERIFY(!p.released.at(0).at(1).toBool());
+        QVERIFY(!p.game.held(PadButton::South));
+    }
+
     // Held, a button keeps the pad in use however long: its letting go is
     // read at once.
     void heldStaysInUse()

@@ -807,6 +807,38 @@ private slots:
         QVERIFY(!p.game.held(PadButton::RightStick));
     }
 
+    // A quick tap of the south button clicks what the pointer rests on,
+    // however seldom the game reads a pad lying still: held 50 ms, or
+    // pressed and let go before the game could read either.
+    void quickTapsClick_data()
+    {
+        QTest::addColumn<int>("holdMs");  // 0: let go at once
+        QTest::newRow("a tap of 50 ms") << 50;
+        QTest::newRow("pressed and let go between two reads") << 0;
+    }
+    void quickTapsClick()
+    {
+        QFETCH(int, holdMs);
+        Owner owner;
+        auto* button = new QPushButton(QStringLiteral("Go"), &owner);
+        button->move(100, 100);
+        button->show();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        Pad p;
+        p.takeUp();
+        p.player.tap("onto the button", [] { return true; }, PadButton::Down);
+        p.player.start();
+        QVERIFY(p.played());
+        QVERIFY(p.rests(button));
+        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 5000);
+        p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
+        if (holdMs > 0)
+            QTimer::singleShot(holdMs, &owner, [&p] { p.pad.button(SDL_CONTROLLER_BUTTON_A, false); });
+        else
+            p.pad.button(SDL_CONTROLLER_BUTTON_A, false);
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
     // Pulled out mid-conversation while the d-pad is held: the pointer stops
     // where it was, the talk still waits, and plugged back in the pad goes on.
     void unplugLosesNothing()

@@ -131,6 +131,8 @@ private slots:
         row("11 anything else", 11, "selected=2 P2=1", L{kCleared, kRefusal}, "P2=1");
         row("16 the thermometer", 16, "selected=1 P1=1",
             L{"begin", player("*"), narrator("To NOT tell the truth... No."), "wait", player("*"), narrator("*"), "end"}, "P1=1 P4=1");
+        row("16 the thermometer, the heart carried", 16, "selected=1 P1=1 P4=1",
+            L{kCleared, narrator("You've already done that.")}, "P1=1 P4=1");
         row("17 the thermometer again", 17, "selected=1 P1=1 P4=2", L{kCleared, narrator("You've already done that.")}, "P1=1 P4=2");
         row("16 anything else", 16, "selected=2 P2=1", L{kCleared, kRefusal}, "P2=1");
         row("20 the egg, sauna lit", 20, "selected=10 P10=1 sauna=1 room=9",

@@ -9,8 +9,14 @@ namespace bramble {
 
 // A pad plugged in through SDL's virtual joystick, in the standard layout,
 // that SDL's game controller support opens like any other. Buttons and
-// axes change as on a real pad; the game reads them on its own schedule.
+// axes change as on a real pad, each change queued as SDL's event at once.
 // For the tests, and for the benchmark of a game with a pad connected.
+//
+// SDL's virtual joystick keeps only where its buttons and axes stand, and
+// tells of a change at its next update: a press and its letting go between
+// two updates would never be told. A real pad's kernel queues each change
+// as it happens, and SDL reads that queue in order; so each change here is
+// told at once, as that queue would have it.
 class VirtualPad {
 public:
     VirtualPad()
@@ -66,10 +72,12 @@ public:
     void button(SDL_GameControllerButton b, bool down)
     {
         SDL_JoystickSetVirtualButton(joystick_, b, down ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickUpdate();
     }
     void axis(SDL_GameControllerAxis a, int value)
     {
         SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(value));
+        SDL_JoystickUpdate();
     }
     // The trigger pulled all the way, or let go.
     void trigger(SDL_GameControllerAxis a, bool pulled)

@@ -55,6 +55,32 @@ private slots:
         QVERIFY(w.book()->lines().contains(StorySoFar(w.state).last()));
     }
 
+    // The story so far moves on while the goal stays (the heart got out of
+    // the kitchen monster while the idol is still to give): the open book's
+    // page says it at once, the hint asked for still shown.
+    void theStorySoFarFollowsUnderTheSameGoal()
+    {
+        ShownGame w(QSize(1000, 700), [](GameState& g) {
+            g[Item::Banana] = g[Item::BikeChain] = kGone;
+            g[Item::Thermometer] = g[Item::Matches] = g[Item::Idol] = kCarried;
+            g.CurrentRoom = Index(Room::Kitchen);
+        });
+        HintBook* book = w.window.hints()->book();
+        QTest::keyClick(&w.window, Qt::Key_F3);
+        QTest::keyClick(&w.window, Qt::Key_F3);
+        const QString goal = CurrentGoal(w.state)->id;
+        QCOMPARE(book->revealed(), 1);
+
+        w.state[Item::Heart] = kCarried;
+        QCOMPARE(CurrentGoal(w.state)->id, goal);
+        const QString heart = StorySoFar(w.state).last();
+        QVERIFY(!book->lines().contains(heart));
+        w.window.hints()->follow();
+        QVERIFY2(book->lines().contains(heart), qPrintable(book->lines().join(u'\n')));
+        QCOMPARE(book->revealed(), 1);
+        QCOMPARE(book->lines().last(), CurrentGoal(w.state)->hints[0]);
+    }
+
     // An F3 that finds the page behind the story turns it and gives no
     // hint of the new goal; the next F3 gives its first.
     void aTurnedPageGivesNoHint()

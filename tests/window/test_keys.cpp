@@ -20,6 +20,7 @@
 #include "window/main_window.h"
 #include "window/reading_aloud.h"
 #include "window/hint_book_control.h"
+#include "window/keyboard_focus.h"
 #include "window/help_panel.h"
 #include "window/side_bar.h"
 #include "window/spoken_lines.h"
@@ -407,6 +408,28 @@ private slots:
         QCOMPARE(w.window.isFullScreen(), fullScreen && (help || log || book));
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.isFullScreen());
+    }
+
+    // Where the game hands the keyboard from window to window itself (X11),
+    // Esc goes to the newest of the log and the hint book and puts that one
+    // away; the keyboard goes back to the other, and the next Esc puts it
+    // away too.
+    void escapeClosesTheNewestWindow()
+    {
+        const std::unique_ptr<QObject> follower(KeyboardFollowsTheWindows(*qApp));
+        Window w;
+        ConversationLog* log = w.window.log();
+        HintBook* book = w.window.hints()->book();
+        w.press(Qt::Key_H);
+        w.press(Qt::Key_F3);
+        QVERIFY(QTest::qWaitForWindowActive(book));
+        QTest::keyClick(book, Qt::Key_Escape);
+        QVERIFY(!book->isVisible());
+        QVERIFY(log->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), log);
+        QTest::keyClick(log, Qt::Key_Escape);
+        QVERIFY(!log->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &w.window);
     }
 
     // Tab held names the props and lights the ways out; let go, the room is

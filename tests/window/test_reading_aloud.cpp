@@ -18,6 +18,7 @@
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
 #include "story/chapters.h"
+#include "story/hints.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
 #include "support/recording_voice.h"
@@ -391,7 +392,8 @@ private slots:
     }
 
     // The pointer names what a click where it rests would reach: a prop
-    // over the tiles, a half tile, a button.
+    // over the tiles, a half tile, a button; moved on over the same thing,
+    // it says nothing more.
     void pointerNamesWhatItRestsOn()
     {
         Listener ear;
@@ -414,6 +416,16 @@ private slots:
             QTRY_COMPARE(ear.voice->texts().last(), TargetName(target));
         }
         QCOMPARE(ear.voice->stops, 2);  // each cut off by the next
+        // Over the button still, then back on the prop once the pointer has
+        // long rested there: only the prop is named again.
+        const QStringList before = ear.voice->texts();
+        QWidget* over = button.widget;
+        QTest::mouseMove(over, over->rect().center() + QPoint(2, 1));
+        QTimer::singleShot(500, Qt::PreciseTimer, floor, [&] {
+            QTest::mouseMove(floor, floor->mapFrom(&game.window, WindowPoint(&game.window, prop.at)));
+        });
+        QTRY_COMPARE(ear.voice->texts().size(), before.size() + 1);
+        QCOMPARE(ear.voice->texts().last(), TargetName(prop));
     }
 
     // A card's captions are read as it shows; skipped, the card's reading
@@ -488,8 +500,17 @@ private slots:
         game.window.act(PlayerAction::HintBook);  // the first hint
         QCOMPARE(ear.voice->stops, 1);
         QCOMPARE(ear.voice->texts().last(), book->lines().last());
-        book->hide();
+        // The story moves on to the next goal: the page turns, the hint is
+        // cut off and the new page is read, from its goal on.
+        const QString hint = book->lines().last();
+        game.state[Item::Thermometer] = game.state[Item::Matches] = game.state[Item::Banana] = kCarried;
+        game.window.hints()->follow();
         QCOMPARE(ear.voice->stops, 2);
+        const QString turned = ear.voice->texts().last();
+        QVERIFY2(turned.contains(GoalLine(*CurrentGoal(game.state))), qPrintable(turned));
+        QVERIFY2(!turned.contains(hint), qPrintable(turned));
+        book->hide();
+        QCOMPARE(ear.voice->stops, 3);
     }
 };
 

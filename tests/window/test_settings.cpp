@@ -10,6 +10,7 @@
 #include "support/fake_clock.h"
 #include "support/scaled.h"
 #include "support/shown_game.h"
+#include "window/comfort.h"
 #include "window/conversation_log.h"
 #include "window/help_panel.h"
 #include "window/main_window.h"
@@ -33,14 +34,17 @@ public:
     void stop() override {}
 };
 
-// A game window with the player's kept choices, as the game opens it.
+// A game window with the player's kept choices, as the game opens it: its
+// text size, calm screens and contrast follow them, each change at once.
 struct Run : ShownGame {
     explicit Run(Preferences& preferences)
     {
+        FollowComforts(preferences);
         window.reading()->setSpokenLines(new SpokenLines(std::make_unique<ReadyVoice>()));
         window.setPreferences(&preferences);
         show(QSize());
     }
+    ~Run() { SetComforts(Comfort()); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&window, key, mods); }
     // F9's settings, shown.
     SettingsWindow* settings()
@@ -108,8 +112,8 @@ private slots:
             case Choice::TextSize:
                 return s->textSize()->text().endsWith(QLatin1String(" 125 %")) &&
                        s->font().pointSizeF() == WindowScale(&run.window).font(8 * 1.25).pointSizeF();
-            case Choice::Calm: return s->calmScreens()->isChecked();
-            case Choice::Contrast: return s->highContrast()->isChecked();
+            case Choice::Calm: return s->calmScreens()->isChecked() && Comforts().calm;
+            case Choice::Contrast: return s->highContrast()->isChecked() && Comforts().highContrast;
             }
             return false;
         };
@@ -134,6 +138,10 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), part);
             QTest::keyClick(part, Qt::Key_Space);
+            // What the game shows itself takes the choice at once, not at a
+            // later change.
+            if (choice == Choice::TextSize || choice == Choice::Calm || choice == Choice::Contrast)
+                QVERIFY2(made(first, s), "the choice waits to take hold");
             QTRY_VERIFY(made(first, s));
         }
         const Preferences kept(file);

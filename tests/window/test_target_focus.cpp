@@ -185,6 +185,38 @@ private slots:
         QVERIFY(!OnLayer(*w.focus().target(), TargetLayer::Floor));
     }
 
+    // The ring's name tag stands under the ring, or over it where the
+    // window ends too soon below; a name tag that lies over the ring hides
+    // nothing of what is ringed.
+    void nameTagUnderOrOver_data()
+    {
+        QTest::addColumn<QRect>("area");  // what is ringed, in a window of 600 x 400
+        QTest::addColumn<bool>("under");
+        QTest::newRow("high in the window") << QRect(280, 10, 40, 30) << true;
+        QTest::newRow("in its middle") << QRect(280, 180, 40, 30) << true;
+        QTest::newRow("at its foot") << QRect(280, 360, 40, 30) << false;
+    }
+    void nameTagUnderOrOver()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, under);
+        QWidget window;
+        window.resize(600, 400);
+        FocusRing ring(&window);
+        ring.ring(area, QStringLiteral("door, row 1, column 2, left half"));
+        const QRect whole = ring.geometry();
+        const QRect ringed = ring.ringed().translated(whole.topLeft());
+        QVERIFY(ringed.contains(area));
+        QVERIFY2(QRect(window.rect()).contains(whole), "the name tag leaves the window");
+        if (under) {
+            QCOMPARE(whole.top(), ringed.top());
+            QVERIFY2(whole.bottom() > ringed.bottom() + 8, "no name tag under the ring");
+        } else {
+            QCOMPARE(whole.bottom(), ringed.bottom());
+            QVERIFY2(whole.top() < ringed.top() - 8, "no name tag over the ring");
+        }
+    }
+
     // Enter clicks what the focus rings as the mouse would: a way out takes
     // the player there, a prop answers the action, a slot chooses its item.
     void enterClicks()
