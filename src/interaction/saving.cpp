@@ -21,12 +21,18 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace bramble {
 
 namespace {
+
+// Held while a save is written, from its first byte to its folder's sync,
+// by the thread writing it.
+std::mutex g_saveInProgress;
+thread_local bool t_saving = false;
 
 // A file that is refused: no story, and why where the caller asks.
 std::optional<StoryState> Refused(QString* why, const QString& text)
@@ -273,6 +279,10 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why, QS
         //: Why a game was not saved. %1 is a file.
         return fail(QCoreApplication::translate("SaveMessages", "%1 is in the way of the save: it is not a save file.")
                         .arg(QDir::toNativeSeparators(path)));
+    // From here on the save ends whole before the game does.
+    const std::lock_guard<std::mutex> saving(g_saveInProgress);
+    t_saving = true;
+    const auto saved = qScopeGuard([] { t_saving = false; });
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         //: Why a game was not saved. %1 is a file, %2 the system's reason.
@@ -312,6 +322,13 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why, QS
     }
     RemoveLeftoverTemporaries(dir, [&name](const QString& file) { return file == name; });
     return true;
+}
+
+void WaitForSaveInProgress()
+{
+    if (t_saving)
+        return;  // the save's own thread is leaving: nothing can end it now
+    const std::lock_guard<std::mutex> ended(g_saveInProgress);
 }
 
 std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why)

@@ -89,6 +89,11 @@ QString SaveDirectory();
 // left when killed.
 bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why, QString* doubt = nullptr);
 
+// Returns once no save is being written on another thread, waiting for one
+// that is: whatever ends the game, a save that has begun ends whole first
+// (app/leaving.cpp).
+void WaitForSaveInProgress();
+
 // Reads the file `fileName` of folder `dir` (a name from its listing, never a
 // path): only a plain file directly inside the folder is read, never through
 // a link, and nothing else in its place is waited on. On success
