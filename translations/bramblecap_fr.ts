@@ -1741,6 +1741,13 @@
         <translation>%1 n&apos;a pas pu être sauvegardé&#xa0;: %2</translation>
     </message>
     <message>
+        <source>%1 is saved, but the disk failed as it recorded the save in its folder: %2.
+The save is there now; a power cut could still lose it.</source>
+        <extracomment>Why a save may not last, in a message box. %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 est sauvegardé, mais le disque a failli en l&apos;inscrivant dans son dossier&#xa0;: %2.
+La sauvegarde est là pour l&apos;instant&#xa0;; une coupure de courant pourrait encore la perdre.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not the name of a save file.</source>
         <extracomment>Why a save was not loaded. %1 is what was given as a file&apos;s name.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de sauvegarde.</translation>
@@ -1780,6 +1787,11 @@ A message box with Yes and No, after the player said Yes to quit.</extracomment>
         <source>Not Loaded</source>
         <extracomment>The title of that message box.</extracomment>
         <translation>Chargement impossible</translation>
+    </message>
+    <message>
+        <source>Saved, Not Yet Safe</source>
+        <extracomment>The title of a message box: the game is saved, but the disk failed as it kept it.</extracomment>
+        <translation>Sauvegardé, pas encore à l&apos;abri</translation>
     </message>
     <message>
         <source>%1

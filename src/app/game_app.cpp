@@ -72,6 +72,9 @@ GameApp::~GameApp()
     delete main_.data();
     delete intro_.data();
     delete title_.data();
+    // Reading aloud follows the choices and ends its voice's thread: both
+    // before the choices go with the members, not after, as a child would.
+    delete reading_;
     // The choices were this game's: a game made after it starts from its own.
     SetComforts(Comfort());
 }

@@ -13,10 +13,12 @@
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
 #include "window/preferences.h"
+#include "window/spoken_lines.h"
 #include "world/catalogue.h"
 
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -52,8 +54,20 @@ int main(int argc, char* argv[])
     bramble::KeepKeyboardWithTheGame(app);
     bramble::ShareTheScreensColours(app);
     bramble::IgnoreTheRestOfADoubleClick(app);
-    bramble::SystemClock clock;
-    bramble::GameApp game(clock, bramble::SaveDirectory(), bramble::Preferences::DefaultFile());
-    game.start();
-    return QApplication::exec();
+    int code = 0;
+    {
+        bramble::SystemClock clock;
+        bramble::GameApp game(clock, bramble::SaveDirectory(), bramble::Preferences::DefaultFile());
+        game.start();
+        code = QApplication::exec();
+    }
+    // Every window and thread of the game has ended, but for a speech
+    // engine's that would not (SpeechVoice::leftRunning): Qt and the
+    // program's statics torn down around it, it would wake into freed locks.
+    // The game is over and its files are closed; it leaves here.
+    if (bramble::SpeechVoice::leftRunning() > 0) {
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    return code;
 }

@@ -21,12 +21,18 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace bramble {
 
 namespace {
+
+// Held while a save is written, from its first byte to its folder's sync,
+// by the thread writing it.
+std::mutex g_saveInProgress;
+thread_local bool t_saving = false;
 
 // A file that is refused: no story, and why where the caller asks.
 std::optional<StoryState> Refused(QString* why, const QString& text)
@@ -249,7 +255,7 @@ QString SaveDirectory()
     return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
-bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why, QString* doubt)
 {
     auto fail = [why](const QString& text) {
         if (why)
@@ -273,6 +279,10 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
         //: Why a game was not saved. %1 is a file.
         return fail(QCoreApplication::translate("SaveMessages", "%1 is in the way of the save: it is not a save file.")
                         .arg(QDir::toNativeSeparators(path)));
+    // From here on the save ends whole before the game does.
+    const std::lock_guard<std::mutex> saving(g_saveInProgress);
+    t_saving = true;
+    const auto saved = qScopeGuard([] { t_saving = false; });
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         //: Why a game was not saved. %1 is a file, %2 the system's reason.
@@ -298,13 +308,27 @@ bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why)
         return fail(QCoreApplication::translate("SaveMessages", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     // The new name is on the disk once the folder is: after that, a power
     // cut finds this save. A folder that cannot be synced (some file
-    // systems refuse) still holds one whole save, this one or the last.
+    // systems refuse) still holds one whole save, this one or the last. A
+    // disk that fails there holds this one for now, and may not after a
+    // power cut: the player hears of it, as they would want to.
     if (const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
+        const int error = ::fsync(folder) == 0 ? 0 : errno;
         ::close(folder);
+        if (doubt && error != 0 && error != EINVAL && error != EROFS && error != ENOTSUP && error != ENOSYS)
+            //: Why a save may not last, in a message box. %1 is a file, %2 the system's reason.
+            *doubt = QCoreApplication::translate("SaveMessages", "%1 is saved, but the disk failed as it recorded the save in its "
+                                                 "folder: %2.\nThe save is there now; a power cut could still lose it.")
+                         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
     }
     RemoveLeftoverTemporaries(dir, [&name](const QString& file) { return file == name; });
     return true;
+}
+
+void WaitForSaveInProgress()
+{
+    if (t_saving)
+        return;  // the save's own thread is leaving: nothing can end it now
+    const std::lock_guard<std::mutex> ended(g_saveInProgress);
 }
 
 std::optional<StoryState> ReadSaveFile(const QString& dir, const QString& fileName, QString* why)
@@ -366,9 +390,14 @@ Refusal NotLoaded(const QString& fileName, const QString& why)
 
 bool SaveGame(Session& s, const QString& dir)
 {
-    QString why;
-    if (WriteSaveFile(dir, StoryToSave(s), &why))
+    QString why, doubt;
+    if (WriteSaveFile(dir, StoryToSave(s), &why, &doubt)) {
+        if (!doubt.isEmpty())
+            (void)s.stage.Ask(doubt,
+                              //: The title of a message box: the game is saved, but the disk failed as it kept it.
+                              QCoreApplication::translate("SaveMessages", "Saved, Not Yet Safe"), Buttons::Ok);
         return true;  // no message confirms a save
+    }
     //: A message box. %1 is why the game was not saved (a sentence of its own).
     (void)s.stage.Ask(QCoreApplication::translate("SaveMessages", "%1\nYour game has not been saved.").arg(why),
                       //: The title of that message box.

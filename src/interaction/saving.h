@@ -81,10 +81,18 @@ QString SaveDirectory();
 // Writes the player's file into `dir`, all or nothing: an interrupted or
 // failed save (a full disk, a file-size limit, a disk that fails only when
 // the file is synced) leaves the file that was there before. A save that
-// succeeds is on the disk, its folder's entry included. Says why when it
-// cannot. A complete save also clears the temporary files that an earlier
-// save of this player left when killed.
-bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why);
+// succeeds is on the disk, its folder's entry included, unless the disk
+// failed as the folder was synced: then the save is in place and *doubt
+// says that a power cut could still lose it (a file system that cannot
+// sync folders at all is no doubt). Says why when it cannot. A complete
+// save also clears the temporary files that an earlier save of this player
+// left when killed.
+bool WriteSaveFile(const QString& dir, const StoryState& story, QString* why, QString* doubt = nullptr);
+
+// Returns once no save is being written on another thread, waiting for one
+// that is: whatever ends the game, a save that has begun ends whole first
+// (app/leaving.cpp).
+void WaitForSaveInProgress();
 
 // Reads the file `fileName` of folder `dir` (a name from its listing, never a
 // path): only a plain file directly inside the folder is read, never through
@@ -102,7 +110,8 @@ Refusal NotLoaded(const QString& fileName, const QString& why);
 
 
 // Saves the game into the save folder `dir` without asking. A save that
-// cannot be written is told to the player in a message box that says why.
+// cannot be written is told to the player in a message box that says why,
+// and so is a save made on a disk that failed to keep its folder.
 bool SaveGame(Session& s, const QString& dir);
 
 // The Save Game button: warns that the player's one file is overwritten,

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <cerrno>
@@ -134,6 +136,77 @@ bool Sound(const QByteArray& bytes)
     return true;
 }
 
+// The settings file as QSettings writes it: by section, each key as it
+// stands in the file and its value as written there.
+using IniFile = QMap<QString, QMap<QByteArray, QByteArray>>;
+
+// The lines of a sound file (Sound()) as they stand; the keys before any
+// section are QSettings' [General].
+IniFile IniLines(const QByteArray& bytes)
+{
+    IniFile ini;
+    QString section = QStringLiteral("General");
+    for (QByteArray line : bytes.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[') && line.endsWith(']'))
+            section = QString::fromUtf8(line.sliced(1, line.size() - 2));
+        else if (const qsizetype equals = line.indexOf('='); equals > 0 && !line.startsWith(';') && !line.startsWith('#'))
+            ini[section][line.first(equals).trimmed()] = line.sliced(equals + 1).trimmed();
+    }
+    return ini;
+}
+
+// A key as QSettings writes it: letters, digits, '-', '_' and '.' as they
+// are, any other character escaped.
+QByteArray IniKey(const QString& key)
+{
+    QByteArray out;
+    for (QChar c : key) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.')
+            out += char(u);
+        else if (u <= 0xFF)
+            out += '%' + QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        else
+            out += "%U" + QByteArray::number(u, 16).rightJustified(4, '0').toUpper();
+    }
+    return out;
+}
+
+// A value as QSettings writes it, so that it reads it back the same: in
+// quotes where a comma would split it, an equals sign or a semicolon
+// would end it or a space at either end would be lost; a quote and a
+// backslash escaped, a control character as \x and its hex digits, and so
+// is a hex digit that follows one, which the escape would swallow; a
+// leading @, which would name a type, doubled.
+QByteArray IniText(const QString& value)
+{
+    QString out;
+    bool quoted = value.startsWith(u' ') || value.endsWith(u' ');
+    bool afterEscape = false;
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        quoted = quoted || u == u',' || u == u'=' || u == u';';
+        const bool hexDigit = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (u == u'"' || u == u'\\') {
+            out += u'\\';
+            out += c;
+            afterEscape = false;
+        } else if (u < 0x20 || u == 0x7F || (afterEscape && hexDigit)) {
+            out += QStringLiteral("\\x") + QString::number(u, 16);
+            afterEscape = true;
+        } else {
+            out += c;
+            afterEscape = false;
+        }
+    }
+    if (value.startsWith(u'@'))
+        out.prepend(u'@');
+    if (quoted)
+        out = u'"' + out + u'"';
+    return out.toUtf8();
+}
+
 }  // namespace
 
 QString Preferences::DefaultFile()
@@ -245,32 +318,73 @@ void Preferences::write()
 {
     if (file_.isEmpty())
         return;
+    // The lock QSettings takes around its writes, so that two runs of the
+    // game never write at once; but tried once, never waited on. QSettings
+    // waits for it for good: a lock that is a folder would freeze the game
+    // at its first change, and one that holds rubbish or was left by
+    // another machine would for half a minute. A lock left by a run that
+    // died here is taken over at once, one older than QLockFile's half
+    // minute too; anything else costs this one change, which holds for this
+    // run and is written with the next.
+    const QFileInfo place(file_);
+    QDir().mkpath(place.path());
+    QLockFile lock(file_ + QLatin1String(".lock"));
+    if (!lock.tryLock(0)) {
+        std::fprintf(stderr, "bramblecap: a change of the settings is not written: %s is locked\n",
+                     qPrintable(lock.fileName()));
+        return;
+    }
     // A damaged file makes way for a sound one, with every choice in it.
-    if (std::exchange(damaged_, false))
+    // What else a sound file holds (a later game's choices, a line of the
+    // player's) stays as it was.
+    IniFile ini;
+    if (damaged_) {
         QFile::remove(file_);
-    QSettings settings(file_, QSettings::IniFormat);
-    settings.setValue(QLatin1String(kScaleToFit), scaleToFit_);
-    settings.setValue(QLatin1String(kFullScreen), fullScreen_);
-    settings.setValue(QLatin1String(kReadAloud), readAloud_);
-    settings.setValue(QLatin1String(kReadingRate), readingRate_);
-    settings.setValue(QLatin1String(kTextSize), textSize_);
-    settings.setValue(QLatin1String(kCalmScreens), calmScreens_);
-    settings.setValue(QLatin1String(kHighContrast), highContrast_);
-    settings.setValue(QLatin1String(kLanguage), language_);
-    // Only the actions the player bound keys of their own to.
-    settings.remove(QLatin1String(kKeys));
+    } else {
+        bool missing = false;
+        if (const std::optional<QByteArray> bytes = Contents(file_, &missing); bytes && Sound(*bytes))
+            ini = IniLines(*bytes);
+    }
+    ini.remove(QLatin1String(kKeys));  // only the actions the player bound keys of their own to
+    auto set = [&ini](const char* key, const QString& value) {
+        const QString path = QLatin1String(key);
+        const qsizetype slash = path.indexOf(u'/');
+        ini[path.left(slash)][IniKey(path.mid(slash + 1))] = IniText(value);
+    };
+    auto yes = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    set(kScaleToFit, yes(scaleToFit_));
+    set(kFullScreen, yes(fullScreen_));
+    set(kReadAloud, yes(readAloud_));
+    set(kReadingRate, QString::number(readingRate_));
+    set(kTextSize, QString::number(textSize_));
+    set(kCalmScreens, yes(calmScreens_));
+    set(kHighContrast, yes(highContrast_));
+    set(kLanguage, language_);
     for (auto it = ownKeys_.cbegin(); it != ownKeys_.cend(); ++it) {
-        QStringList names;
+        // As QSettings writes a list: none is its word for no value.
+        QByteArray names = it->isEmpty() ? QByteArray("@Invalid()") : QByteArray();
         for (QKeyCombination key : *it)
-            names << KeyText(key);
-        settings.setValue(QLatin1String(kKeys) + u'/' + it.key(), names);
+            names += (names.isEmpty() ? "" : ", ") + IniText(KeyText(key));
+        ini[QLatin1String(kKeys)][IniKey(it.key())] = names;
     }
     for (auto it = panels_.cbegin(); it != panels_.cend(); ++it)
-        settings.setValue(QLatin1String(kPanels) + u'/' + it.key(), QStringLiteral("%1 %2").arg(it->x()).arg(it->y()));
-    settings.sync();
+        ini[QLatin1String(kPanels)][IniKey(it.key())] = IniText(QStringLiteral("%1 %2").arg(it->x()).arg(it->y()));
+
+    QByteArray bytes;
+    for (auto section = ini.cbegin(); section != ini.cend(); ++section) {
+        if (section->isEmpty())
+            continue;
+        bytes += (bytes.isEmpty() ? "[" : "\n[") + section.key().toUtf8() + "]\n";
+        for (auto line = section->cbegin(); line != section->cend(); ++line)
+            bytes += line.key() + '=' + *line + '\n';
+    }
+    QSaveFile out(file_);
     // Playing goes on: the choice holds for this run.
-    if (settings.status() != QSettings::NoError)
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         std::fprintf(stderr, "bramblecap: the settings cannot be written to %s\n", qPrintable(file_));
+        return;
+    }
+    damaged_ = false;
 }
 
 }  // namespace bramble

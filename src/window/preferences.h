@@ -14,9 +14,11 @@ namespace bramble {
 // reading aloud and its rate, the text's size, calm screens, high contrast,
 // the player's own keys, where the panels beside the game were put, and the
 // language.
-// They are kept with QSettings where the desktop keeps
+// They are kept in QSettings' INI format where the desktop keeps
 // settings ($XDG_CONFIG_HOME/bramblecap/bramblecap.conf, or under
-// ~/.config), written as soon as the player changes one. A file that cannot
+// ~/.config), written as soon as the player changes one; the game never
+// waits to write them (a change that finds the file locked is not written,
+// and holds for the run). A file that cannot
 // be read or makes no sense counts for nothing: every choice in it stays at
 // its default, the game as it always was. A value out of its range counts
 // for nothing either: that choice alone stays at its default.

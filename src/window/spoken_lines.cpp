@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QVoice>
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,7 @@ constexpr int kLineMarginMs = 6000;
 constexpr double kMsPerChar = 2 * 1000.0 / 15;
 // How long the game's exit waits for the engine to close.
 constexpr int kCloseMs = 2000;
+std::atomic<int> g_leftRunning{0};
 
 }  // namespace
 
@@ -170,7 +172,11 @@ SpeechVoice::~SpeechVoice()
     // thread is left to end with the process rather than hold up the exit.
     if (thread_->wait(kCloseMs))
         delete thread_;
+    else
+        ++g_leftRunning;
 }
+
+int SpeechVoice::leftRunning() { return g_leftRunning; }
 
 bool SpeechVoice::present() const { return !QTextToSpeech::availableEngines().isEmpty(); }
 

@@ -59,6 +59,14 @@ public:
     explicit SpeechVoice(const QString& engine = QString(), QObject* parent = nullptr);
     ~SpeechVoice() override;
 
+    // How many engines' threads would not end when their voice went (an
+    // engine stuck on its speech server, or slow to close on a busy
+    // machine), left running. Qt and the program must not be torn down
+    // around such a thread: woken in the middle of it, it would find its
+    // locks and wait conditions destroyed. The game ends at once instead
+    // (app/main.cpp).
+    static int leftRunning();
+
     bool present() const override;
     void start() override;
     void speak(const QString& text, const Delivery& how) override;

@@ -51,22 +51,27 @@ private slots:
     // save before stays as it was (or there is still none), no temporary
     // file is left, and the player hears why. A folder that cannot be
     // synced, as some file systems refuse, still saves: its rename stands,
-    // and either save a power cut finds is whole.
+    // and either save a power cut finds is whole. A disk that fails as the
+    // folder is synced keeps the new save for now, and the player hears
+    // that a power cut could still lose it.
     void aDiskThatFailsAtTheSync_data()
     {
         QTest::addColumn<QByteArray>("fail");
         QTest::addColumn<bool>("hadSave");
         QTest::addColumn<QString>("reason");  // empty: it saves
-        QTest::newRow("full at the sync, over a save") << QByteArray("ENOSPC") << true << "No space left on device";
-        QTest::newRow("a failing disk, over a save") << QByteArray("EIO") << true << "Input/output error";
-        QTest::newRow("over the quota, the first save") << QByteArray("EDQUOT") << false << "Disk quota exceeded";
-        QTest::newRow("a folder that cannot be synced") << QByteArray("folder:EINVAL") << true << "";
+        QTest::addColumn<QString>("doubt");   // what the player hears of a save made
+        QTest::newRow("full at the sync, over a save") << QByteArray("ENOSPC") << true << "No space left on device" << "";
+        QTest::newRow("a failing disk, over a save") << QByteArray("EIO") << true << "Input/output error" << "";
+        QTest::newRow("over the quota, the first save") << QByteArray("EDQUOT") << false << "Disk quota exceeded" << "";
+        QTest::newRow("a folder that cannot be synced") << QByteArray("folder:EINVAL") << true << "" << "";
+        QTest::newRow("a disk failing at the folder") << QByteArray("folder:EIO") << true << "" << "Input/output error";
     }
     void aDiskThatFailsAtTheSync()
     {
         QFETCH(QByteArray, fail);
         QFETCH(bool, hadSave);
         QFETCH(QString, reason);
+        QFETCH(QString, doubt);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Robin.QSV"));
         Game game(QStringLiteral("P0=1 room=3"));
@@ -77,15 +82,25 @@ private slots:
 
         game.state.CurrentRoom = 9;
         bool saved = false, told = false;
+        QString doubted;
+        const qsizetype boxesBefore = game.stage.log.size();
         {
             const Setting failing("SYNC_SHIM_FAIL", fail);
-            saved = WriteSaveFile(dir.path(), game.state, &why);
+            saved = WriteSaveFile(dir.path(), game.state, &why, &doubted);
             told = !SaveGame(game.s, dir.path());
         }
         if (reason.isEmpty()) {
             QVERIFY2(saved && !told, qPrintable(why));
             QCOMPARE(contents(path), EncodeSave(game.state));
             QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("Robin.QSV")});
+            QVERIFY2(doubt.isEmpty() ? doubted.isEmpty() : doubted.contains(doubt), qPrintable(doubted));
+            const QStringList boxes = game.stage.log.mid(boxesBefore).filter(QStringLiteral("ask ["));
+            if (doubt.isEmpty())
+                QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'|')));
+            else
+                QVERIFY2(boxes.size() == 1 && boxes.first().startsWith(QStringLiteral("ask [Saved, Not Yet Safe]")) &&
+                             boxes.first().contains(doubt),
+                         qPrintable(boxes.join(u'|')));
             return;
         }
         QVERIFY(!saved);

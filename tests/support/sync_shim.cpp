@@ -5,6 +5,10 @@
 //                                provisioned or network disk, a quota or a
 //                                failing stick may do only there
 //   SYNC_SHIM_FAIL=folder:EIO    the sync of a folder fails instead
+//   SYNC_SHIM_HOLD=/path         the first sync of a plain file makes the
+//                                file /path and waits until it is gone: a
+//                                save held in the middle for as long as a
+//                                test needs, as a slow disk holds it
 //   SYNC_SHIM_LOG=/path          each sync adds a line to the file:
 //                                "fdatasync file 0", "fsync folder 0", or
 //                                the error number it failed with
@@ -18,6 +22,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 extern "C" {
@@ -62,6 +67,18 @@ int pretendSync(const char* call, int fd)
 {
     struct stat info {};
     const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    static bool held = false;
+    const char* hold = std::getenv("SYNC_SHIM_HOLD");
+    if (hold && !folder && !held) {
+        held = true;
+        const int marker = ::open(hold, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (marker >= 0)
+            ::close(marker);
+        struct stat gone {};
+        const timespec pause{0, 10 * 1000 * 1000};
+        while (marker >= 0 && ::stat(hold, &gone) == 0)
+            ::nanosleep(&pause, nullptr);
+    }
     int error = 0;
     if (const char* fail = std::getenv("SYNC_SHIM_FAIL")) {
         const bool forFolders = std::strncmp(fail, "folder:", 7) == 0;

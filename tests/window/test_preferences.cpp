@@ -2,9 +2,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QLockFile>
+
 #include <future>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/random.h"
 #include "support/fake_clock.h"
@@ -89,6 +93,45 @@ QString WriteFile(const QTemporaryDir& home, const QByteArray& content)
     if (!content.isEmpty() && out.open(QIODevice::WriteOnly))
         out.write(content);
     return file;
+}
+
+// What the game prints on its standard error while it lives.
+class StandardError {
+public:
+    StandardError() : saved_(::dup(2))
+    {
+        file_.open();
+        ::dup2(file_.handle(), 2);
+    }
+    ~StandardError() { restore(); }
+    QByteArray said()
+    {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(std::exchange(saved_, -1));
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
+
+// A process id that no process has: a child's, once it has ended.
+QByteArray DeadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return QByteArray::number(child);
 }
 
 }  // namespace
@@ -203,6 +246,100 @@ private slots:
         Preferences again(file);
         again.setReadAloud(true);
         QCOMPARE(Of(Preferences(file)), (Choices{read.scaleToFit, read.fullScreen, replaced}));
+    }
+
+    // A lock on the file that the game cannot take, as QSettings would wait
+    // on for good (a folder) or for half a minute (rubbish, another
+    // machine's): the change is not written, a line says so, and the game
+    // goes on at once with the choice made for this run; the next change
+    // after the lock has gone writes it too. A lock left by a run that died
+    // is taken over.
+    void aLockIsNeverWaitedOn_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("rubbish") << "rubbish" << false;
+        QTest::newRow("another machine's") << "elsewhere" << false;
+        QTest::newRow("another run's, playing") << "held" << false;
+        QTest::newRow("a run's that died") << "dead" << true;
+    }
+    void aLockIsNeverWaitedOn()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, written);
+        QTemporaryDir home;
+        const QString file = WriteFile(home, "[window]\nscaleToFit=true\n");
+        const QString lockFile = file + QStringLiteral(".lock");
+        // A lock as the game's runs write it, to be changed below.
+        QByteArrayList lines;
+        {
+            QLockFile real(lockFile);
+            QVERIFY(real.tryLock(0));
+            QFile taken(lockFile);
+            QVERIFY(taken.open(QIODevice::ReadOnly));
+            lines = taken.readAll().split('\n');
+            QVERIFY2(lines.size() >= 3, lines.join('|').constData());
+        }
+        QLockFile held(lockFile);
+        if (lock == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lockFile));
+        } else if (lock == QLatin1String("held")) {
+            QVERIFY(held.tryLock(0));
+        } else {
+            QByteArray bytes = "\x7f\x01 not a lock at all";
+            if (lock != QLatin1String("rubbish")) {
+                lines[0] = DeadPid();
+                if (lock == QLatin1String("elsewhere"))
+                    for (qsizetype i = 2; i < lines.size() - 1; ++i)
+                        lines[i] = "elsewhere" + QByteArray::number(i);
+                bytes = lines.join('\n');
+            }
+            QFile out(lockFile);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+
+        // Changed on a thread of its own, so that a change that waits fails
+        // this row at the deadline instead of holding up the run.
+        auto choices = std::make_shared<Preferences>(file);
+        auto changing = std::make_shared<std::promise<void>>();
+        std::future<void> changed = changing->get_future();
+        StandardError error;
+        std::thread([choices, changing] {
+            choices->setFullScreen(true);
+            changing->set_value();
+        }).detach();
+        QVERIFY2(changed.wait_for(std::chrono::seconds(10)) == std::future_status::ready,
+                 "a change of the settings waited on their lock");
+        const QByteArray said = error.said();
+        QVERIFY(choices->fullScreen());
+        QCOMPARE(Of(Preferences(file)), (Choices{true, written, false}));
+        QCOMPARE(said.contains("is locked"), !written);
+
+        held.unlock();
+        QDir(lockFile).removeRecursively();
+        QFile::remove(lockFile);
+        choices->setReadAloud(true);
+        QCOMPARE(Of(Preferences(file)), (Choices{true, true, true}));
+        QVERIFY(!QFileInfo::exists(lockFile));
+    }
+
+    // What the game does not write itself stays in the file as it was:
+    // a later game's choices, a line of the player's.
+    void whatTheGameDoesNotKnowStays()
+    {
+        QTemporaryDir home;
+        const QString file = WriteFile(home, "zoom=3\n[window]\nscaleToFit=true\nborder=a, b\n\n"
+                                             "[panels]\nmap=1 2\n[keys]\nlook=K\n");
+        Preferences choices(file);
+        choices.setFullScreen(true);
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("zoom")).toString(), QStringLiteral("3"));
+        QCOMPARE(written.value(QStringLiteral("window/border")).toStringList(), (QStringList{"a", "b"}));
+        QCOMPARE(written.value(QStringLiteral("panels/map")).toString(), QStringLiteral("1 2"));
+        QCOMPARE(written.value(QStringLiteral("window/fullScreen")).toString(), QStringLiteral("true"));
+        QCOMPARE(Preferences(file).ownKeys().value(QStringLiteral("look")), QList<QKeyCombination>{Qt::Key_K});
     }
 
     // Scale to fit, full screen and reading aloud, as the keys leave them,
@@ -350,6 +487,8 @@ private slots:
             {QStringLiteral("go-on"), {Qt::Key_Semicolon}},
             {QStringLiteral("exit-down-right"), {Qt::KeypadModifier | Qt::Key_3, Qt::KeypadModifier | Qt::Key_PageDown}},
             {QStringLiteral("quit"), {Qt::CTRL | Qt::ALT | Qt::Key_Backslash}},
+            {QStringLiteral("hint-book"), {Qt::Key_QuoteDbl, Qt::Key_At, Qt::Key_Eacute, Qt::Key_Space}},
+            {QStringLiteral("help"), {}},
         };
         Preferences choices(file);
         QSignalSpy told(&choices, &Preferences::changed);

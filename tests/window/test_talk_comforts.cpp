@@ -3,7 +3,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextToSpeech>
+#include <cstring>
+#include <poll.h>
 #include <set>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include "core/random.h"
 #include "core/speakers.h"
@@ -432,6 +437,37 @@ private slots:
         spoken.add(QStringLiteral("Unheard."), Speaker::Player);
         QTest::qWait(50);
         QCOMPARE(messages, (QStringList{SpokenLines::noVoiceMessage(), SpokenLines::noVoiceMessage()}));
+    }
+
+    // A speech server that takes the engine's call and never answers: the
+    // voice lets go of its engine within its two seconds all the same, and
+    // counts the thread as left running, so that the game leaves without
+    // tearing Qt down under it.
+    void anEngineStuckOnItsServerIsLetGo()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("no speech-dispatcher engine for Qt here");
+        // Listening, never answering; open to the end of the run, so that the
+        // engine's thread stays where it is stuck.
+        static QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("speechd.sock")));
+        static const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(server, 4) == 0);
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + path);
+        auto voice = std::make_unique<SpeechVoice>(QStringLiteral("speechd"));
+        voice->start();
+        pollfd called{server, POLLIN, 0};
+        QVERIFY2(::poll(&called, 1, 10000) == 1, "the engine never called its server");
+        const int before = SpeechVoice::leftRunning();
+        QElapsedTimer closing;
+        closing.start();
+        voice.reset();
+        qunsetenv("SPEECHD_ADDRESS");
+        QVERIFY2(closing.elapsed() < 10000, "the voice waited on its engine");
+        QCOMPARE(SpeechVoice::leftRunning(), before + 1);
     }
 };
 
