@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include "core/flight.h"
@@ -234,6 +236,9 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // either change brings the preview along.
     connect(files_, &QListWidget::currentItemChanged, this, &LoadDialog::showPreview);
     connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
+    filling_.setSingleShot(true);
+    filling_.setInterval(0);
+    connect(&filling_, &QTimer::timeout, this, &LoadDialog::fill);
     retranslate();
     CentreOnScreen(this);
 
@@ -283,17 +288,54 @@ void LoadDialog::changeEvent(QEvent* event)
 
 void LoadDialog::addSaves(const QList<SaveEntry>& saves)
 {
-    for (const SaveEntry& save : saves) {
-        auto* item = new QListWidgetItem(shownName(save.player));
-        item->setData(kFileRole, save.fileName);
-        files_->addItem(item);
+    waiting_.append(saves);
+    if (!filling_.isActive())
+        filling_.start();
+}
+
+void LoadDialog::fill()
+{
+    // The rows found go in a slice at a time, each slice one insertion for
+    // the list (and for a screen reader), and no more slices than fit in a
+    // small part of a frame: a key pressed meanwhile waits for one slice at
+    // most, never for the whole folder.
+    constexpr int kSliceRows = 256;
+    constexpr qint64 kFillNsPerTurn = 4'000'000;
+    QElapsedTimer spent;
+    spent.start();
+    while (waited_ < waiting_.size() && spent.nsecsElapsed() < kFillNsPerTurn) {
+        const qsizetype end = std::min(waiting_.size(), waited_ + kSliceRows);
+        QStringList names;
+        names.reserve(end - waited_);
+        for (qsizetype i = waited_; i < end; ++i)
+            names << shownName(waiting_[i].player);
+        const int row = files_->count();
+        files_->insertItems(row, names);
+        {
+            // The file each row stands for is no view's business: no view
+            // hears of it.
+            const QSignalBlocker quiet(files_->model());
+            for (qsizetype i = waited_; i < end; ++i)
+                files_->item(row + int(i - waited_))->setData(kFileRole, waiting_[i].fileName);
+        }
+        waited_ = end;
+    }
+    if (waited_ == waiting_.size()) {
+        waiting_.clear();
+        waited_ = 0;
+        if (found_)
+            listing_ = false;
+    } else {
+        filling_.start();  // the rest after whatever input has come
     }
     showHint();
 }
 
 void LoadDialog::endListing()
 {
-    listing_ = false;
+    found_ = true;
+    if (waiting_.isEmpty())
+        listing_ = false;
     showHint();
 }
 

@@ -131,6 +131,7 @@ private slots:
         // Scared once: back at the animated menu.
         whenModal<NewGameDialog>([](NewGameDialog* d) { d->scaredButton()->click(); });
         clickWord(title, 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(title->isVisible());
         QVERIFY(title->timer()->isActive());
         QVERIFY(!app.mainWindow());
@@ -273,7 +274,7 @@ private slots:
             d->loadButton()->click();
         });
         clickWord(app.titleMenu(), 1);
-        QCOMPARE(seen.size(), 1);
+        QTRY_COMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith(QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.")));
         QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         const GameState& g = app.state();
