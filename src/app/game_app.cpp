@@ -116,6 +116,8 @@ void GameApp::makeTitle()
     title_->setPadPlugged(pad_.connected() > 0);
     connect(&pad_, &Gamepad::plugged, title_, [this](int count) { title_->setPadPlugged(count > 0); });
     CentreOnScreen(title_);
+    // Its window made on the display too, unmapped: Esc only maps it.
+    title_->winId();
 }
 
 void GameApp::startIntro()

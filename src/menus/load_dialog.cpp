@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -105,6 +108,13 @@ QString shownName(const QString& player)
 }
 
 constexpr int kFileRole = Qt::UserRole;
+
+// The thread that lists the folder gives way to the window's: on a busy
+// machine a key in the dialog is answered before the next file is read.
+void YieldToTheWindow()
+{
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
 
 // The list of saves. The keys that move through it choose the row they
 // reach, as a click does: Qt's own list moves a current row that is not
@@ -246,6 +256,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // file. The hand-overs are queued to this dialog, whose destructor
     // waits for the lister before anything of it goes.
     lister_ = QThread::create([this] {
+        YieldToTheWindow();
         ListSaves(
             dir_,
             [this](QList<SaveEntry> saves) {

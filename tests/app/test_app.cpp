@@ -478,6 +478,37 @@ private slots:
         QCOMPARE(Preferences(file).scaleToFit(), true);
     }
 
+    // The title menu is made while the splash shows, once its first picture
+    // is on the screen, and waits hidden and still behind it (no flicker,
+    // no focus told to a screen reader); Esc shows that same menu.
+    void theTitleIsReadyBehindTheSplash()
+    {
+        QTemporaryDir saves;
+        FakeClock clock;
+        GameApp app(clock, saves.path());
+        QPointer<TitleMenu> behind;
+        bool hidden = false, still = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, &app, [&] {
+            StartupScene* splash = ScenePlaying();
+            if (!splash || !app.titleMenu())
+                return;
+            look.stop();
+            behind = app.titleMenu();
+            hidden = !behind->isVisible();
+            still = !behind->timer()->isActive();
+            QTest::keyClick(splash, Qt::Key_Escape);
+        });
+        look.start(5);
+        app.start();  // returns once the splash has gone
+        QVERIFY2(behind, "the splash ended with no title menu made behind it");
+        QVERIFY(hidden);
+        QVERIFY(still);
+        QCOMPARE(app.titleMenu(), behind.data());
+        QVERIFY(behind->isVisible());
+        QVERIFY(behind->timer()->isActive());
+    }
+
     // The keys a quick player presses right after answering New Game or
     // Load Game come before the game has taken over from the title menu:
     // they choose nothing there (no second dialog, no box, no settings),
