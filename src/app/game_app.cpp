@@ -96,12 +96,21 @@ void GameApp::start()
     state_.CurrentPart = kSplash;
     QTimer::singleShot(kPadStartMs, &pad_, [this] { pad_.start(); });
     {
+        // The menu is built behind the splash once its first picture is on
+        // the screen: nothing but the splash stands between the start and
+        // that picture, and Esc finds the menu ready to show.
         StartupScene splash(clock_, random_);
+        connect(&splash, &StartupScene::firstPictureShown, this, &GameApp::makeTitle, Qt::SingleShotConnection);
         splash.play(kSplash);
     }
-    // The menu is built once the splash has gone, so nothing but the splash
-    // stands between the start and its first frame; it has its first tick
-    // before it shows all the same.
+    makeTitle();  // the splash went before its first picture
+    title_->show();
+}
+
+void GameApp::makeTitle()
+{
+    if (title_)
+        return;
     title_ = new TitleMenu(state_, clock_, random_);
     // Queued: the title menu that asked must be off the stack before it goes.
     connect(title_, &TitleMenu::newGameStarted, this, &GameApp::startIntro, Qt::QueuedConnection);
@@ -110,7 +119,8 @@ void GameApp::start()
     title_->setBindings(bindings());
     title_->setPadPlugged(pad_.connected() > 0);
     connect(&pad_, &Gamepad::plugged, title_, [this](int count) { title_->setPadPlugged(count > 0); });
-    ShowOnStage(title_);
+    // Its window made on the display too, unmapped: Esc only maps it.
+    PutOnStage(title_);
 }
 
 void GameApp::startIntro()
@@ -130,15 +140,24 @@ void GameApp::startIntro()
 
 void GameApp::loadGame()
 {
-    LoadDialog dialog(saveDir_, title_);
-    if (dialog.exec() != QDialog::Accepted || !dialog.loaded())
-        return;  // the title menu goes on as it was
-    static_cast<StoryState&>(state_) = *dialog.loaded();
-    if (title_)
-        title_->leave();
-    // Queued: the game opens on its chapter card, a loop of its own, which
-    // must not run while the title menu that asked is still on the stack.
-    QMetaObject::invokeMethod(this, &GameApp::openMainWindow, Qt::QueuedConnection);
+    if (!title_)
+        return;
+    // Opened and answered by its signal, as New Game is: no loop of its own
+    // that the menu could be taken from under. Closed without a save, the
+    // title menu goes on as it was.
+    auto* dialog = new LoadDialog(saveDir_, title_);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!dialog->loaded())
+            return;
+        static_cast<StoryState&>(state_) = *dialog->loaded();
+        if (title_)
+            title_->leave();
+        // Queued: the game opens on its chapter card, a loop of its own,
+        // which must not run while the dialog's key is still on the stack.
+        QMetaObject::invokeMethod(this, &GameApp::openMainWindow, Qt::QueuedConnection);
+    });
+    dialog->show();
 }
 
 void GameApp::openMainWindow()

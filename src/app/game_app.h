@@ -47,6 +47,8 @@ public:
     static constexpr int kPadStartMs = 250;
 
 private:
+    // The title menu, made and placed but not shown.
+    void makeTitle();
     void startIntro();
     void loadGame();
     void openMainWindow();

@@ -53,13 +53,17 @@ QLocale localeFor(const QString& code)
 
 QStringList Languages()
 {
-    QStringList codes{kEnglish};
-    const QStringList files = QDir(kCatalogues).entryList({QStringLiteral("bramblecap_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QString code = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
-        if (code != kEnglish && !code.isEmpty())
-            codes << code;
-    }
+    // The catalogues are compiled in: looked for once, not at each switch.
+    static const QStringList codes = [] {
+        QStringList found{kEnglish};
+        const QStringList files = QDir(kCatalogues).entryList({QStringLiteral("bramblecap_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            const QString code = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            if (code != kEnglish && !code.isEmpty())
+                found << code;
+        }
+        return found;
+    }();
     return codes;
 }
 

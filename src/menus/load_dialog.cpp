@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -14,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include "core/flight.h"
@@ -104,6 +109,13 @@ QString shownName(const QString& player)
 }
 
 constexpr int kFileRole = Qt::UserRole;
+
+// The thread that lists the folder gives way to the window's: on a busy
+// machine a key in the dialog is answered before the next file is read.
+void YieldToTheWindow()
+{
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
 
 // The list of saves. The keys that move through it choose the row they
 // reach, as a click does: Qt's own list moves a current row that is not
@@ -235,6 +247,9 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // either change brings the preview along.
     connect(files_, &QListWidget::currentItemChanged, this, &LoadDialog::showPreview);
     connect(files_, &QListWidget::itemSelectionChanged, this, &LoadDialog::showPreview);
+    filling_.setSingleShot(true);
+    filling_.setInterval(0);
+    connect(&filling_, &QTimer::timeout, this, &LoadDialog::fill);
     retranslate();
     CentreOnScreen(this);
     HoldInside(this, HeldAs::Modal);
@@ -243,6 +258,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
     // file. The hand-overs are queued to this dialog, whose destructor
     // waits for the lister before anything of it goes.
     lister_ = QThread::create([this] {
+        YieldToTheWindow();
         ListSaves(
             dir_,
             [this](QList<SaveEntry> saves) {
@@ -285,17 +301,54 @@ void LoadDialog::changeEvent(QEvent* event)
 
 void LoadDialog::addSaves(const QList<SaveEntry>& saves)
 {
-    for (const SaveEntry& save : saves) {
-        auto* item = new QListWidgetItem(shownName(save.player));
-        item->setData(kFileRole, save.fileName);
-        files_->addItem(item);
+    waiting_.append(saves);
+    if (!filling_.isActive())
+        filling_.start();
+}
+
+void LoadDialog::fill()
+{
+    // The rows found go in a slice at a time, each slice one insertion for
+    // the list (and for a screen reader), and no more slices than fit in a
+    // small part of a frame: a key pressed meanwhile waits for one slice at
+    // most, never for the whole folder.
+    constexpr int kSliceRows = 256;
+    constexpr qint64 kFillNsPerTurn = 4'000'000;
+    QElapsedTimer spent;
+    spent.start();
+    while (waited_ < waiting_.size() && spent.nsecsElapsed() < kFillNsPerTurn) {
+        const qsizetype end = std::min(waiting_.size(), waited_ + kSliceRows);
+        QStringList names;
+        names.reserve(end - waited_);
+        for (qsizetype i = waited_; i < end; ++i)
+            names << shownName(waiting_[i].player);
+        const int row = files_->count();
+        files_->insertItems(row, names);
+        {
+            // The file each row stands for is no view's business: no view
+            // hears of it.
+            const QSignalBlocker quiet(files_->model());
+            for (qsizetype i = waited_; i < end; ++i)
+                files_->item(row + int(i - waited_))->setData(kFileRole, waiting_[i].fileName);
+        }
+        waited_ = end;
+    }
+    if (waited_ == waiting_.size()) {
+        waiting_.clear();
+        waited_ = 0;
+        if (found_)
+            listing_ = false;
+    } else {
+        filling_.start();  // the rest after whatever input has come
     }
     showHint();
 }
 
 void LoadDialog::endListing()
 {
-    listing_ = false;
+    found_ = true;
+    if (waiting_.isEmpty())
+        listing_ = false;
     showHint();
 }
 

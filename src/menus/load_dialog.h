@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QTimer>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -70,12 +72,18 @@ private:
     // under the other: how much lower the last ends than laid out.
     int placeHead();
     void addSaves(const QList<SaveEntry>& saves);
+    // Puts rows of the saves found into the list, a frame's share at a time.
+    void fill();
     void endListing();
 
     QString dir_;
     QThread* lister_ = nullptr;
     std::atomic<bool> stopListing_{false};
     bool listing_ = true;
+    bool found_ = false;           // the lister has handed over its last
+    QList<SaveEntry> waiting_;     // found, not yet in the list from waited_ on
+    qsizetype waited_ = 0;
+    QTimer filling_;
     QListWidget* files_ = nullptr;
     QPushButton* load_ = nullptr;
     QLabel* chapter_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -109,9 +110,9 @@ TitleMenu::TitleMenu(GameState& state, Clock& clock, Random& random, QWidget* pa
     QuitKeyCloses(this);
     retranslate();
     // New Game is lit from the first picture on, so Enter's choice is seen
-    // before anything is pressed; a screen reader hears it as focused.
+    // before anything is pressed; a screen reader hears it as focused once
+    // the menu shows.
     setHover(chosen_);
-    TellFocus({this, chosen_, {}});
     // The words are a picture of the moment's clock, so the ticks between
     // two paints would only be drawn over unseen: one tick a paint.
     timer_.setInterval(kPaintMs);
@@ -225,8 +226,9 @@ void TitleMenu::followCalm()
     if (leaving_)
         return;
     // Calm, the words change only when the light moves, and each change is
-    // drawn as it happens.
-    if (Comforts().calm)
+    // drawn as it happens. A menu made ready behind the splash waits to be
+    // shown before it flickers.
+    if (Comforts().calm || !isVisible())
         timer_.stop();
     else if (!timer_.isActive())
         timer_.start();
@@ -322,6 +324,8 @@ void TitleMenu::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    followCalm();
+    TellFocus({this, chosen_, {}});
     heard_ = chosen_;  // the lit word is the first said
     QStringList words;
     for (int k = 0; k < 3; ++k)
@@ -359,7 +363,7 @@ void TitleMenu::keyPressEvent(QKeyEvent* event)
     // The menu's own keys come first; the settings' key is any other.
     const auto elsewhere = [this, event] {
         if (bindings_.forKey(event->keyCombination()) == PlayerAction::Settings)
-            emit settingsRequested();
+            askForSettings();
         else
             QWidget::keyPressEvent(event);
     };
@@ -422,7 +426,19 @@ void TitleMenu::rescale()
 
 void TitleMenu::contextMenuEvent(QContextMenuEvent*)
 {
-    emit settingsRequested();
+    askForSettings();
+}
+
+void TitleMenu::askForSettings()
+{
+    if (!leaving_)
+        emit settingsRequested();
+}
+
+bool TitleMenu::busy() const
+{
+    const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QWidget* w) { return w->isWindow() && w->isVisible(); });
 }
 
 bool TitleMenu::focusNextPrevChild(bool)
@@ -446,14 +462,23 @@ void TitleMenu::mouseReleaseEvent(QMouseEvent* event)
 
 void TitleMenu::choose(int index)
 {
+    // A game is on its way, or a window of the menu's is open: the keys of
+    // a quick player that come in between choose nothing.
+    if (leaving_ || busy())
+        return;
     switch (index) {
     case 0: {
-        NewGameDialog dialog(this);
-        if (dialog.exec() == QDialog::Accepted) {
-            StartNewGame(state_, dialog.answer());
+        // Opened and answered by its signal, never waited on in a loop of
+        // its own: keys that come after the answer and before the game
+        // takes over find no loop under them to pull the menu from.
+        auto* dialog = new NewGameDialog(this);
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+            StartNewGame(state_, dialog->answer());
             leave();
             emit newGameStarted();
-        }
+        });
+        dialog->show();
         break;
     }
     case 1:

@@ -46,8 +46,9 @@ public:
     // One animation tick; the timer runs it at each paint, every kPaintMs.
     void tick();
     QTimer* timer() { return &timer_; }
-    // The menu has done its work (a game starts): it stops animating, and
-    // going away no longer ends the program.
+    // The menu has done its work (a game starts): it stops animating, its
+    // words and the settings are no longer chosen, and going away no longer
+    // ends the program.
     void leave();
 
     // Word k (0 New Game, 1 Load Game, 2 Quit) as the last tick left it:
@@ -106,6 +107,9 @@ private:
     // The animation runs, or with calm screens stands, as chosen now.
     void followCalm();
     void choose(int index);
+    void askForSettings();
+    // A window the menu opened (New Game, Load Game, the settings) is up.
+    bool busy() const;
     int wordAt(QPointF pos) const;
     int wordForKey(const QKeyEvent* event) const;  // -1: no word's key
     void showSettingsHint();

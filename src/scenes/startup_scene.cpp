@@ -497,6 +497,9 @@ void StartupScene::paintEvent(QPaintEvent* event)
         painter.setPen(FromBgr(kCaptionColour).darker(kHintDarker));
         painter.drawText(hintRect_, Qt::AlignCenter, hintText());
     }
+    if (!painted_)
+        // Told once this paint is on its way to the screen, not within it.
+        QMetaObject::invokeMethod(this, [this] { emit firstPictureShown(); }, Qt::QueuedConnection);
     painted_ = true;
 }
 

@@ -75,6 +75,11 @@ public:
     // The flight runs at this many steps a second on any machine.
     static constexpr int kStepMs = 2;
 
+signals:
+    // The scene's first picture has been painted: what comes after it can
+    // be made ready meanwhile without keeping the player from that picture.
+    void firstPictureShown();
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "window/floor_view.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -247,6 +248,20 @@ void FloorView::paintReveal(QPainter& p)
         p.setPen(QColor(255, 220, 64));
         p.drawText(label, Qt::AlignCenter, name);
     }
+}
+
+bool FloorView::event(QEvent* event)
+{
+    // The floor has no words but the names the reveal shows: a language
+    // chosen over it repaints it only while they show, and not the whole
+    // room at each switch.
+    if (event->type() == QEvent::LanguageChange && !reveal_) {
+        changeEvent(event);
+        for (QObject* child : children())
+            QCoreApplication::sendEvent(child, event);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void FloorView::paintEvent(QPaintEvent* event)

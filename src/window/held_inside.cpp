@@ -308,16 +308,13 @@ bool HoldInside(QWidget* window, HeldAs as)
 
 bool HeldInside(const QWidget* window) { return window->property(kHeldProperty).toBool(); }
 
-void ShowOnStage(QWidget* window)
+void PutOnStage(QWidget* window)
 {
-    if (!WindowsHeldInside()) {
-        CentreOnScreen(window);
-        window->show();
-        return;
-    }
-    if (window->isWindow())
+    if (WindowsHeldInside() && window->isWindow())
         new Stage(window);
-    window->show();
+    else
+        CentreOnScreen(window);
+    window->window()->winId();
 }
 
 }  // namespace bramble

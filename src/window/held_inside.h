@@ -24,12 +24,14 @@ bool HoldInside(QWidget* window, HeldAs as);
 // Whether `window` is drawn inside another window.
 bool HeldInside(const QWidget* window);
 
-// Shows `window`, a small window of its own (the title menu), in the
-// middle of the screen: where windows are held inside, in the middle of a
-// black window over the whole screen, so that what it opens (New Game,
-// Load Game, the settings, its boxes) has room inside it; elsewhere
-// centred on the screen as a window of its own.
-void ShowOnStage(QWidget* window);
+// Readies `window`, a small window of its own (the title menu), to show in
+// the middle of the screen when it is shown: where windows are held inside,
+// in the middle of a black window over the whole screen, which shows and
+// hides with it, so that what it opens (New Game, Load Game, the settings,
+// its boxes) has room inside it; elsewhere centred on the screen as a
+// window of its own. Either window is made on the display at once, so that
+// showing it only maps it.
+void PutOnStage(QWidget* window);
 
 // Whether windows are held inside here: on Wayland, or where a test asks.
 bool WindowsHeldInside();

@@ -261,11 +261,25 @@ void SettingsWindow::listKeys()
         for (PlayerAction action : actions)
             keys_->addTopLevelItem(new QTreeWidgetItem({ActionTitle(action), QString()}));
     }
+    // Each word changed would have the columns measured again, every row of
+    // them: they are measured once, after the last (a new language changes
+    // them all).
+    std::vector<std::pair<QTreeWidgetItem*, QStringList>> changed;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         QTreeWidgetItem* item = keys_->topLevelItem(static_cast<int>(i));
-        item->setText(0, ActionTitle(actions[i]));
         //: The settings window's list of keys, in the keys' column of the action waiting for its new key.
-        item->setText(1, choosing_ == actions[i] ? tr("Press a key...") : KeysOf(bindings_, actions[i]));
+        const QString keys = choosing_ == actions[i] ? tr("Press a key...") : KeysOf(bindings_, actions[i]);
+        const QStringList words{ActionTitle(actions[i]), keys};
+        if (item->text(0) != words[0] || item->text(1) != words[1])
+            changed.emplace_back(item, words);
+    }
+    if (!changed.empty()) {
+        QHeaderView* header = keys_->header();
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        for (const auto& [item, words] : changed)
+            for (int column = 0; column < 2; ++column)
+                item->setText(column, words[column]);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
     if (current >= 0)
         keys_->setCurrentItem(keys_->topLevelItem(current));

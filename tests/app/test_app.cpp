@@ -85,6 +85,83 @@ QString KeptChoices(const QTemporaryDir& config, const QByteArray& text)
     return file;
 }
 
+// A player quicker than the screen: one key a turn of the event loop,
+// whatever the screen shows by then and whatever a key opens. Each goes
+// where a keyboard's would when it comes: to the modal window in front,
+// else to the title menu while it shows, else to the window in charge;
+// there, to the part with the focus.
+class QuickPlayer : public QObject {
+public:
+    explicit QuickPlayer(GameApp& app) : app_(app) {}
+
+    void send(const QList<Qt::Key>& keys)
+    {
+        chain_ += keys;
+        QMetaObject::invokeMethod(this, &QuickPlayer::next, Qt::QueuedConnection);
+    }
+    bool done() const { return chain_.isEmpty(); }
+
+private:
+    void next()
+    {
+        if (chain_.isEmpty())
+            return;
+        const Qt::Key key = chain_.takeFirst();
+        // Already on its way, behind this one: it comes in a box's or a
+        // dialog's own loop as well.
+        QMetaObject::invokeMethod(this, &QuickPlayer::next, Qt::QueuedConnection);
+        press(key);
+    }
+    QWidget* keyboard() const
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window && app_.titleMenu() && app_.titleMenu()->isVisible())
+            window = app_.titleMenu();
+        if (!window)
+            window = app_.padControl().windowInCharge();
+        if (!window)
+            return nullptr;
+        return window->focusWidget() ? window->focusWidget() : window;
+    }
+    void press(Qt::Key key)
+    {
+        const QPointer<QWidget> to = keyboard();
+        if (!to)
+            return;
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower()
+                           : key == Qt::Key_Space                 ? QStringLiteral(" ")
+                           : key == Qt::Key_Return                ? QStringLiteral("\r")
+                           : key == Qt::Key_Escape                ? QStringLiteral("\x1b")
+                                                                  : QString();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(to, &down);
+        if (to)
+            QCoreApplication::sendEvent(to, &up);
+    }
+
+    GameApp& app_;
+    QList<Qt::Key> chain_;
+};
+
+// The captions of the title menu's dialogs and boxes shown while it lives,
+// in order.
+class DialogsShown : public QObject {
+public:
+    QStringList captions;
+    DialogsShown() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(watched);
+                dialog && dialog->isWindow() && qobject_cast<TitleMenu*>(dialog->parentWidget()))
+                captions << dialog->windowTitle();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 // The real application's windows, from the splash to the credits.
@@ -131,6 +208,7 @@ private slots:
         // Scared once: back at the animated menu.
         whenModal<NewGameDialog>([](NewGameDialog* d) { d->scaredButton()->click(); });
         clickWord(title, 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(title->isVisible());
         QVERIFY(title->timer()->isActive());
         QVERIFY(!app.mainWindow());
@@ -273,7 +351,7 @@ private slots:
             d->loadButton()->click();
         });
         clickWord(app.titleMenu(), 1);
-        QCOMPARE(seen.size(), 1);
+        QTRY_COMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith(QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.")));
         QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         const GameState& g = app.state();
@@ -398,6 +476,117 @@ private slots:
         QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         QVERIFY(app.mainWindow()->scale().factor() != 1.0);
         QCOMPARE(Preferences(file).scaleToFit(), true);
+    }
+
+    // The title menu is made while the splash shows, once its first picture
+    // is on the screen, and waits hidden and still behind it (no flicker,
+    // no focus told to a screen reader); Esc shows that same menu.
+    void theTitleIsReadyBehindTheSplash()
+    {
+        QTemporaryDir saves;
+        FakeClock clock;
+        GameApp app(clock, saves.path());
+        QPointer<TitleMenu> behind;
+        bool hidden = false, still = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, &app, [&] {
+            StartupScene* splash = ScenePlaying();
+            if (!splash || !app.titleMenu())
+                return;
+            look.stop();
+            behind = app.titleMenu();
+            hidden = !behind->isVisible();
+            still = !behind->timer()->isActive();
+            QTest::keyClick(splash, Qt::Key_Escape);
+        });
+        look.start(5);
+        app.start();  // returns once the splash has gone
+        QVERIFY2(behind, "the splash ended with no title menu made behind it");
+        QVERIFY(hidden);
+        QVERIFY(still);
+        QCOMPARE(app.titleMenu(), behind.data());
+        QVERIFY(behind->isVisible());
+        QVERIFY(behind->timer()->isActive());
+    }
+
+    // The keys a quick player presses right after answering New Game or
+    // Load Game come before the game has taken over from the title menu:
+    // they choose nothing there (no second dialog, no box, no settings),
+    // and the game opens as answered.
+    void keysRightAfterTheAnswer_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<int>("key");
+        for (const bool load : {false, true})
+            for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, {"N", Qt::Key_N}, {"L", Qt::Key_L},
+                                            {"Q", Qt::Key_Q}, {"F9", Qt::Key_F9}})
+                QTest::addRow("%s, then %s", load ? "Load Game" : "New Game", name) << load << int(key);
+    }
+    void keysRightAfterTheAnswer()
+    {
+        QFETCH(bool, load);
+        QFETCH(int, key);
+        QTemporaryDir saves;
+        QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Late Game.QSV"), saves.filePath(QStringLiteral("Late Game.QSV")));
+        FakeClock clock;
+        CardDismisser player;
+        IntroSkipper dreamer;
+        DialogsShown shown;
+        GameApp app(clock, saves.path());
+        QuickPlayer quick(app);
+        app.start();
+        const QPointer<TitleMenu> title = app.titleMenu();
+        const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key(key), Qt::Key(key)};
+        if (load) {
+            whenModal<LoadDialog>([&](LoadDialog* d) {
+                QTRY_VERIFY(!d->listing());
+                d->fileList()->setCurrentRow(0);
+                quick.send(keys);
+            });
+            clickWord(title, 1);
+        } else {
+            whenModal<NewGameDialog>([&](NewGameDialog* d) {
+                d->nameBox()->setText(QStringLiteral("Ada"));
+                d->female()->click();
+                quick.send(keys);
+            });
+            clickWord(title, 0);
+        }
+        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        QTRY_VERIFY(quick.done());
+        QVERIFY(!title);
+        QCOMPARE(app.state().PlayerName, load ? QStringLiteral("Late Game") : QStringLiteral("Ada"));
+        QCOMPARE(shown.captions, QStringList{load ? QStringLiteral("Load Game") : QStringLiteral("New Game")});
+    }
+
+    // A burst of keys faster than the screen, from the splash on: Return,
+    // Esc, N and L mashed, then a name's letters, a gender and Return. The
+    // menu's windows open and close under them one at a time, and the game
+    // starts once, as answered, with the keys that follow reaching the game.
+    void aBurstOfKeysThroughTheTitle()
+    {
+        QTemporaryDir saves;  // none: Load Game offers nothing to load
+        FakeClock clock;
+        CardDismisser player;
+        IntroSkipper dreamer;
+        GameApp app(clock, saves.path());
+        QuickPlayer quick(app);
+        QList<Qt::Key> keys;
+        for (int i = 0; i < 40; ++i)
+            keys << Qt::Key_Return << Qt::Key_Escape << Qt::Key_N << Qt::Key_L;
+        // Into New Game, a name, Tab to the first gender, Space, Return; and
+        // on, as a player who has not seen the game start.
+        keys << Qt::Key_Escape << Qt::Key_Escape << Qt::Key_N << Qt::Key_B << Qt::Key_O << Qt::Key_Tab
+             << Qt::Key_Space << Qt::Key_Return << Qt::Key_Return << Qt::Key_N << Qt::Key_L << Qt::Key_Escape
+             << Qt::Key_Return;
+        quick.send(keys);
+        app.start();
+        QTRY_VERIFY(quick.done());
+        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        QVERIFY(!app.titleMenu());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(int(app.state().PlayerGender), 1);
+        QVERIFY2(app.state().PlayerName.endsWith(QStringLiteral("bo")), qPrintable(app.state().PlayerName));
     }
 
     // A player's name and a file's name are shown as typed, wherever they

@@ -619,19 +619,36 @@ private slots:
 
         LoadDialog d(dir.path());
         bool answered = false;
+        QString disorder;
+        int chosenWhileListing = -1;
         QTimer tick;
         connect(&tick, &QTimer::timeout, &d, [&] {
-            if (d.listing() && d.fileList()->count() > 0)
-                answered = true;
+            const int count = d.fileList()->count();
+            if (!d.listing() || count == 0)
+                return;
+            answered = true;
+            // The list grows at its foot, every row in its place.
+            if (d.fileList()->item(count - 1)->text() != name(count - 1).chopped(4))
+                disorder = QStringLiteral("row %1 reads %2").arg(count - 1).arg(d.fileList()->item(count - 1)->text());
+            // A key meanwhile chooses, and the preview follows.
+            if (chosenWhileListing < 0) {
+                QTest::keyClick(d.fileList(), Qt::Key_Down);
+                chosenWhileListing = d.fileList()->currentRow();
+                QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part I: Not Really Down The S-Bend"));
+            }
         });
         tick.start(1);
         d.show();
         QVERIFY(QTest::qWaitFor([&] { return !d.listing(); }, 60000));
         QVERIFY2(answered, "the dialog answered nothing while the folder was listed");
+        QVERIFY2(disorder.isEmpty(), qPrintable(disorder));
+        QCOMPARE(chosenWhileListing, 0);
         QCOMPARE(d.fileList()->count(), kSaves);
         for (int row : {0, 1, kSaves / 2, kSaves - 1})
             QCOMPARE(d.fileList()->item(row)->text(), name(row).chopped(4));
-        QCOMPARE(d.noteLabel()->text(), QStringLiteral("Choose a saved game to see where it stands."));
+        // The choice made while the list grew holds once it is whole.
+        QCOMPARE(d.fileList()->currentRow(), 0);
+        QCOMPARE(d.chapterLabel()->text(), QStringLiteral("Part I: Not Really Down The S-Bend"));
     }
 
     // The dialog grows to hold the preview beside the list, and sits in the

@@ -143,6 +143,9 @@ private slots:
             QVERIFY(c.blue() >= 64 && c.red() <= c.blue() && c.red() == c.green());
         }
         QCOMPARE(menu.timer()->interval(), kTicksPerPaint * kFastTickMs);
+        // Made ready behind the splash, it flickers only once it shows.
+        QVERIFY(!menu.timer()->isActive());
+        menu.show();
         QVERIFY(menu.timer()->isActive());
     }
 
@@ -213,11 +216,11 @@ private slots:
         QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
         // What New Game and Quit open is told, and declined.
         QStringList asked;
-        QTimer* dialogs = whenModal<NewGameDialog>([&asked](NewGameDialog* d) {
+        QPointer<QTimer> dialogs = whenModal<NewGameDialog>([&asked](NewGameDialog* d) {
             asked << QStringLiteral("New Game");
             d->reject();
         });
-        QTimer* boxes = whenModal<QMessageBox>([&asked](QMessageBox* box) {
+        QPointer<QTimer> boxes = whenModal<QMessageBox>([&asked](QMessageBox* box) {
             asked << box->text();
             box->button(QMessageBox::No)->click();
         });
@@ -236,7 +239,7 @@ private slots:
         const QStringList expected = chosen == 0 ? QStringList{QStringLiteral("New Game")}
                                    : chosen == 2 ? QStringList{TitleMenu::tr("Quit?")}
                                                  : QStringList{};
-        QCOMPARE(asked, expected);
+        QTRY_COMPARE(asked, expected);
         QCOMPARE(loads.count(), chosen == 1 ? 1 : 0);
         QVERIFY(menu.isVisible());
         delete dialogs;
@@ -407,6 +410,7 @@ private slots:
             }
             const QPointer<QTimer> boxes = whenModal<QDialog>(answer);
             QTest::mouseClick(&menu, Qt::LeftButton, {}, ink.center());
+            QTRY_VERIFY(!QApplication::activeModalWidget());
             delete boxes;
         }
         QCOMPARE(loads.count(), 1);

@@ -185,7 +185,8 @@ private slots:
     {
         auto* title = new QWidget;
         title->resize(260, 160);
-        ShowOnStage(title);
+        PutOnStage(title);
+        title->show();
         QWidget* stage = title->window();
         QVERIFY(stage != title);
         QTRY_VERIFY(stage->isVisible());

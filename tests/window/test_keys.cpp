@@ -1,9 +1,11 @@
 #include <QtTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QScrollBar>
 
+#include "core/language.h"
 #include "core/random.h"
 #include "core/speakers.h"
 #include "interaction/inventory.h"
@@ -454,6 +456,26 @@ private slots:
         QTest::keyRelease(&w.window, Qt::Key_Tab);
         QVERIFY(!w.window.floor()->revealing());
         QCOMPARE(w.window.grab().toImage(), before);
+    }
+
+    // The names the reveal shows are in the language played: one chosen
+    // while they show is on the screen at once, in the floor's own pixels.
+    void theRevealsNamesFollowTheLanguage()
+    {
+        Window w(9);
+        QTest::keyPress(&w.window, Qt::Key_Tab);
+        QVERIFY(w.window.floor()->revealing());
+        FloorView* floor = w.window.floor();
+        const QRect place(floor->mapTo(&w.window, QPoint(0, 0)), floor->size());
+        auto shown = [&] { return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(place); };
+        QTRY_VERIFY(!shown().isNull());
+        QCoreApplication::processEvents();
+        const QImage english = shown();
+        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QTRY_VERIFY(shown() != english);
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QTRY_COMPARE(shown(), english);
+        QTest::keyRelease(&w.window, Qt::Key_Tab);
     }
 
     // Ctrl+Q is the close control for a window with no window manager to

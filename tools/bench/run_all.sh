@@ -57,6 +57,22 @@ while [ $i -lt "$rounds" ]; do
     i=$((i + 1))
 done
 column() { cut -d' ' -f"$2" "$tmp/$1" | median; }
+# "<median> ms, the longest <max> ms" of column 2 (the last pixels) of a file.
+spread() { awk '{ print $2 }' "$1" | sort -n | awk '{ a[NR] = $1 } END { if (NR) printf "%s ms, the longest %s ms (%d)", a[int((NR + 1) / 2)], a[NR], NR }'; }
+
+# What costs a player a moment, from the input as the server's own to the
+# last pixels it brings: Esc on the splash to the title menu's first frame
+# (the game started afresh each round, Esc a second after the splash's
+# first pixels); a language chosen in the settings (F9) over the main
+# window, clicked on its button, to the last pixels of both windows; and
+# Down in Load Game over 100,000 saves while the list fills, to the
+# preview's new pixels.
+"$watch" escape "$rounds" 1000 "$build/src/bramblecap" >"$tmp/escape" 2>/dev/null || true
+"$watch" rooms "$clicks" "$xvfb" "$bench/window_probe" language >"$tmp/language" 2>/dev/null || true
+"$watch" keys 400 "$xvfb" "$bench/window_probe" saves >"$tmp/filling" 2>/dev/null || true
+escape=$(spread "$tmp/escape")
+switched=$(awk '{ print 0, $1 }' "$tmp/language" >"$tmp/language2"; spread "$tmp/language2")
+filling=$(spread "$tmp/filling")
 gmap=$(column game 1); bmap=$(column bare 1)
 gpaint=$(column game 2); bpaint=$(column bare 2)
 gkb=$(column game 3); bkb=$(column bare 3)
@@ -188,6 +204,9 @@ row "Start-up to the first window mapped, seen from another X client (median of 
 row "Start-up to the first picture, the first pixels drawn in that window (median of $rounds)" "game $gpaint ms, bare label $bpaint ms: $(ratio "$gpaint" "$bpaint") times"
 row "Peak memory at that moment" "game $gkb kB, bare label $bkb kB: $(ratio "$gkb" "$bkb") times"
 row "The same in French (LANGUAGE=fr): mapped, first picture, peak memory" "$fmap ms, $fpaint ms, $fkb kB"
+row "Esc on the splash to the title menu's first frame, 1280 x 1024 (median of the rounds counted)" "$escape"
+row "A language chosen over the main window, click to the last pixels of both windows, 1280 x 1024" "$switched"
+row "Load Game over 100,000 saves: Down while the list fills, to the preview's pixels (each key made while it filled)" "$filling"
 row "World build (all 17 rooms), offscreen" "$(echo "$world" | cut -d';' -f1)"
 row "Inventory refresh, world build included, offscreen" "$(echo "$world" | cut -d';' -f2)"
 row "Room change, painted, offscreen" "$(echo "$world" | cut -d';' -f3)"

@@ -20,7 +20,21 @@
 //       rooms. Clicks them in turn, ROUNDS times, and prints for each click
 //       "<ms from the click to the last pixels of the new room> <µs of the
 //       program's and the server's processor time from the click until the
-//       screen is quiet>".
+//       screen is quiet>". Every window on the screen is watched: a click
+//       may answer in more than one (the settings over the game).
+//   screen_watch escape ROUNDS DELAY_MS PROGRAM [ARGS...]
+//       Starts PROGRAM ROUNDS times; each time, DELAY_MS after the first
+//       pixels of its first big window (the splash), presses Esc there and
+//       prints "<ms from the key to the first pixels of the next big window
+//       mapped> <ms to the end of that window's first frame>".
+//   screen_watch keys ROUNDS SERVER_PID PROGRAM [ARGS...]
+//       Starts PROGRAM, which prints "window <id>", "watch <x> <y> <w> <h>"
+//       (where in that window a key's answer is drawn) and "key <keysym>",
+//       and later "done" once what it measures is over. Presses the key
+//       every 50 ms, up to ROUNDS times or until "done", and prints for each
+//       press "<ms from the key to the first pixels drawn in the watched
+//       place> <ms to the end of that frame> <µs of the program's and the
+//       server's processor time meanwhile>".
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -31,6 +45,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +167,47 @@ struct Screen {
     {
         xcb_test_fake_input(x, type, detail, XCB_CURRENT_TIME, root, rootX, rootY, 0);
     }
+
+    // The key that types `keysym` on this server's keyboard; 0 if none.
+    uint8_t keycode(uint32_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(x);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            x, xcb_get_keyboard_mapping(x, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
+        if (!map)
+            return 0;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        uint8_t found = 0;
+        for (int k = 0; k < count && !found; ++k)
+            for (int i = 0; i < map->keysyms_per_keycode; ++i)
+                if (syms[k * map->keysyms_per_keycode + i] == keysym)
+                    found = static_cast<uint8_t>(setup->min_keycode + k);
+        std::free(map);
+        return found;
+    }
+
+    void press(uint8_t key, xcb_window_t focus)
+    {
+        // The keys go where a player's click would have sent them.
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, focus, XCB_CURRENT_TIME);
+        fake(XCB_KEY_PRESS, key);
+        fake(XCB_KEY_RELEASE, key);
+        xcb_flush(x);
+    }
+
+    // Every window on the screen, its pixels reported rectangle by rectangle.
+    void watchAll()
+    {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            watch(children[i]);
+        std::free(tree);
+        xcb_flush(x);
+    }
 };
 
 pid_t launch(char** argv, int* out = nullptr)
@@ -182,6 +238,19 @@ void end(pid_t child)
     waitpid(child, nullptr, 0);
 }
 
+// A window created on the root at least 100 x 100 is watched from its
+// birth: its first pixels may come before this tool hears that it was
+// mapped.
+void watchIfBig(Screen& s, const xcb_generic_event_t* e, std::vector<xcb_window_t>& big)
+{
+    const auto* c = reinterpret_cast<const xcb_create_notify_event_t*>(e);
+    if (c->parent == s.root && c->width >= 100 && c->height >= 100) {
+        big.push_back(c->window);
+        s.watch(c->window);
+        xcb_flush(s.x);
+    }
+}
+
 int start(Screen& s, char** argv)
 {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -204,14 +273,7 @@ int start(Screen& s, char** argv)
         const double at = nowMs() - began;
         const uint8_t type = e->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
-            // Watched from its birth: its first pixels may come before this
-            // tool hears that it was mapped.
-            const auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
-            if (c->parent == s.root && c->width >= 100 && c->height >= 100) {
-                big.push_back(c->window);
-                s.watch(c->window);
-                xcb_flush(s.x);
-            }
+            watchIfBig(s, e, big);
         } else if (type == XCB_MAP_NOTIFY) {
             if (mapped < 0 && isBig(reinterpret_cast<xcb_map_notify_event_t*>(e)->window))
                 mapped = at;
@@ -319,8 +381,7 @@ int rooms(Screen& s, int rounds, pid_t server, char** argv)
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(s.x, xcb_get_geometry(s.x, window), nullptr);
     const double windowArea = g ? double(g->width) * g->height : 1;
     std::free(g);
-    s.watch(window);
-    xcb_flush(s.x);
+    s.watchAll();
     settle(s, windowArea, nullptr);
     int failed = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -355,6 +416,141 @@ int rooms(Screen& s, int rounds, pid_t server, char** argv)
     return failed == rounds ? 1 : 0;
 }
 
+// A frame ends when its window has had no pixels for this long.
+constexpr double kFrameEndMs = 6;
+
+int escape(Screen& s, int rounds, double delayMs, char** argv)
+{
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(s.x, s.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(s.x);
+    const uint8_t esc = s.keycode(0xff1b);
+    int failed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const pid_t child = launch(argv);
+        std::vector<xcb_window_t> big;
+        xcb_window_t splash = 0, next = 0;
+        double painted = -1, pressed = -1, first = -1, last = -1;
+        for (;;) {
+            const double now = nowMs();
+            double wait = 10000;
+            if (pressed < 0 && painted >= 0)
+                wait = painted + delayMs - now;
+            else if (first >= 0)
+                wait = last + kFrameEndMs - now;
+            xcb_generic_event_t* e = wait > 0 ? s.next(wait) : nullptr;
+            if (!e) {
+                if (pressed < 0 && painted >= 0) {
+                    s.press(esc, splash);
+                    pressed = nowMs();
+                    continue;
+                }
+                break;  // the frame has ended, or nothing came at all
+            }
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                watchIfBig(s, e, big);
+            } else if (s.isDamage(e)) {
+                const xcb_window_t w = reinterpret_cast<xcb_damage_notify_event_t*>(e)->drawable;
+                const double at = nowMs();
+                const bool isBig = std::find(big.begin(), big.end(), w) != big.end();
+                if (isBig && !splash) {
+                    splash = w;
+                    painted = at;
+                } else if (isBig && pressed >= 0 && w != splash && (!next || w == next)) {
+                    next = w;
+                    if (first < 0)
+                        first = at;
+                    last = at;
+                }
+            }
+            std::free(e);
+        }
+        end(child);
+        if (first < 0) {
+            ++failed;
+            continue;
+        }
+        std::printf("%.2f %.2f\n", first - pressed, last - pressed);
+        std::fflush(stdout);
+    }
+    if (failed)
+        std::fprintf(stderr, "screen_watch: %d of %d Esc showed no next window\n", failed, rounds);
+    return failed == rounds ? 1 : 0;
+}
+
+int keys(Screen& s, int rounds, pid_t server, char** argv)
+{
+    int out = -1;
+    const pid_t child = launch(argv, &out);
+    FILE* lines = fdopen(out, "r");
+    xcb_window_t window = 0;
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    unsigned keysym = 0;
+    char line[256];
+    while ((!window || !ww || !keysym) && lines && std::fgets(line, sizeof line, lines)) {
+        unsigned long id = 0;
+        if (std::sscanf(line, "window %lu", &id) == 1)
+            window = static_cast<xcb_window_t>(id);
+        std::sscanf(line, "watch %d %d %d %d", &wx, &wy, &ww, &wh);
+        std::sscanf(line, "key %x", &keysym);
+    }
+    const uint8_t key = keysym ? s.keycode(keysym) : 0;
+    if (!window || !ww || !key) {
+        std::fprintf(stderr, "screen_watch: %s told no window, place and key\n", argv[0]);
+        end(child);
+        return 1;
+    }
+    s.watch(window);
+    xcb_flush(s.x);
+    const int programFd = fileno(lines);
+    auto over = [&] {
+        // "done" from the program ends the rounds.
+        pollfd p{programFd, POLLIN, 0};
+        return poll(&p, 1, 0) > 0 && (!std::fgets(line, sizeof line, lines) || std::strncmp(line, "done", 4) == 0);
+    };
+    auto inside = [&](const xcb_generic_event_t* e) {
+        const xcb_rectangle_t r = reinterpret_cast<const xcb_damage_notify_event_t*>(e)->area;
+        return r.x < wx + ww && wx < r.x + r.width && r.y < wy + wh && wy < r.y + r.height;
+    };
+    int made = 0, failed = 0;
+    for (; made < rounds && !over(); ++made) {
+        // Whatever the last key left is drawn by now; the next comes on a
+        // player's pace.
+        const double pause = nowMs() + 50;
+        while (xcb_generic_event_t* e = s.next(pause - nowMs()))
+            std::free(e);
+        const long long cpu0 = cpuNs(child) + cpuNs(server);
+        s.press(key, window);
+        const double pressed = nowMs();
+        double first = -1, last = -1;
+        for (;;) {
+            const double wait = first < 0 ? pressed + 2000 - nowMs() : last + kFrameEndMs - nowMs();
+            xcb_generic_event_t* e = wait > 0 ? s.next(wait) : nullptr;
+            if (!e)
+                break;
+            if (s.isDamage(e) && inside(e)) {
+                last = nowMs();
+                if (first < 0)
+                    first = last;
+            }
+            std::free(e);
+        }
+        const long long cpu1 = cpuNs(child) + cpuNs(server);
+        if (first < 0) {
+            ++failed;
+            continue;
+        }
+        std::printf("%.2f %.2f %lld\n", first - pressed, last - pressed, (cpu1 - cpu0) / 1000);
+        std::fflush(stdout);
+    }
+    end(child);
+    std::fclose(lines);
+    if (failed)
+        std::fprintf(stderr, "screen_watch: %d of %d keys drew nothing where watched\n", failed, made);
+    return made == failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -367,9 +563,15 @@ int main(int argc, char* argv[])
         return s.open() ? frames(s, std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argc == 6) : 2;
     if (what == "rooms" && argc > 4)
         return s.open() ? rooms(s, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4) : 2;
+    if (what == "escape" && argc > 4)
+        return s.open() ? escape(s, std::atoi(argv[2]), std::atof(argv[3]), argv + 4) : 2;
+    if (what == "keys" && argc > 4)
+        return s.open() ? keys(s, std::atoi(argv[2]), std::atoi(argv[3]), argv + 4) : 2;
     std::fprintf(stderr,
                  "usage: screen_watch start PROGRAM [ARGS...]\n"
                  "       screen_watch frames SECONDS PID SERVER_PID [pixels]\n"
-                 "       screen_watch rooms ROUNDS SERVER_PID PROGRAM [ARGS...]\n");
+                 "       screen_watch rooms ROUNDS SERVER_PID PROGRAM [ARGS...]\n"
+                 "       screen_watch escape ROUNDS DELAY_MS PROGRAM [ARGS...]\n"
+                 "       screen_watch keys ROUNDS SERVER_PID PROGRAM [ARGS...]\n");
     return 2;
 }

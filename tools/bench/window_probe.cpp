@@ -6,6 +6,14 @@
 // ("window <id>") and the screen places of two exits that lead from room 1
 // to a neighbour and back ("exit <x> <y>"), for screen_watch to click;
 // rooms-fit the same scaled to fit, as F10 leaves it.
+// language: the main window with the settings open over it (F9), which
+// prints the main window ("window <id>") and the screen places of the
+// buttons of two languages ("exit <x> <y>"), for screen_watch to click in
+// turn: each click plays on in the other language.
+// saves: Load Game over a folder of 100,000 saves, which prints its window,
+// the place of its preview ("watch <x> <y> <w> <h>") and the key Down
+// ("key ff54") as soon as the list starts filling, and "done" once the
+// whole folder is in the list: screen_watch presses Down meanwhile.
 
 #include <QApplication>
 #include <QTimer>
@@ -30,6 +38,16 @@
 #include "virtual_pad.h"
 #include "window/main_window.h"
 #include "window/screen_mode.h"
+#include "window/settings_window.h"
+#include "core/language.h"
+#include "interaction/saving.h"
+#include "menus/load_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace bramble;
 
@@ -123,6 +141,78 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
         });
         shown.start(50);
+        return QApplication::exec();
+    }
+    if (what == QLatin1String("language")) {
+        state[Item::Needle] = kCarried;
+        // The language follows the choice as the game has it follow.
+        Preferences choices{QString()};
+        UseLanguage(QStringLiteral("en"));
+        QObject::connect(&choices, &Preferences::changed, [&](Preferences::Choice which) {
+            if (which == Preferences::Choice::Language)
+                UseLanguage(ChosenLanguage(choices.language()));
+        });
+        MainWindow window(state, random, clock);
+        window.setPreferences(&choices);
+        if (!window.open())
+            return 1;
+        window.screenMode()->showFillingScreen();
+        QTimer shown;
+        QObject::connect(&shown, &QTimer::timeout, &window, [&] {
+            if (!window.windowHandle() || !window.windowHandle()->isExposed())
+                return;
+            if (!window.settings()) {
+                QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &f9);
+                return;
+            }
+            SettingsWindow* settings = window.settings();
+            if (!settings->windowHandle() || !settings->windowHandle()->isExposed())
+                return;
+            shown.stop();
+            std::printf("window %llu\n", static_cast<unsigned long long>(window.winId()));
+            for (std::size_t k : {std::size_t(1), std::size_t(2)}) {
+                const QPushButton* button = settings->languages().at(k);
+                const QPoint at = button->mapToGlobal(button->rect().center());
+                std::printf("exit %d %d\n", at.x(), at.y());
+            }
+            std::fflush(stdout);
+        });
+        shown.start(50);
+        return QApplication::exec();
+    }
+    if (what == QLatin1String("saves")) {
+        QTemporaryDir dir;
+        StoryState story;
+        story.SelectedItem = -1;
+        const QByteArray bytes = EncodeSave(story);
+        for (int i = 0; i < 100000; ++i) {
+            QFile file(dir.filePath(QStringLiteral("Player %1.QSV").arg(i, 6, 10, QLatin1Char('0'))));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return 1;
+        }
+        LoadDialog dialog(dir.path());
+        dialog.show();
+        dialog.activateWindow();
+        dialog.fileList()->setFocus();
+        bool told = false;
+        QTimer shown;
+        QObject::connect(&shown, &QTimer::timeout, &dialog, [&] {
+            if (!told && dialog.windowHandle() && dialog.windowHandle()->isExposed() && dialog.fileList()->count() > 0) {
+                told = true;
+                const QRect preview(dialog.pictureLabel()->mapTo(&dialog, QPoint(0, 0)), dialog.pictureLabel()->size());
+                std::printf("window %llu\nwatch %d %d %d %d\nkey ff54\n",
+                            static_cast<unsigned long long>(dialog.winId()), preview.x(), preview.y(),
+                            preview.width(), preview.height());
+                std::fflush(stdout);
+            }
+            if (told && !dialog.listing()) {
+                shown.stop();
+                std::printf("done %d\n", dialog.fileList()->count());
+                std::fflush(stdout);
+            }
+        });
+        shown.start(5);
         return QApplication::exec();
     }
     return 2;
