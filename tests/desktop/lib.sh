@@ -107,6 +107,45 @@ wl_panel_bottom() {
         want && /position:/ { gsub(/[(),>-]/, " "); print $5; exit }'
 }
 
+# key KEYS...: pressed on the X server, where Weston's window has the pointer.
+key() { xdotool key --delay 40 "$@"; }
+
+# Under Weston, with $screen_check set (tests/desktop/screen_check.cpp):
+# what the screen shows in a rectangle "LEFT TOP WIDTH HEIGHT": a checksum,
+# and whether it holds words. Weston's window lies over the whole X screen.
+sum_at() { "$screen_check" sum-at $1; }
+words_at() { "$screen_check" words-at $1 >/dev/null; }
+# opens_over AREA KEYS...: the keys change what the screen shows there
+# (a box or a panel drawn over it), and it holds words.
+opens_over() {
+    area=$1; shift
+    before=$(sum_at "$area")
+    key "$@"
+    until_true 10 sh -c "[ \"\$(\"$screen_check\" sum-at $area)\" != \"$before\" ]" && until_true 10 words_at "$area"
+}
+# goes_back AREA SUM KEYS...: after the keys, the screen there is as it was.
+goes_back() {
+    area=$1 was=$2; shift 2
+    key "$@"
+    until_true 10 sh -c "[ \"\$(\"$screen_check\" sum-at $area)\" = \"$was\" ]"
+}
+# settled_sum AREA: the checksum once the screen there has stopped changing
+# (a window still drawing itself after a change of size).
+settled_sum() {
+    last=$(sum_at "$1")
+    for _ in $(seq 100); do
+        sleep 0.2
+        now=$(sum_at "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    echo "$now"
+}
+# only_window NAME: the game shows that window and no other of its own.
+only_window() { [ "$(wl_windows | wc -l)" -eq 1 ] && wl_shows "$1"; }
+# The middle of a window Weston shows, as an area of 240 x 60.
+middle_of() { wl_window "$1" | awk '{ print int(($1 + $3) / 2) - 120, int(($2 + $4) / 2) - 30, 240, 60 }'; }
+
 # The newest visible window of the game whose name is exactly $1, if any.
 window() {
     found=

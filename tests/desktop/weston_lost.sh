@@ -4,9 +4,9 @@
 # whole on the disk: renamed over the last one, no temporary file left. The
 # save is held at its sync by the sync shim (tests/support/sync_shim.cpp),
 # preloaded, until the game has heard that the compositor is gone.
-#   tests/desktop/weston_lost.sh BINARY PRELOAD
+#   tests/desktop/weston_lost.sh BINARY SCREEN_CHECK PRELOAD
 set -u
-bin=$1 preload=$2
+bin=$1 screen_check=$2 preload=$3
 . "$(dirname "$0")/lib.sh"
 start_x weston
 cp "$bin" "$work/bramblecap"
@@ -23,26 +23,23 @@ case "${ASAN_OPTIONS:-}" in
 esac
 SYNC_SHIM_HOLD=$hold LD_PRELOAD=$preload MALLOC_CHECK_=0 "$work/bramblecap" >"$work/game.log" 2>&1 &
 game=$!
-key() { xdotool key --delay 40 "$@"; }
 
-# The splash, the title menu, Load Game with Robin's save, the card.
+# The splash, the title menu, Load Game with Robin's save (drawn over the
+# title menu, in the window that holds it), the card.
 need "the splash shows" wl_wait "$splash_name"
 skip_splash() { wl_shows " " && return 0; key Escape; return 1; }
 need "Esc ends the splash" until_true 30 skip_splash
-key l
-need "Load Game shows" wl_wait "Load Game"
-load() { wl_gone "Load Game" && return 0; key Home Return; return 1; }
+need "Load Game shows" opens_over "$(middle_of " ")" l
+load() { wl_gone " " && return 0; key Home Return; return 1; }
 need "Enter loads Robin's save" until_true 30 load
 skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
 need "the main window follows the card" until_true 30 skip_card
 
-# Quitting with a save, held at its sync.
-key ctrl+q
-need "Ctrl+Q asks first" wl_wait "Confirm"
-key Return
-need "quitting asks about saving" wl_wait "Quitting"
-key Return
-need "... warns of the one save a player has" wl_wait "Save?"
+# Quitting with a save, held at its sync: each question over the last.
+middle=$(middle_of "Pelwin's Bramblecap")
+need "Ctrl+Q asks first" opens_over "$middle" ctrl+q
+need "quitting asks about saving" opens_over "$middle" Return
+need "... warns of the one save a player has" opens_over "$middle" Return
 key Return
 need "the save is being written" until_true 30 test -e "$hold"
 
