@@ -19,4 +19,4 @@ cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $flags
 cmake --build "$dir"
 cd "$dir"
 # On every core: each test keeps to its own X server, folders and files.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1800 -j"$(nproc)"

@@ -25,6 +25,7 @@
 #include "support/fake_clock.h"
 #include "support/modal.h"
 #include "support/scaled.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -51,7 +52,7 @@ void newGame(TitleMenu* title, const QString& name)
 void loadFirstSave(TitleMenu* title)
 {
     whenModal<LoadDialog>([](LoadDialog* d) {
-        QTRY_VERIFY(!d->listing());
+        WAIT_VERIFY(!d->listing());
         d->fileList()->setCurrentRow(0);
         d->loadButton()->click();
     });
@@ -214,14 +215,14 @@ private slots:
         QVERIFY(!app.mainWindow());
 
         newGame(title, QStringLiteral("  Ada "));
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         QCOMPARE(dreamer.skipped, 1);   // the dream came first
         QCOMPARE(player.dismissed, 2);  // and the Part I card
         QCOMPARE(int(app.state().CurrentPart), 1);
         QCOMPARE(app.state().PlayerName, QStringLiteral("Ada"));
         QCOMPARE(int(app.state().PlayerGender), 0);
         QVERIFY(app.mainWindow()->windowState() & Qt::WindowMaximized);
-        QTRY_VERIFY(!title);  // the title menu is gone for good
+        WAIT_VERIFY(!title);  // the title menu is gone for good
         QCOMPARE(app.mainWindow()->talkBox()->speechLabel(1)->text(),
                  QStringLiteral("Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
 
@@ -270,8 +271,8 @@ private slots:
         QCOMPARE(seen, (QStringList{QStringLiteral("Confirm|Quit?"), QStringLiteral("Quitting|Save?")}));
         QVERIFY(!window->isVisible());
         QVERIFY(!QApplication::overrideCursor());
-        QTRY_VERIFY(app.aboutBox() && app.aboutBox()->isVisible());
-        QTRY_VERIFY(!app.mainWindow());
+        WAIT_VERIFY(app.aboutBox() && app.aboutBox()->isVisible());
+        WAIT_VERIFY(!app.mainWindow());
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         bool quitAsked = false;
         connect(app.aboutBox(), &AboutBox::closed, this, [&] { quitAsked = true; });
@@ -335,7 +336,7 @@ private slots:
 
         QStringList seen;
         whenModal<LoadDialog>([&](LoadDialog* d) {
-            QTRY_VERIFY(!d->listing());
+            WAIT_VERIFY(!d->listing());
             QCOMPARE(d->fileList()->count(), 2);
             d->loadButton()->click();  // nothing chosen: nothing happens
             QVERIFY(d->isVisible());
@@ -353,7 +354,7 @@ private slots:
         clickWord(app.titleMenu(), 1);
         QTRY_COMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith(QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.")));
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         const GameState& g = app.state();
         QCOMPARE(g.PlayerName, QStringLiteral("Late Game"));
         QCOMPARE(g.CurrentRoom, 2);
@@ -385,7 +386,7 @@ private slots:
         QCOMPARE(title->size(), title->scale().size(3930, 2475));
 
         loadFirstSave(title);
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         MainWindow* window = app.mainWindow();
         QVERIFY(window->isFullScreen());
         QCOMPARE(window->scale(), FitScale(kGameArea, window->size()));
@@ -444,7 +445,7 @@ private slots:
         GameApp app(clock, saves.path(), file);
         app.start();
         TitleMenu* title = app.titleMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(title));
+        QVERIFY(Exposed(title));
         if (how == QLatin1String("F9")) {
             QTest::keyClick(title, Qt::Key_F9);
         } else if (how == QLatin1String("own")) {
@@ -457,7 +458,7 @@ private slots:
         }
         auto* settings = title->findChild<SettingsWindow*>();
         QVERIFY(settings);
-        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QVERIFY(Exposed(settings));
         QCOMPARE(title->word(0).text, QStringLiteral("New Game"));
         QCOMPARE(title->word(1).text, QStringLiteral("Load Game"));
         QCOMPARE(title->word(2).text, QStringLiteral("Quit"));
@@ -470,10 +471,10 @@ private slots:
         QCOMPARE(title->size(), title->scale().size(3930, 2475));
         QCOMPARE(title->word(0).font.pointSizeF(), title->scale().font(24).pointSizeF());
         settings->closeButton()->click();
-        QTRY_VERIFY(!title->findChild<SettingsWindow*>());
+        WAIT_VERIFY(!title->findChild<SettingsWindow*>());
 
         loadFirstSave(title);
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         QVERIFY(app.mainWindow()->scale().factor() != 1.0);
         QCOMPARE(Preferences(file).scaleToFit(), true);
     }
@@ -622,8 +623,8 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(BRAMBLE_SAVE_FIXTURES "/Robin.QSV"), path));
             LoadDialog dialog(saves.path());
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            QTRY_VERIFY(!dialog.listing());
+            QVERIFY(Exposed(&dialog));
+            WAIT_VERIFY(!dialog.listing());
             QFile broken(path);
             QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
             broken.write("too short");
@@ -646,7 +647,7 @@ private slots:
             MainWindow window(state, random, clock);
             QVERIFY(window.open());
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(Exposed(&window));
             if (where == "name" || where == "line") {
                 window.stage().Say(0, QStringLiteral("Hello monkey,  I'm ") + name + QLatin1Char('.'), Speaker::Player, name, kPlayerColour);
                 seen = shownBy(where == "name" ? window.talkBox()->nameLabel(0) : window.talkBox()->speechLabel(0));

@@ -21,6 +21,7 @@
 #include "support/fake_clock.h"
 #include "support/focus_walk.h"
 #include "support/play_tool.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -226,7 +227,7 @@ private slots:
         // one a keyboard's keys reach.
         player.start(2);
         app.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(creditsClosed && !app.aboutBox()->isVisible(), qPrintable(failed.isEmpty() ? QStringLiteral("line %1 (%2), last key %3").arg(next).arg(line, last) : failed), 15000);
+        WAIT_VERIFY2(creditsClosed && !app.aboutBox()->isVisible(), qPrintable(failed.isEmpty() ? QStringLiteral("line %1 (%2), last key %3").arg(next).arg(line, last) : failed));
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QCOMPARE(state.PlayerName, QStringLiteral("Robin"));
         // The lines the ending left are the tool's own, none of them a key.

@@ -15,6 +15,7 @@
 #include "world/room_names.h"
 #include "support/fake_clock.h"
 #include "support/story_game.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -182,7 +183,7 @@ private slots:
             QCOMPARE(french->text(), QStringLiteral("Français"));
             french->click();
             QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
-            QTRY_COMPARE(settings.languageLabel()->text(), kFrenchLabel);
+            WAIT_COMPARE(settings.languageLabel()->text(), kFrenchLabel);
             QVERIFY(french->isChecked());
             QVERIFY(!settings.languages().front()->isChecked());
             french->click();  // chosen again: still chosen
@@ -197,7 +198,7 @@ private slots:
             QCOMPARE(settings.languageLabel()->text(), kFrenchLabel);
             settings.languages().front()->click();
             QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
-            QTRY_COMPARE(settings.languageLabel()->text(), kEnglishLabel);
+            WAIT_COMPARE(settings.languageLabel()->text(), kEnglishLabel);
         }
         GameApp third(clock, home.path(), file);
         QCOMPARE(third.preferences().language(), QString());

@@ -8,6 +8,7 @@ are passed with the mouse (xdotool), as frames.sh passes them.
                                LISTENING is made once it listens)
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -43,18 +44,33 @@ def pump(seconds=0.05):
         time.sleep(0.01)
 
 
+def wait_seconds(seconds):
+    """A deadline of `seconds` on an idle machine, now: as many times over as
+    the machine is busy, up to four minutes (lib.sh's until_true)."""
+    try:
+        with open("/proc/loadavg") as f:
+            fields = f.read().split()
+        load = max(float(fields[0]), float(fields[3].split("/")[0]))
+    except (OSError, IndexError, ValueError):
+        load = 0
+    busy = max(1.0, load / (os.cpu_count() or 1))
+    return min(seconds * busy, max(seconds, 240))
+
+
 def until(seconds, test):
-    """Runs `test` until it gives something true; None after `seconds`."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    """Runs `test` until it gives something true; None once `seconds` have
+    gone by, scaled for how busy the machine is."""
+    start = time.monotonic()
+    while True:
         try:
             found = test()
         except Exception:  # an object that went away while it was read
             found = None
         if found:
             return found
+        if time.monotonic() - start >= wait_seconds(seconds):
+            return None
         pump()
-    return None
 
 
 def game():

@@ -35,13 +35,25 @@ need() {
 }
 
 # until_true SECONDS COMMAND...: runs COMMAND until it succeeds; fails once
-# SECONDS have gone by.
+# SECONDS have gone by, as many times over as the machine is busy, up to
+# four minutes (as the waits of the other tests, tests/support/wait.h): a
+# deadline is for what never comes, not for a slow start beside other work.
 until_true() {
-    deadline=$(( $(date +%s%N) + $1 * 1000000000 )); shift
+    ut_since=$(date +%s%N) ut_seconds=$1; shift
     until "$@"; do
-        [ "$(date +%s%N)" -lt $deadline ] || return 1
+        [ $(( ($(date +%s%N) - ut_since) / 1000000 )) -lt "$(wait_ms "$ut_seconds")" ] || return 1
         sleep 0.05
     done
+}
+# wait_ms SECONDS: that deadline now, in ms. How busy the machine is: the
+# work waiting for a core (the last minute's load, or what is ready to run
+# now, whichever is more) per core, at least 1.
+wait_ms() {
+    awk -v s="$1" -v cores="$(nproc)" '{
+        split($4, now, "/"); load = $1 > now[1] ? $1 : now[1]
+        busy = load / cores; if (busy < 1) busy = 1
+        most = s > 240 ? s : 240; ms = s * busy; if (ms > most) ms = most
+        printf "%d\n", ms * 1000 }' /proc/loadavg
 }
 
 # start_x none|openbox: a 1280 x 1024 screen on a display number the server

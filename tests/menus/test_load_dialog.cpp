@@ -21,6 +21,7 @@
 
 #include "support/modal.h"
 #include "support/raw_name.h"
+#include "support/wait.h"
 
 
 using namespace bramble;
@@ -111,7 +112,7 @@ void clickFile(LoadDialog& d, int row, Qt::KeyboardModifiers modifiers = {})
 // The dialog once its folder is listed.
 bool listed(const LoadDialog& d)
 {
-    return QTest::qWaitFor([&] { return !d.listing(); });
+    return WaitFor([&] { return !d.listing(); });
 }
 
 // Damages a file in place, as another program or a failing disk might
@@ -126,7 +127,7 @@ void damage(const QString& path, const QByteArray& bytes)
 bool shownAndListed(LoadDialog& d)
 {
     d.show();
-    return QTest::qWaitForWindowExposed(&d) && listed(d);
+    return Exposed(&d) && listed(d);
 }
 
 // The pseudo-language the build writes for the tests, each text longer
@@ -186,7 +187,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Ada.QSV")), bytes);
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         clickFile(d, 0);
 
@@ -294,7 +295,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Broken.QSV")), fixture(QStringLiteral("Robin.QSV")));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         damage(dir.filePath(QStringLiteral("Broken.QSV")), bytes);
         clickFile(d, 0);
@@ -376,7 +377,7 @@ private slots:
             writeFile(dir.filePath(QString::fromLatin1(name)), fixture(QString::fromLatin1(name)));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         const QString hint = QStringLiteral("Choose a saved game to see where it stands.");
         QVERIFY(showsNothing(d));
@@ -436,7 +437,7 @@ private slots:
 
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         QStringList names;
         for (int row = 0; row < d.fileList()->count(); ++row)
@@ -468,7 +469,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Late Game.QSV")), fixture(QStringLiteral("Late Game.QSV")));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         if (key == 0) {
             // As the window system hands it over: a click, then a second
@@ -520,7 +521,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Late Game.QSV")), fixture(QStringLiteral("Late Game.QSV")));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         QVERIFY(listed(d));
         damage(dir.filePath(QStringLiteral("Broken.QSV")), "too short");
 
@@ -568,7 +569,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Cy.QSV")), fixture(QStringLiteral("No Object.QSV")));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(Active(&d));
         QVERIFY(listed(d));
         // The list takes the focus with its rows in it, as when it opens on
         // a folder listed at once.
@@ -610,7 +611,7 @@ private slots:
             QVERIFY(::link(first.constData(), QFile::encodeName(dir.filePath(name(i))).constData()) == 0);
 
         auto* early = new LoadDialog(dir.path());
-        QVERIFY(QTest::qWaitFor([&] { return early->fileList()->count() > 0; }, 60000));
+        QVERIFY(WaitFor([&] { return early->fileList()->count() > 0; }, 60000));
         delete early;
         std::atomic<bool> stop{false};
         int afterTheStop = 0;
@@ -639,7 +640,7 @@ private slots:
         });
         tick.start(1);
         d.show();
-        QVERIFY(QTest::qWaitFor([&] { return !d.listing(); }, 60000));
+        QVERIFY(WaitFor([&] { return !d.listing(); }, 60000));
         QVERIFY2(answered, "the dialog answered nothing while the folder was listed");
         QVERIFY2(disorder.isEmpty(), qPrintable(disorder));
         QCOMPARE(chosenWhileListing, 0);
@@ -659,7 +660,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Robin.QSV")), fixture(QStringLiteral("Robin.QSV")));
         LoadDialog d(dir.path());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(Exposed(&d));
         const QRect screen = d.screen()->availableGeometry();
         QVERIFY(qAbs(d.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(d.geometry().center().y() - screen.center().y()) <= 1);

@@ -9,6 +9,7 @@
 #include "menus/new_game_dialog.h"
 
 #include "support/modal.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -53,7 +54,7 @@ private slots:
         QFETCH(QString, name);
         NewGameDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         QVERIFY(!dialog.male()->isChecked() && !dialog.female()->isChecked());
         dialog.nameBox()->setText(typed);
         if (gender == 1)
@@ -85,7 +86,7 @@ private slots:
     {
         NewGameDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         dialog.nameBox()->setText(QStringLiteral("Ada"));
         dialog.female()->click();
         dialog.nameBox()->setFocus();
@@ -99,7 +100,7 @@ private slots:
     {
         NewGameDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         dialog.nameBox()->setText(QStringLiteral("Ada"));
         dialog.male()->click();
         dialog.scaredButton()->click();
@@ -115,7 +116,7 @@ private slots:
     {
         NewGameDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         const auto words = [&dialog] {
             QStringList texts{dialog.windowTitle(), dialog.male()->text(), dialog.female()->text(),
                               dialog.goButton()->text(), dialog.scaredButton()->text()};
@@ -127,7 +128,7 @@ private slots:
         QTranslator french;
         QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
         QVERIFY(QCoreApplication::installTranslator(&french));
-        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Nouvelle partie"));
+        WAIT_COMPARE(dialog.windowTitle(), QStringLiteral("Nouvelle partie"));
         QCOMPARE(dialog.male()->text(), QStringLiteral("Homme"));
         QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("J'ai trop peur, maman."));
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -135,7 +136,7 @@ private slots:
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
         }
         QCoreApplication::removeTranslator(&french);
-        QTRY_COMPARE(words(), english);
+        WAIT_COMPARE(words(), english);
     }
 
     void dialogLooksAsDesigned()

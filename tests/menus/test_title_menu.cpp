@@ -10,6 +10,7 @@
 #include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
+#include "support/wait.h"
 #include "menus/new_game_dialog.h"
 
 using namespace bramble;
@@ -42,7 +43,7 @@ struct ActiveMenu {
     {
         menu.show();
         menu.activateWindow();
-        return QTest::qWaitForWindowActive(&menu);
+        return Active(&menu);
     }
 };
 
@@ -156,7 +157,7 @@ private slots:
         Random random;
         TitleMenu menu(g, clock, random);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(Exposed(&menu));
         moveOver(&menu, menu.word(1).place.center());
         QCOMPARE(g.TitleHover, (std::array<int, 3>{0, 1, 0}));
         menu.tick();
@@ -319,7 +320,7 @@ private slots:
         Random random;
         TitleMenu menu(g, clock, random);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(Exposed(&menu));
         const auto places = [&menu] {
             QList<QRect> out;
             for (int k = 0; k < 3; ++k)
@@ -374,7 +375,7 @@ private slots:
         QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
         QVERIFY(QCoreApplication::installTranslator(&french));
         const QStringList words{QStringLiteral("Nouvelle partie"), QStringLiteral("Charger"), QStringLiteral("Quitter")};
-        QTRY_COMPARE(menu.word(0).text, words[0]);
+        WAIT_COMPARE(menu.word(0).text, words[0]);
         QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
         // New Game's dialog and Quit's box, each put away as it comes.
         QStringList asked;
@@ -416,7 +417,7 @@ private slots:
         QCOMPARE(loads.count(), 1);
         QCOMPARE(asked, (QStringList{QStringLiteral("Nouvelle partie"), QStringLiteral("Quitter\u00a0?")}));
         QCoreApplication::removeTranslator(&french);
-        QTRY_COMPARE(menu.word(0).text, QStringLiteral("New Game"));
+        WAIT_COMPARE(menu.word(0).text, QStringLiteral("New Game"));
         QCOMPARE(menu.word(1).text, QStringLiteral("Load Game"));
         QCOMPARE(menu.word(2).text, QStringLiteral("Quit"));
     }
@@ -529,7 +530,7 @@ private slots:
             else
                 menu.close();
         });
-        QTimer::singleShot(5000, &menu, [] { QCoreApplication::exit(1); });  // never ended: fail, not hang
+        QTimer::singleShot(WaitMs(), &menu, [] { QCoreApplication::exit(1); });  // never ended: fail, not hang
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!menu.isVisible());
     }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/wait.h"
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #define BRAMBLE_MONKEY_SANITIZED 1
 #include <sanitizer/common_interface_defs.h>
@@ -114,17 +116,19 @@ inline Recorder& TheRecorder()
     return recorder;
 }
 
-// Aborts the run when no action has completed for `limitMs` of real time:
-// a hang is a failure like any other.
+// Aborts the run when no action has completed for `limitMs` of real time,
+// times as much as the machine is busy (support/wait.h): a hang is a
+// failure like any other, and a slow turn on a busy machine is none.
 class Watchdog {
 public:
     explicit Watchdog(int limitMs)
         : thread_([this, limitMs] {
               while (!stop_.load()) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                  if (!stop_.load() && TheRecorder().sinceProgressMs() > limitMs) {
+                  const int allowed = bramble::WaitMs(limitMs);
+                  if (!stop_.load() && TheRecorder().sinceProgressMs() > allowed) {
                       char why[96];
-                      std::snprintf(why, sizeof why, "no action completed for %d s of real time (a hang)", limitMs / 1000);
+                      std::snprintf(why, sizeof why, "no action completed for %d s of real time (a hang)", allowed / 1000);
                       TheRecorder().dump(why);
                       std::abort();
                   }

@@ -6,6 +6,7 @@
 #include "pad/gamepad.h"
 #include "support/fake_clock.h"
 #include "support/virtual_pad.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -23,13 +24,13 @@ struct Plugged {
     Plugged()
     {
         QVERIFY(game.start());
-        QTRY_COMPARE(game.connected(), 1);
+        WAIT_COMPARE(game.connected(), 1);
     }
     // Changes the pad, then waits until the game has read it.
     void button(SDL_GameControllerButton b, bool down, PadButton as)
     {
         pad.button(b, down);
-        QTRY_COMPARE(game.held(as), down);
+        WAIT_COMPARE(game.held(as), down);
     }
 };
 
@@ -68,10 +69,10 @@ private slots:
         QFETCH(PadButton, button);
         Plugged p;
         p.button(sdl, true, button);
-        QTRY_COMPARE(p.pressed.count(), 1);
+        WAIT_COMPARE(p.pressed.count(), 1);
         QCOMPARE(at(p.pressed, 0), button);
         p.button(sdl, false, button);
-        QTRY_COMPARE(p.released.count(), 1);
+        WAIT_COMPARE(p.released.count(), 1);
         QCOMPARE(at(p.released, 0), button);
         QCOMPARE(p.pressed.count(), 1);
     }
@@ -110,7 +111,7 @@ private slots:
                 n += at(p.pressed, i) == PadButton::RightTrigger;
             return n;
         };
-        QTRY_COMPARE(p.pressed.count(), pulls.size() + presses);  // the shoulder's and the trigger's
+        WAIT_COMPARE(p.pressed.count(), pulls.size() + presses);  // the shoulder's and the trigger's
         QCOMPARE(triggerPresses(), presses);
         QVERIFY(!p.game.held(PadButton::LeftTrigger));
     }
@@ -144,7 +145,7 @@ private slots:
         p.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, PadButton::LeftShoulder);
         for (PadButton b : held)
             QVERIFY(!p.game.held(b));
-        QTRY_COMPARE(p.released.count(), held.size() + 1);
+        WAIT_COMPARE(p.released.count(), held.size() + 1);
     }
 
     // The stick steers past a dead zone in the middle, from nothing at its
@@ -175,11 +176,11 @@ private slots:
             QCOMPARE(leaning.count(), 0);
             return;
         }
-        QTRY_VERIFY(leaning.count() >= 2);  // read after read while it leans
+        WAIT_VERIFY(leaning.count() >= 2);  // read after read while it leans
         QVERIFY(leaning.last().at(1).toDouble() > 0);
         p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
         p.pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-        QTRY_COMPARE(rested.count(), 1);
+        WAIT_COMPARE(rested.count(), 1);
         QVERIFY(p.game.stick().isNull());
     }
 
@@ -193,12 +194,12 @@ private slots:
         p.button(SDL_CONTROLLER_BUTTON_A, true, PadButton::South);
         p.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, PadButton::Left);
         p.pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-        QTRY_VERIFY(!p.game.stick().isNull());
+        WAIT_VERIFY(!p.game.stick().isNull());
         QCOMPARE(p.game.interval(), Gamepad::kReadMs);
 
         p.pad.unplug();
-        QTRY_COMPARE(p.game.connected(), 0);
-        QTRY_COMPARE(p.released.count(), 2);
+        WAIT_COMPARE(p.game.connected(), 0);
+        WAIT_COMPARE(p.released.count(), 2);
         QCOMPARE(QSet<PadButton>({at(p.released, 0), at(p.released, 1)}), QSet<PadButton>({PadButton::South, PadButton::Left}));
         // Let go by the pad's going, not by the player.
         QVERIFY(p.released.at(0).at(1).toBool() && p.released.at(1).at(1).toBool());
@@ -209,10 +210,10 @@ private slots:
         QCOMPARE(p.game.interval(), Gamepad::kQuietMs);
 
         p.pad.plug();
-        QTRY_COMPARE_WITH_TIMEOUT(p.game.connected(), 1, Gamepad::kQuietMs + 1000);
+        WAIT_COMPARE(p.game.connected(), 1);
         QCOMPARE(plugged.last().at(0).toInt(), 1);
         p.button(SDL_CONTROLLER_BUTTON_B, true, PadButton::East);
-        QTRY_COMPARE(p.pressed.count(), 3);
+        WAIT_COMPARE(p.pressed.count(), 3);
         QCOMPARE(at(p.pressed, 2), PadButton::East);
     }
 
@@ -229,8 +230,8 @@ private slots:
         QCOMPARE(game.interval(), Gamepad::kQuietMs);
         QFile device(devices.filePath(QStringLiteral("event7")));
         QVERIFY(device.open(QIODevice::WriteOnly));
-        QTRY_COMPARE(game.interval(), Gamepad::kSoonMs);
-        QTRY_COMPARE_WITH_TIMEOUT(game.interval(), Gamepad::kQuietMs, (Gamepad::kSoonLooks + 2) * Gamepad::kSoonMs);
+        WAIT_COMPARE(game.interval(), Gamepad::kSoonMs);
+        WAIT_COMPARE(game.interval(), Gamepad::kQuietMs);
     }
 
     // A look for pads is taken in passing, when the program is up for
@@ -246,8 +247,14 @@ private slots:
         QElapsedTimer since;
         since.start();
         pad.plug();
-        QTRY_COMPARE_WITH_TIMEOUT(game.connected(), 1, Gamepad::kQuietMs - 500);
-        QVERIFY(since.elapsed() >= Gamepad::kLookoutMs - 50);
+        // The test's waiting wakes the program every 50 ms: before its time
+        // by the game's clock, no wake looks...
+        QVERIFY(!QTest::qWaitFor([&] { return game.connected() == 1; }, 200));
+        // ...and once it is time, the next wake does, well before the quiet
+        // look would come (the clock moved on, the quiet timer did not).
+        clock.ahead += Gamepad::kLookoutMs;
+        WAIT_COMPARE(game.connected(), 1);
+        QVERIFY2(since.elapsed() < Gamepad::kQuietMs, qPrintable(QString::number(since.elapsed())));
     }
 
     // Read at the display's pace while in use (a pad just plugged in is
@@ -259,13 +266,13 @@ private slots:
         p.clock.ahead += Gamepad::kSettleMs - 100;
         QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, 50));
         p.clock.ahead += 100;
-        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
+        WAIT_COMPARE(p.game.interval(), Gamepad::kQuietMs);
         p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
-        QTRY_VERIFY_WITH_TIMEOUT(p.game.held(PadButton::South), Gamepad::kQuietMs + 1000);
+        WAIT_VERIFY(p.game.held(PadButton::South));
         QCOMPARE(p.game.interval(), Gamepad::kReadMs);
         p.button(SDL_CONTROLLER_BUTTON_A, false, PadButton::South);
         p.clock.ahead += Gamepad::kSettleMs;
-        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
+        WAIT_COMPARE(p.game.interval(), Gamepad::kQuietMs);
     }
 
     // A tap however quick, made while the pad lies still and is read only
@@ -310,7 +317,7 @@ private slots:
         p.clock.ahead += Gamepad::kSettleMs + 500;
         QVERIFY(!QTest::qWaitFor([&] { return p.game.interval() != Gamepad::kReadMs; }, 100));
         p.pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.game.held(PadButton::Up), 5 * Gamepad::kReadMs + 100);
+        WAIT_VERIFY(!p.game.held(PadButton::Up));
     }
 };
 

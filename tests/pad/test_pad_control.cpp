@@ -35,6 +35,7 @@
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
 #include "support/pad_player.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -54,7 +55,7 @@ struct Pad {
     Pad()
     {
         QVERIFY(game.start());
-        QTRY_COMPARE(game.connected(), 1);
+        WAIT_COMPARE(game.connected(), 1);
     }
     bool rests(QWidget* w, int part = -1) const
     {
@@ -62,14 +63,14 @@ struct Pad {
         return t && t->widget == w && t->part == part;
     }
     // Whether the player has played every move: the last press let go of.
-    bool played() { return QTest::qWaitFor([this] { return player.finished(); }, 5000); }
+    bool played() { return WaitFor([this] { return player.finished(); }); }
     // A player who has been using the pad: it points into each window as
     // the window comes (back, which does nothing outside the game). The
     // game leaves a pad alone while another program is in front, so a
     // window of the game must be active first.
     void takeUp()
     {
-        QVERIFY2(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000),
+        QVERIFY2(WaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }),
                  "no window of the game is active to take the pad up in");
         player.tap("taken up", [] { return true; }, PadButton::Back);
         player.start();
@@ -89,7 +90,7 @@ struct Owner : QWidget {
     {
         resize(size);
         show();
-        QVERIFY(QTest::qWaitForWindowExposed(this));
+        QVERIFY(Exposed(this));
     }
 };
 
@@ -165,7 +166,7 @@ private slots:
             bar->setGeometry(cover);
         }
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(Exposed(&window));
 
         const QList<ClickTarget> targets = ClickTargets(&window);
         QSignalSpy props(floor, &FloorView::propClicked);
@@ -322,7 +323,7 @@ private slots:
         dialog.resize(300, 200);
         dialog.move(260, 180);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         const QRect kept = dialog.geometry();
         dialog.windowHandle()->setPosition(0, 0);
         QCOMPARE(dialog.geometry(), kept);  // the widget has not heard yet
@@ -351,22 +352,22 @@ private slots:
         dialog.resize(300, 200);
         dialog.move(100, 80);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         QSignalSpy clicked(button, &QPushButton::clicked);
-        QTRY_VERIFY(p.rests(button));
+        WAIT_VERIFY(p.rests(button));
         const QPoint to = dialog.pos() + QPoint(180, 140);
         if (bySystem)
             dialog.windowHandle()->setFramePosition(to);
         else
             dialog.move(to);
-        QTRY_COMPARE(dialog.pos(), to);
+        WAIT_COMPARE(dialog.pos(), to);
         const QPoint yes = ScreenPoint(button, button->rect().center());
-        QTRY_COMPARE(p.control.pointer(), yes);
+        WAIT_COMPARE(p.control.pointer(), yes);
         QCOMPARE(QCursor::pos(), yes);
         p.player.tap("yes", [] { return true; }, PadButton::South);
         p.player.start();
         QVERIFY(p.played());
-        QTRY_COMPARE(clicked.count(), 1);
+        WAIT_COMPARE(clicked.count(), 1);
     }
 
     // Pulled out while the south button holds an answer down: the press
@@ -434,7 +435,7 @@ private slots:
             .walkTo("Load", open, [&] { return ClickTargetOf(dialog.loadButton()); })
             .tap("Load", open, PadButton::South);
         p.player.start();
-        QTimer::singleShot(15000, &dialog, &QDialog::reject);  // a list the pad cannot follow ends here
+        QTimer::singleShot(WaitMs(15000), &dialog, &QDialog::reject);  // a list the pad cannot follow ends here
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY2(p.played(), qPrintable(p.player.where()));
         QVERIFY(shown < kSaves);  // the list is longer than its view
@@ -470,7 +471,7 @@ private slots:
             .tap("the log", [] { return true; }, PadButton::South);
         QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
         QVERIFY(choices.fullScreen());
-        QTRY_VERIFY(g.window.log()->isVisible());
+        WAIT_VERIFY(g.window.log()->isVisible());
 
         GameState state;
         FakeClock clock;
@@ -478,7 +479,7 @@ private slots:
         TitleMenu title(state, clock, random);
         QSignalSpy asked(&title, &TitleMenu::settingsRequested);
         title.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QVERIFY(Exposed(&title));
         title.activateWindow();
         p.player.tap("Back", [&] { return QApplication::activeWindow() == &title; }, PadButton::Back);
         p.player.start();
@@ -509,7 +510,7 @@ private slots:
             game.emplace();
             window = &game->window;
         }
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(Exposed(window));
         Pad p;
         QString asked;
         p.player.tap("start", [&] { return QApplication::activeWindow() == window; }, PadButton::Start)
@@ -564,7 +565,7 @@ private slots:
         p.presses("the dream", [&] { return dream.running(); }, presses);
         p.player.start();
         dream.start();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        WAIT_COMPARE(finished.count(), 1);
         // Each press cuts a fade short.
         QVERIFY2(beats.count() * kTicksPerPaint < unhurried * 3 / 4,
                  qPrintable(QStringLiteral("%1 beats of %2 ticks, %3 ticks unhurried")
@@ -695,7 +696,7 @@ private slots:
         QVERIFY(p.control.driving());
 
         QTest::mouseMove(&g.window, QPoint(300, 300));
-        QTRY_VERIFY(!p.control.driving());
+        WAIT_VERIFY(!p.control.driving());
         QVERIFY(!p.control.target());
     }
 
@@ -735,7 +736,7 @@ private slots:
         QPushButton* look = g.window.sideBar()->actionButton(0);
         p.player.walkTo("Look", [&] { return g.ready(); }, [&] { return ClickTargetOf(look); }).tap("Look", [&] { return g.ready(); }, PadButton::South);
         const bool played = g.play(p, false);
-        (void)QTest::qWaitFor([&] { return g.state.CurrentAction == kLook; }, 2000);
+        (void)WaitFor([&] { return g.state.CurrentAction == kLook; });
         qInstallMessageHandler(before);
         QVERIFY2(played, qPrintable(p.player.where()));
         QCOMPARE(int(g.state.CurrentAction), int(kLook));
@@ -751,7 +752,7 @@ private slots:
 
         // Somewhere the mouse has not been yet, or no move is heard.
         QTest::mouseMove(&g.window, WindowPoint(&g.window, p.control.pointer()) + QPoint(40, 30));
-        QTRY_VERIFY(!drawn->isVisible());
+        WAIT_VERIFY(!drawn->isVisible());
     }
 
     // The d-pad steps between the things to click, never onto the floor's
@@ -775,7 +776,7 @@ private slots:
             .tap("off the floor", [&] { return on(true) && !p.control.target()->sameAs(*first); }, PadButton::Up)
             .tap("on among the things", [&] { return on(false); }, PadButton::Down);
         QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
-        QTRY_VERIFY(on(false));
+        WAIT_VERIFY(on(false));
     }
 
     // The sticks pressed in: the left opens the hint book; the right shows
@@ -803,7 +804,7 @@ private slots:
                     p.pad.button(SDL_CONTROLLER_BUTTON_RIGHTSTICK, false);
             });
         QVERIFY2(g.play(p, false), qPrintable(p.player.where()));
-        QTRY_VERIFY(!floor->revealing());
+        WAIT_VERIFY(!floor->revealing());
         QVERIFY(!p.game.held(PadButton::RightStick));
     }
 

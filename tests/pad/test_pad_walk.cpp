@@ -20,6 +20,7 @@
 #include "support/fake_clock.h"
 #include "support/pad_player.h"
 #include "support/play_tool.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -107,7 +108,7 @@ private slots:
         player.start();
 
         app.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(player.finished(), qPrintable(player.where()), 45000);
+        WAIT_VERIFY2_WITHIN(player.finished(), qPrintable(player.where()), 45000);
         QCOMPARE(app.state().PlayerName, QStringLiteral("Ada"));
         QCOMPARE(int(app.state().PlayerGender), 0);
         QCOMPARE(int(app.state().CurrentPart), 1);
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(window.open());
         window.resize(1024, 768);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(Exposed(&window));
         // The gnome code the walkthrough's presses are for: the window draws
         // random numbers the play tool does not (each inventory tick builds
         // the world again, and some props stand where chance puts them).
@@ -263,7 +264,7 @@ private slots:
             player.stop();
         });
         player.start(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 20000);
+        WAIT_VERIFY(!player.isActive());
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(!window.isVisible());  // the ending closed it
         qInfo("The walkthrough by pad: %d d-pad presses to its %d clicks on things with the floor's tiles among "

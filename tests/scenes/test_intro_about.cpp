@@ -9,6 +9,7 @@
 #include "scenes/intro_scene.h"
 #include "support/comforted.h"
 #include "support/on_screen.h"
+#include "support/wait.h"
 #include "window/fonts.h"
 #include "world/floor.h"
 
@@ -339,7 +340,7 @@ private slots:
         QFETCH(bool, hurried);
         IntroScene scene(QStringLiteral("Wren"), 1);
         scene.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        QVERIFY(Exposed(&scene));
         scene.timer()->stop();
         int paints = 0;
         for (int tick = 1; scene.running(); ++tick) {
@@ -379,7 +380,7 @@ private slots:
         scene.timer()->stop();
         for (int k = 0; k < 10; ++k)
             scene.tick();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        QVERIFY(Exposed(&scene));
         const double before = scene.state().c;
         const QPoint at = onCaption ? scene.captionRect().center() : QPoint(5, 5);
         if (button == Qt::NoButton) {
@@ -400,7 +401,7 @@ private slots:
         IntroScene scene(QStringLiteral("Wren"), 0);
         QSignalSpy finished(&scene, &IntroScene::finished);
         scene.start();
-        QTRY_VERIFY(scene.state().action >= 0);  // its own timer ticks it
+        WAIT_VERIFY(scene.state().action >= 0);  // its own timer ticks it
         for (int k = 0; k < 5 * 65 + 10; ++k)  // into the grey
             scene.tick();
         scene.abandon();
@@ -490,7 +491,7 @@ private slots:
         QTranslator translator;
         if (french) {
             box.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(Exposed(&box));
             box.timer()->stop();
             for (int k = 0; k < 60; ++k)
                 box.tick();  // the first lines in sight
@@ -498,7 +499,7 @@ private slots:
             const QImage english = viewport->grab().toImage();
             QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
             QCoreApplication::installTranslator(&translator);
-            QTRY_COMPARE(box.findChild<QLabel*>(QStringLiteral("byline"))->text(), QStringLiteral("de Pelwin Maskel"));
+            WAIT_COMPARE(box.findChild<QLabel*>(QStringLiteral("byline"))->text(), QStringLiteral("de Pelwin Maskel"));
             QCOMPARE(box.windowTitle(), QStringLiteral("\u00c0 propos"));
             QVERIFY(viewport->grab().toImage() != english);
         }
@@ -553,7 +554,7 @@ private slots:
     {
         AboutBox box;
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(Exposed(&box));
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
         QCOMPARE(box.size(), QSize(ToPixels(3990), ToPixels(2325)));  // every line of it inside the frame
         QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -590,7 +591,7 @@ private slots:
         QVERIFY(box.timer()->isActive());
         const int before = box.panelTop();
         QSignalSpy paints(box.timer(), &QTimer::timeout);
-        QTRY_VERIFY(!paints.isEmpty());
+        WAIT_VERIFY(!paints.isEmpty());
         QCOMPARE(box.panelTop(), before - int(paints.size()) * kScrollTicksPerPaint * AboutBox::kStepTwips);
         box.hide();
         QVERIFY(!box.timer()->isActive());
@@ -638,7 +639,7 @@ private slots:
         IntroScene scene(QStringLiteral("Wren"), 0);
         QSignalSpy finished(&scene, &IntroScene::finished);
         scene.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        QVERIFY(Exposed(&scene));
         const auto goOn = [&] {
             if (byKey)
                 QTest::keyClick(&scene, Qt::Key_Space);
@@ -674,7 +675,7 @@ private slots:
         Comforted calm(Calm());
         AboutBox box;
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(Exposed(&box));
         QVERIFY(!box.timer()->isActive());
         QWidget* viewport = box.findChild<QWidget*>(QStringLiteral("viewport"));
         QWidget* panel = box.findChild<QWidget*>(QStringLiteral("thanksPanel"));
@@ -742,7 +743,7 @@ private slots:
         AboutBox box;
         box.show();
         box.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(Active(&box));
         QSignalSpy closed(&box, &AboutBox::closed);
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         // Neither a press let go outside the box nor another key closes it.
@@ -773,7 +774,7 @@ private slots:
             else
                 box.close();
         });
-        QTimer::singleShot(5000, &box, [] { QCoreApplication::exit(1); });  // never quit: fail, not hang
+        QTimer::singleShot(WaitMs(), &box, [] { QCoreApplication::exit(1); });  // never quit: fail, not hang
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(quitting.count(), 1);

@@ -11,6 +11,7 @@
 #include "story/chapters.h"
 #include "support/comforted.h"
 #include "support/fake_clock.h"
+#include "support/wait.h"
 #include "window/picture_store.h"
 #include "world/floor.h"
 
@@ -81,8 +82,9 @@ std::function<bool()> AfterPolls(int polls)
 }
 
 // Plays a part while the cues run in turn from inside the scene's own loop. A
-// scene still playing after ten seconds is abandoned, so a fault fails the
-// test instead of hanging it. Returns what play() returned.
+// scene still playing after a wait's deadline (support/wait.h) is abandoned,
+// so a fault fails the test instead of hanging it. Returns what play()
+// returned.
 bool PlayScripted(StartupScene& scene, int part, std::vector<Cue> cues)
 {
     std::size_t next = 0;
@@ -95,7 +97,7 @@ bool PlayScripted(StartupScene& scene, int part, std::vector<Cue> cues)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] { scene.abandon(); });
-    guard.start(10000);
+    guard.start(WaitMs());
     const bool result = scene.play(part);
     [&] { QCOMPARE(next, cues.size()); }();  // every cue ran
     return result;
@@ -454,8 +456,11 @@ private slots:
             // In the still moment: a repaint asked for, then, once it is
             // seen, Esc, both through the event queue as the window system
             // sends them.
+            // At rest means once the captions are home: the opening black
+            // is still too, for no time at all here, and a slow turn of the
+            // loop can catch it.
             auto before = std::make_shared<int>(0);
-            cues.push_back({[&scene] { return scene.frameInterval() == 0; },
+            cues.push_back({[&scene, moment] { return scene.frameInterval() == 0 && (moment != "rest" || CaptionsHome(scene)); },
                             [&scene, &paints, before] {
                                 *before = paints;
                                 scene.update();

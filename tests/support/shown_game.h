@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "interaction/inventory.h"
 #include "support/fake_clock.h"
+#include "support/wait.h"
 #include "window/main_window.h"
 #include "window/screen_mode.h"
 
@@ -43,7 +44,7 @@ struct ShownGame {
             window.resize(size);
             window.show();
         }
-        return QTest::qWaitForWindowExposed(&window);
+        return Exposed(&window);
     }
 };
 

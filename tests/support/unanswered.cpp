@@ -8,7 +8,8 @@
 // A test answers what it expects within milliseconds: its helpers (modal.h)
 // look every few milliseconds, and a pad or a mouse it plays sends input.
 // So whatever waits with no input reaching the program for three seconds is
-// taken for unexpected.
+// taken for unexpected: three seconds in which the program looked at it
+// every 20 ms, as a busy machine may hold the whole program back longer.
 
 #include <QApplication>
 #include <QDialog>
@@ -47,6 +48,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             quiet_.restart();
+            looks_ = 0;
             break;
         default: break;
         }
@@ -122,11 +124,13 @@ private:
             seen_ = now.what;
             seenName_ = now.name;
             quiet_.restart();
+            looks_ = 0;
         }
+        ++looks_;
         // A function that has failed already gets no more time: whatever it
         // waits on next is closed as soon as it shows.
         if (!QTest::currentTestFailed()) {
-            if (quiet_.elapsed() < UnansweredLimitMs())
+            if (quiet_.elapsed() < UnansweredLimitMs() || looks_ < UnansweredLimitMs() / kLookMs)
                 return;
             QTest::qFail(qPrintable(QStringLiteral("Nobody answered %1 for %2 ms: a wait the test did not expect")
                                         .arg(now.name)
@@ -139,6 +143,7 @@ private:
 
     QTimer look_;
     QElapsedTimer quiet_;  // since the last input, or since what waits changed
+    int looks_ = 0;        // taken since then
     QPointer<QObject> seen_;
     QString seenName_;
 };

@@ -26,6 +26,7 @@
 #include "window/talk_box.h"
 #include "window/target_focus.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 
 using namespace bramble;
 
@@ -154,9 +155,9 @@ private slots:
         // The bathroom has no way out but the one the puzzle finds.
         QVERIFY(find(&game.window, named(QStringLiteral("No way out up-right"), QAccessible::Graphic)));
         ReaderPlayer player(game.window, {named(QStringLiteral("Interact")), named(QStringLiteral("toilet"))});
-        QTRY_VERIFY(player.done());
-        QTRY_COMPARE(game.state[Item::Needle], kCarried);
-        QTRY_VERIFY(!game.window.stage().sceneRunning());
+        WAIT_VERIFY(player.done());
+        WAIT_COMPARE(game.state[Item::Needle], kCarried);
+        WAIT_VERIFY(!game.window.stage().sceneRunning());
         QCOMPARE(game.state.CurrentRoom, Index(Room::HaystackMeadow));
         QVERIFY(find(&game.window, named(QStringLiteral("The haystack meadow"), QAccessible::Pane)));
         QVERIFY2(player.heard.contains(QStringLiteral("Robin: Hang on,  there's something funny about this toilet.")),
@@ -265,13 +266,13 @@ private slots:
             return face->role() == QAccessible::Button && face->text(QAccessible::Name).startsWith(name);
         }));
         if (field == QLatin1String("said"))
-            QTRY_VERIFY(talkLines(game.window) != before && talkLines(game.window).last().startsWith("Pelwin: "));
+            WAIT_VERIFY(talkLines(game.window) != before && talkLines(game.window).last().startsWith("Pelwin: "));
         else if (field == QLatin1String("room"))
-            QTRY_COMPARE(int(game.state.CurrentRoom), value);
+            WAIT_COMPARE(int(game.state.CurrentRoom), value);
         else if (field == QLatin1String("selected"))
-            QTRY_COMPARE(int(game.state.SelectedItem), value);
+            WAIT_COMPARE(int(game.state.SelectedItem), value);
         else
-            QTRY_COMPARE(int(game.state.CurrentAction), value);
+            WAIT_COMPARE(int(game.state.CurrentAction), value);
     }
     void pressClicks_data()
     {
@@ -294,7 +295,7 @@ private slots:
         QTemporaryDir saves;
         QStringList missing;
         auto check = [&](QWidget* w) {
-            QVERIFY(w && QTest::qWaitForWindowExposed(w));
+            QVERIFY(w && Exposed(w));
             missing << unnamed(w);
         };
         if (window == QLatin1String("title menu")) {
@@ -314,7 +315,7 @@ private slots:
             QVERIFY(WriteSaveFile(saves.path(), saved, nullptr));
             LoadDialog dialog(saves.path());
             dialog.show();
-            QTRY_COMPARE(dialog.fileList()->count(), 1);
+            WAIT_COMPARE(dialog.fileList()->count(), 1);
             check(&dialog);
         } else if (window == QLatin1String("a message box")) {
             QTimer::singleShot(0, [&] {
@@ -369,7 +370,7 @@ private slots:
         Random random(1);
         TitleMenu menu(state, clock, random);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(Exposed(&menu));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
         QCOMPARE(face->childCount(), 3);
         QStringList words, keys;
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(face->child(1)->state().focused);
         QSignalSpy load(&menu, &TitleMenu::loadGameRequested);
         face->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(load.count(), 1);
+        WAIT_COMPARE(load.count(), 1);
     }
 
     // A speaker's name and their line come to a reader and to the log as

@@ -23,6 +23,7 @@
 #include "support/comforted.h"
 #include "support/modal.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "window/arrow_box.h"
 #include "window/comfort.h"
 #include "window/conversation_log.h"
@@ -225,7 +226,7 @@ private slots:
             game.window.log()->toggle();
         else
             game.window.hints()->ask();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QVERIFY(Exposed(panel));
         const QSize made = panel->size();
         QCOMPARE(text->font().pointSizeF(), GameFont(10).pointSizeF());
         Comforted large(TextAt(1.5));
@@ -277,7 +278,7 @@ private slots:
                 panel = game.window.hints()->book();
                 points = panel->findChild<QTextBrowser*>()->font().pointSizeF();
             }
-            QVERIFY(QTest::qWaitForWindowExposed(panel));
+            QVERIFY(Exposed(panel));
             cut = Clipped(panel);
             QCOMPARE(points, GameFont(20).pointSizeF());
         } else if (window == QLatin1String("new game")) {
@@ -288,7 +289,7 @@ private slots:
             NewGameDialog dialog;
             OnscreenKeyboard keys(dialog.findChild<QLineEdit*>());
             keys.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&keys));
+            QVERIFY(Exposed(&keys));
             cut = Clipped(&keys);
             QCOMPARE(keys.findChild<QPushButton*>()->font().pointSizeF(), GameFont(20).pointSizeF());
             points = twice;
@@ -300,7 +301,7 @@ private slots:
             QVERIFY(save.open(QIODevice::WriteOnly) && save.write(EncodeSave(story)) > 0);
             save.close();
             LoadDialog dialog(dir.path());
-            QTRY_COMPARE(dialog.fileList()->count(), 1);
+            WAIT_COMPARE(dialog.fileList()->count(), 1);
             dialog.fileList()->setCurrentRow(0);
             cut = Clipped(&dialog);
             // The dialog is large: it grows as far as the screen holds it.

@@ -13,6 +13,7 @@
 #include "interaction/actions.h"
 #include "story/hints.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "window/hint_book_control.h"
 #include "window/floor_view.h"
 #include "window/fonts.h"
@@ -166,7 +167,7 @@ private slots:
         // Qt tells the windows of a language change by a posted event; the
         // book's page turns as it takes it, not at some later redraw.
         QVERIFY(UseLanguage(QStringLiteral("fr")));
-        QTRY_VERIFY(w.book()->windowTitle() != beforeTitle);
+        WAIT_VERIFY(w.book()->windowTitle() != beforeTitle);
         if (!open)
             w.press(Qt::Key_F3);
         const Goal goal = *CurrentGoal(w.state);
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(w.book()->moreButton()->text() != beforeAsk);
 
         QVERIFY(UseLanguage(QStringLiteral("en")));
-        QTRY_COMPARE(w.book()->windowTitle(), beforeTitle);
+        WAIT_COMPARE(w.book()->windowTitle(), beforeTitle);
         QCOMPARE(w.book()->lines(), before);
         QCOMPARE(w.book()->moreButton()->text(), beforeAsk);
     }

@@ -14,6 +14,7 @@
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
 #include "support/modal.h"
+#include "support/wait.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/conversation_log.h"
@@ -502,7 +503,7 @@ private slots:
         QFETCH(bool, closed);
         Window w;
         w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(Active(&w.window));
         QSignalSpy gone(&w.window, &MainWindow::closed);
         QList<QMessageBox::StandardButton> buttons;
         for (int a : answers)

@@ -19,6 +19,7 @@
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
 #include "support/modal.h"
+#include "support/wait.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 
@@ -367,7 +368,7 @@ private slots:
             answerBoxes({QMessageBox::Yes, QMessageBox::No});  // quit, unsaved
             w.window.close();
         });
-        watchdog.start(10000);
+        watchdog.start(WaitMs());
         const PointerStyle saved = w.window.stage().BeginWait();
         QVERIFY(w.window.stage().WaitForContinue());
         if (twice) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "support/modal.h"
+#include "support/wait.h"
 #include "window/caption_bar.h"
 #include "window/desktop.h"
 #include "window/message_box.h"
@@ -38,7 +39,7 @@ private slots:
         QWidget parent;
         parent.resize(640, 480);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(Exposed(&parent));
 
         // Seen while the box is up, checked once it has gone, so that a
         // failing check never leaves a modal box waiting.
@@ -96,7 +97,7 @@ private slots:
         QWidget asker;
         asker.setGeometry(100, 80, 640, 480);
         asker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&asker));
+        QVERIFY(Exposed(&asker));
 
         // Seen while the box is up, checked once it has gone.
         QPoint openedOver, followed, kept, askerCentre;

@@ -19,6 +19,7 @@
 #include "scenes/startup_scene.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
+#include "support/wait.h"
 #include "window/main_window.h"
 #include "window/side_bar.h"
 #include "window/message_box.h"
@@ -165,7 +166,7 @@ private slots:
                 QVERIFY(main->open());
             }
             main->show();
-            QVERIFY(QTest::qWaitForWindowExposed(main));
+            QVERIFY(Exposed(main));
             if (window == "quitting") {
                 // Closing asks "Quit?"; its Yes is the first click.
                 start = [main] { main->close(); };
@@ -282,7 +283,7 @@ private slots:
         for (QTimer* timer : {&firstClick, &secondHalf, &rescue})
             timer->start(5);
         start();
-        QTRY_VERIFY_WITH_TIMEOUT(secondDone && !OpenBox(), 10000);
+        WAIT_VERIFY(secondDone && !OpenBox());
         wasAnswered = wasAnswered || dismissed;
         QVERIFY2(!wasAnswered, "the rest of the double-click answered the window that opened");
     }
@@ -301,7 +302,7 @@ private slots:
         QFETCH(bool, keyBetween);
         Opener opener([&] { AskBox(&opener.window, QStringLiteral("The disk is full."), QStringLiteral("Not Saved"),
                                    Buttons::Ok); });
-        QVERIFY(QTest::qWaitForWindowExposed(&opener.window));
+        QVERIFY(Exposed(&opener.window));
         const int t = QTest::lastMouseTimestamp + 100000;
         QTest::lastMouseTimestamp = t + 100000;
         const Spot first = Centre(opener.button);
@@ -331,13 +332,13 @@ private slots:
                 box->reject();
         });
         second.start(5);
-        QTimer::singleShot(5000, [] {
+        QTimer::singleShot(WaitMs(), [] {
             if (QMessageBox* box = OpenBox())
                 box->reject();  // never reached: fail, not hang
         });
         Send(first, QEvent::MouseButtonPress, t);
         Send(first, QEvent::MouseButtonRelease, t + 80);
-        QTRY_VERIFY_WITH_TIMEOUT(pressed && !OpenBox(), 10000);
+        WAIT_VERIFY(pressed && !OpenBox());
         QVERIFY2(answered, "a click of its own was taken for the rest of a double-click");
     }
 
@@ -357,7 +358,7 @@ private slots:
                 QCoreApplication::sendEvent(top->windowHandle(), &event);
             }
         };
-        QVERIFY(QTest::qWaitForWindowExposed(&opener.window));
+        QVERIFY(Exposed(&opener.window));
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             if (BoxButton(QMessageBox::Yes).ready()) {
@@ -366,7 +367,7 @@ private slots:
             }
         });
         answer.start(5);
-        QTimer::singleShot(5000, [] {
+        QTimer::singleShot(WaitMs(), [] {
             if (QMessageBox* box = OpenBox())
                 box->reject();  // never answered: fail, not hang
         });
@@ -380,7 +381,7 @@ private slots:
     {
         bool yes = false;
         Opener opener([] {});
-        QVERIFY(QTest::qWaitForWindowExposed(&opener.window));
+        QVERIFY(Exposed(&opener.window));
         Send(Centre(opener.button), QEvent::MouseButtonPress, 5000);
         Send(Centre(opener.button), QEvent::MouseButtonRelease, 5080);
         QTimer answer;
@@ -392,7 +393,7 @@ private slots:
             }
         });
         answer.start(5);
-        QTimer::singleShot(5000, [] {
+        QTimer::singleShot(WaitMs(), [] {
             if (QMessageBox* box = OpenBox())
                 box->reject();  // never answered: fail, not hang
         });

@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "support/fake_clock.h"
 #include "support/scaled.h"
+#include "support/wait.h"
 #include "window/side_bar.h"
 #include "window/arrow_box.h"
 #include "window/conversation_log.h"
@@ -98,7 +99,7 @@ private slots:
         MainWindow window(state, random, clock);
         window.setGeometry(0, 0, 1280, 1024);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(Exposed(&window));
         QVERIFY(window.open());
         QTest::keyClick(&window, Qt::Key_H);
         QTest::keyClick(&window, Qt::Key_F3);

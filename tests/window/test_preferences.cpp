@@ -17,6 +17,7 @@
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
 #include "support/modal.h"
+#include "support/wait.h"
 #include "window/help_panel.h"
 #include "window/main_window.h"
 #include "window/side_bar.h"
@@ -524,7 +525,7 @@ private slots:
             run.press(Qt::Key_F1);
             // Quit's own key asks as the close control does.
             run.window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&run.window));
+            QVERIFY(Active(&run.window));
             QStringList asked;
             answerBoxes({QMessageBox::No}, &asked);
             QTest::keyClick(&run.window, Qt::Key_X, Qt::ControlModifier);
@@ -592,7 +593,7 @@ private slots:
             QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(30, 5));
             QCOMPARE(log->pos(), from + QPoint(-90, -70));
             offset = log->pos() - first.window.geometry().topLeft();
-            QTRY_COMPARE(Preferences(file).panelPlace(QStringLiteral("conversation")), std::optional<QPoint>(offset));
+            WAIT_COMPARE(Preferences(file).panelPlace(QStringLiteral("conversation")), std::optional<QPoint>(offset));
             first.press(Qt::Key_H);
             QVERIFY(!log->isVisible());
             first.press(Qt::Key_H);

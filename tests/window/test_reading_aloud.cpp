@@ -23,6 +23,7 @@
 #include "support/modal.h"
 #include "support/recording_voice.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "interaction/session.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
@@ -188,7 +189,7 @@ private slots:
         TitleMenu menu(state, clock, random);
         menu.show();
         menu.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(Active(&menu));
         QCOMPARE(ear.heard(), QStringList{QStringLiteral("New Game, Load Game, Quit")});
         QTest::keyClick(&menu, Qt::Key_Down);
         QTest::keyClick(&menu, Qt::Key_Down);
@@ -212,12 +213,12 @@ private slots:
         Listener ear;
         QWidget window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(Exposed(&window));
         QStringList opened;
         whenModal<QMessageBox>([&](QMessageBox* box) {
             opened = ear.voice->texts();
             box->activateWindow();
-            QTRY_COMPARE(QApplication::focusWidget(), box->defaultButton());
+            WAIT_COMPARE(QApplication::focusWidget(), box->defaultButton());
             ear.voice->readOut();  // the question, read out: the lit button next
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::No));
@@ -238,7 +239,7 @@ private slots:
         // waiting: nothing more of it is read.
         whenModal<QMessageBox>([&](QMessageBox* box) {
             box->activateWindow();
-            QTRY_COMPARE(QApplication::focusWidget(), box->defaultButton());
+            WAIT_COMPARE(QApplication::focusWidget(), box->defaultButton());
             box->button(QMessageBox::Yes)->click();
         });
         QCOMPARE(AskBox(&window, QStringLiteral("Quit?"), QStringLiteral("Confirm"), Buttons::YesNo), Answer::Yes);
@@ -252,7 +253,7 @@ private slots:
         Listener ear;
         QWidget window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(Exposed(&window));
         QStringList opened;
         whenModal<NewGameDialog>([&](NewGameDialog* dialog) {
             opened = ear.voice->texts();
@@ -298,24 +299,24 @@ private slots:
             layout->addWidget(w);
         dialog.show();
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(Active(&dialog));
         ear.heard();
         rate->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), rate);
+        WAIT_COMPARE(QApplication::focusWidget(), rate);
         QCOMPARE(ear.heard().last(), QStringLiteral("Reading rate: 100 %"));
         QTest::keyClick(rate, Qt::Key_Up);
         QTest::keyClick(rate, Qt::Key_Up);
         QCOMPARE(ear.voice->texts().mid(ear.voice->texts().size() - 2),
                  (QStringList{QStringLiteral("Reading rate: 101 %"), QStringLiteral("Reading rate: 102 %")}));
         calm->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), calm);
+        WAIT_COMPARE(QApplication::focusWidget(), calm);
         QTest::keyClick(calm, Qt::Key_Space);
         QCOMPARE(ear.heard().mid(ear.voice->texts().size() - 2),
                  (QStringList{QStringLiteral("Calm screens: off"), QStringLiteral("Calm screens: on")}));
         QCOMPARE(ear.voice->stops, 3);
         // A line of a table, every column of it.
         keys->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), keys);
+        WAIT_COMPARE(QApplication::focusWidget(), keys);
         QTest::keyClick(keys, Qt::Key_Down);
         QCOMPARE(ear.heard().mid(ear.voice->texts().size() - 2),
                  (QStringList{QStringLiteral("Look: L"), QStringLiteral("Take: T")}));
@@ -337,23 +338,23 @@ private slots:
         LoadDialog dialog(dir.path());
         dialog.show();
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.listing(); }));
+        QVERIFY(Active(&dialog));
+        QVERIFY(WaitFor([&] { return !dialog.listing(); }));
         QListWidget* list = dialog.fileList();
         QCOMPARE(list->count(), 2);
         list->setFocus();
         list->setCurrentRow(0);
-        QTRY_COMPARE(QApplication::focusWidget(), list);
+        WAIT_COMPARE(QApplication::focusWidget(), list);
         QCOMPARE(ear.heard().last(), list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(ear.heard().last(), list->item(1)->text());
         // The pointer names a saved game and a button too.
         QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0)).center());
-        QTRY_COMPARE(ear.voice->texts().last(), list->item(0)->text());
+        WAIT_COMPARE(ear.voice->texts().last(), list->item(0)->text());
         QPushButton* load = dialog.findChild<QPushButton*>();
         QVERIFY(load);
         QTest::mouseMove(load, load->rect().center());
-        QTRY_COMPARE(ear.voice->texts().last(), load->text());
+        WAIT_COMPARE(ear.voice->texts().last(), load->text());
     }
 
     // The room's name is read on entering it, not when it is drawn again.
@@ -413,7 +414,7 @@ private slots:
             QVERIFY(target.widget);
             QWidget* w = target.widget;
             QTest::mouseMove(w, w->mapFrom(&game.window, WindowPoint(&game.window, target.at)));
-            QTRY_COMPARE(ear.voice->texts().last(), TargetName(target));
+            WAIT_COMPARE(ear.voice->texts().last(), TargetName(target));
         }
         QCOMPARE(ear.voice->stops, 2);  // each cut off by the next
         // Over the button still, then back on the prop once the pointer has
@@ -442,7 +443,7 @@ private slots:
                 QTest::keyClick(&scene, Qt::Key_Escape);
         });
         skip.start(5);
-        QTimer::singleShot(10000, &scene, &StartupScene::abandon);
+        QTimer::singleShot(WaitMs(), &scene, &StartupScene::abandon);
         QVERIFY(scene.play(1));
         QCOMPARE(ear.voice->texts(), QStringList{ChapterNumber(1).trimmed() + QStringLiteral(". ") + ChapterName(1)});
         QCOMPARE(ear.voice->stops, 1);
@@ -473,7 +474,7 @@ private slots:
         Listener ear;
         AboutBox box;
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(Exposed(&box));
         const QStringList heard = ear.heard();
         QCOMPARE(heard.size(), 1);
         const QStringList lines = heard[0].split(QLatin1Char('\n'));

@@ -10,6 +10,7 @@
 #include "support/fake_clock.h"
 #include "support/scaled.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "window/comfort.h"
 #include "window/conversation_log.h"
 #include "window/help_panel.h"
@@ -52,7 +53,7 @@ struct Run : ShownGame {
         if (!window.settings())
             press(Qt::Key_F9);
         SettingsWindow* s = window.settings();
-        if (s && !QTest::qWaitForWindowExposed(s))
+        if (s && !Exposed(s))
             return nullptr;
         return s;
     }
@@ -142,7 +143,7 @@ private slots:
             // later change.
             if (choice == Choice::TextSize || choice == Choice::Calm || choice == Choice::Contrast)
                 QVERIFY2(made(first, s), "the choice waits to take hold");
-            QTRY_VERIFY(made(first, s));
+            WAIT_VERIFY(made(first, s));
         }
         const Preferences kept(file);
         QCOMPARE(kept.scaleToFit(), choice == Choice::ScaleToFit);
@@ -159,7 +160,7 @@ private slots:
         Run next(again);
         SettingsWindow* s = next.settings();
         QVERIFY(s);
-        QTRY_VERIFY(made(next, s));
+        WAIT_VERIFY(made(next, s));
     }
 
     // A choice made by its own key while the window is open shows in the
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(run.window.isFullScreen());
         QVERIFY(s->fullScreen()->isChecked());
         s->fullScreen()->click();
-        QTRY_VERIFY(!run.window.isFullScreen());
+        WAIT_VERIFY(!run.window.isFullScreen());
         run.window.act(PlayerAction::ScaleToFit);
         QVERIFY(s->scaleToFit()->isChecked());
         s->scaleToFit()->click();
@@ -235,7 +236,7 @@ private slots:
         Preferences choices{QString()};
         SettingsWindow s(choices, nullptr);
         s.show();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(Active(&s));
         QWidget* focus = onTheList ? static_cast<QWidget*>(s.keys()) : s.scaleToFit();
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key(key));
@@ -325,7 +326,7 @@ private slots:
         for (QWidget* part : Parts(s))
             QVERIFY2(!part->isEnabled() || reached.contains(part), qPrintable(part->metaObject()->className() + (QLatin1String(" ") + part->objectName())));
         QTest::keyClick(s->closeButton(), Qt::Key_Escape);
-        QTRY_VERIFY(!run.window.settings());
+        WAIT_VERIFY(!run.window.settings());
     }
 
     // The window grows with the text: at every size, every word in it is
@@ -343,10 +344,10 @@ private slots:
         Preferences choices{QString()};
         SettingsWindow s(choices, nullptr);
         s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(Exposed(&s));
         const QSize before = s.size();
         choices.setTextSize(size);
-        QTRY_COMPARE(s.font().pointSizeF(), WindowScale(&s).font(8 * size / 100.0).pointSizeF());
+        WAIT_COMPARE(s.font().pointSizeF(), WindowScale(&s).font(8 * size / 100.0).pointSizeF());
         if (size > 100) {
             QVERIFY(s.width() > before.width());
             QVERIFY(s.height() > before.height());
@@ -435,7 +436,7 @@ private slots:
                                        "Hint book", "Press the new key for Hint book."}));
 
         QVERIFY(UseLanguage(QStringLiteral("fr")));
-        QTRY_COMPARE(words(), (QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)", "fr",
+        WAIT_COMPARE(words(), (QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)", "fr",
                                            "Réglages", "Fermer", "Carnet d'indices",
                                            u"Appuie sur la nouvelle touche de «\u00a0Carnet d'indices\u00a0»."_s}));
         QVERIFY(help->rect().contains(help->settingsButton()->geometry()));
@@ -447,7 +448,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())));
 
         QVERIFY(UseLanguage(QStringLiteral("en")));
-        QTRY_COMPARE(words(), english);
+        WAIT_COMPARE(words(), english);
     }
 
     void cleanup() { UseLanguage(QStringLiteral("en")); }

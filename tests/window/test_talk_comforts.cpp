@@ -17,6 +17,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
 #include "support/recording_voice.h"
+#include "support/wait.h"
 #include "window/conversation_log.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
@@ -194,10 +195,10 @@ private slots:
         Game game;
         game.resize(800, 600);
         game.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        QVERIFY(Exposed(&game));
         ConversationLog log(&game);
         log.toggle();
-        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        QVERIFY(Exposed(&log));
         QScrollBar* bar = log.view()->verticalScrollBar();
         for (int i = 1; i <= 80; ++i)
             log.add(QStringLiteral("line %1").arg(i), kBob, kPlayerColour);
@@ -213,7 +214,7 @@ private slots:
         Game game;
         game.resize(800, 600);
         game.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        QVERIFY(Exposed(&game));
         ConversationLog log(&game);
         QVERIFY(!log.isVisible());
         log.toggle();
@@ -431,7 +432,7 @@ private slots:
         QStringList messages;
         connect(&spoken, &SpokenLines::unavailable, this, [&](const QString& m) { messages << m; });
         spoken.toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(messages, QStringList{SpokenLines::noVoiceMessage()}, 10000);
+        WAIT_COMPARE(messages, QStringList{SpokenLines::noVoiceMessage()});
         QVERIFY(!spoken.isOn());
         QVERIFY(!spoken.toggle());
         spoken.add(QStringLiteral("Unheard."), Speaker::Player);

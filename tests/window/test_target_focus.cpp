@@ -9,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/focus_walk.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "window/arrow_box.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
@@ -125,7 +126,7 @@ private slots:
         TitleMenu menu(g, clock, random);
         menu.resize(800, 600);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(Exposed(&menu));
         const QList<ClickTarget> words = ClickTargets(&menu);
         QCOMPARE(words.size(), 3);
         QStringList names;
@@ -135,7 +136,7 @@ private slots:
 
         NewGameDialog dialog(&menu);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Exposed(&dialog));
         const std::optional<ClickTarget> box = targetOf(dialog.nameBox());
         QVERIFY(box);
         QCOMPARE(TargetName(*box), QStringLiteral("What is your name, unfortunate one?"));
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(w.state.CurrentRoom, 2);
         QCOMPARE(w.window.floor()->room().room, 2);
         // The focus is on what stands there in the new room, by its name there.
-        QTRY_COMPARE(w.focus().name(), QStringLiteral("Way out up-right, to the leprechaun's meadow"));
+        WAIT_COMPARE(w.focus().name(), QStringLiteral("Way out up-right, to the leprechaun's meadow"));
         QVERIFY(w.focus().target()->sameAs(*targetOf(w.window.arrowBox()->arrow(2))));
     }
 
@@ -259,7 +260,7 @@ private slots:
         w.window.stage().EndWait(saved);
         QVERIFY(wentOn);
         w.window.talkBox()->setMarkerVisible(false);
-        QTRY_COMPARE(moved.count(), 1);
+        WAIT_COMPARE(moved.count(), 1);
         QVERIFY(w.focus().target());
         QVERIFY(w.focus().target()->widget != w.window.talkBox()->marker());
         QCOMPARE(moved.last().at(1).toString(), w.focus().name());
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(w.focus().name(), QStringLiteral("toilet"));
         QSignalSpy moved(w.window.targetFocus(), &TargetFocus::moved);
         LoadRoom(w.window.session(), 1);
-        QTRY_COMPARE(moved.count(), 1);
+        WAIT_COMPARE(moved.count(), 1);
         QVERIFY(w.focus().target());
         QCOMPARE(moved.last().at(1).toString(), w.focus().name());
         QCOMPARE(w.focus().name(), TargetName(*w.focus().target()));

@@ -28,6 +28,7 @@
 #include "pseudo.h"
 #include "support/catalogues.h"
 #include "support/shown_game.h"
+#include "support/wait.h"
 #include "window/floor_view.h"
 #include "window/help_panel.h"
 #include "window/fonts.h"
@@ -362,7 +363,7 @@ struct Windows {
         if (!game.window.open())
             return false;
         game.window.show();  // at its made size
-        if (!QTest::qWaitForWindowExposed(&game.window))
+        if (!Exposed(&game.window))
             return false;
         madeTalk = game.window.talkBox()->boxHeight();
         title = std::make_unique<TitleMenu>(titleState, clock, random);
@@ -654,7 +655,7 @@ private slots:
             ShownGame game(QSize(), [](GameState&) {});
             QTest::keyClick(&game.window, Qt::Key_F1);
             HelpPanel* help = game.window.help();
-            QTRY_VERIFY(help->isVisible());
+            WAIT_VERIFY(help->isVisible());
             const QRect floor(game.window.sideBar()->width(), 0, game.window.width() - game.window.sideBar()->width(),
                               game.window.talkBox()->y());
             if (!floor.contains(help->geometry()))
@@ -674,7 +675,7 @@ private slots:
             Preferences choices{QString()};
             SettingsWindow settings(choices, nullptr);
             settings.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&settings));
+            QVERIFY(Exposed(&settings));
             cut = Cut(&settings);
             if (settings.width() > settings.screen()->availableGeometry().width())
                 cut << QStringLiteral("the settings wider than the screen");
