@@ -37,11 +37,15 @@ public:
 
 // A running clock that can stall once: the next read jumps `stall` ms on,
 // as a busy machine or a dragged window holds the scene's frames back.
+// `read` sees each read first, told whether it is the stalled one.
 class StallingClock : public RunningClock {
 public:
     int stall = 0;
+    std::function<void(bool stalled)> read;
     std::int64_t MonotonicMs() override
     {
+        if (read)
+            read(stall != 0);
         now += std::exchange(stall, 0);
         return RunningClock::MonotonicMs();
     }
@@ -633,22 +637,30 @@ private slots:
         StallingClock clock;
         Random random(part);
         StartupScene scene(clock, random);
-        QPoint before, stalledFrom;
-        double beforeStall = 0, afterStall = 0;
+        // Where the caption stands at each read of the clock, from its
+        // first move on: a frame reads it before its steps, so the caption's
+        // moves between reads are its moves frame by frame, however late a
+        // busy machine lets the test look.
+        std::vector<QPoint> at;
+        std::size_t stalledRead = 0;
+        clock.read = [&](bool stalled) {
+            if (!at.empty())
+                at.push_back(scene.flyerRect(caption).topLeft());
+            if (stalled)
+                stalledRead = at.size() - 1;
+        };
         auto moved = [&](QPoint from) { return scene.frameInterval() > 0 && scene.flyerRect(caption).topLeft() != from; };
         PlayScripted(scene, part,
-                     {{[&] { return moved(QPoint()); }, [&] { before = scene.flyerRect(caption).topLeft(); }},
-                      {[&] { return moved(before); },
-                       [&] {
-                           stalledFrom = scene.flyerRect(caption).topLeft();
-                           beforeStall = QLineF(before, stalledFrom).length();
-                           clock.stall = 5000;
-                       }},
-                      {[&] { return scene.flyerRect(caption).topLeft() != stalledFrom; },
-                       [&] {
-                           afterStall = QLineF(stalledFrom, scene.flyerRect(caption).topLeft()).length();
-                           scene.abandon();
-                       }}});
+                     {{[&] { return moved(QPoint()); }, [&] { at.push_back(scene.flyerRect(caption).topLeft()); }},
+                      {[&] { return moved(at.front()); }, [&] { clock.stall = 5000; }},
+                      {[&] { return stalledRead > 0 && at.back() != at[stalledRead]; }, [&] { scene.abandon(); }}});
+        // The last frame's move before the stall, and the first after it.
+        double beforeStall = 0, afterStall = 0;
+        for (std::size_t i = 1; i <= stalledRead; ++i)
+            if (at[i] != at[i - 1])
+                beforeStall = QLineF(at[i - 1], at[i]).length();
+        for (std::size_t i = stalledRead + 1; i < at.size() && afterStall == 0; ++i)
+            afterStall = QLineF(at[i - 1], at[i]).length();
         QVERIFY(beforeStall > 0);
         QVERIFY2(afterStall <= 1.5 * beforeStall,
                  qPrintable(QStringLiteral("%1 pixels before the stall, %2 after").arg(beforeStall).arg(afterStall)));

@@ -8,8 +8,9 @@
 // A test answers what it expects within milliseconds: its helpers (modal.h)
 // look every few milliseconds, and a pad or a mouse it plays sends input.
 // So whatever waits with no input reaching the program for three seconds is
-// taken for unexpected: three seconds in which the program looked at it
-// every 20 ms, as a busy machine may hold the whole program back longer.
+// taken for unexpected: three seconds times as much as the machine is busy
+// (support/wait.h), in which the program looked at it every 20 ms, as a
+// busy machine may hold the whole program back longer still.
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/wait.h"
 #include "window/main_window.h"
 #include "window/talk_box.h"
 
@@ -130,11 +132,12 @@ private:
         // A function that has failed already gets no more time: whatever it
         // waits on next is closed as soon as it shows.
         if (!QTest::currentTestFailed()) {
-            if (quiet_.elapsed() < UnansweredLimitMs() || looks_ < UnansweredLimitMs() / kLookMs)
+            if (quiet_.elapsed() < UnansweredLimitMs() || looks_ < UnansweredLimitMs() / kLookMs ||
+                quiet_.elapsed() < WaitMs(UnansweredLimitMs()))
                 return;
             QTest::qFail(qPrintable(QStringLiteral("Nobody answered %1 for %2 ms: a wait the test did not expect")
                                         .arg(now.name)
-                                        .arg(UnansweredLimitMs())),
+                                        .arg(quiet_.elapsed())),
                          __FILE__, __LINE__);
         }
         seen_ = nullptr;
