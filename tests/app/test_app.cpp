@@ -209,7 +209,7 @@ private slots:
         // Scared once: back at the animated menu.
         whenModal<NewGameDialog>([](NewGameDialog* d) { d->scaredButton()->click(); });
         clickWord(title, 0);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        WAIT_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(title->isVisible());
         QVERIFY(title->timer()->isActive());
         QVERIFY(!app.mainWindow());
@@ -352,7 +352,7 @@ private slots:
             d->loadButton()->click();
         });
         clickWord(app.titleMenu(), 1);
-        QTRY_COMPARE(seen.size(), 1);
+        WAIT_COMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith(QStringLiteral("Not Loaded|Broken.QSV cannot be loaded.")));
         WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         const GameState& g = app.state();
@@ -540,7 +540,7 @@ private slots:
         const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key(key), Qt::Key(key)};
         if (load) {
             whenModal<LoadDialog>([&](LoadDialog* d) {
-                QTRY_VERIFY(!d->listing());
+                WAIT_VERIFY(!d->listing());
                 d->fileList()->setCurrentRow(0);
                 quick.send(keys);
             });
@@ -553,8 +553,8 @@ private slots:
             });
             clickWord(title, 0);
         }
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
-        QTRY_VERIFY(quick.done());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(quick.done());
         QVERIFY(!title);
         QCOMPARE(app.state().PlayerName, load ? QStringLiteral("Late Game") : QStringLiteral("Ada"));
         QCOMPARE(shown.captions, QStringList{load ? QStringLiteral("Load Game") : QStringLiteral("New Game")});
@@ -582,8 +582,8 @@ private slots:
              << Qt::Key_Return;
         quick.send(keys);
         app.start();
-        QTRY_VERIFY(quick.done());
-        QTRY_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
+        WAIT_VERIFY(quick.done());
+        WAIT_VERIFY(app.mainWindow() && app.mainWindow()->isVisible());
         QVERIFY(!app.titleMenu());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(int(app.state().PlayerGender), 1);

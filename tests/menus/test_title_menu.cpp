@@ -240,7 +240,7 @@ private slots:
         const QStringList expected = chosen == 0 ? QStringList{QStringLiteral("New Game")}
                                    : chosen == 2 ? QStringList{TitleMenu::tr("Quit?")}
                                                  : QStringList{};
-        QTRY_COMPARE(asked, expected);
+        WAIT_COMPARE(asked, expected);
         QCOMPARE(loads.count(), chosen == 1 ? 1 : 0);
         QVERIFY(menu.isVisible());
         delete dialogs;
@@ -411,7 +411,7 @@ private slots:
             }
             const QPointer<QTimer> boxes = whenModal<QDialog>(answer);
             QTest::mouseClick(&menu, Qt::LeftButton, {}, ink.center());
-            QTRY_VERIFY(!QApplication::activeModalWidget());
+            WAIT_VERIFY(!QApplication::activeModalWidget());
             delete boxes;
         }
         QCOMPARE(loads.count(), 1);

@@ -290,7 +290,7 @@ private slots:
         QFETCH(int, holdMs);
         Plugged p;
         p.clock.ahead += Gamepad::kSettleMs;
-        QTRY_COMPARE(p.game.interval(), Gamepad::kQuietMs);
+        WAIT_COMPARE(p.game.interval(), Gamepad::kQuietMs);
         p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
         if (holdMs > 0) {
             // Only what is queued already runs here, not the quiet wait.
@@ -300,7 +300,7 @@ private slots:
         } else {
             p.pad.button(SDL_CONTROLLER_BUTTON_A, false);
         }
-        QTRY_COMPARE(p.released.count(), 1);
+        WAIT_COMPARE(p.released.count(), 1);
         QCOMPARE(p.pressed.count(), 1);
         QCOMPARE(at(p.pressed, 0), PadButton::South);
         QCOMPARE(at(p.released, 0), PadButton::South);

@@ -831,13 +831,13 @@ private slots:
         p.player.start();
         QVERIFY(p.played());
         QVERIFY(p.rests(button));
-        QTRY_COMPARE_WITH_TIMEOUT(p.game.interval(), Gamepad::kQuietMs, Gamepad::kSettleMs + 5000);
+        WAIT_COMPARE(p.game.interval(), Gamepad::kQuietMs);
         p.pad.button(SDL_CONTROLLER_BUTTON_A, true);
         if (holdMs > 0)
             QTimer::singleShot(holdMs, &owner, [&p] { p.pad.button(SDL_CONTROLLER_BUTTON_A, false); });
         else
             p.pad.button(SDL_CONTROLLER_BUTTON_A, false);
-        QTRY_COMPARE(clicked.count(), 1);
+        WAIT_COMPARE(clicked.count(), 1);
     }
 
     // Pulled out mid-conversation while the d-pad is held: the pointer stops

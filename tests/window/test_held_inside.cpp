@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "menus/new_game_dialog.h"
+#include "support/wait.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
 #include "window/held_inside.h"
@@ -94,7 +95,7 @@ private slots:
         int looks = 0;
         connect(button, &QPushButton::clicked, &game, [&looks] { ++looks; });
         game.show();
-        QVERIFY(QTest::qWaitForWindowActive(&game));
+        QVERIFY(Active(&game));
         field->setFocus();
 
         QWidget* asking = &game;
@@ -149,11 +150,11 @@ private slots:
         QWidget game;
         game.resize(1000, 700);
         game.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        QVERIFY(Exposed(&game));
         auto* log = new ConversationLog(&game);
         QVERIFY(HeldInside(log));
         log->toggle();
-        QTRY_VERIFY(log->isVisible());
+        WAIT_VERIFY(log->isVisible());
         QVERIFY(!log->isWindow());
         QVERIFY2(game.rect().contains(log->geometry()), "the panel opened outside the game");
         auto* caption = log->findChild<CaptionBar*>();
@@ -170,11 +171,11 @@ private slots:
         QTest::mouseRelease(caption, Qt::LeftButton, {}, grip + QPoint(5000, 5000));
         QVERIFY2(game.rect().contains(log->geometry()), "dragged, the panel left the game");
         const QPoint corner = log->pos();
-        QTRY_VERIFY(log->keptPlace().has_value() && *log->keptPlace() == corner);
+        WAIT_VERIFY(log->keptPlace().has_value() && *log->keptPlace() == corner);
         log->toggle();
-        QTRY_VERIFY(!log->isVisible());
+        WAIT_VERIFY(!log->isVisible());
         log->toggle();
-        QTRY_VERIFY(log->isVisible());
+        WAIT_VERIFY(log->isVisible());
         QCOMPARE(log->pos(), corner);
     }
 
@@ -189,17 +190,17 @@ private slots:
         title->show();
         QWidget* stage = title->window();
         QVERIFY(stage != title);
-        QTRY_VERIFY(stage->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(stage));
+        WAIT_VERIFY(stage->isVisible());
+        QVERIFY(Exposed(stage));
         QCOMPARE(stage->size(), stage->screen()->size());
-        QTRY_COMPARE(title->geometry().center(), stage->rect().center());
+        WAIT_COMPARE(title->geometry().center(), stage->rect().center());
 
         {
             NewGameDialog dialog(title);
             dialog.open();
             QVERIFY(!dialog.isWindow());
             QCOMPARE(dialog.window(), stage);
-            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            WAIT_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
             QVERIFY(dialog.isAncestorOf(QApplication::focusWidget()));
             QCOMPARE(dialog.geometry().center(), stage->rect().center());
             dialog.reject();
@@ -209,7 +210,7 @@ private slots:
         title->hide();
         QVERIFY(!stage->isVisible());
         delete title;
-        QTRY_VERIFY(!kept);
+        WAIT_VERIFY(!kept);
     }
 };
 

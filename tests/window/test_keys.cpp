@@ -425,14 +425,14 @@ private slots:
         HintBook* book = w.window.hints()->book();
         w.press(Qt::Key_H);
         w.press(Qt::Key_F3);
-        QVERIFY(QTest::qWaitForWindowActive(book));
+        QVERIFY(Active(book));
         QTest::keyClick(book, Qt::Key_Escape);
         QVERIFY(!book->isVisible());
         QVERIFY(log->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), log);
+        WAIT_COMPARE(QApplication::activeWindow(), log);
         QTest::keyClick(log, Qt::Key_Escape);
         QVERIFY(!log->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), &w.window);
+        WAIT_COMPARE(QApplication::activeWindow(), &w.window);
     }
 
     // Tab held names the props and lights the ways out; let go, the room is
@@ -469,13 +469,13 @@ private slots:
         FloorView* floor = w.window.floor();
         const QRect place(floor->mapTo(&w.window, QPoint(0, 0)), floor->size());
         auto shown = [&] { return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(place); };
-        QTRY_VERIFY(!shown().isNull());
+        WAIT_VERIFY(!shown().isNull());
         QCoreApplication::processEvents();
         const QImage english = shown();
         QVERIFY(UseLanguage(QStringLiteral("fr")));
-        QTRY_VERIFY(shown() != english);
+        WAIT_VERIFY(shown() != english);
         QVERIFY(UseLanguage(QStringLiteral("en")));
-        QTRY_COMPARE(shown(), english);
+        WAIT_COMPARE(shown(), english);
         QTest::keyRelease(&w.window, Qt::Key_Tab);
     }
 

@@ -425,7 +425,7 @@ private slots:
         QTimer::singleShot(500, Qt::PreciseTimer, floor, [&] {
             QTest::mouseMove(floor, floor->mapFrom(&game.window, WindowPoint(&game.window, prop.at)));
         });
-        QTRY_COMPARE(ear.voice->texts().size(), before.size() + 1);
+        WAIT_COMPARE(ear.voice->texts().size(), before.size() + 1);
         QCOMPARE(ear.voice->texts().last(), TargetName(prop));
     }
 
