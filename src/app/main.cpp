@@ -64,8 +64,12 @@ int main(int argc, char* argv[])
     // Every window and thread of the game has ended, but for a speech
     // engine's that would not (SpeechVoice::leftRunning): Qt and the
     // program's statics torn down around it, it would wake into freed locks.
+    // On Wayland, Qt's own teardown waits for the thread that reads the
+    // compositor, which on a busy machine can wait for good on a read the
+    // main thread prepared and never made: the game hung after its credits.
     // The game is over and its files are closed; it leaves here.
-    if (bramble::SpeechVoice::leftRunning() > 0) {
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (bramble::SpeechVoice::leftRunning() > 0 || wayland) {
         std::fflush(nullptr);
         ::_exit(code);
     }
