@@ -1,10 +1,8 @@
 #include "window/held_inside.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
+#include <QCloseEvent>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -59,11 +57,10 @@ public:
     Holder(QWidget* window, QWidget* asker, QWidget* chosen, HeldAs as)
         : QObject(window), window_(window), host_(asker->window()), asker_(asker), chosen_(chosen), as_(as)
     {
-        QWidget* host = host_;
         window->installEventFilter(this);
-        host->installEventFilter(this);
+        host_->installEventFilter(this);
         if (as == HeldAs::Modal)
-            veil_ = new Veil(host);
+            veil_ = new Veil(host_);
         // Where the keys were outside it last: where they go back once it
         // is answered. A box may take them while it is still being made.
         if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == host_)
@@ -78,12 +75,9 @@ public:
     // its hold on the game's shortcuts.
     ~Holder() override
     {
+        if (veil_)
+            giveBack();
         delete veil_;
-        for (const QPointer<QShortcut>& shortcut : paused_)
-            if (shortcut)
-                shortcut->setEnabled(true);
-        if (before_ && before_->isVisible())
-            before_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
 protected:
@@ -151,13 +145,19 @@ private:
         if (!veil_)
             return;
         veil_->hide();
+        giveBack();
+    }
+
+    // What a box held of the window that asked goes back to it: its
+    // shortcuts, and the keys where they were (never inside the box).
+    void giveBack()
+    {
         for (const QPointer<QShortcut>& shortcut : paused_)
             if (shortcut)
                 shortcut->setEnabled(true);
         paused_.clear();
-        if (before_ && before_->isVisible() && !window_->isAncestorOf(before_))
+        if (before_ && before_->isVisible())
             before_->setFocus(Qt::ActiveWindowFocusReason);
-        before_ = nullptr;
     }
 
     // A box over the middle of what asked; a panel where it stands; each
