@@ -3395,9 +3395,9 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
         <translation>Écrans calmes&#xa0;: ni clignotement, ni tremblement, ni défilement</translation>
     </message>
     <message>
-        <source>High contrast: every speaker&apos;s colour easy to read</source>
-        <extracomment>A box to tick in the settings window: the talk&apos;s colours stand out.</extracomment>
-        <translation>Contraste élevé&#xa0;: la couleur de chacun bien lisible</translation>
+        <source>High contrast: every word easy to read</source>
+        <extracomment>A box to tick in the settings window: every word of the game stands out from what is behind it.</extracomment>
+        <translation>Contraste élevé&#xa0;: chaque mot bien lisible</translation>
     </message>
     <message>
         <source>Keys: choose an action, then press its new key.</source>

@@ -11,6 +11,9 @@ double ContrastRatio(Bgr a, Bgr b);
 
 // The ratio ordinary text needs to be read by a player who sees poorly.
 constexpr double kReadableRatio = 4.5;
+// The ratio every text of the game reaches as drawn with high contrast on,
+// for a player who sees worse still.
+constexpr double kHighContrastRatio = 7;
 
 // `colour` as it is when it reads at `ratio` or better on `background`;
 // otherwise moved towards white on a dark background (black on a light

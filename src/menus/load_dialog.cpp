@@ -175,7 +175,7 @@ QLabel* previewLine(QWidget* parent, QRect place, Bgr colour, QFont font)
     // A reason may name the file, which is the player's name: shown as typed.
     label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, FromBgr(colour));
+    pal.setColor(QPalette::WindowText, Legible(FromBgr(colour)));
     label->setPalette(pal);
     label->setFont(font);
     label->setGeometry(place);

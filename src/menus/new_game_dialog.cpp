@@ -27,7 +27,7 @@ QLabel* teaser(QRect place, QFont font, QWidget* parent)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, FromBgr(0x00FF8080));
+    pal.setColor(QPalette::WindowText, Legible(FromBgr(0x00FF8080)));
     label->setPalette(pal);
     label->setFont(font);
     label->setGeometry(place);

@@ -233,6 +233,9 @@ void TitleMenu::followCalm()
     else if (!timer_.isActive())
         timer_.start();
     tick();
+    // High contrast turned on or off lights the hint's words too.
+    if (hintShown_)
+        update(hintPlace_);
 }
 
 void TitleMenu::tick()
@@ -275,7 +278,8 @@ void TitleMenu::tick()
         int red = 0, green = 0, blue = 0;
         const bool hover = state_.TitleHover[static_cast<std::size_t>(k)] == 1;
         TitleColour(hover, r1, r2, &red, &green, &blue);
-        words_[static_cast<std::size_t>(k)].colour = Comforts().calm ? CalmTitleColour(hover) : QColor(red, green, blue);
+        words_[static_cast<std::size_t>(k)].colour =
+            Legible(Comforts().calm ? CalmTitleColour(hover) : QColor(red, green, blue));
     }
     // One paint for the three words, where they were and where they are.
     update(dirty);
@@ -292,7 +296,7 @@ void TitleMenu::paintEvent(QPaintEvent* event)
     }
     if (hintShown_ && event->rect().intersects(hintPlace_)) {
         p.setFont(settingsHintFont());
-        p.setPen(FromBgr(kHintColour));
+        p.setPen(Legible(FromBgr(kHintColour)));
         p.drawText(hintPlace_, Qt::AlignCenter, hintText_);
     }
 }

@@ -50,20 +50,11 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
-    // At the size of the dialog it types into, its keys' letters at the
-    // player's text size; the grid grows round them.
-    const Scale scale = WindowScale(into);
-    setFont(TextFont(scale, 10));
-
     auto* grid = new QGridLayout(this);
-    const int margin = scale.px(90);
-    grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setSpacing(scale.px(45));
     auto makeKey = [this, grid](const QString& caption, int row, int column, int span) {
         auto* key = new QPushButton(caption, this);
         key->setFocusPolicy(Qt::NoFocus);
         key->setAutoDefault(false);
-        key->setMinimumWidth(key->fontMetrics().height() * 2);
         grid->addWidget(key, row, column, 1, span);
         return key;
     };
@@ -101,10 +92,31 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
     connect(done_, &QPushButton::clicked, this, &QWidget::close);
     retranslate();
     setShifted(true);  // a name begins with a capital
+    fitText();
+    // A text size chosen while the keys show takes them at once.
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &OnscreenKeyboard::fitText);
 
     into->selectAll();
+}
+
+void OnscreenKeyboard::fitText()
+{
+    // At the size of the dialog it types into, its keys' letters at the
+    // player's text size; the grid grows round them.
+    const Scale scale = into_ ? WindowScale(into_) : Scale();
+    setFont(TextFont(scale, 10));
+    const int margin = scale.px(90);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    layout()->setSpacing(scale.px(45));
+    for (QPushButton* key : findChildren<QPushButton*>())
+        key->setMinimumWidth(key->fontMetrics().height() * 2);
+    // The keys' new sizes count now, not at the events that would tell the
+    // grid later: shown or not, the keys stand inside at once.
+    layout()->invalidate();
     adjustSize();
-    place();
+    if (into_)
+        place();
+    layout()->setGeometry(rect());
 }
 
 void OnscreenKeyboard::retranslate()

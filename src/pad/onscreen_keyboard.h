@@ -42,6 +42,8 @@ private:
     void retranslate();
     void type(int key, const QString& text);
     void setShifted(bool on);
+    // Its keys at the player's text size, and its place for that size.
+    void fitText();
     void place();
 
     QPointer<QLineEdit> into_;

@@ -152,7 +152,7 @@ QLabel* Caption(QWidget* parent, const QString& name, QRect pixels, Bgr colour, 
     // The texts are ours, never markup.
     label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, FromBgr(colour));
+    pal.setColor(QPalette::WindowText, Legible(FromBgr(colour)));
     label->setPalette(pal);
     label->setGeometry(pixels);
     return label;

@@ -480,7 +480,7 @@ void StartupScene::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::black);
-    painter.setPen(FromBgr(kCaptionColour));
+    painter.setPen(Legible(FromBgr(kCaptionColour)));
     for (const Flyer& f : flyers_) {
         const int bleed = scale_.px(kCaptionBleed);
         if (!f.shown.adjusted(-bleed, -bleed, bleed, bleed).intersects(area))
@@ -494,7 +494,7 @@ void StartupScene::paintEvent(QPaintEvent* event)
     }
     if (hintShown_ && hintRect_.intersects(area)) {
         painter.setFont(hintFont_);
-        painter.setPen(FromBgr(kCaptionColour).darker(kHintDarker));
+        painter.setPen(Legible(FromBgr(kCaptionColour).darker(kHintDarker)));
         painter.drawText(hintRect_, Qt::AlignCenter, hintText());
     }
     if (!painted_)

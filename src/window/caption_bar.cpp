@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "window/comfort.h"
 #include "window/panel_place.h"
 
 namespace bramble {
@@ -41,8 +42,10 @@ void CaptionBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient shade(0, 0, width(), 0);
-    shade.setColorAt(0, QColor(0, 0, 128));
-    shade.setColorAt(1, QColor(16, 132, 208));
+    // With high contrast its blue deepens where the white title would not
+    // read on it.
+    shade.setColorAt(0, Legible(QColor(0, 0, 128), Qt::white));
+    shade.setColorAt(1, Legible(QColor(16, 132, 208), Qt::white));
     p.fillRect(rect(), shade);
     const QIcon icon = parentWidget()->windowIcon();
     const int inset = scale_.px(30);

@@ -69,9 +69,15 @@ ComfortNotice* ComfortNotice::instance()
     return &notice;
 }
 
-QColor SpokenColour(Bgr colour)
+QColor SpokenColour(Bgr colour) { return Legible(FromBgr(colour), FromBgr(kTalkBackground)); }
+
+QColor Legible(QColor colour, QColor ground)
 {
-    return FromBgr(comfort.highContrast ? Readable(colour, kTalkBackground) : colour);
+    if (!comfort.highContrast)
+        return colour;
+    QColor shown = FromBgr(Readable(ToBgr(colour), ToBgr(ground), kLegibleAim));
+    shown.setAlpha(colour.alpha());
+    return shown;
 }
 
 QFont TextFont(Scale scale, double points, bool bold, bool italic)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
 #include "core/maps.h"
@@ -227,7 +228,7 @@ void FloorView::setReveal(bool on)
 void FloorView::paintReveal(QPainter& p)
 {
     const qreal ratio = pictureRatio();
-    const QFont font = scale_.font(8, true);
+    const QFont font = TextFont(scale_, 8, true);
     p.setFont(font);
     const QFontMetrics metrics(font);
     for (int n = 0; n < room_.propCount; ++n) {
@@ -244,7 +245,7 @@ void FloorView::paintReveal(QPainter& p)
         const QString name = KindLabel(room_.kindOf(n));
         QRect label = metrics.boundingRect(name).adjusted(-scaled(3), -scaled(1), scaled(3), scaled(1));
         label.moveCenter(QPoint(r.center().x(), r.bottom() - scaled(4)));
-        p.fillRect(label, QColor(0, 0, 0, 170));
+        p.fillRect(label, QColor(0, 0, 0, Comforts().highContrast ? 255 : 170));
         p.setPen(QColor(255, 220, 64));
         p.drawText(label, Qt::AlignCenter, name);
     }

@@ -20,6 +20,13 @@ inline QColor FromBgr(Bgr bgr)
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// A colour as the tables write it, its alpha left out.
+inline Bgr ToBgr(QColor colour)
+{
+    return static_cast<Bgr>(colour.red()) | static_cast<Bgr>(colour.green()) << 8 |
+           static_cast<Bgr>(colour.blue()) << 16;
+}
+
 // Places a top-level window in the middle of its screen (window managers
 // that place windows themselves may still move it; a Wayland compositor
 // always places it itself).

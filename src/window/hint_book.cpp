@@ -36,7 +36,7 @@ QString paragraph(const QString& text, Bgr colour, bool bold = false)
     // Pelwin's spacing (two blanks after a comma, three after a sentence)
     // is kept as he wrote it.
     return QStringLiteral("<p style='white-space:pre-wrap; color:%1'>%2%3%4</p>")
-        .arg(FromBgr(colour).name(), bold ? QStringLiteral("<b>") : QString(), text.toHtmlEscaped(),
+        .arg(Legible(FromBgr(colour)).name(), bold ? QStringLiteral("<b>") : QString(), text.toHtmlEscaped(),
              bold ? QStringLiteral("</b>") : QString());
 }
 
@@ -58,6 +58,8 @@ HintBook::HintBook(QWidget* parent) : FloatingPanel(QString(), parent)
     layout->addWidget(page_);
     layout->addWidget(more_, 0, Qt::AlignHCenter);
     rescale(Scale());
+    // High contrast turned on or off: the page in its new colours.
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &HintBook::render);
     passKeysOn();
     retranslate();
 }

@@ -65,6 +65,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(talk_, &TalkBox::continueClicked, &stage_, &WindowStage::goOn);
     // Larger text makes the talk box taller: the exits stand above it.
     connect(talk_, &TalkBox::heightChanged, this, &MainWindow::layOut);
+    // And the side bar's words larger, the bar wider: the floor moves over.
+    connect(sideBar_, &SideBar::widened, this, &MainWindow::layOut);
     connect(arrows_, &ArrowBox::arrowClicked, this, [this](int index, double x, double y) {
         if (!sceneRunning())
             ClickArrow(session_, index, x, y, scale_.twips(arrows_->arrow(index)->width()));
@@ -313,14 +315,15 @@ void MainWindow::tellNoVoice(const QString& why)
 
 void MainWindow::layOut()
 {
-    // Larger text makes the talk box higher: scaled to fit, the whole
-    // floor still shows above it.
-    const Scale fit = FitScale(kGameArea + QSize(0, TalkBox::grownBy(Comforts().textScale)), size());
+    // Larger text makes the talk box higher and the side bar wider: scaled
+    // to fit, the whole floor still shows beside and above them.
+    const QSize grown(ToPixels(sideBar_->widthTwips() - SideBar::kWidth), TalkBox::grownBy(Comforts().textScale));
+    const Scale fit = FitScale(kGameArea + grown, size());
     if (fit != scale_) {
         scale_ = fit;
         applyScale();
     }
-    const int sideW = scale_.px(SideBar::kWidth);
+    const int sideW = scale_.px(sideBar_->widthTwips());
     sideBar_->setGeometry(0, 0, sideW, height());
     floor_->setGeometry(rect());
     floor_->positionFloorTiles(floorOriginX(), 0);
@@ -332,13 +335,13 @@ void MainWindow::layOut()
 
 void MainWindow::placeHelp()
 {
-    const int sideW = scale_.px(SideBar::kWidth);
+    const int sideW = scale_.px(sideBar_->widthTwips());
     help_->place(scale_, QRect(sideW, 0, width() - sideW, talk_->y()));
 }
 
 int MainWindow::floorOriginX() const
 {
-    return FloorOriginX(scale_.twips(width()), SideBar::kWidth, sideBar_->panBar()->value());
+    return FloorOriginX(scale_.twips(width()), sideBar_->widthTwips(), sideBar_->panBar()->value());
 }
 
 void MainWindow::applyScale()
@@ -363,7 +366,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const int sideW = scale_.px(SideBar::kWidth);
+    const int sideW = scale_.px(sideBar_->widthTwips());
     PanelRoom room;
     room.window = frameGeometry();
     // Above the exits and the talk box, right of the side bar.

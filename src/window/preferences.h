@@ -31,8 +31,9 @@ public:
 
     // The pace of reading aloud, in percent of each voice's own pace.
     static constexpr int kNormalRate = 100, kSlowestRate = 50, kFastestRate = 200;
-    // The size of the text in the talk box, the log, the hint book and the
-    // dialogs, in percent of its size in the game as it was made.
+    // The size of the text in the talk box, the log, the hint book, the
+    // dialogs, the side bar, the focus's name and the keys on the screen, in
+    // percent of its size in the game as it was made.
     static constexpr int kNormalTextSize = 100, kLargestTextSize = 200;
 
     // An action's own keys, by the name the table of actions keeps it under.
@@ -57,7 +58,7 @@ public:
     double textScale() const { return textSize_ / 100.0; }
     // No flicker, no tremble, no motion the player did not ask for.
     bool calmScreens() const { return calmScreens_; }
-    // Every speaker's colour readable on the talk box.
+    // Every text of the game at 7:1 or better on what is behind it.
     bool highContrast() const { return highContrast_; }
     // Each is held to its range.
     void setReadingRate(int percent);

@@ -189,8 +189,8 @@ void SettingsWindow::retranslate()
     larger_->setText(tr("Larger text"));
     //: A box to tick in the settings window: no moving pictures.
     calm_->setText(tr("Calm screens: no flicker, no tremble, no scrolling"));
-    //: A box to tick in the settings window: the talk's colours stand out.
-    contrast_->setText(tr("High contrast: every speaker's colour easy to read"));
+    //: A box to tick in the settings window: every word of the game stands out from what is behind it.
+    contrast_->setText(tr("High contrast: every word easy to read"));
     //: The settings window, over the list of keys.
     keysLabel_->setText(tr("Keys: choose an action, then press its new key."));
     //: The settings window's list of keys: the head of the column of actions.

@@ -12,6 +12,7 @@
 #include "interaction/session.h"
 #include "world/floor.h"
 #include "window/click_targets.h"
+#include "window/comfort.h"
 #include "window/fonts.h"
 #include "window/picture_button.h"
 #include "window/picture_store.h"
@@ -23,6 +24,14 @@ namespace {
 
 constexpr int kInventoryRefreshMs = 2500;
 constexpr int kSlotLeft = 105;  // twips, inside the slot area
+// The made layout's places, in twips: the bar's controls stand this far in
+// from its left, and reach this far short of its right.
+constexpr int kLeft = 120, kRightMargin = kLeft + 45;
+constexpr int kGap = 105;  // between one control and the next, down the bar
+constexpr int kButtonHigh = 375, kUseHigh = 360, kSaveHigh = 255;
+// Room beside a button's words for its bevel, in twips.
+constexpr int kButtonPadding = 240;
+constexpr double kButtonPoints = 13.5, kSmallPoints = 8;
 
 // The side bar's buttons answer a click once: left to Qt, the second press
 // of a double-click presses a button again.
@@ -126,6 +135,8 @@ SideBar::SideBar(Session& session, QWidget* parent) : QWidget(parent), session_(
     save_->setFocusPolicy(Qt::NoFocus);
     connect(save_, &QPushButton::clicked, this, &SideBar::saveClicked);
 
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, [this] { setScale(scale_); });
+
     itemTimer_.setInterval(kInventoryRefreshMs);
     connect(&itemTimer_, &QTimer::timeout, this, [this] { RefreshInventory(session_); });
     retranslate();
@@ -145,7 +156,6 @@ void SideBar::retranslate()
     use_->setText(tr("Use"));
     //: The title of the side bar's frame round what the player carries (at most 16 characters).
     inventoryFrame_->setTitle(tr("Inventory"));
-    placeFrames();
     for (int k = 0; k < kItemSlots; ++k)
         itemPics_[slotOf(k)]->setAccessibleName(ItemLabel(k));
     //: A screen reader's name for the inventory's scroll bar.
@@ -154,6 +164,8 @@ void SideBar::retranslate()
     pan_->setAccessibleName(tr("Pan the floor"));
     //: The side bar's lowest button (at most 12 characters, a small font).
     save_->setText(tr("Save Game"));
+    // Longer words may want a wider bar.
+    setScale(scale_);
     if (bindings_)
         tellKeys(*bindings_);
 }
@@ -178,11 +190,24 @@ void SideBar::tellKeys(const ActionBindings& bindings)
     use_->setToolTip(KeyTip(bindings, PlayerAction::Use));
 }
 
+int SideBar::widthTwips() const
+{
+    // Measured at the game's own scale, where a pixel is 15 twips.
+    const double text = Comforts().textScale;
+    const QFontMetrics big(GameFont(kButtonPoints * text)), small(GameFont(kSmallPoints * text));
+    int words = 0;
+    for (const QPushButton* b : {actions_[0], actions_[1], actions_[2], use_})
+        words = std::max(words, big.horizontalAdvance(b->text()) + ToPixels(kButtonPadding));
+    words = std::max(words, small.horizontalAdvance(save_->text()) + ToPixels(kButtonPadding));
+    return std::max(kWidth, words * kTwipsPerPixel + kLeft + kRightMargin);
+}
+
 void SideBar::placeFrames()
 {
     // A title longer than its frame (a language longer than English) widens
     // the frame, centred on the bar, as far as the bar's edges.
-    const auto place = [this](QGroupBox* frame, QRect made) {
+    const int bar = scale_.px(widthTwips());
+    const auto place = [bar](QGroupBox* frame, QRect made) {
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
@@ -190,35 +215,59 @@ void SideBar::placeFrames()
         const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         const int needs = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width() + 2 * label.left();
         if (needs > made.width()) {
-            const int bar = scale_.px(kWidth);
             made.setWidth(std::min(needs, bar));
             made.moveLeft((bar - made.width()) / 2);
         }
         frame->setGeometry(made);
     };
-    place(objectFrame_, scale_.rect(120, 1560, 1335, 1815));
-    place(inventoryFrame_, scale_.rect(120, 3480, 1335, 2415));
+    place(objectFrame_, objectPlace_);
+    place(inventoryFrame_, inventoryPlace_);
 }
 
 void SideBar::setScale(const Scale& scale)
 {
     scale_ = scale;
     const Scale& s = scale_;
+    // Larger text makes each control higher and, where its words need it,
+    // the bar wider; at the made size every place is the layout's own.
+    const double text = Comforts().textScale;
+    const int wider = widthTwips() - kWidth;
+    const bool widened = wider != width_ - kWidth;
+    width_ = kWidth + wider;
+    const int button = qRound(kButtonHigh * text);
+    const QFont words = TextFont(s, kButtonPoints), small = TextFont(s, kSmallPoints);
+    int top = kLeft;
     for (int i = 0; i < 3; ++i) {
-        actions_[static_cast<std::size_t>(i)]->setFont(s.font(13.5));
-        actions_[static_cast<std::size_t>(i)]->setGeometry(s.rect(120, 120 + 480 * i, 1335, 375));
+        QPushButton* b = actions_[static_cast<std::size_t>(i)];
+        b->setFont(words);
+        b->setGeometry(s.rect(kLeft, top, 1335 + wider, button));
+        top += button + kGap;
     }
+    // The frames' titles grow with the text: what is inside them moves down
+    // by as much.
+    objectFrame_->setFont(small);
+    inventoryFrame_->setFont(small);
+    const int title = s.twips(QFontMetrics(small).height() - QFontMetrics(s.font(kSmallPoints)).height());
+    const int useHigh = qRound(kUseHigh * text);
+    objectPlace_ = s.rect(kLeft, top, 1335 + wider, 1815 + title + useHigh - kUseHigh);
+    top += 1815 + title + useHigh - kUseHigh + kGap;
+    inventoryPlace_ = s.rect(kLeft, top, 1335 + wider, 2415 + title);
+    top += 2415 + title + kGap;
     placeFrames();
-    currentItem_->setGeometry(s.rect(120, 240, 1065, 1065));
-    use_->setFont(s.font(13.5));
-    use_->setGeometry(s.rect(120, 1335, 1095, 360));
-    slots_->setGeometry(s.rect(90, 240, 990, kSlotAreaHeight));
+    currentItem_->setGeometry(s.rect(kLeft + wider / 2, 240 + title, 1065, 1065));
+    use_->setFont(words);
+    use_->setGeometry(s.rect(kLeft, 1335 + title, 1095 + wider, useHigh));
+    slots_->setGeometry(s.rect(90 + wider / 2, 240 + title, 990, kSlotAreaHeight));
     for (PictureButton* pic : itemPics_)
         pic->resize(s.size(kSlotHeight, kSlotHeight));
-    itemScroll_->setGeometry(s.rect(1125, 240, 135, kSlotAreaHeight));
-    pan_->setGeometry(s.rect(120, 6000, 1335, 255));
-    save_->setGeometry(s.rect(120, 6360, 1335, 255));
+    itemScroll_->setGeometry(s.rect(1125 + wider, 240 + title, 135, kSlotAreaHeight));
+    pan_->setGeometry(s.rect(kLeft, top, 1335 + wider, 255));
+    top += 255 + kGap;
+    save_->setFont(small);
+    save_->setGeometry(s.rect(kLeft, top, 1335 + wider, qRound(kSaveHigh * text)));
     showInventory(inventory_);
+    if (widened)
+        emit this->widened();
 }
 
 void SideBar::showInventory(const InventoryView& view)

@@ -26,12 +26,16 @@ struct Session;
 class SideBar : public QWidget {
     Q_OBJECT
 public:
-    // The width it takes, in twips.
+    // The width it takes at the made text size, in twips.
     static constexpr int kWidth = 1620;
+    // The width it takes now, in twips: wider where larger text (or a
+    // language's longer words) needs it.
+    int widthTwips() const;
 
     SideBar(Session& session, QWidget* parent);
 
-    // Lays its controls out at `scale`, the inventory's slots with them.
+    // Lays its controls out at `scale` and the player's text size, the
+    // inventory's slots with them.
     void setScale(const Scale& scale);
     // Shows the inventory the logic computed.
     void showInventory(const InventoryView& view);
@@ -53,6 +57,8 @@ public:
 
 signals:
     void saveClicked();
+    // Its width changed (widthTwips()): larger text, or another language.
+    void widened();
     // The pan bar moved: the floor moves with it.
     void panned();
 
@@ -80,6 +86,8 @@ private:
     InventoryView inventory_;
     QScrollBar* pan_ = nullptr;
     QPushButton* save_ = nullptr;
+    int width_ = kWidth;  // as last laid out, in twips
+    QRect objectPlace_, inventoryPlace_;  // the frames as laid out, before their titles widen them
 };
 
 // The black the game's parts are drawn on, with text in `text`.

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "window/comfort.h"
+
 namespace bramble {
 
 namespace {
@@ -36,8 +38,8 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window)
 
 void FocusRing::ring(QRect area, const QString& name)
 {
-    QFont face = font();
-    face.setBold(true);
+    // The window's small bold, at the player's text size.
+    const QFont face = TextFont(WindowScale(parentWidget()), 8, true);
     setFont(face);
     const QRect outer = area.adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin);
     const QFontMetrics metrics(face);
@@ -74,13 +76,19 @@ void FocusRing::paintEvent(QPaintEvent*)
     p.setPen(QPen(kRingColour, kRingWidth));
     p.drawRoundedRect(line, 4, 4);
     if (!label_.isNull()) {
-        p.fillRect(label_, QColor(0, 0, 0, 200));
+        // With high contrast nothing of the floor shows through the name's
+        // ground.
+        p.fillRect(label_, QColor(0, 0, 0, Comforts().highContrast ? 255 : 200));
         p.setPen(kRingColour);
         p.drawText(label_, Qt::AlignCenter, name_);
     }
 }
 
-TargetFocus::TargetFocus(QWidget* window) : QObject(window), window_(window), ring_(new FocusRing(window)) {}
+TargetFocus::TargetFocus(QWidget* window) : QObject(window), window_(window), ring_(new FocusRing(window))
+{
+    // A new text size or contrast redraws the name at once.
+    connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &TargetFocus::follow);
+}
 
 std::optional<ClickTarget> TargetFocus::target() const
 {

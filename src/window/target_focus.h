@@ -20,6 +20,8 @@ public:
     void ring(QRect area, const QString& name);
     QRect ringed() const { return area_; }
     QString name() const { return name_; }
+    // Where the name is written, in the ring's own pixels; empty with none.
+    QRect nameRect() const { return label_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

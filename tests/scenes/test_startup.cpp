@@ -23,18 +23,6 @@ namespace {
 constexpr double kW = 12000, kH = 9000;
 
 
-// A fake clock that also runs on each time it is read, so a scene's flight
-// moves on with every frame without anyone waiting for it.
-class RunningClock : public FakeClock {
-public:
-    int tick = 50;
-    std::int64_t MonotonicMs() override
-    {
-        now += tick;
-        return now;
-    }
-};
-
 // A running clock that can stall once: the next read jumps `stall` ms on,
 // as a busy machine or a dragged window holds the scene's frames back.
 // `read` sees each read first, told whether it is the stalled one.

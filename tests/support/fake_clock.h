@@ -32,6 +32,18 @@ public:
     int waits = 0;
 };
 
+// A fake clock that also runs on each time it is read, so a scene's flight
+// moves on with every frame without anyone waiting for it.
+class RunningClock : public FakeClock {
+public:
+    int tick = 50;
+    std::int64_t MonotonicMs() override
+    {
+        now += tick;
+        return now;
+    }
+};
+
 // The real clock, which a test can also move on at once: a wait of
 // seconds that it tells passes when the test says.
 class AheadClock : public Clock {

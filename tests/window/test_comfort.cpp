@@ -2,6 +2,7 @@
 // box, and at twice the made size no text is cut anywhere it is shown.
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,29 +10,35 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 #include "core/contrast.h"
 #include "core/speakers.h"
-#include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "pad/onscreen_keyboard.h"
 #include "story/script.h"
 #include "support/comforted.h"
 #include "support/modal.h"
+#include "support/one_save.h"
 #include "support/shown_game.h"
 #include "support/wait.h"
 #include "window/arrow_box.h"
 #include "window/comfort.h"
 #include "window/conversation_log.h"
+#include "window/floor_view.h"
 #include "window/fonts.h"
 #include "window/hint_book.h"
 #include "window/hint_book_control.h"
 #include "window/message_box.h"
+#include "window/side_bar.h"
 #include "window/talk_box.h"
+#include "window/target_focus.h"
 #include "world/floor.h"
 
 using namespace bramble;
@@ -106,6 +113,7 @@ private slots:
     // Each speaker, as the talk box shows them with high contrast on: one
     // that already reads keeps their colour, one that does not is lifted
     // just far enough, the same hue; with it off, everyone's own colour.
+    // (How the lifted colours read as drawn: test_contrast.)
     void everySpeakerReadsOnTheTalkBox_data()
     {
         QTest::addColumn<int>("who");
@@ -124,11 +132,11 @@ private slots:
         Comforted high(HighContrast());
         const QColor shown = ShownIn(box.speechLabel(1));
         QCOMPARE(ShownIn(box.nameLabel(1)), shown);
-        QVERIFY2(OnBlack(shown) >= 4.5, qPrintable(shown.name()));
-        if (ContrastRatio(own, 0) >= 4.5) {
+        QVERIFY2(OnBlack(shown) >= kLegibleAim, qPrintable(shown.name()));
+        if (ContrastRatio(own, 0) >= kLegibleAim) {
             QCOMPARE(shown, FromBgr(own));
         } else {
-            QVERIFY2(OnBlack(shown) < 4.7, qPrintable(shown.name()));  // no further than it must
+            QVERIFY2(OnBlack(shown) < kLegibleAim + 0.3, qPrintable(shown.name()));  // no further than it must
             const QColor was = FromBgr(own);
             QCOMPARE(shown.green() > shown.red(), was.green() > was.red());
             QCOMPARE(shown.green() > shown.blue(), was.green() > was.blue());
@@ -156,8 +164,8 @@ private slots:
         QCOMPARE(log->colours().last(), own);
         {
             Comforted high(HighContrast());
-            QVERIFY(OnBlack(ShownIn(game.window.talkBox()->speechLabel(1))) >= 4.5);
-            QVERIFY(OnBlack(log->colours().last()) >= 4.5);
+            QVERIFY(OnBlack(ShownIn(game.window.talkBox()->speechLabel(1))) >= kLegibleAim);
+            QVERIFY(OnBlack(log->colours().last()) >= kLegibleAim);
         }
         QCOMPARE(ShownIn(game.window.talkBox()->speechLabel(1)), own);
         QCOMPARE(log->colours().last(), own);
@@ -234,8 +242,96 @@ private slots:
         QVERIFY(panel->width() > made.width() && panel->height() > made.height());
     }
 
+    // The side bar's words, the focus's name and the keys on the screen,
+    // each in an 800 x 600 window or screen: the text size turned up while
+    // they show makes each as much larger at once, and each still stands
+    // whole inside its control, its control inside the window, the side
+    // bar's controls one under another and the floor beside them.
+    void smallWordsGrowAndFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"Look", "Take", "Interact", "Use", "Save Game", "Current Object", "Inventory",
+                                 "focus name tag", "keys on the screen"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void smallWordsGrowAndFit()
+    {
+        QFETCH(QString, text);
+        const QRect screen(0, 0, 800, 600);
+        std::unique_ptr<ShownGame> game;
+        std::unique_ptr<NewGameDialog> dialog;
+        std::unique_ptr<OnscreenKeyboard> keys;
+        // The control that shows the text, the window that holds it and
+        // the font it is written in, as they stand now.
+        std::function<QWidget*()> control;
+        std::function<QFont()> face;
+        if (text == QLatin1String("keys on the screen")) {
+            dialog = std::make_unique<NewGameDialog>();
+            keys = std::make_unique<OnscreenKeyboard>(dialog->findChild<QLineEdit*>());
+            keys->show();
+            QVERIFY(Exposed(keys.get()));
+            control = [&] { return static_cast<QWidget*>(keys->key(QStringLiteral("Done"))); };
+            face = [&] { return control()->font(); };
+        } else {
+            game = std::make_unique<ShownGame>(screen.size(), [](GameState&) {});
+            SideBar* bar = game->window.sideBar();
+            if (text == QLatin1String("focus name tag")) {
+                game->window.targetFocus()->step(QPoint(1, 0), TargetLayer::Floor);
+                control = [&] { return static_cast<QWidget*>(game->window.targetFocus()->ring()); };
+            } else {
+                QList<QWidget*> all{bar->actionButton(0), bar->actionButton(1), bar->actionButton(2), bar->useButton(),
+                                    bar->saveButton()};
+                for (QGroupBox* frame : bar->findChildren<QGroupBox*>())
+                    all << frame;
+                for (QWidget* w : all)
+                    if (w->property("text").toString() == text || w->property("title").toString() == text)
+                        control = [w] { return w; };
+            }
+            QVERIFY(control);
+            face = [&] { return control()->font(); };
+        }
+        const double made = face().pointSizeF();
+        Comforted large(TextAt(2));
+        // The ring follows once the events in hand are done.
+        WAIT_VERIFY(face().pointSizeF() >= 2 * made - 0.01);
+        QWidget* shown = control();
+        QWidget* window = shown->window();
+        const QRect place(shown->mapTo(window, QPoint()), shown->size());
+        QVERIFY2(QRect(QPoint(), window->size()).contains(place), qPrintable(QStringLiteral("%1 out of its window")
+                                                                                 .arg(text)));
+        if (keys) {
+            // As small as an 800 x 600 screen, and on the screen it has.
+            QVERIFY2(keys->width() <= screen.width() && keys->height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(keys->width()).arg(keys->height())));
+            QVERIFY(keys->screen()->availableGeometry().contains(keys->geometry()));
+            QVERIFY2(Clipped(keys.get()).isEmpty(), qPrintable(Clipped(keys.get()).join(u'|')));
+        } else if (text == QLatin1String("focus name tag")) {
+            const QRect name = game->window.targetFocus()->ring()->nameRect();
+            QVERIFY(!name.isEmpty());
+            QVERIFY(QFontMetrics(face()).boundingRect(game->window.targetFocus()->name()).width() <= name.width());
+        } else {
+            SideBar* bar = game->window.sideBar();
+            QVERIFY2(Clipped(bar).isEmpty(), qPrintable(Clipped(bar).join(u'|')));
+            // A frame's title inside its frame, wide as it is.
+            if (auto* frame = qobject_cast<QGroupBox*>(shown))
+                QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
+            // One under another, nothing over another, all inside the bar.
+            QList<QWidget*> column{bar->actionButton(0), bar->actionButton(1), bar->actionButton(2)};
+            for (QGroupBox* frame : bar->findChildren<QGroupBox*>())
+                column << frame;
+            column << bar->panBar() << bar->saveButton();
+            for (int i = 0; i < column.size(); ++i) {
+                QVERIFY(bar->rect().contains(column[i]->geometry()));
+                if (i > 0)
+                    QVERIFY2(column[i - 1]->geometry().bottom() < column[i]->y(), qPrintable(QString::number(i)));
+            }
+            QVERIFY(game->window.talkBox()->x() >= bar->width());
+            QVERIFY(game->window.arrowBox()->x() >= bar->width());
+        }
+    }
+
     // Scaled to fit at twice the text, the whole floor's diamond still
-    // shows above the higher talk box.
+    // shows above the higher talk box and beside the wider side bar.
     void theWholeFloorShowsAboveLargerText()
     {
         struct Fitting {
@@ -247,6 +343,11 @@ private slots:
         QCOMPARE(game.window.size(), kGameArea);
         QVERIFY(game.window.scale().factor() < 1);
         QVERIFY(game.window.scale().px(20 * kHalfCellHeight) <= game.window.talkBox()->y());
+        const Scale& s = game.window.scale();
+        const int diamondLeft = game.window.floor()->origin().x + kHalfTileTwips * (1 - 10);
+        QVERIFY2(s.px(diamondLeft) >= game.window.sideBar()->width(), qPrintable(QString::number(s.px(diamondLeft))));
+        QVERIFY(game.window.sideBar()->width() > s.px(SideBar::kWidth));  // its words wider than the made bar
+        QVERIFY(s.px(diamondLeft + 20 * kHalfTileTwips) <= game.window.width());
     }
 
     // Each window of text at twice the made size: its text twice as large,
@@ -295,11 +396,7 @@ private slots:
             points = twice;
         } else if (window == QLatin1String("load game")) {
             QTemporaryDir dir;
-            StoryState story;
-            story.PlayerName = QStringLiteral("Wren");
-            QFile save(dir.filePath(SaveFileName(story.PlayerName)));
-            QVERIFY(save.open(QIODevice::WriteOnly) && save.write(EncodeSave(story)) > 0);
-            save.close();
+            QVERIFY(WriteOneSave(dir.path(), QStringLiteral("Wren")));
             LoadDialog dialog(dir.path());
             WAIT_COMPARE(dialog.fileList()->count(), 1);
             dialog.fileList()->setCurrentRow(0);
