@@ -115,6 +115,10 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     tellKeys();
     connect(keys_, &ActionKeys::rebound, this, &MainWindow::tellKeys);
     focus_ = new TargetFocus(this);
+    focus_->setNameRoom([this] {
+        const int sideW = sideBar_->width();
+        return QRect(sideW, 0, width() - sideW, talk_->y());
+    });
     // Read aloud, the focus and the pointer name what they come to.
     connect(focus_, &TargetFocus::moved, reading_,
             [this](const ClickTarget&, const QString& name) { reading_->say(name, Heard::Name); });

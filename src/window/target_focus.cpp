@@ -36,7 +36,7 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window)
     hide();
 }
 
-void FocusRing::ring(QRect area, const QString& name)
+void FocusRing::ring(QRect area, const QString& name, QRect room)
 {
     // The window's small bold, at the player's text size.
     const QFont face = TextFont(WindowScale(parentWidget()), 8, true);
@@ -45,13 +45,14 @@ void FocusRing::ring(QRect area, const QString& name)
     const QFontMetrics metrics(face);
     QRect label = metrics.boundingRect(name).adjusted(-4, -2, 4, 2);
     label.moveTo(0, 0);
-    // Under the ring, or over it where the window ends; within the window
-    // from side to side.
-    const QRect window = parentWidget()->rect();
+    // Under the ring, or over it where its room ends; within the room from
+    // side to side.
+    const QRect window = room.isNull() ? parentWidget()->rect() : room;
     int top = outer.bottom() + 2;
     if (top + label.height() > window.bottom())
         top = outer.top() - 2 - label.height();
-    const int left = std::clamp(outer.center().x() - label.width() / 2, 0, std::max(0, window.width() - label.width()));
+    const int left = std::clamp(outer.center().x() - label.width() / 2, window.left(),
+                                std::max(window.left(), window.right() + 1 - label.width()));
     label.moveTo(left, top);
     if (name.isEmpty())
         label = QRect();
@@ -207,7 +208,12 @@ void TargetFocus::place()
     // would only hide the button below.
     const auto* button = qobject_cast<const QAbstractButton*>(on_.widget.data());
     const bool saysItself = button && on_.part < 0 && ButtonWords(button) == name_;
-    ring_->ring(QRect(WindowPoint(window_, area.topLeft()), area.size()), saysItself ? QString() : name_);
+    const QRect ringed(WindowPoint(window_, area.topLeft()), area.size());
+    // A name kept to the room its thing stands in covers nothing beside it.
+    QRect room = nameRoom_ ? nameRoom_() : QRect();
+    if (!room.contains(ringed.center()))
+        room = QRect();
+    ring_->ring(ringed, saysItself ? QString() : name_, room);
     ring_->raise();
     ring_->show();
 }

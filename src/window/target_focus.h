@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "window/click_targets.h"
@@ -16,8 +17,8 @@ class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* window);
     // Rings `area` (in the window's pixels) and writes `name` under it, or
-    // over it where the window ends below.
-    void ring(QRect area, const QString& name);
+    // over it where `room` (none: the window) ends below, within `room`.
+    void ring(QRect area, const QString& name, QRect room = QRect());
     QRect ringed() const { return area_; }
     QString name() const { return name_; }
     // Where the name is written, in the ring's own pixels; empty with none.
@@ -57,6 +58,11 @@ public:
     QString name() const { return name_; }
     FocusRing* ring() const { return ring_; }
 
+    // Where the name of a thing that stands in it is written (the floor,
+    // beside the side bar and above the talk box): a name there stays off
+    // the words around it. Elsewhere, anywhere in the window.
+    void setNameRoom(std::function<QRect()> room) { nameRoom_ = std::move(room); }
+
     // Something in the window moved, came or went: the ring follows its
     // thing, or the focus goes to the nearest, once the events in hand are
     // done. Nothing while the focus is hidden.
@@ -82,6 +88,7 @@ private:
     TargetLayer layer_ = TargetLayer::Things;
     bool shown_ = false;
     bool followQueued_ = false;
+    std::function<QRect()> nameRoom_;
 };
 
 }  // namespace bramble

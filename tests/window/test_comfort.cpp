@@ -306,9 +306,14 @@ private slots:
             QVERIFY(keys->screen()->availableGeometry().contains(keys->geometry()));
             QVERIFY2(Clipped(keys.get()).isEmpty(), qPrintable(Clipped(keys.get()).join(u'|')));
         } else if (text == QLatin1String("focus name tag")) {
-            const QRect name = game->window.targetFocus()->ring()->nameRect();
+            FocusRing* ring = game->window.targetFocus()->ring();
+            const QRect name = ring->nameRect().translated(ring->pos());
             QVERIFY(!name.isEmpty());
             QVERIFY(QFontMetrics(face()).boundingRect(game->window.targetFocus()->name()).width() <= name.width());
+            // The floor's first tile lies by the side bar: its name stays
+            // off the bar's words, and off the talk's.
+            QVERIFY2(name.left() >= game->window.sideBar()->width(), qPrintable(QString::number(name.left())));
+            QVERIFY(name.bottom() < game->window.talkBox()->y());
         } else {
             SideBar* bar = game->window.sideBar();
             QVERIFY2(Clipped(bar).isEmpty(), qPrintable(Clipped(bar).join(u'|')));
