@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "window/caption_bar.h"
@@ -90,9 +91,8 @@ OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
     connect(rubOut_, &QPushButton::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
     done_ = makeKey(QString(), last, 8, 2);
     connect(done_, &QPushButton::clicked, this, &QWidget::close);
-    retranslate();
     setShifted(true);  // a name begins with a capital
-    fitText();
+    retranslate();
     // A text size chosen while the keys show takes them at once.
     connect(ComfortNotice::instance(), &ComfortNotice::changed, this, &OnscreenKeyboard::fitText);
 
@@ -108,8 +108,13 @@ void OnscreenKeyboard::fitText()
     const int margin = scale.px(90);
     layout()->setContentsMargins(margin, margin, margin, margin);
     layout()->setSpacing(scale.px(45));
+    // A key at least twice as wide as its letters are high, and as wide as
+    // its words (a longer language's, larger text's) with the bevel beside.
+    const int bevel = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
+                           style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
     for (QPushButton* key : findChildren<QPushButton*>())
-        key->setMinimumWidth(key->fontMetrics().height() * 2);
+        key->setMinimumWidth(std::max(key->fontMetrics().height() * 2,
+                                      key->fontMetrics().horizontalAdvance(key->text()) + bevel));
     // The keys' new sizes count now, not at the events that would tell the
     // grid later: shown or not, the keys stand inside at once.
     layout()->invalidate();
@@ -151,7 +156,7 @@ void OnscreenKeyboard::retranslate()
         key->setText(shifted_ ? letter.toUpper() : letter);
         key->setVisible(!letter.isEmpty());
     }
-    adjustSize();
+    fitText();
 }
 
 void OnscreenKeyboard::changeEvent(QEvent* event)

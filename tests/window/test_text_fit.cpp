@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
@@ -27,6 +28,7 @@
 #include "scenes/startup_scene.h"
 #include "pseudo.h"
 #include "support/catalogues.h"
+#include "support/comforted.h"
 #include "support/shown_game.h"
 #include "support/wait.h"
 #include "window/floor_view.h"
@@ -594,25 +596,31 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<Place>("window");
-        const std::pair<const char*, Place> windows[] = {
-            {"side bar", Place::SideBar},
-            {"new game", Place::NewGameDialog},
-            {"load game", Place::LoadDialog},
-            {"about", Place::AboutBox},
-            {"keys on the screen", Place::OnscreenKeyboard},
-            {"help", Place::Help},
-            {"settings", Place::Grows},
+        QTest::addColumn<double>("textSize");
+        const std::tuple<const char*, Place, double> windows[] = {
+            {"side bar", Place::SideBar, 1},
+            {"side bar at 200 %", Place::SideBar, 2},
+            {"new game", Place::NewGameDialog, 1},
+            {"load game", Place::LoadDialog, 1},
+            {"about", Place::AboutBox, 1},
+            {"keys on the screen", Place::OnscreenKeyboard, 1},
+            {"keys on the screen at 200 %", Place::OnscreenKeyboard, 2},
+            {"help", Place::Help, 1},
+            {"settings", Place::Grows, 1},
         };
         for (int i = 0; i < languages_.size(); ++i)
-            for (const auto& [name, window] : windows)
-                QTest::addRow("%s, %s", qPrintable(languages_[i].code), name) << i << window;
+            for (const auto& [name, window, size] : windows)
+                QTest::addRow("%s, %s", qPrintable(languages_[i].code), name) << i << window << size;
     }
     // The windows laid out by hand, opened in each language: each of their
-    // texts whole in its own widget, each widget inside the one that holds it.
+    // texts whole in its own widget, each widget inside the one that holds it;
+    // those whose words grow with the text size, at its largest too.
     void windowsHoldTheirWords()
     {
         QFETCH(int, language);
         QFETCH(Place, window);
+        QFETCH(double, textSize);
+        Comforted sized({textSize, false, false});
         const Language& lang = languages_[language];
         QTranslator translator;
         if (!lang.compiled.isEmpty()) {
