@@ -31,6 +31,7 @@
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
 #include "story/script.h"
+#include "world/catalogue.h"
 #include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "support/modal.h"
@@ -39,7 +40,9 @@
 #include "support/wait.h"
 #include "window/caption_bar.h"
 #include "window/conversation_log.h"
+#include "window/floor_view.h"
 #include "window/fonts.h"
+#include "window/help_panel.h"
 #include "window/hint_book.h"
 #include "window/hint_book_control.h"
 #include "window/message_box.h"
@@ -170,7 +173,7 @@ private slots:
             QTest::addRow("talk name, speaker %d", i) << QStringLiteral("name %1").arg(i);
         for (const char* text :
              {"side bar Look", "side bar Take", "side bar Interact", "side bar Use", "side bar Save Game",
-              "side bar Current Object", "side bar Inventory", "focus name tag", "log line", "hint book heading",
+              "side bar Current Object", "side bar Inventory", "focus name tag", "names on the floor", "help", "log line", "hint book heading",
               "hint book goal", "title word", "title word lit", "title hint", "dream caption", "card number",
               "card name", "card hint", "credits byline", "credits notice", "new game question", "new game name",
               "new game option", "new game button", "drawn caption", "load game chapter", "load game room",
@@ -197,7 +200,8 @@ private slots:
             if (label->wordWrap())
                 words.setHeight(label->heightForWidth(label->width()));
             drawn = Grab(label, words);
-        } else if (text.startsWith(QLatin1String("side bar")) || text == QLatin1String("focus name tag") ||
+        } else if (text.startsWith(QLatin1String("side bar")) || text.endsWith(QLatin1String("tag")) ||
+                   text == QLatin1String("names on the floor") || text == QLatin1String("help") ||
                    text.startsWith(QLatin1String("log")) || text.startsWith(QLatin1String("hint book"))) {
             ShownGame game(QSize(1000, 700), [](GameState&) {});
             SideBar* bar = game.window.sideBar();
@@ -208,6 +212,21 @@ private slots:
                 FocusRing* ring = game.window.targetFocus()->ring();
                 QVERIFY(ring->isVisible() && !ring->name().isEmpty());
                 drawn = Grab(ring, ring->nameRect());
+            } else if (text == QLatin1String("names on the floor")) {
+                // Tab held: the toilet's name, under it, over the bright
+                // bathroom floor.
+                FloorView* floor = game.window.floor();
+                floor->setReveal(true);
+                const QRect prop = floor->propRect(0);
+                const QString name = KindLabel(game.window.session().shown.kindOf(0));
+                QRect words(QPoint(), QFontMetrics(TextFont(game.window.scale(), 8, true)).size(0, name));
+                words.moveCenter(QPoint(prop.center().x(), prop.bottom() - game.window.scale().px(4 * kTwipsPerPixel)));
+                drawn = Grab(floor, words);
+            } else if (text == QLatin1String("help")) {
+                QTest::keyClick(&game.window, Qt::Key_F1);
+                HelpPanel* help = game.window.help();
+                WAIT_VERIFY(help->isVisible());
+                drawn = Grab(help, help->contentsRect());
             } else if (text == QLatin1String("log line")) {
                 Script(game.window.session()).says(Speaker::Scarecrow, kLine);
                 game.window.log()->toggle();
