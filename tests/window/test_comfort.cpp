@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(box.colour(1), own);  // kept as said, shown as asked
     }
 
+    // Lifted, speakers of different colours are still told apart: no two
+    // come closer than a clear step (the Scarecrow's lifted sage and the
+    // Tinman's grey are the nearest).
+    void liftedSpeakersStayApart()
+    {
+        Comforted high(HighContrast());
+        constexpr int kSpeakers = static_cast<int>(Speaker::Goose) + 1;
+        for (int a = 0; a < kSpeakers; ++a)
+            for (int b = a + 1; b < kSpeakers; ++b) {
+                const Bgr ownA = ColourOf(static_cast<Speaker>(a)), ownB = ColourOf(static_cast<Speaker>(b));
+                if (ownA == ownB)
+                    continue;  // the monkeys, the frogs: one colour between two
+                const QColor shownA = SpokenColour(ownA), shownB = SpokenColour(ownB);
+                const double apart = std::hypot(shownA.red() - shownB.red(), shownA.green() - shownB.green(),
+                                                shownA.blue() - shownB.blue());
+                QVERIFY2(apart >= 60, qPrintable(QStringLiteral("speakers %1 and %2: %3 and %4")
+                                                     .arg(a).arg(b).arg(shownA.name(), shownB.name())));
+            }
+    }
+
     void aLightBackgroundDarkens()
     {
         const Bgr lifted = Readable(0x0080FFFF, 0x00FFFFFF);
