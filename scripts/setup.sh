@@ -17,6 +17,9 @@ packages="$packages qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
 # The screen reader's view, checked from outside: the AT-SPI bus, a session
 # bus of the test's own, and the reader's own library for Python.
 packages="$packages at-spi2-core dbus-daemon python3-pyatspi"
+# ... and from inside, in the tests: a reader that keeps the tree needs Qt
+# told that one listens, which only its platform's private part can say.
+packages="$packages qt6-base-private-dev"
 # The game in other languages: Qt's translation tools (lupdate, lrelease)
 # and their CMake functions, and Qt's own words in those languages (a key's
 # name, a text field's menu).

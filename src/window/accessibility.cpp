@@ -4,14 +4,20 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "window/arrow_box.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
+#include "window/main_window.h"
 #include "window/picture_button.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
@@ -55,12 +61,44 @@ void press(QWidget* w, int part)
 
 QString pressName() { return QAccessibleActionInterface::pressAction(); }
 
+bool listening() { return QAccessible::isActive(); }
+
 void tell(QAccessibleInterface* iface, QAccessible::Event what)
 {
-    if (!iface || !QAccessible::isActive())
+    if (!iface || !listening())
         return;
     QAccessibleEvent event(iface, what);
     QAccessible::updateAccessibility(&event);
+}
+
+void tellState(QAccessibleInterface* iface, QAccessible::State changed)
+{
+    if (!iface || !listening())
+        return;
+    QAccessibleStateChangeEvent event(iface, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The children a reader was last told of, made what they are now: each
+// one gone told gone and each new one told made, once all stand in their
+// places, so that a reader that keeps the tree puts each where it is.
+// Gives the ones gone, for their owner to let go of once told.
+QList<QAccessibleInterface*> tellChildren(QList<QAccessibleInterface*>& told, const QList<QAccessibleInterface*>& now,
+                                          bool quiet)
+{
+    QList<QAccessibleInterface*> gone;
+    for (QAccessibleInterface* child : std::as_const(told))
+        if (!now.contains(child))
+            gone << child;
+    const QList<QAccessibleInterface*> was = std::exchange(told, now);
+    if (quiet)
+        return gone;
+    for (QAccessibleInterface* child : std::as_const(gone))
+        tell(child, QAccessible::ObjectDestroyed);
+    for (QAccessibleInterface* child : now)
+        if (!was.contains(child))
+            tell(child, QAccessible::ObjectCreated);
+    return gone;
 }
 
 // A face that remembers what the reader last heard of it, so that a change
@@ -100,13 +138,13 @@ private:
 
 // Once a reader listens and has heard a name, a repaint of the floor, an
 // arrow or a picture is where the room, the ways out or the current object
-// may have changed.
+// may have changed, and a new pointer where the action has.
 class Watch : public QObject {
 public:
     static void start()
     {
         static Watch* watch = nullptr;
-        if (watch || !QAccessible::isActive())
+        if (watch || !listening())
             return;
         watch = new Watch(qApp);
         qApp->installEventFilter(watch);
@@ -120,6 +158,9 @@ protected:
         if ((type == QEvent::Paint || type == QEvent::Show || type == QEvent::Hide) &&
             (qobject_cast<FloorView*>(watched) || qobject_cast<ArrowButton*>(watched) ||
              qobject_cast<PictureButton*>(watched)))
+            Told::reviewSoon();
+        // The pointer shows the action chosen and the object in hand.
+        else if (type == QEvent::CursorChange && qobject_cast<MainWindow*>(watched))
             Told::reviewSoon();
         return false;
     }
@@ -157,7 +198,10 @@ public:
     {
         if (t == QAccessible::Accelerator)
             return key();
-        return t == QAccessible::Name ? TargetName(target()) : QString();
+        if (t != QAccessible::Name)
+            return {};
+        heard_ = TargetName(target());
+        return heard_;
     }
     QRect rect() const override { return TargetRect(target()); }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -187,6 +231,12 @@ public:
     }
 
     int part() const { return part_; }
+    // The same part in a new room is another prop or tile: its new name told.
+    void review()
+    {
+        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+            tell(this, QAccessible::NameChanged);
+    }
 
 private:
     ClickTarget target() const { return ClickTarget{owner(), part_, {}}; }
@@ -197,38 +247,52 @@ private:
     }
 
     int part_;
+    mutable QString heard_;
 };
 
 // A widget whose things to click are painted parts of it: the floor with its
 // props and tiles, the title menu with its words. The parts are found when
 // a reader first asks, and again once something may have changed.
-class PartsFace : public QAccessibleWidget, public Told {
+// A widget's face whose children are not its child widgets but what it
+// works out, looked at again as a reader asks; once a reader has them,
+// each change is told.
+class KeptFace : public QAccessibleWidget, public Told {
 public:
-    PartsFace(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
-    ~PartsFace() override
-    {
-        for (QAccessible::Id id : std::as_const(ids_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     int childCount() const override
     {
         refresh();
-        return static_cast<int>(ids_.size());
+        return static_cast<int>(faces_.size());
     }
     QAccessibleInterface* child(int index) const override
     {
         refresh();
-        return index >= 0 && index < ids_.size() ? QAccessible::accessibleInterface(ids_[index]) : nullptr;
+        return faces_.value(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         refresh();
-        for (int i = 0; i < ids_.size(); ++i)
-            if (QAccessible::accessibleInterface(ids_[i]) == child)
-                return i;
-        return -1;
+        return static_cast<int>(faces_.indexOf(child));
     }
+
+protected:
+    // Brings faces_ up to date, telling what changed once asked_.
+    virtual void refresh() const = 0;
+
+    mutable QList<QAccessibleInterface*> faces_;
+    mutable bool asked_ = false;
+};
+
+class PartsFace : public KeptFace {
+public:
+    PartsFace(QWidget* w, QAccessible::Role role) : KeptFace(w, role) {}
+    ~PartsFace() override
+    {
+        for (QAccessibleInterface* face : std::as_const(faces_))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // The front one first: props stand over the floor, and come first.
@@ -256,9 +320,9 @@ public:
     {
         if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
             tell(this, QAccessible::NameChanged);
-        if (asked_ && partsNow() != parts_) {
+        if (asked_) {
             stale_ = true;
-            tell(this, QAccessible::ObjectReorder);
+            refresh();
         }
     }
 
@@ -275,37 +339,74 @@ private:
     }
 
     // The parts again, once per turn of the event loop at most: a reader
-    // asks for every child in turn.
-    void refresh() const
+    // asks for every child in turn. Once a reader has them, what changes is
+    // told, whoever looked first: a reader that keeps the tree asks no more.
+    void refresh() const override
     {
         if (!stale_ && asked_)
             return;
+        const bool first = !asked_;
         asked_ = true;
         stale_ = false;
         QTimer::singleShot(0, widget(), [this] { stale_ = true; });
         Watch::start();
         const QList<int> now = partsNow();
-        if (now == parts_)
-            return;
         // A part that stays keeps its face, which the reader may hold on to.
-        QList<QAccessible::Id> ids;
+        QList<QAccessibleInterface*> faces;
         for (int part : now) {
             const qsizetype was = parts_.indexOf(part);
-            ids << (was >= 0 ? ids_[was] : QAccessible::registerAccessibleInterface(new PartFace(widget(), part)));
+            faces << (was >= 0 ? faces_[was] : QAccessible::accessibleInterface(QAccessible::registerAccessibleInterface(
+                                                  new PartFace(widget(), part))));
         }
-        for (QAccessible::Id id : std::as_const(ids_))
-            if (!ids.contains(id))
-                QAccessible::deleteAccessibleInterface(id);
         parts_ = now;
-        ids_ = ids;
+        for (QAccessibleInterface* gone : tellChildren(faces_, faces, first))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(gone));
+        if (!first)
+            for (QAccessibleInterface* face : std::as_const(faces_))
+                static_cast<PartFace*>(face)->review();
     }
 
     mutable QList<int> parts_;
-    mutable QList<QAccessible::Id> ids_;
-    mutable bool asked_ = false;
     mutable bool stale_ = false;
     mutable QString heard_;
 };
+
+SideBar* sideBarOf(const QObject* object)
+{
+    for (QObject* up = object->parent(); up; up = up->parent())
+        if (auto* bar = qobject_cast<SideBar*>(up))
+            return bar;
+    return nullptr;
+}
+
+// The action a side bar button chooses, or none.
+int verbOf(const QWidget* w)
+{
+    const SideBar* bar = sideBarOf(w);
+    if (!bar)
+        return kNoAction;
+    for (int i = 0; i < 3; ++i)
+        if (bar->actionButton(i) == w)
+            return kLook + i;
+    return bar->useButton() == w ? kUse : kNoAction;
+}
+
+// The action chosen now in the window that holds `w`.
+int chosenVerb(const QWidget* w)
+{
+    auto* main = qobject_cast<MainWindow*>(w->window());
+    return main ? int(main->session().state.CurrentAction) : int(kNoAction);
+}
+
+QString currentObjectName(const SideBar* bar)
+{
+    const QString item = ItemLabel(bar->inventory().current);
+    if (item.isEmpty())
+        //: A screen reader's name for the side bar's current object when none is chosen.
+        return Accessibility::tr("No current object");
+    //: A screen reader's name for the side bar's current object. %1 is the item ("bike chain").
+    return Accessibility::tr("Current object: %1").arg(item);
+}
 
 // A thing that is a widget of its own: a way out, "...", an inventory slot,
 // a side bar button; and the pictures that are nothing to click, the
@@ -336,6 +437,12 @@ public:
             s.invisible = s.offscreen = true;
         s.focusable = clickable();
         s.focused = hasFocus(widget(), -1);
+        // An action button is down while its action is the one chosen.
+        if (const int verb = verbOf(w); verb != kNoAction) {
+            s.checkable = true;
+            s.checked = s.pressed = verb == chosenVerb(w);
+        }
+        heardState_ = s;
         return s;
     }
     QStringList actionNames() const override { return clickable() ? QStringList{pressName()} : QStringList(); }
@@ -351,6 +458,18 @@ public:
     {
         if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
             tell(this, QAccessible::NameChanged);
+        if (!heardState_)
+            return;
+        // Qt tells a widget shown or hidden, not one uncovered (a blocked
+        // way once its arrow has gone) nor an action chosen.
+        const QAccessible::State was = *heardState_, now = state();
+        if (was.invisible != now.invisible)
+            tell(this, now.invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        if (was.checked != now.checked) {
+            QAccessible::State changed;
+            changed.checked = changed.pressed = true;
+            tellState(this, changed);
+        }
     }
 
 private:
@@ -367,19 +486,13 @@ private:
                 if (box->blocked(i) == w)
                     //: A screen reader's name for a blocked way out's picture. %1 is its direction ("up-left").
                     return Accessibility::tr("No way out %1").arg(WayWord(i));
-        for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
-            if (auto* bar = qobject_cast<SideBar*>(up); bar && bar->currentItem() == w) {
-                const QString item = ItemLabel(bar->inventory().current);
-                if (item.isEmpty())
-                    //: A screen reader's name for the side bar's current object when none is chosen.
-                    return Accessibility::tr("No current object");
-                //: A screen reader's name for the side bar's current object. %1 is the item ("bike chain").
-                return Accessibility::tr("Current object: %1").arg(item);
-            }
+        if (const SideBar* bar = sideBarOf(w); bar && bar->currentItem() == w)
+            return currentObjectName(bar);
         return w->accessibleName();
     }
 
     mutable QString heard_;
+    mutable std::optional<QAccessible::State> heardState_;
 };
 
 // One of the two talk lines: who says it and what. Each new line is told
@@ -427,7 +540,7 @@ public:
     {
         // Only told while a reader listens; the lines' faces are made then.
         QObject::connect(box, &TalkBox::lineShown, hook_.get(), [this](int slot) {
-            if (!QAccessible::isActive())
+            if (!listening())
                 return;
             QAccessibleInterface* line = lineFace(slot);
             tell(line, QAccessible::NameChanged);
@@ -491,13 +604,147 @@ private:
     const char* name_;
 };
 
-bool inSideBar(const QObject* object)
-{
-    for (const QObject* up = object->parent(); up; up = up->parent())
-        if (qobject_cast<const SideBar*>(up))
-            return true;
-    return false;
-}
+// What a reader is told of its own accord in the side bar: the action
+// chosen and the object in hand, each as it changes, as a notification
+// that shows, as a new talk line is.
+class NoticeFace : public InnerFace {
+public:
+    using InnerFace::InnerFace;
+    QString said;
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? said : QString(); }
+    QRect rect() const override { return owner() ? QRect(owner()->mapToGlobal(QPoint()), owner()->size()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !owner() || !owner()->isVisible() || said.isEmpty();
+        return s;
+    }
+};
+
+// The side bar: its widgets, and last the notice of what was chosen.
+class SideBarFace : public NamedFace, public Told {
+public:
+    explicit SideBarFace(SideBar* bar)
+        //: A screen reader's name for the side bar.
+        : NamedFace(bar, QT_TRANSLATE_NOOP("Accessibility", "Actions and inventory")),
+          notice_(QAccessible::registerAccessibleInterface(new NoticeFace(bar)))
+    {
+        Watch::start();
+    }
+    ~SideBarFace() override { QAccessible::deleteAccessibleInterface(notice_); }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == QAccessibleWidget::childCount() ? notice() : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child == notice() ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    }
+
+    void review() override
+    {
+        auto* bar = static_cast<SideBar*>(widget());
+        const std::pair<int, int> now{chosenVerb(bar), bar->inventory().current};
+        const std::pair<int, int> was = std::exchange(chosen_, now);
+        if (was.first == -2 || was == now)
+            return;  // the first look: what the reader finds, not news
+        QStringList news;
+        if (now.first != was.first && now.first != kNoAction) {
+            const QAbstractButton* button = now.first == kUse ? bar->useButton() : bar->actionButton(now.first - kLook);
+            //: What a screen reader says as an action is chosen. %1 is the action ("Look").
+            news << Accessibility::tr("Action: %1").arg(button->text().remove(QLatin1Char('&')));
+        }
+        if (now.second != was.second)
+            news << currentObjectName(bar);
+        if (news.isEmpty())
+            return;
+        notice()->said = news.join(QStringLiteral(". "));
+        tell(notice(), QAccessible::NameChanged);
+        tell(notice(), QAccessible::ObjectShow);
+    }
+
+private:
+    NoticeFace* notice() const { return static_cast<NoticeFace*>(QAccessible::accessibleInterface(notice_)); }
+
+    QAccessible::Id notice_;
+    std::pair<int, int> chosen_{-2, -2};
+};
+
+// The inventory's slots: only what is carried. A slot hidden is no child
+// of the tree, so that nothing not found yet is given away by its name.
+class SlotsFace : public KeptFace {
+public:
+    explicit SlotsFace(QWidget* area) : KeptFace(area, QAccessible::Grouping) {}
+
+    void review() override
+    {
+        if (asked_)
+            refresh();
+    }
+
+private:
+    void refresh() const override
+    {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children())
+            if (auto* slot = qobject_cast<QWidget*>(child); slot && !slot->isHidden())
+                shown << slot;
+        // Top to bottom, as the column shows them.
+        std::stable_sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        QList<QAccessibleInterface*> faces;
+        for (QWidget* slot : std::as_const(shown))
+            faces << QAccessible::queryAccessibleInterface(slot);
+        const bool first = !std::exchange(asked_, true);
+        if (first)
+            Watch::start();
+        if (faces != faces_)
+            tellChildren(faces_, faces, first);
+    }
+};
+
+// A part of a window whose question labels a field: the field is named by
+// it, and the label itself is no second copy of those words in the tree.
+class LabelledFace : public QAccessibleWidget {
+public:
+    LabelledFace(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = shown();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+    // Whether `w` holds a label that names a field.
+    static bool labels(const QWidget* w)
+    {
+        for (QObject* child : w->children())
+            if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+                return true;
+        return false;
+    }
+
+private:
+    QList<QWidget*> shown() const
+    {
+        QList<QWidget*> out;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            auto* label = qobject_cast<QLabel*>(child);
+            if (w && !w->isWindow() && !(label && label->buddy()))
+                out << w;
+        }
+        return out;
+    }
+};
 
 QAccessibleInterface* gameFace(const QString&, QObject* object)
 {
@@ -512,14 +759,19 @@ QAccessibleInterface* gameFace(const QString&, QObject* object)
     if (auto* talk = qobject_cast<TalkBox*>(w))
         return new TalkFace(talk);
     if (qobject_cast<PictureButton*>(w) || qobject_cast<ArrowButton*>(w) ||
-        (qobject_cast<QAbstractButton*>(w) && inSideBar(w)))
+        (qobject_cast<QAbstractButton*>(w) && sideBarOf(w)))
         return new ThingFace(w);
-    if (qobject_cast<SideBar*>(w))
-        //: A screen reader's name for the side bar.
-        return new NamedFace(w, QT_TRANSLATE_NOOP("Accessibility", "Actions and inventory"));
+    if (auto* bar = qobject_cast<SideBar*>(w))
+        return new SideBarFace(bar);
+    if (const SideBar* bar = sideBarOf(w); bar && bar->slotArea() == w)
+        return new SlotsFace(w);
     if (qobject_cast<ArrowBox*>(w))
         //: A screen reader's name for the box of the ways out's arrows.
         return new NamedFace(w, QT_TRANSLATE_NOOP("Accessibility", "Ways out"));
+    if (LabelledFace::labels(w))
+        return new LabelledFace(w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog
+                                   : w->isWindow()            ? QAccessible::Window
+                                                              : QAccessible::Client);
     return nullptr;
 }
 
@@ -530,7 +782,7 @@ void InstallAccessibility() { QAccessible::installFactory(gameFace); }
 void TellFocus(const ClickTarget& target)
 {
     focused() = {target.widget, target.part};
-    if (!target.widget || !QAccessible::isActive())
+    if (!target.widget || !listening())
         return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(target.widget);
     if (target.part >= 0 && face) {

@@ -109,11 +109,16 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     languages->addWidget(languageLabel_);
     for (const QString& code : QStringList{QString()} + Languages()) {
         auto* button = new QPushButton(code.isEmpty() ? QString() : LanguageName(code), this);
+        // One of the row is chosen: a reader hears radio buttons.
+        button->setAutoExclusive(true);
         button->setCheckable(true);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, choices, code] {
+        // Chosen by a click, a key or a reader's toggle, which clicks nothing.
+        connect(button, &QPushButton::toggled, this, [this, choices, code](bool on) {
+            if (!on || choices->language() == code)
+                return;
             choices->setLanguage(code);
-            showChoices();  // a click on the chosen one leaves it chosen
+            showChoices();
         });
         languages->addWidget(button);
         languages_.push_back(button);
@@ -193,6 +198,8 @@ void SettingsWindow::retranslate()
     contrast_->setText(tr("High contrast: every word easy to read"));
     //: The settings window, over the list of keys.
     keysLabel_->setText(tr("Keys: choose an action, then press its new key."));
+    //: A screen reader's name for the settings window's list of keys.
+    keys_->setAccessibleName(tr("Keys"));
     //: The settings window's list of keys: the head of the column of actions.
     keys_->setHeaderLabels({tr("Action"),
                             //: The settings window's list of keys: the head of the column of each action's keys.

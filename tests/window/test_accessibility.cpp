@@ -20,11 +20,17 @@
 #include "window/message_box.h"
 #include "window/preferences.h"
 #include "window/settings_window.h"
+#include "core/language.h"
 #include "window/accessibility.h"
+#include "window/arrow_box.h"
+#include "interaction/movement.h"
+#include <QLineEdit>
+#include <QTreeWidget>
 #include "window/click_targets.h"
 #include "window/side_bar.h"
 #include "window/talk_box.h"
 #include "window/target_focus.h"
+#include "support/reader_cache.h"
 #include "support/shown_game.h"
 #include "support/wait.h"
 
@@ -166,6 +172,152 @@ private slots:
         // The needle's slot is there to press once the inventory shows it.
         RefreshInventory(game.window.session());
         QVERIFY(canPress(find(&game.window, named(QStringLiteral("needle")))));
+    }
+
+    // A reader that keeps the tree and changes it only from what it is
+    // told sees the window as it is after each change: a new room's props
+    // and tiles (the same places, new names), its ways out and blocked
+    // ways, an object come into the inventory, an action or an object
+    // chosen, the keyboard's focus moved.
+    void aCachingReaderKeepsUp()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, told);
+        ReaderCache reader;
+        ShownGame game(QSize(1000, 700), [](GameState& state) { state[Item::Thermometer] = kCarried; });
+        reader.read(&game.window);
+        QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join('\n')));
+        Session& session = game.window.session();
+        if (change == QLatin1String("room"))
+            LoadRoom(session, Index(Room::HaystackMeadow));
+        else if (change == QLatin1String("item")) {
+            game.state[Item::Banana] = kCarried;
+            RefreshInventory(session);
+        } else if (change == QLatin1String("action"))
+            game.window.act(PlayerAction::Take);
+        else if (change == QLatin1String("object"))
+            SelectItem(session, Index(Item::Thermometer));
+        else
+            game.window.act(PlayerAction::FocusDown);
+        WAIT_VERIFY2(reader.told.contains(told), qPrintable(reader.told.join('\n')));
+        WAIT_VERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join('\n')));
+    }
+    void aCachingReaderKeepsUp_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("told");  // one of the things told
+        QTest::newRow("a room change") << "room" << "name: Button 'haystack'";
+        QTest::newRow("an object comes") << "item" << "created: Button 'banana'";
+        QTest::newRow("an action chosen") << "action" << "state: Button 'Take'";
+        QTest::newRow("an object chosen") << "object" << "name: Notification 'Current object: thermometer'";
+        QTest::newRow("the focus moves") << "focus" << "focus: Button 'Look'";
+    }
+
+    // The action chosen is the one action button down: checked and
+    // pressed, the others not; the choice is told as it is made, with the
+    // object in hand when Use takes one.
+    void theChosenActionIsHeard()
+    {
+        QFETCH(PlayerAction, key);
+        QFETCH(QString, chosen);
+        QFETCH(QString, notice);
+        ReaderCache reader;
+        ShownGame game(QSize(1000, 700), [](GameState& state) { state[Item::Thermometer] = kCarried; });
+        reader.read(&game.window);
+        SelectItem(game.window.session(), Index(Item::Thermometer));
+        WAIT_VERIFY(reader.told.contains(QStringLiteral("name: Notification 'Current object: thermometer'")));
+        reader.told.clear();
+        game.window.act(key);
+        WAIT_VERIFY2(reader.told.contains(QStringLiteral("name: Notification '%1'").arg(notice)),
+                     qPrintable(reader.told.join('\n')));
+        QVERIFY(reader.told.contains(QStringLiteral("state: Button '%1'").arg(chosen)));
+        for (const char* verb : {"Look", "Take", "Interact", "Use"}) {
+            QAccessibleInterface* button = find(&game.window, named(QString::fromLatin1(verb)));
+            QVERIFY(button && button->state().checkable);
+            QCOMPARE(bool(button->state().checked), chosen == QLatin1String(verb));
+            QCOMPARE(bool(button->state().pressed), chosen == QLatin1String(verb));
+        }
+        QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join('\n')));
+    }
+    void theChosenActionIsHeard_data()
+    {
+        QTest::addColumn<PlayerAction>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("L") << PlayerAction::Look << "Look" << "Action: Look";
+        QTest::newRow("T") << PlayerAction::Take << "Take" << "Action: Take";
+        QTest::newRow("I") << PlayerAction::Interact << "Interact" << "Action: Interact";
+        QTest::newRow("U") << PlayerAction::Use << "Use" << "Action: Use";
+    }
+
+    // The inventory holds what is carried and nothing more: not the things
+    // still to be found, nor a slot with no name.
+    void theInventoryHoldsWhatIsCarried()
+    {
+        ShownGame game(QSize(1000, 700), [](GameState& state) {
+            state[Item::Thermometer] = kCarried;
+            state[Item::Banana] = kCarried;
+        });
+        QAccessibleInterface* column = QAccessible::queryAccessibleInterface(game.window.sideBar()->slotArea());
+        QStringList names;
+        for (int i = 0; i < column->childCount(); ++i)
+            names << column->child(i)->text(QAccessible::Name);
+        names.sort();
+        QCOMPARE(names, QStringList({"banana", "needle", "thermometer"}));
+    }
+
+    // A reader hears each thing once and as what it is: New Game's question
+    // names its field and is no second copy of it; the languages are radio
+    // buttons, one chosen; the list of keys is named.
+    void eachThingHeardOnceAsWhatItIs()
+    {
+        QFETCH(QString, window);
+        if (window == QLatin1String("New Game")) {
+            NewGameDialog dialog;
+            dialog.show();
+            QVERIFY(Exposed(&dialog));
+            QAccessibleInterface* field = find(&dialog, [](QAccessibleInterface* f) { return f->role() == QAccessible::EditableText; });
+            QVERIFY(field);
+            const QString question = field->text(QAccessible::Name);
+            QVERIFY(!question.isEmpty());
+            int heard = 0;
+            walk(QAccessible::queryAccessibleInterface(&dialog), [&](QAccessibleInterface* face) {
+                heard += face->text(QAccessible::Name) == question;
+            });
+            QCOMPARE(heard, 1);
+        } else {
+            Preferences choices{QString()};
+            SettingsWindow settings(choices, nullptr);
+            settings.show();
+            QVERIFY(Exposed(&settings));
+            if (window == QLatin1String("the settings' languages")) {
+                int chosen = 0;
+                for (QPushButton* button : settings.languages()) {
+                    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+                    QCOMPARE(face->role(), QAccessible::RadioButton);
+                    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+                    chosen += face->state().checked;
+                }
+                QCOMPARE(chosen, 1);
+                // A toggle chooses another, and the one chosen before is not.
+                QAccessibleInterface* last = QAccessible::queryAccessibleInterface(settings.languages().back());
+                last->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QVERIFY(last->state().checked);
+                QCOMPARE(choices.language(), Languages().back());
+                QVERIFY(!QAccessible::queryAccessibleInterface(settings.languages().front())->state().checked);
+            } else {
+                QAccessibleInterface* keys = QAccessible::queryAccessibleInterface(settings.findChild<QTreeWidget*>());
+                QVERIFY(keys);
+                QVERIFY(!keys->text(QAccessible::Name).isEmpty());
+            }
+        }
+    }
+    void eachThingHeardOnceAsWhatItIs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("New Game's question") << "New Game";
+        QTest::newRow("the settings' languages") << "the settings' languages";
+        QTest::newRow("the settings' key list") << "the settings' key list";
     }
 
     // The keyboard's focus is where a reader hears it: the face of each
