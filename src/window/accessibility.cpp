@@ -101,6 +101,31 @@ QList<QAccessibleInterface*> tellChildren(QList<QAccessibleInterface*>& told, co
     return gone;
 }
 
+// What a reader was last told of one thing of a face (its name, its
+// state): a reader's own look does not count as telling, as that look may
+// be another reader's, or a passing one.
+template <typename T>
+class Known {
+public:
+    // The thing as first read is what the reader knows.
+    void read(const T& now) const
+    {
+        if (!known_)
+            known_ = now;
+    }
+    // What the reader knew before `now`, which it knows from here on once
+    // told; nothing if it never read the thing.
+    std::optional<T> update(const T& now) const
+    {
+        if (!known_)
+            return std::nullopt;
+        return std::exchange(*known_, now);
+    }
+
+private:
+    mutable std::optional<T> known_;
+};
+
 // A face that remembers what the reader last heard of it, so that a change
 // is told: each face of the game that changes without an event of Qt's own.
 class Told {
@@ -200,8 +225,9 @@ public:
             return key();
         if (t != QAccessible::Name)
             return {};
-        heard_ = TargetName(target());
-        return heard_;
+        const QString name = TargetName(target());
+        heard_.read(name);
+        return name;
     }
     QRect rect() const override { return TargetRect(target()); }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -234,7 +260,8 @@ public:
     // The same part in a new room is another prop or tile: its new name told.
     void review()
     {
-        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+        const QString name = text(QAccessible::Name);
+        if (const std::optional<QString> was = heard_.update(name); was && *was != name)
             tell(this, QAccessible::NameChanged);
     }
 
@@ -247,7 +274,7 @@ private:
     }
 
     int part_;
-    mutable QString heard_;
+    Known<QString> heard_;
 };
 
 // A widget whose things to click are painted parts of it: the floor with its
@@ -310,7 +337,7 @@ public:
             name = RoomName(floor->room().room);
         else if (name.isEmpty())
             name = widget()->windowTitle().trimmed();
-        heard_ = name;
+        heard_.read(name);
         Watch::start();
         return name;
     }
@@ -318,7 +345,8 @@ public:
 
     void review() override
     {
-        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+        const QString name = text(QAccessible::Name);
+        if (const std::optional<QString> was = heard_.update(name); was && *was != name)
             tell(this, QAccessible::NameChanged);
         if (asked_) {
             stale_ = true;
@@ -351,12 +379,20 @@ private:
         QTimer::singleShot(0, widget(), [this] { stale_ = true; });
         Watch::start();
         const QList<int> now = partsNow();
-        // A part that stays keeps its face, which the reader may hold on to.
+        // A part that stays keeps its face, which the reader may hold on to,
+        // while those kept stay in their order: a reader is told of a child
+        // made or gone, never of one moved, so one that moves is made anew.
         QList<QAccessibleInterface*> faces;
+        qsizetype lastKept = -1;
         for (int part : now) {
             const qsizetype was = parts_.indexOf(part);
-            faces << (was >= 0 ? faces_[was] : QAccessible::accessibleInterface(QAccessible::registerAccessibleInterface(
-                                                  new PartFace(widget(), part))));
+            if (was > lastKept) {
+                faces << faces_[was];
+                lastKept = was;
+            } else {
+                faces << QAccessible::accessibleInterface(
+                    QAccessible::registerAccessibleInterface(new PartFace(widget(), part)));
+            }
         }
         parts_ = now;
         for (QAccessibleInterface* gone : tellChildren(faces_, faces, first))
@@ -368,7 +404,7 @@ private:
 
     mutable QList<int> parts_;
     mutable bool stale_ = false;
-    mutable QString heard_;
+    Known<QString> heard_;
 };
 
 SideBar* sideBarOf(const QObject* object)
@@ -422,9 +458,10 @@ public:
             return widget()->toolTip();
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        heard_ = clickable() ? TargetName(ClickTarget{widget(), -1, {}}) : pictureName();
+        const QString name = clickable() ? TargetName(ClickTarget{widget(), -1, {}}) : pictureName();
+        heard_.read(name);
         Watch::start();  // a name heard is told again when it changes
-        return heard_;
+        return name;
     }
     QAccessible::State state() const override
     {
@@ -442,7 +479,7 @@ public:
             s.checkable = true;
             s.checked = s.pressed = verb == chosenVerb(w);
         }
-        heardState_ = s;
+        heardState_.read(s);
         return s;
     }
     QStringList actionNames() const override { return clickable() ? QStringList{pressName()} : QStringList(); }
@@ -456,13 +493,16 @@ public:
 
     void review() override
     {
-        if (const QString heard = heard_; !heard.isNull() && text(QAccessible::Name) != heard)
+        const QString name = text(QAccessible::Name);
+        if (const std::optional<QString> was = heard_.update(name); was && *was != name)
             tell(this, QAccessible::NameChanged);
-        if (!heardState_)
-            return;
         // Qt tells a widget shown or hidden, not one uncovered (a blocked
         // way once its arrow has gone) nor an action chosen.
-        const QAccessible::State was = *heardState_, now = state();
+        const QAccessible::State now = state();
+        const std::optional<QAccessible::State> known = heardState_.update(now);
+        if (!known)
+            return;
+        const QAccessible::State was = *known;
         if (was.invisible != now.invisible)
             tell(this, now.invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         if (was.checked != now.checked) {
@@ -491,8 +531,8 @@ private:
         return w->accessibleName();
     }
 
-    mutable QString heard_;
-    mutable std::optional<QAccessible::State> heardState_;
+    Known<QString> heard_;
+    Known<QAccessible::State> heardState_;
 };
 
 // One of the two talk lines: who says it and what. Each new line is told
@@ -544,8 +584,8 @@ public:
                 return;
             QAccessibleInterface* line = lineFace(slot);
             tell(line, QAccessible::NameChanged);
-            if (!line->text(QAccessible::Name).isEmpty())
-                tell(line, QAccessible::ObjectShow);
+            // A line emptied is hidden, and a reader must hear that too.
+            tell(line, line->text(QAccessible::Name).isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         });
     }
     ~TalkFace() override

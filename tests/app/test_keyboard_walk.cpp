@@ -36,9 +36,10 @@ class TestKeyboardWalk : public QObject {
 private slots:
     void fromTheTitleToTheCredits()
     {
-        QFile file(QStringLiteral(BRAMBLE_WALKTHROUGH));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        play::Walkthrough walk(QStringLiteral(BRAMBLE_WALKTHROUGH));
+        QVERIFY(!walk.lines.isEmpty());
+        const QString& line = walk.line;
+        const int& next = walk.next;
 
         QTemporaryDir saves;
         FakeClock clock;
@@ -49,7 +50,7 @@ private slots:
         // The keys of the way in; then the walkthrough's lines.
         QStringList typed = {"R", "o", "b", "i", "n"};
         bool pending = false;
-        int next = 0, presses = 0;
+        int presses = 0;
         bool creditsClosed = false;
         QString failed, last = QStringLiteral("the start");
         QTimer player;
@@ -99,7 +100,6 @@ private slots:
         };
 
         // One walkthrough line at a time; false once it needs no more keys.
-        QString line;
         auto playLine = [&](MainWindow* main) {
             const QString command = play::Command(line);
             const QStringList args = line.section(QLatin1Char('#'), 0, 0).simplified().split(QLatin1Char(' ')).mid(1);
@@ -140,21 +140,7 @@ private slots:
                 static const QStringList ways = {"upleft", "downleft", "upright", "downright"};
                 goal.widget = main->arrowBox()->arrow(int(ways.indexOf(args.value(0))));
             } else if (command == QLatin1String("prop")) {
-                int kind = args.value(0).toInt();
-                // The garden's gnomes: the walkthrough's last six presses in a
-                // row are the code it was written for; here they are the one
-                // the game told, as a player who listened presses them.
-                auto gnome = [](const QString& l) {
-                    const int k = play::Command(l) == QLatin1String("prop") ? l.simplified().section(QLatin1Char(' '), 1, 1).toInt() : 0;
-                    return k >= Index(Kind::GnomeRed) && k < Index(Kind::GnomeRed) + 6;
-                };
-                if (gnome(line) && state.GnomeCode.size() == 6) {
-                    int left = 0;  // this press and the gnome presses after it
-                    while (next - 1 + left < lines.size() && gnome(lines[next - 1 + left]))
-                        ++left;
-                    if (left <= 6)
-                        kind = Index(Kind::GnomeRed) + state.GnomeCode.at(6 - left).digitValue() - 1;
-                }
+                const int kind = walk.propKind(Index(Kind::GnomeRed), state.GnomeCode);
                 const RoomView& room = main->floor()->room();
                 for (int n = 0; n < room.propCount && !goal.widget; ++n)
                     if (room.kindOf(n) == kind && [&] {
@@ -208,20 +194,8 @@ private slots:
             // A line again until it needs no more keys; the next line once
             // the game is ready for it: "..." waits for a wait, the rest for
             // the talk to have gone on.
-            while (next < lines.size() || !line.isEmpty()) {
-                if (line.isEmpty())
-                    line = lines[next++].section(QLatin1Char('#'), 0, 0).trimmed();
-                if (line.isEmpty())
-                    continue;
-                const bool goOn = play::Command(line) == QLatin1String("continue");
-                if (goOn != main->stage().waiting())
-                    return;
-                const bool again = playLine(main);
-                if (!again)
-                    line.clear();
-                if (pending || !failed.isEmpty())
-                    return;
-            }
+            walk.play(main->stage().waiting(), [&] { return playLine(main); },
+                      [&] { return pending || !failed.isEmpty(); });
         });
         // Everything else waits for the splash: the window in charge is the
         // one a keyboard's keys reach.
@@ -231,10 +205,7 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QCOMPARE(state.PlayerName, QStringLiteral("Robin"));
         // The lines the ending left are the tool's own, none of them a key.
-        for (; next < lines.size(); ++next)
-            QVERIFY2(!QStringList({"continue", "look", "take", "interact", "use", "select", "move", "prop"})
-                          .contains(play::Command(lines[next])),
-                     qPrintable(lines[next]));
+        QVERIFY2(walk.stepLeft().isEmpty(), qPrintable(walk.stepLeft()));
         qInfo("The game from its title to its credits by keys alone: %d key presses", presses);
     }
 };

@@ -55,10 +55,12 @@ public:
             if (face && face->isValid() && !kept.invisible)
                 compare(root, face, QString(), out);
         }
+        // The keyboard's focus on the things of the game, which the game
+        // tells itself; a widget's focus, and a window's, are Qt's to tell,
+        // and a window that goes inactive takes its focus with it untold.
         if (focused_) {
             QAccessibleInterface* face = QAccessible::accessibleInterface(focused_);
-            if (face && face->isValid() && !face->state().focused && face->state().focusable &&
-                !face->state().invisible)
+            if (face && face->isValid() && !face->object() && !face->state().focused && !face->state().invisible)
                 out << QStringLiteral("%1: heard as focused, focused no more").arg(describe(face));
         }
         return out;
@@ -153,17 +155,19 @@ private:
             if (QAccessibleInterface* child = face->child(i))
                 live << idOf(child);
         if (live != kept.children) {
-            QStringList heard, now;
+            QStringList gone, come;
             for (QAccessible::Id child : kept.children)
-                if (QAccessibleInterface* c = QAccessible::accessibleInterface(child); c && c->isValid())
-                    heard << describe(c);
-                else
-                    heard << entries_.value(child).name + QStringLiteral(" (gone)");
+                if (!live.contains(child))
+                    gone << entries_.value(child).name;
             for (QAccessible::Id child : live)
                 if (!kept.children.contains(child))
-                    now << describe(QAccessible::accessibleInterface(child));
-            out << QStringLiteral("%1: its children heard as [%2]; unheard now: [%3]")
-                       .arg(here, heard.join(QStringLiteral(", ")), now.join(QStringLiteral(", ")));
+                    come << describe(QAccessible::accessibleInterface(child));
+            out << QStringLiteral("%1: %2 children heard, %3 now; heard but gone: [%4]; come unheard: [%5]%6")
+                       .arg(here)
+                       .arg(kept.children.size())
+                       .arg(live.size())
+                       .arg(gone.join(QStringLiteral(", ")), come.join(QStringLiteral(", ")),
+                            gone.isEmpty() && come.isEmpty() ? QStringLiteral("; in another order") : QString());
             return;
         }
         for (QAccessible::Id child : live)
