@@ -80,24 +80,27 @@ void tellState(QAccessibleInterface* iface, QAccessible::State changed)
 }
 
 // The children a reader was last told of, made what they are now: each
-// one gone told gone and each new one told made, once all stand in their
-// places, so that a reader that keeps the tree puts each where it is.
-// Gives the ones gone, for their owner to let go of once told.
+// one gone is told gone, each new one told made, once all stand in their
+// places. A reader hears of a child made, never where it stands (Qt tells
+// the parent's count for its place), nor of one moved: those that stay
+// keep their order and the new ones come after them. Gives the ones gone,
+// for their owner to let go of once told.
 QList<QAccessibleInterface*> tellChildren(QList<QAccessibleInterface*>& told, const QList<QAccessibleInterface*>& now,
                                           bool quiet)
 {
-    QList<QAccessibleInterface*> gone;
+    QList<QAccessibleInterface*> kept, gone, made;
     for (QAccessibleInterface* child : std::as_const(told))
-        if (!now.contains(child))
-            gone << child;
-    const QList<QAccessibleInterface*> was = std::exchange(told, now);
+        (now.contains(child) ? kept : gone) << child;
+    for (QAccessibleInterface* child : now)
+        if (!told.contains(child))
+            made << child;
+    told = kept + made;
     if (quiet)
         return gone;
     for (QAccessibleInterface* child : std::as_const(gone))
         tell(child, QAccessible::ObjectDestroyed);
-    for (QAccessibleInterface* child : now)
-        if (!was.contains(child))
-            tell(child, QAccessible::ObjectCreated);
+    for (QAccessibleInterface* child : std::as_const(made))
+        tell(child, QAccessible::ObjectCreated);
     return gone;
 }
 
@@ -322,10 +325,12 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        // The front one first: props stand over the floor, and come first.
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y))
-                return c;
+        // The front one first: props stand over the floor.
+        refresh();
+        for (bool tiles : {false, true})
+            for (int i = 0; i < parts_.size(); ++i)
+                if ((parts_[i] >= kFloorHalf) == tiles && faces_[i]->rect().contains(x, y))
+                    return faces_[i];
         return nullptr;
     }
     QString text(QAccessible::Text t) const override
@@ -379,24 +384,19 @@ private:
         QTimer::singleShot(0, widget(), [this] { stale_ = true; });
         Watch::start();
         const QList<int> now = partsNow();
-        // A part that stays keeps its face, which the reader may hold on to,
-        // while those kept stay in their order: a reader is told of a child
-        // made or gone, never of one moved, so one that moves is made anew.
+        // A part that stays keeps its face, which the reader may hold on to.
         QList<QAccessibleInterface*> faces;
-        qsizetype lastKept = -1;
         for (int part : now) {
             const qsizetype was = parts_.indexOf(part);
-            if (was > lastKept) {
-                faces << faces_[was];
-                lastKept = was;
-            } else {
-                faces << QAccessible::accessibleInterface(
-                    QAccessible::registerAccessibleInterface(new PartFace(widget(), part)));
-            }
+            faces << (was >= 0 ? faces_[was]
+                               : QAccessible::accessibleInterface(
+                                     QAccessible::registerAccessibleInterface(new PartFace(widget(), part))));
         }
-        parts_ = now;
         for (QAccessibleInterface* gone : tellChildren(faces_, faces, first))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(gone));
+        parts_.clear();
+        for (QAccessibleInterface* face : std::as_const(faces_))
+            parts_ << static_cast<PartFace*>(face)->part();
         if (!first)
             for (QAccessibleInterface* face : std::as_const(faces_))
                 static_cast<PartFace*>(face)->review();

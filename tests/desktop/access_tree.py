@@ -1,7 +1,9 @@
 """The game as a screen reader finds it, from outside, over the AT-SPI bus:
 the title's words, New Game filled in and answered, and in the main window
 the first puzzle played by presses alone while the talk lines are heard as
-they come. The splash, the dream and the card, which have nothing to read,
+they come. Beside it a reader that keeps the main window's tree, as Orca
+does, from what it is told alone: after the room change its tree must be
+the haystack meadow as it is, and the action chosen is heard checked. The splash, the dream and the card, which have nothing to read,
 are passed with the mouse (xdotool), as frames.sh passes them.
 
    access_tree.py LISTENING   (run by access.sh, on its X server and buses;
@@ -14,7 +16,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 APP = "bramblecap"
 heard = []  # (event, role, name) as a reader is told them
@@ -134,21 +136,122 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=False)
 
 
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def checked(obj):
+    return obj.getState().contains(pyatspi.STATE_CHECKED)
+
+
+class KeptTree:
+    """A reader's tree of one window, as a reader that caches keeps it: read
+    whole once, then changed only by what it is told (children added and
+    removed, names, showing, checked)."""
+
+    def __init__(self):
+        self.entries = {}
+        self.root = None
+
+    def read(self, obj):
+        entry = {"name": obj.name, "role": obj.getRoleName(), "showing": showing(obj),
+                 "checked": checked(obj), "children": []}
+        self.entries[obj.path] = entry
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is not None:
+                entry["children"].append(child.path)
+                self.read(child)
+
+    def start(self, root):
+        self.entries = {}
+        self.root = root
+        self.read(root)
+
+    def hear(self, event):
+        if self.root is None:
+            return
+        entry = self.entries.get(event.source.path)
+        if entry is None:
+            return
+        kind = event.type
+        if kind.startswith("object:children-changed:add"):
+            child = event.any_data
+            if child is not None and child.path not in entry["children"]:
+                entry["children"].insert(min(max(event.detail1, 0), len(entry["children"])), child.path)
+                self.read(child)
+        elif kind.startswith("object:children-changed:remove"):
+            child = event.any_data
+            if child is not None and child.path in entry["children"]:
+                entry["children"].remove(child.path)
+        elif kind.startswith("object:property-change:accessible-name"):
+            entry["name"] = event.source.name  # read as it is told, as a reader reads it
+        elif kind.startswith("object:state-changed:showing"):
+            entry["showing"] = bool(event.detail1)
+        elif kind.startswith("object:state-changed:checked"):
+            entry["checked"] = bool(event.detail1)
+
+    def stale(self):
+        """What the kept tree believes that is so no more, one line each."""
+        out = []
+        self.compare(self.root, "", out)
+        return out
+
+    def compare(self, obj, path, out):
+        here = "%s > %s '%s'" % (path, obj.getRoleName(), obj.name)
+        entry = self.entries.get(obj.path)
+        if entry is None:
+            out.append(here + ": never heard of")
+            return
+        if entry["showing"] != showing(obj):
+            out.append(here + ": heard as " + ("showing" if entry["showing"] else "hidden"))
+            return
+        if not entry["showing"]:
+            return
+        if entry["name"] != obj.name:
+            out.append(here + ": heard as '%s'" % entry["name"])
+        if entry["checked"] != checked(obj):
+            out.append(here + ": heard as " + ("checked" if entry["checked"] else "not checked"))
+        children = [obj.getChildAtIndex(i) for i in range(obj.childCount)]
+        live = [c.path for c in children if c is not None]
+        if live != entry["children"]:
+            gone = [self.entries.get(p, {}).get("name", p) for p in entry["children"] if p not in live]
+            come = [c.name for c in children if c is not None and c.path not in entry["children"]]
+            first = next((i for i, (a, b) in enumerate(zip(live, entry["children"])) if a != b), None)
+            out.append(here + ": children heard but gone %s, come unheard %s%s" %
+                       (gone, come, "" if gone or come else ", in another order, from %s: heard %s, now %s" % (
+                           first, [self.entries.get(p, {}).get("name", p) for p in entry["children"][first:first + 4]],
+                           [c.name for c in children[first:first + 4]])))
+            return
+        for child in children:
+            if child is not None:
+                self.compare(child, here, out)
+
+
+kept = KeptTree()
+
+
 def listen(event):
     source = event.source
     try:
         heard.append((event.type, source.getRoleName(), source.name))
+        kept.hear(event)
     except Exception:
         pass
 
 
-for kind in ("object:state-changed:showing", "object:property-change:accessible-name", "focus:"):
+for kind in ("object:state-changed:showing", "object:state-changed:checked", "object:children-changed",
+             "object:property-change:accessible-name", "object:visible-data-changed", "focus:"):
     pyatspi.Registry.registerEventListener(listen, kind)
+
 # Listening: the game may start (access.sh waits for this file).
 pump(0.2)
 open(sys.argv[1], "w").close()
 
 need("the game is on the accessibility bus", until(30, game))
+# What is read is the game as it is now, not what the bus's own library
+# kept of it: the kept tree below is the reader's, and only its.
+game().set_cache_mask(Atspi.Cache.NONE)
 
 # The splash goes at a double-click, once its opening pause is over.
 splash = "Pelwin Maskel's Bramblecap - Episode I: Copperknot"
@@ -200,6 +303,7 @@ need("the main window shows", main is not None)
 
 floor = until(10, lambda: find(main, "panel", "The bathroom"))
 need("the floor is named for its room", floor is not None)
+kept.start(main)
 toilet = find(floor, "push button", "toilet")
 check("the toilet is a thing to press on the floor", toilet is not None and "Press" in actions(toilet))
 check("the floor's tiles are named", find(floor, "push button", starts="tiles, row") is not None)
@@ -242,6 +346,33 @@ check("the room's new name is told",
                             e[2] == "The haystack meadow" for e in heard)))
 needle = ("object:state-changed:showing", "notification", "Pelwin: There you go,  one needle.   It might come in handy.")
 check("the needle's line is heard", until(30, going_on_until(lambda: needle in heard)))
+
+# The reader that keeps the tree from what it is told sees the meadow as it
+# is: the haystack where the toilet was, the ways out, the needle carried.
+# What it is told comes over the bus a moment after the change: within a
+# deadline.
+stale = []
+
+
+def kept_is_live():
+    stale[:] = kept.stale()
+    return not stale
+
+
+check("a reader that keeps the tree from events has the haystack meadow as it is",
+      until(20, kept_is_live) or print("\n".join(stale[:20])))
+check("... its floor named for the room", kept.entries[floor.path]["name"] == "The haystack meadow")
+
+# The action chosen: Look is pressed, the reader hears it checked, and the
+# choice is told as a notification.
+heard.clear()
+look = find(main, "push button", "Look")
+check("Look is not checked while Interact is chosen", look is not None and not checked(look))
+press(look)
+check("Look chosen is checked", until(10, lambda: checked(look)))
+check("... and the reader is told so", until(10, lambda: kept.entries[look.path]["checked"]))
+check("the action chosen is told as a notification",
+      until(10, lambda: ("object:property-change:accessible-name", "notification", "Action: Look") in heard))
 
 # The keyboard's focus, moved by the arrow keys, is heard where it comes.
 heard.clear()

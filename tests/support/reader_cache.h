@@ -7,9 +7,10 @@
 // come unheard.
 //
 // What it hears is what Qt 6.4 passes on to the desktop's bus: a child
-// made or gone (ObjectCreated, ObjectDestroyed: children-changed), a
-// name, a state, showing and hiding, the focus. ObjectReorder says nothing
-// over that bus, and tells this reader nothing either.
+// made (at the end: Qt gives the parent's count for its place) or gone
+// (ObjectCreated, ObjectDestroyed: children-changed), a name, a state,
+// showing and hiding, the focus. ObjectReorder says nothing over that bus,
+// and tells this reader nothing either.
 
 #include <QAccessible>
 #include <QHash>
@@ -193,8 +194,10 @@ private:
             const QAccessible::Id up = idOf(parent);
             if (!entries_.contains(up) || entries_[up].children.contains(id))
                 return;
+            // Where it stands, Qt 6.4 tells as the parent's count of children,
+            // which puts it last, as a reader takes it.
             QList<QAccessible::Id>& children = entries_[up].children;
-            children.insert(std::clamp<qsizetype>(parent->indexOfChild(face), 0, children.size()), id);
+            children.insert(std::clamp<qsizetype>(parent->childCount(), 0, children.size()), id);
             readTree(face);
             return;
         }
