@@ -4,11 +4,6 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <source>No way out %1</source>
-        <extracomment>A screen reader&apos;s name for a blocked way out&apos;s picture. %1 is its direction (&quot;up-left&quot;).</extracomment>
-        <translation>Pas de sortie %1</translation>
-    </message>
-    <message>
         <source>No current object</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object when none is chosen.</extracomment>
         <translation>Aucun objet en main</translation>
@@ -17,6 +12,11 @@
         <source>Current object: %1</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object. %1 is the item (&quot;bike chain&quot;).</extracomment>
         <translation>Objet en main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No way out %1</source>
+        <extracomment>A screen reader&apos;s name for a blocked way out&apos;s picture. %1 is its direction (&quot;up-left&quot;).</extracomment>
+        <translation>Pas de sortie %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -32,6 +32,11 @@
         <source>Actions and inventory</source>
         <extracomment>A screen reader&apos;s name for the side bar.</extracomment>
         <translation>Actions et inventaire</translation>
+    </message>
+    <message>
+        <source>Action: %1</source>
+        <extracomment>What a screen reader says as an action is chosen. %1 is the action (&quot;Look&quot;).</extracomment>
+        <translation>Action&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ways out</source>
@@ -3405,14 +3410,16 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
         <translation>Touches&#xa0;: choisis une action, puis appuie sur sa nouvelle touche.</translation>
     </message>
     <message>
+        <source>Keys</source>
+        <extracomment>A screen reader&apos;s name for the settings window&apos;s list of keys.
+----------
+The settings window&apos;s list of keys: the head of the column of each action&apos;s keys.</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
         <source>Action</source>
         <extracomment>The settings window&apos;s list of keys: the head of the column of actions.</extracomment>
         <translation>Action</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <extracomment>The settings window&apos;s list of keys: the head of the column of each action&apos;s keys.</extracomment>
-        <translation>Touches</translation>
     </message>
     <message>
         <source>Keys as they were</source>
