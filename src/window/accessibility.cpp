@@ -479,6 +479,11 @@ public:
             s.checkable = true;
             s.checked = s.pressed = verb == chosenVerb(w);
         }
+        // So is the thing in the inventory that is the current object.
+        if (const SideBar* bar = sideBarOf(w); bar && w->parentWidget() == bar->slotArea()) {
+            s.checkable = true;
+            s.checked = bar->inventory().current >= 0 && bar->itemSlot(bar->inventory().current) == w;
+        }
         heardState_.read(s);
         return s;
     }

@@ -201,6 +201,11 @@ private slots:
             game.window.act(PlayerAction::FocusDown);
         WAIT_VERIFY2(reader.told.contains(told), qPrintable(reader.told.join('\n')));
         WAIT_VERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join('\n')));
+        // The current object is the one thing in the inventory checked.
+        QAccessibleInterface* column = QAccessible::queryAccessibleInterface(game.window.sideBar()->slotArea());
+        for (int i = 0; i < column->childCount(); ++i)
+            QCOMPARE(bool(column->child(i)->state().checked),
+                     change == QLatin1String("object") && column->child(i)->text(QAccessible::Name) == "thermometer");
     }
     void aCachingReaderKeepsUp_data()
     {
@@ -209,7 +214,7 @@ private slots:
         QTest::newRow("a room change") << "room" << "name: Button 'haystack'";
         QTest::newRow("an object comes") << "item" << "created: Button 'banana'";
         QTest::newRow("an action chosen") << "action" << "state: Button 'Take'";
-        QTest::newRow("an object chosen") << "object" << "name: Notification 'Current object: thermometer'";
+        QTest::newRow("an object chosen") << "object" << "state: Button 'thermometer'";
         QTest::newRow("the focus moves") << "focus" << "focus: Button 'Look'";
     }
 
