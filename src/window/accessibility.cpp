@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -822,7 +825,33 @@ QAccessibleInterface* gameFace(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(gameFace); }
+namespace {
+// Everything Qt tells a reader, on to the desktop's bus but for one kind.
+// A window's own focus coming or going is told as its "active" state
+// changing, read from the window as it is at that moment: before the
+// application has moved its activation. The bus then heard the window left
+// as activated again and the window come back to as left, beside the true
+// activation, told on its own: a reader heard "Title menu" come twice each
+// time a box opened over it or closed.
+void PassOn(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::StateChanged) {
+        QAccessible::State others = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        others.active = false;
+        if (others == QAccessible::State())
+            return;
+    }
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* bus = platform->accessibility())
+            bus->notifyAccessibilityUpdate(event);
+}
+}  // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(gameFace);
+    QAccessible::installUpdateHandler(PassOn);
+}
 
 void TellFocus(const ClickTarget& target)
 {

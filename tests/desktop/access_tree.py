@@ -229,6 +229,8 @@ class KeptTree:
 
 
 kept = KeptTree()
+told_active = set()  # the windows the reader was last told are active
+told_twice = []  # the windows told active while told so already
 
 
 def listen(event):
@@ -236,12 +238,19 @@ def listen(event):
     try:
         heard.append((event.type, source.getRoleName(), source.name))
         kept.hear(event)
+        if event.type.startswith("window:activate"):
+            if source.name in told_active:
+                told_twice.append(source.name)
+            told_active.add(source.name)
+        elif event.type.startswith("window:deactivate"):
+            told_active.discard(source.name)
     except Exception:
         pass
 
 
 for kind in ("object:state-changed:showing", "object:state-changed:checked", "object:children-changed",
-             "object:property-change:accessible-name", "object:visible-data-changed", "focus:"):
+             "object:property-change:accessible-name", "object:visible-data-changed", "focus:",
+             "window:activate", "window:deactivate"):
     pyatspi.Registry.registerEventListener(listen, kind)
 
 # Listening: the game may start (access.sh waits for this file).
@@ -267,9 +276,13 @@ check("each word tells the key that chooses it",
 check("New Game is focused as the menu opens", words[0].getState().contains(pyatspi.STATE_FOCUSED))
 
 # New Game, pressed: the dialog, its name field named by its question.
+heard.clear()
 press(words[0])
 dialog = until(20, lambda: window("New Game"))
 need("New Game opens by a press", dialog is not None)
+check("... told active, the title menu beneath told nothing but that it is left",
+      until(10, lambda: ("window:activate", "dialog", "New Game") in heard) and
+      not [e for e in heard if e[0].startswith("window:activate") and e[2] == "Title menu"])
 name = until(10, lambda: find(dialog, "text"))
 need("the name field is there", name is not None)
 check("the name field is named by its question", name.name == "What is your name,  unfortunate one?")
@@ -288,6 +301,7 @@ check("Male is a radio button to toggle", male is not None and press(male, "Togg
 check("... chosen by a press", until(5, lambda: male.getState().contains(pyatspi.STATE_CHECKED)))
 press(go)
 need("New Game is answered by presses and the name typed in", until(20, lambda: window("Dream")))
+check("no window was told active while it was already (%s)" % ", ".join(told_twice), not told_twice)
 
 # The dream and the card have nothing to read: clicks pass them.
 def past_the_dream():
