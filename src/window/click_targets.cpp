@@ -374,23 +374,35 @@ int NearestTarget(const QList<ClickTarget>& targets, QPoint from)
 
 int TargetToward(const QList<ClickTarget>& targets, QPoint from, QPoint direction)
 {
-    // How far ahead, and how far off to the side, which counts double: the
-    // next row up is a better "up" than something close by far to the left.
-    int best = -1;
-    double bestScore = 0;
+    // Within a cone of the way (no more aside than ahead) the nearest, a
+    // pixel ahead counting twice one aside: the next row down, both genders
+    // under a name box, before the button straight below them. Only where
+    // nothing lies in the cone, the straightest of what lies that way at
+    // all: from the floor down to a way out at the bottom, not sideways
+    // to the side bar's button two pixels lower.
+    int best = -1, straightest = -1;
+    double bestScore = 0, bestSlant = 0, straightestAhead = 0;
     for (int i = 0; i < targets.size(); ++i) {
         const QPoint v = targets[i].at - from;
         const double ahead = v.x() * direction.x() + v.y() * direction.y();
         if (ahead <= 0)
             continue;
         const double aside = std::abs(v.x() * direction.y() - v.y() * direction.x());
-        const double score = ahead + 2 * aside;
-        if (best < 0 || score < bestScore) {
-            best = i;
-            bestScore = score;
+        if (aside <= ahead) {
+            const double score = 2 * ahead + aside;
+            if (best < 0 || score < bestScore) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        const double slant = aside / ahead;
+        if (straightest < 0 || slant < bestSlant || (slant == bestSlant && ahead < straightestAhead)) {
+            straightest = i;
+            bestSlant = slant;
+            straightestAhead = ahead;
         }
     }
-    return best;
+    return best >= 0 ? best : straightest;
 }
 
 bool OnLayer(const ClickTarget& target, TargetLayer layer)

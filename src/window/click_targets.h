@@ -116,8 +116,10 @@ int StepToward(const QList<ClickTarget>& targets, QPoint from, QPoint direction,
 int NearestTarget(const QList<ClickTarget>& targets, QPoint from);
 
 // The index of the next target from `from` in `direction` (one of the
-// four: (0, -1) up and so on): ahead of it, the nearer and the straighter
-// the better. -1 when nothing lies that way.
+// four: (0, -1) up and so on): the nearest within a cone of that way, what
+// lies ahead weighing more than what lies aside; where the cone holds
+// nothing, the straightest of what lies ahead at all. -1 when nothing lies
+// that way.
 int TargetToward(const QList<ClickTarget>& targets, QPoint from, QPoint direction);
 
 }  // namespace bramble

@@ -127,6 +127,7 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(focus_, &TargetFocus::moved, this, [](const ClickTarget& target) { TellFocus(target); });
     // A new room moves nothing: the focus looks again at what it was on.
     connect(floor_, &FloorView::roomShown, focus_, &TargetFocus::follow);
+    focus_->setRoom({floor_, arrows_});
 
     // The plain system arrow until an action button or the inventory gives
     // the window a picture of its own.

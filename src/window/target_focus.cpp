@@ -178,8 +178,15 @@ void TargetFocus::followNow()
         return;
     }
     // Gone, or something else now stands there: the nearest thing of the
-    // same kind, then of any, to where it stood.
+    // same kind, then of any, to where it stood; in the room, if it was.
     QList<ClickTarget> among = onLayer(targets, layer_);
+    if (on_.widget && inRoom(on_)) {
+        QList<ClickTarget> room;
+        std::copy_if(among.begin(), among.end(), std::back_inserter(room),
+                     [this](const ClickTarget& t) { return inRoom(t); });
+        if (!room.isEmpty())
+            among = room;
+    }
     if (among.isEmpty())
         among = targets;
     const QPoint from = on_.widget ? on_.at : QPoint(window_->geometry().topLeft());
@@ -190,6 +197,13 @@ void TargetFocus::followNow()
         name_.clear();
         ring_->hide();
     }
+}
+
+bool TargetFocus::inRoom(const ClickTarget& target) const
+{
+    return std::any_of(room_.begin(), room_.end(), [&target](const QWidget* part) {
+        return target.widget == part || (target.widget && part->isAncestorOf(target.widget));
+    });
 }
 
 void TargetFocus::moveTo(const ClickTarget& target)

@@ -63,6 +63,12 @@ public:
     // the words around it. Elsewhere, anywhere in the window.
     void setNameRoom(std::function<QRect()> room) { nameRoom_ = std::move(room); }
 
+    // The room's parts (its floor, its ways out, with their children): a
+    // focus on them that loses its thing stays among them, on the nearest,
+    // else on the first; the side bar may stand nearer, but a player who
+    // walked out of a room goes on in the next.
+    void setRoom(QList<QWidget*> parts) { room_ = std::move(parts); }
+
     // Something in the window moved, came or went: the ring follows its
     // thing, or the focus goes to the nearest, once the events in hand are
     // done. Nothing while the focus is hidden.
@@ -80,9 +86,11 @@ private:
     void moveTo(const ClickTarget& target);
     void place();
     void watch(QWidget* w);
+    bool inRoom(const ClickTarget& target) const;
 
     QWidget* window_;
     FocusRing* ring_;
+    QList<QWidget*> room_;
     ClickTarget on_;  // no widget: on nothing
     QString name_;
     TargetLayer layer_ = TargetLayer::Things;

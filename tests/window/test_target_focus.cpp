@@ -20,6 +20,8 @@
 
 using namespace bramble;
 
+Q_DECLARE_METATYPE(Qt::Key)
+
 namespace {
 
 std::optional<ClickTarget> targetOf(QWidget* w, int part = -1)
@@ -31,12 +33,12 @@ std::optional<ClickTarget> targetOf(QWidget* w, int part = -1)
 }
 
 struct Window : ShownGame {
-    explicit Window(int room, const std::function<void(GameState&)>& setUp = {})
+    explicit Window(int room, const std::function<void(GameState&)>& setUp = {}, QSize size = QSize(1000, 700))
     {
         state.CurrentRoom = room;
         if (setUp)
             setUp(state);
-        QVERIFY(show());
+        QVERIFY(show(size));
         RefreshInventory(window.session());
     }
     TargetFocus& focus() { return *window.targetFocus(); }
@@ -186,6 +188,63 @@ private slots:
         QVERIFY(!OnLayer(*w.focus().target(), TargetLayer::Floor));
     }
 
+    // A step goes the way it points: to the nearest thing within a cone of
+    // that way, never to something far aside and a few pixels on; only
+    // where the cone holds nothing, to the straightest of the rest. By the
+    // arrows in the game, by a step of the pad (the same choice) in New Game.
+    void aStepGoesTheWayItPoints_data()
+    {
+        QTest::addColumn<int>("room");  // -1: the New Game dialog
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("to");
+        const QString hay = QStringLiteral("haystack"), out = QStringLiteral("Way out up-right, to the gnome garden");
+        QTest::newRow("down from the haystack") << 1 << QSize(1000, 700) << hay << Qt::Key_Down << out;
+        QTest::newRow("down from the haystack, wide") << 1 << QSize(1400, 1000) << hay << Qt::Key_Down << out;
+        QTest::newRow("right from the top-left frog")
+            << 4 << QSize(1000, 700) << QStringLiteral("chanting frog") << Qt::Key_Right << QStringLiteral("frogs' idol");
+        QTest::newRow("down from the name box") << -1 << QSize() << QStringLiteral("What is your name, unfortunate one?")
+                                                << Qt::Key_Down << QStringLiteral("Male");
+        QTest::newRow("right from Male") << -1 << QSize() << QStringLiteral("Male") << Qt::Key_Right << QStringLiteral("Female");
+        QTest::newRow("down from Female")
+            << -1 << QSize() << QStringLiteral("Female") << Qt::Key_Down << QStringLiteral("Just get on with it,  Freak!");
+    }
+    void aStepGoesTheWayItPoints()
+    {
+        QFETCH(int, room);
+        QFETCH(QSize, size);
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, to);
+        const QHash<Qt::Key, QPoint> ways{{Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}, {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}};
+        auto named = [](const QList<ClickTarget>& targets, const QString& name) {
+            for (int i = 0; i < targets.size(); ++i)
+                if (TargetName(targets[i]) == name)
+                    return i;
+            return -1;
+        };
+        if (room < 0) {
+            NewGameDialog dialog;
+            dialog.show();
+            QVERIFY(Exposed(&dialog));
+            const QList<ClickTarget> targets = ClickTargets(&dialog);
+            const int i = named(targets, from);
+            QVERIFY(i >= 0);
+            const int j = StepToward(targets, targets[i].at, ways[key], TargetLayer::Things);
+            QVERIFY(j >= 0);
+            QCOMPARE(TargetName(targets[j]), to);
+            return;
+        }
+        Window w(room, {}, size);
+        const QList<ClickTarget> targets = ClickTargets(&w.window);
+        const int i = named(targets, from);
+        QVERIFY(i >= 0);
+        QVERIFY(w.walkTo(targets[i]));
+        w.press(key);
+        QCOMPARE(w.focus().name(), to);
+    }
+
     // The ring's name tag stands under the ring, or over it where the
     // window ends too soon below; a name tag that lies over the ring hides
     // nothing of what is ringed.
@@ -264,6 +323,55 @@ private slots:
         QVERIFY(w.focus().target());
         QVERIFY(w.focus().target()->widget != w.window.talkBox()->marker());
         QCOMPARE(moved.last().at(1).toString(), w.focus().name());
+    }
+
+    // A room changed, the focus stays in the room: on the same way out
+    // where the next room has it, else on the room's thing nearest to where
+    // it stood, never on the side bar however near (four to seven presses
+    // back to the floor).
+    void focusStaysInTheRoom_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("next");  // -1: Enter on the way out
+        QTest::newRow("down-left, to a room with no such way")
+            << 2 << QStringLiteral("Way out down-left, to the haystack meadow") << -1;
+        QTest::newRow("up-right, to a room with one too")
+            << 1 << QStringLiteral("Way out up-right, to the gnome garden") << -1;
+        QTest::newRow("up-left, from the frogs") << 4 << QStringLiteral("Way out up-left, to the road swamp") << -1;
+        QTest::newRow("from the hose to the sauna, the needle nearer") << 15 << QStringLiteral("hose") << 16;
+    }
+    void focusStaysInTheRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(QString, from);
+        QFETCH(int, next);
+        Window w(room, {}, QSize(800, 800));
+        std::optional<ClickTarget> start;
+        for (const ClickTarget& t : ClickTargets(&w.window))
+            if (TargetName(t) == from)
+                start = t;
+        QVERIFY(start);
+        QVERIFY(w.walkTo(*start));
+        const QPoint was = w.focus().target()->at;
+        if (next < 0)
+            w.press(Qt::Key_Return);
+        else
+            LoadRoom(w.window.session(), next);
+        QVERIFY(w.window.floor()->room().room != room);
+        auto inRoom = [&](const ClickTarget& t) {
+            return !OnLayer(t, TargetLayer::Floor) &&
+                   (t.widget == w.window.floor() || t.widget->parentWidget() == w.window.arrowBox());
+        };
+        // Once the focus has followed the room: it says where it is.
+        QSignalSpy moved(w.window.targetFocus(), &TargetFocus::moved);
+        WAIT_VERIFY(w.focus().target() && (moved.count() > 0 || w.focus().target()->sameAs(*start)));
+        const ClickTarget now = *w.focus().target();
+        QVERIFY2(inRoom(now), qPrintable(w.focus().name()));
+        for (const ClickTarget& t : ClickTargets(&w.window))
+            if (inRoom(t))
+                QVERIFY2(QLineF(t.at, was).length() >= QLineF(now.at, was).length(),
+                         qPrintable(TargetName(t) + QStringLiteral(" is nearer than ") + w.focus().name()));
     }
 
     // A thing taken goes from the room: the focus moves to the nearest.
