@@ -10,6 +10,7 @@
 #include "window/accessibility.h"
 #include "window/desktop.h"
 #include "window/fonts.h"
+#include "window/focus_outline.h"
 #include "window/keyboard_focus.h"
 #include "window/one_click.h"
 #include "window/preferences.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(bramble::GameFont(8));
     bramble::KeepKeyboardWithTheGame(app);
+    bramble::ShowTheFocus(app);
     bramble::ShareTheScreensColours(app);
     bramble::IgnoreTheRestOfADoubleClick(app);
     int code = 0;

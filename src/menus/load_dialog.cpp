@@ -212,6 +212,7 @@ LoadDialog::LoadDialog(const QString& saveDir, QWidget* parent)
 
     load_ = new QPushButton(body);
     load_->setGeometry(s.rect(2400, kBodyHeight - 435, 975, 375));
+    // Never the dialog's default: the pad's pointer starts on the list.
     load_->setAutoDefault(false);
     connect(load_, &QPushButton::clicked, this, &LoadDialog::load);
     // A double-click on a file is the same as choosing it and pressing Load;
@@ -366,8 +367,10 @@ void LoadDialog::paintEvent(QPaintEvent* event)
 void LoadDialog::keyPressEvent(QKeyEvent* event)
 {
     // The list has had its say (it moves the choice) and passes these on.
+    // On the list or on Load itself, Enter presses Load: the dialog's only
+    // button is the focused one where any is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        load();
+        load_->click();
         return;
     }
     QDialog::keyPressEvent(event);

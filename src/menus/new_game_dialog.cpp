@@ -98,12 +98,14 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     go_ = new QPushButton(body);
     go_->setGeometry(s.rect(120, 2280, 2055, 255));
     go_->setFont(font);
+    // Enter starts the game from the name box and the choices; on a button
+    // with the focus it presses that button (autoDefault, as on "scared").
     go_->setDefault(true);
     go_->setAutoDefault(true);
     scared_ = new QPushButton(body);
     scared_->setGeometry(s.rect(120, 2550, 2055, 255));
     scared_->setFont(font);
-    scared_->setAutoDefault(false);
+    scared_->setAutoDefault(true);
     KeepMadePlaces(this, body);
     retranslate();
     connect(go_, &QPushButton::clicked, this, &NewGameDialog::go);

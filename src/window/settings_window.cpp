@@ -86,8 +86,9 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         auto* more = new QPushButton(this);
         *value = new QLabel(this);
         (*value)->setAlignment(Qt::AlignCenter);
+        // Enter presses the button that has the focus, as a click would.
         for (QPushButton* b : {less, more})
-            b->setAutoDefault(false);
+            b->setAutoDefault(true);
         connect(less, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() - step); });
         connect(more, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() + step); });
         row->addWidget(less);
@@ -112,7 +113,7 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         // One of the row is chosen: a reader hears radio buttons.
         button->setAutoExclusive(true);
         button->setCheckable(true);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         // Chosen by a click, a key or a reader's toggle, which clicks nothing.
         connect(button, &QPushButton::toggled, this, [this, choices, code](bool on) {
             if (!on || choices->language() == code)
@@ -144,7 +145,7 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     defaultKeys_ = new QPushButton(this);
-    defaultKeys_->setAutoDefault(false);
+    defaultKeys_->setAutoDefault(true);
     connect(defaultKeys_, &QPushButton::clicked, this, [this] {
         choosing_.reset();
         preferences_.setOwnKeys({});
