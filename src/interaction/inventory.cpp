@@ -78,7 +78,34 @@ void StepSelectedItem(Session& s, int direction)
         at = direction > 0 ? 0 : view.count - 1;
     else
         at = std::clamp(at + (direction > 0 ? 1 : -1), 0, view.count - 1);
+    // The column follows: the item chosen shows in it, not only as the
+    // current object's picture.
+    s.itemScroll = ScrollToShow(s.itemScroll, view.count, at);
     SelectItem(s, view.column[static_cast<std::size_t>(at)].item);
+}
+
+int ScrollToShow(int value, int carried, int n)
+{
+    const int spare = kSlotAreaHeight - kSlotHeight * carried;
+    if (spare >= 0 || n < 0 || n >= carried)
+        return value;
+    // The column's top stands at spare * value / 100 (spare < 0): item n
+    // shows whole while that lies between -n slots and the area less n + 1.
+    const double perValue = spare / double(kItemScrollMax);
+    const int least = static_cast<int>(std::ceil((kSlotAreaHeight - (n + 1) * kSlotHeight) / perValue - 1e-9));
+    const int most = static_cast<int>(std::floor(-n * kSlotHeight / perValue + 1e-9));
+    return std::clamp(std::clamp(value, least, std::max(least, most)), 0, kItemScrollMax);
+}
+
+void ShowItem(Session& s, int index)
+{
+    const InventoryView view = ComputeInventory(s);
+    for (int n = 0; n < view.count; ++n)
+        if (view.column[static_cast<std::size_t>(n)].item == index) {
+            if (const int value = ScrollToShow(s.itemScroll, view.count, n); value != s.itemScroll)
+                ScrollInventory(s, value);
+            return;
+        }
 }
 
 int ScrollByItems(int value, int carried, int items)

@@ -46,6 +46,14 @@ void StepSelectedItem(Session& s, int direction);
 // The scroll bar moved to `value` (0..100).
 void ScrollInventory(Session& s, int value);
 
+// Where the scroll bar goes from `value` to show item `n` of a column of
+// `carried` items whole, moving as little as it can: `value` itself when it
+// shows already.
+int ScrollToShow(int value, int carried, int n);
+
+// Scrolls the column so that item `index` shows whole, if it is carried.
+void ShowItem(Session& s, int index);
+
 // Where the scroll bar goes from `value` to move a column of `carried` items
 // by `items` whole items (down the column when positive): the next item's
 // edge that a bar of 0..100 can reach, or the bar's end. The wheel and the

@@ -127,6 +127,11 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(focus_, &TargetFocus::moved, this, [](const ClickTarget& target) { TellFocus(target); });
     // A new room moves nothing: the focus looks again at what it was on.
     connect(floor_, &FloorView::roomShown, focus_, &TargetFocus::follow);
+    // An item the focus comes to shows whole in the column, scrolled to.
+    connect(focus_, &TargetFocus::moved, this, [this](const ClickTarget& target) {
+        if (const int n = inventoryRow(target); n >= 0)
+            ShowItem(session_, sideBar_->inventory().column[static_cast<std::size_t>(n)].item);
+    });
     focus_->setRoom({floor_, arrows_});
 
     // The plain system arrow until an action button or the inventory gives
@@ -250,7 +255,12 @@ void MainWindow::act(PlayerAction action, bool down)
     case A::FocusUp:
     case A::FocusDown:
     case A::FocusLeft:
-    case A::FocusRight: focus_->step(kWays[static_cast<int>(action) - static_cast<int>(A::FocusUp)], TargetLayer::Things); return;
+    case A::FocusRight: {
+        const QPoint way = kWays[static_cast<int>(action) - static_cast<int>(A::FocusUp)];
+        if (!stepInInventory(way))
+            focus_->step(way, TargetLayer::Things);
+        return;
+    }
     case A::FloorUp:
     case A::FloorDown:
     case A::FloorLeft:
@@ -366,6 +376,34 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
+}
+
+int MainWindow::inventoryRow(const ClickTarget& target) const
+{
+    const InventoryView& view = sideBar_->inventory();
+    for (int n = 0; n < view.count; ++n)
+        if (target.widget && target.widget == sideBar_->itemSlot(view.column[static_cast<std::size_t>(n)].item))
+            return n;
+    return -1;
+}
+
+bool MainWindow::stepInInventory(QPoint way)
+{
+    // Up and down the column, to the items scrolled out of view as well:
+    // the column scrolls to show the next, which no step could reach.
+    const std::optional<ClickTarget> at = focus_->target();
+    const int n = at && way.x() == 0 ? inventoryRow(*at) : -1;
+    const InventoryView& view = sideBar_->inventory();
+    if (n < 0 || n + way.y() < 0 || n + way.y() >= view.count)
+        return false;
+    const int item = view.column[static_cast<std::size_t>(n + way.y())].item;
+    ShowItem(session_, item);
+    for (const ClickTarget& t : ClickTargets(this))
+        if (t.widget == sideBar_->itemSlot(item)) {
+            focus_->focusOn(t);
+            return true;
+        }
+    return false;
 }
 
 QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const

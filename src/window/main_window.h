@@ -14,6 +14,7 @@
 namespace bramble {
 
 class ActionKeys;
+struct ClickTarget;
 class ArrowBox;
 class ConversationLog;
 class FloorView;
@@ -93,6 +94,11 @@ private:
     // Where a panel of `size` opens beside the floor, on the `right` or
     // the left, clear of `other`.
     QPoint panelPlace(QSize size, bool right, const QWidget* other) const;
+    // The row of the inventory's column whose slot `target` is; -1 if none.
+    int inventoryRow(const ClickTarget& target) const;
+    // A step of the focus up or down the inventory's column; false where
+    // the focus is on no item or the column ends that way.
+    bool stepInInventory(QPoint way);
     // Everything drawn at the window's scale takes its new one.
     void applyScale();
     void placeHelp();

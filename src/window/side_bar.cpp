@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QWheelEvent>
 
@@ -286,6 +287,11 @@ void SideBar::showInventory(const InventoryView& view)
     if (view.current != inventory_.current)
         currentItem_->update();
     inventory_ = view;
+    // The bar follows where the game scrolled the column to show an item.
+    if (itemScroll_->value() != session_.itemScroll) {
+        const QSignalBlocker quiet(itemScroll_);
+        itemScroll_->setValue(session_.itemScroll);
+    }
 }
 
 bool SideBar::eventFilter(QObject* watched, QEvent* event)

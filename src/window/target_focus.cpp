@@ -145,6 +145,13 @@ void TargetFocus::step(QPoint direction, TargetLayer layer)
         moveTo(targets[j]);
 }
 
+void TargetFocus::focusOn(const ClickTarget& target)
+{
+    if (!shown_)
+        show();
+    moveTo(target);
+}
+
 bool TargetFocus::click()
 {
     const std::optional<ClickTarget> now = target();

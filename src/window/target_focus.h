@@ -49,6 +49,8 @@ public:
     void step(QPoint direction, TargetLayer layer);
     // Shows the focus where it was, or on the first thing to click.
     void show();
+    // Shows the focus on `target`, as a step to it would.
+    void focusOn(const ClickTarget& target);
     // Clicks what the focus rings; false when it shows on nothing.
     bool click();
 

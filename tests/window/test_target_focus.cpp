@@ -325,6 +325,48 @@ private slots:
         QCOMPARE(moved.last().at(1).toString(), w.focus().name());
     }
 
+    // Every item carried is reached, scrolled into view whole in the column
+    // and named: by the arrows down the column, by Page Down as the current
+    // object. Out of view, no step reached them, and Page Down showed only
+    // the current object's picture.
+    void itemsOutOfViewAreReached_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("the arrows") << Qt::Key_Down;
+        QTest::newRow("Page Down") << Qt::Key_PageDown;
+    }
+    void itemsOutOfViewAreReached()
+    {
+        QFETCH(Qt::Key, key);
+        Window w(1, [](GameState& state) {
+            for (int k = 0, n = 0; k < kItemSlots && n < 9; ++k)
+                if (IsItem(k)) {
+                    state.Progress[static_cast<std::size_t>(k)] = kCarried;
+                    ++n;
+                }
+        });
+        SideBar* bar = w.window.sideBar();
+        const InventoryView first = bar->inventory();
+        QCOMPARE(first.count, 9);
+        QVERIFY(w.walkTo(*targetOf(bar->itemSlot(first.column[0].item))));
+        if (key == Qt::Key_PageDown)
+            w.press(key);  // the first item
+        for (int n = 0; n < first.count; ++n) {
+            const int item = first.column[static_cast<std::size_t>(n)].item;
+            if (n > 0)
+                w.press(key);
+            if (key == Qt::Key_Down) {
+                QCOMPARE(w.focus().name(), ItemLabel(item));
+                QCOMPARE(w.focus().ring()->name(), ItemLabel(item));
+            } else {
+                QCOMPARE(int(w.state.SelectedItem), item);
+            }
+            const QWidget* slot = bar->itemSlot(item);
+            WAIT_VERIFY2(slot->isVisible() && bar->slotArea()->rect().contains(slot->geometry()),
+                         qPrintable(QStringLiteral("%1 not whole in view").arg(ItemLabel(item))));
+        }
+    }
+
     // A room changed, the focus stays in the room: on the same way out
     // where the next room has it, else on the room's thing nearest to where
     // it stood, never on the side bar however near (four to seven presses
