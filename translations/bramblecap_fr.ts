@@ -697,9 +697,14 @@
         <translation>grenouille qui psalmodie</translation>
     </message>
     <message>
-        <source>monster</source>
-        <extracomment>kinds.txt, kind MonsterHead, MonsterTail: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation>monstre</translation>
+        <source>monster&apos;s head</source>
+        <extracomment>kinds.txt, kind MonsterHead: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
+        <translation>tête du monstre</translation>
+    </message>
+    <message>
+        <source>monster&apos;s tail</source>
+        <extracomment>kinds.txt, kind MonsterTail: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
+        <translation>queue du monstre</translation>
     </message>
     <message>
         <source>World&apos;s Oldest Chicken</source>
@@ -1395,7 +1400,7 @@
     </message>
     <message>
         <source>Strangly I&apos;m not scared.   That&apos;s because I know what it&apos;s going to do to you.   Heh heh heh.</source>
-        <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster, the monster (kinds.txt: MonsterHead, MonsterTail).</extracomment>
+        <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
         <translation>Bizarrement,  je n&apos;ai pas peur.   C&apos;est que je sais ce qu&apos;il va te faire.   Hé hé hé.</translation>
     </message>
     <message>
@@ -1548,7 +1553,7 @@
     </message>
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
-        <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster, the monster (kinds.txt: MonsterHead, MonsterTail).</extracomment>
+        <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
         <translation>Il ferait joli devant ta porte d&apos;entrée,  hein&#xa0;?   Eh bien NON.</translation>
     </message>
     <message>

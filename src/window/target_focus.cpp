@@ -36,7 +36,7 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window)
     hide();
 }
 
-void FocusRing::ring(QRect area, const QString& name, QRect room)
+void FocusRing::ring(QRect area, const QString& name, QRect room, const QList<QRect>& others)
 {
     // The window's small bold, at the player's text size.
     const QFont face = TextFont(WindowScale(parentWidget()), 8, true);
@@ -45,15 +45,30 @@ void FocusRing::ring(QRect area, const QString& name, QRect room)
     const QFontMetrics metrics(face);
     QRect label = metrics.boundingRect(name).adjusted(-4, -2, 4, 2);
     label.moveTo(0, 0);
-    // Under the ring, or over it where its room ends; within the room from
-    // side to side.
+    // Under the ring, over it, right or left of it, within its room: the
+    // first that hides no other thing (the next gnome), else the one that
+    // hides least.
     const QRect window = room.isNull() ? parentWidget()->rect() : room;
-    int top = outer.bottom() + 2;
-    if (top + label.height() > window.bottom())
-        top = outer.top() - 2 - label.height();
-    const int left = std::clamp(outer.center().x() - label.width() / 2, window.left(),
-                                std::max(window.left(), window.right() + 1 - label.width()));
-    label.moveTo(left, top);
+    const auto within = [&window, &label](int left, int top) {
+        return QRect(std::clamp(left, window.left(), std::max(window.left(), window.right() + 1 - label.width())),
+                     std::clamp(top, window.top(), std::max(window.top(), window.bottom() + 1 - label.height())),
+                     label.width(), label.height());
+    };
+    const int middleX = outer.center().x() - label.width() / 2, middleY = outer.center().y() - label.height() / 2;
+    const QRect places[] = {
+        within(middleX, outer.bottom() + 2), within(middleX, outer.top() - 2 - label.height()),
+        within(outer.right() + 2, middleY), within(outer.left() - 2 - label.width(), middleY)};
+    const auto hidden = [&others, &outer](const QRect& place) {
+        // A place pushed back over the ring by the room's edge hides it.
+        long long covered = place.intersects(outer) ? 1LL << 40 : 0;
+        for (const QRect& other : others) {
+            const QRect both = place.intersected(other);
+            covered += both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+        }
+        return covered;
+    };
+    label = *std::min_element(std::begin(places), std::end(places),
+                              [&hidden](const QRect& a, const QRect& b) { return hidden(a) < hidden(b); });
     if (name.isEmpty())
         label = QRect();
     const QRect whole = label.isNull() ? outer : outer.united(label);
@@ -234,7 +249,13 @@ void TargetFocus::place()
     QRect room = nameRoom_ ? nameRoom_() : QRect();
     if (!room.contains(ringed.center()))
         room = QRect();
-    ring_->ring(ringed, saysItself ? QString() : name_, room);
+    QList<QRect> others;
+    for (const ClickTarget& t : ClickTargets(window_))
+        if (!t.sameAs(on_) && !OnLayer(t, TargetLayer::Floor)) {
+            const QRect r = TargetRect(t);
+            others << QRect(WindowPoint(window_, r.topLeft()), r.size());
+        }
+    ring_->ring(ringed, saysItself ? QString() : name_, room, others);
     ring_->raise();
     ring_->show();
 }

@@ -16,10 +16,14 @@ class FocusRing : public QWidget {
     Q_OBJECT
 public:
     explicit FocusRing(QWidget* window);
-    // Rings `area` (in the window's pixels) and writes `name` under it, or
-    // over it where `room` (none: the window) ends below, within `room`.
-    void ring(QRect area, const QString& name, QRect room = QRect());
+    // Rings `area` (in the window's pixels) and writes `name` beside it,
+    // within `room` (none: the window): under it, else over it, right or
+    // left of it, the first place that covers none of `others` (the other
+    // things to click), else the one that covers least of them.
+    void ring(QRect area, const QString& name, QRect room = QRect(), const QList<QRect>& others = {});
     QRect ringed() const { return area_; }
+    // Where the name stands, in the window's pixels; empty with none.
+    QRect tag() const { return label_.isNull() ? QRect() : label_.translated(pos()); }
     QString name() const { return name_; }
     // Where the name is written, in the ring's own pixels; empty with none.
     QRect nameRect() const { return label_; }

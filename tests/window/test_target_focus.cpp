@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "interaction/movement.h"
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
@@ -275,6 +276,66 @@ private slots:
             QCOMPARE(whole.bottom(), ringed.bottom());
             QVERIFY2(whole.top() < ringed.top() - 8, "no name tag over the ring");
         }
+    }
+
+    // A focused thing's name tag hides no other thing to click: under the
+    // yellow gnome it lay over the red one.
+    void nameTagsHideNoOtherThing_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(800, 800), QSize(1000, 700), QSize(1280, 1024)}) {
+            QTest::addRow("the gnomes, %dx%d", size.width(), size.height()) << 2 << size;
+            QTest::addRow("the frogs, %dx%d", size.width(), size.height()) << 4 << size;
+            QTest::addRow("the kitchen, %dx%d", size.width(), size.height()) << 6 << size;
+        }
+    }
+    void nameTagsHideNoOtherThing()
+    {
+        QFETCH(int, room);
+        QFETCH(QSize, size);
+        Window w(room, {}, size);
+        const QList<ClickTarget> targets = ClickTargets(&w.window);
+        int props = 0;
+        for (const ClickTarget& prop : targets) {
+            if (prop.widget != w.window.floor() || OnLayer(prop, TargetLayer::Floor))
+                continue;
+            ++props;
+            QVERIFY(w.walkTo(prop));
+            const QRect tag = w.focus().ring()->tag();
+            QVERIFY2(!tag.isEmpty(), qPrintable(TargetName(prop)));
+            QVERIFY(w.window.rect().contains(tag));
+            for (const ClickTarget& other : targets) {
+                if (other.sameAs(prop) || OnLayer(other, TargetLayer::Floor))
+                    continue;
+                const QRect r = TargetRect(other);
+                QVERIFY2(!tag.intersects(QRect(WindowPoint(&w.window, r.topLeft()), r.size())),
+                         qPrintable(QStringLiteral("the name of %1 hides %2").arg(TargetName(prop), TargetName(other))));
+            }
+        }
+        QVERIFY(props >= 3);
+    }
+
+    // The kitchen's things each have a name of their own, in every
+    // language: three were all "monster".
+    void theKitchensThingsHaveNamesOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+    }
+    void theKitchensThingsHaveNamesOfTheirOwn()
+    {
+        QFETCH(QString, language);
+        QVERIFY(UseLanguage(language));
+        Window w(6);
+        QStringList names;
+        for (const ClickTarget& t : ClickTargets(&w.window))
+            if (t.widget == w.window.floor() && !OnLayer(t, TargetLayer::Floor))
+                names << TargetName(t);
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
 
     // Enter clicks what the focus rings as the mouse would: a way out takes
