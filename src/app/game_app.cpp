@@ -12,11 +12,13 @@
 #include "scenes/startup_scene.h"
 #include "window/main_window.h"
 #include "window/comfort.h"
+#include "window/desktop.h"
 #include "window/screen_mode.h"
 #include "window/settings_window.h"
 #include "window/fonts.h"
 #include "window/held_inside.h"
 #include "window/message_box.h"
+#include "window/panel_place.h"
 
 namespace bramble {
 
@@ -183,6 +185,15 @@ void GameApp::openSettings()
     auto* settings = new SettingsWindow(preferences_, title_);
     settings->setAttribute(Qt::WA_DeleteOnClose);
     settings->setWindowModality(Qt::ApplicationModal);
+    // Beside the title's words, not over them (held inside the title's
+    // window, it lies over its middle as every box there does).
+    if (settings->isWindow() && PlacesOwnWindows()) {
+        const QRect menu = title_->frameGeometry();
+        const QScreen* screen = title_->screen();
+        const QRect room = screen ? screen->availableGeometry() : menu;
+        // The frame a window manager adds, roughly: kept apart by it too.
+        settings->move(BesidePlace(menu, settings->size() + QSize(8, 32), room, 16));
+    }
     settings->show();
 }
 

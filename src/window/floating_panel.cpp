@@ -85,8 +85,12 @@ void FloatingPanel::showPlaced()
         QPoint at;
         if (kept_)
             at = over->mapToGlobal(QPoint()) + *kept_;
-        else if (placer_)
-            at = placer_(size());
+        else if (placer_) {
+            const QRect place = placer_(size());
+            if (!place.isEmpty() && place.size() != size())
+                resize(place.size());
+            at = place.topLeft();
+        }
         else
             at = over->mapToGlobal(QPoint(over->width(), 0)) + QPoint(-width() - scale_.px(kInset), scale_.px(kInset));
         // Whatever the screen is now, the panel lies on it whole.

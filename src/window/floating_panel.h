@@ -27,8 +27,9 @@ public:
     FloatingPanel(const QString& title, QWidget* parent);
 
     // Where the panel opens while the player has put it nowhere: given its
-    // size, a place on the screen. Without one, over the top right of the game.
-    using Placer = std::function<QPoint(QSize)>;
+    // size, a place on the screen, and the size it takes there where that
+    // is smaller. Without one, over the top right of the game.
+    using Placer = std::function<QRect(QSize)>;
     void setPlacer(Placer placer) { placer_ = std::move(placer); }
     // Where the player put the panel, from the top left of the game, as a
     // last run left it.

@@ -406,7 +406,7 @@ bool MainWindow::stepInInventory(QPoint way)
     return false;
 }
 
-QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const
+QRect MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const
 {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     const int sideW = scale_.px(sideBar_->widthTwips());
@@ -421,7 +421,11 @@ QPoint MainWindow::panelPlace(QSize size, bool right, const QWidget* other) cons
     if (other->isVisible())
         room.taken << other->frameGeometry();
     room.margin = scale_.px(240);
-    return PanelPlace(room, size, right);
+    // Grown with the text, it shrinks to the room beside the floor, to half
+    // its size as made at the least, rather than lie over most of the
+    // floor; as made, it keeps its size and hides the least it can.
+    const double grown = Comforts().textScale;
+    return PanelFit(room, size, grown > 1 ? size / grown / 2 : size, right);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -93,7 +93,7 @@ protected:
 private:
     // Where a panel of `size` opens beside the floor, on the `right` or
     // the left, clear of `other`.
-    QPoint panelPlace(QSize size, bool right, const QWidget* other) const;
+    QRect panelPlace(QSize size, bool right, const QWidget* other) const;
     // The row of the inventory's column whose slot `target` is; -1 if none.
     int inventoryRow(const ClickTarget& target) const;
     // A step of the focus up or down the inventory's column; false where

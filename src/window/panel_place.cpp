@@ -77,4 +77,62 @@ QPoint PanelPlace(const PanelRoom& room, QSize size, bool right)
     return best;
 }
 
+QRect PanelFit(const PanelRoom& room, QSize size, QSize least, bool right)
+{
+    const auto clear = [&room](const QRect& r) {
+        return DiamondOverlap(r, room.floor) == 0 &&
+               std::none_of(room.taken.begin(), room.taken.end(), [&r](const QRect& t) { return r.intersects(t); });
+    };
+    const QRect placed(PanelPlace(room, size, right), size);
+    if (clear(placed))
+        return placed;
+    const int m = room.margin;
+    const QRect inside = room.free.adjusted(m, m, -m, -m);
+    // Each corner of the free room, the near side first: at each height,
+    // the widest that stays clear (what a panel hides only grows with its
+    // width from a corner), the largest of all kept.
+    const auto at = [&inside](int corner, QSize s) {
+        const bool onRight = corner & 1, atBottom = corner & 2;
+        return QRect(QPoint(onRight ? inside.right() + 1 - s.width() : inside.left(),
+                            atBottom ? inside.bottom() + 1 - s.height() : inside.top()),
+                     s);
+    };
+    QRect best;
+    const QSize most = size.boundedTo(inside.size());
+    for (const int corner : right ? std::vector<int>{3, 1, 2, 0} : std::vector<int>{2, 0, 3, 1})
+        for (int h = most.height(); h >= least.height(); h -= std::max(1, least.height() / 16)) {
+            if (!clear(at(corner, QSize(least.width(), h))))
+                continue;
+            int fits = least.width(), over = most.width() + 1;
+            while (over - fits > 1) {
+                const int w = (fits + over) / 2;
+                (clear(at(corner, QSize(w, h))) ? fits : over) = w;
+            }
+            if (area(QRect(QPoint(), QSize(fits, h))) > area(best))
+                best = at(corner, QSize(fits, h));
+        }
+    return best.isEmpty() ? placed : best;
+}
+
+QPoint BesidePlace(const QRect& beside, QSize size, const QRect& screen, int margin)
+{
+    const int middleX = beside.center().x() - size.width() / 2, middleY = beside.center().y() - size.height() / 2;
+    const QPoint tries[] = {{beside.right() + 1 + margin, middleY},
+                            {beside.left() - margin - size.width(), middleY},
+                            {middleX, beside.bottom() + 1 + margin},
+                            {middleX, beside.top() - margin - size.height()}};
+    QPoint best;
+    long long hidden = -1;
+    for (const QPoint& at : tries) {
+        // Up or down the screen to stay on it, not over what it is beside.
+        const QRect place(KeptOn(QRect(at, size), screen), size);
+        const long long h = area(place.intersected(beside));
+        if (hidden < 0 || h < hidden) {
+            best = place.topLeft();
+            hidden = h;
+        }
+    }
+    return best;
+}
+
 }  // namespace bramble

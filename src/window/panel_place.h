@@ -24,6 +24,18 @@ struct PanelRoom {
 // it can be. `right` puts it on the right where either side would do.
 QPoint PanelPlace(const PanelRoom& room, QSize size, bool right);
 
+// Where a panel of `size` opens and how large: where PanelPlace puts it
+// while that hides none of the floor and no other panel; else shrunk, to no less than `least`,
+// to the largest that fits in a corner of the window's free room hiding
+// none of the floor and no other panel; else where PanelPlace puts it.
+// A book grown with the text no longer lies over most of the floor.
+QRect PanelFit(const PanelRoom& room, QSize size, QSize least, bool right);
+
+// Where a window of `size` opens beside `beside` (all on the screen): to
+// its right, else its left, below or above, `margin` apart, the first that
+// lies whole on `screen`; else wherever on it that hides least of `beside`.
+QPoint BesidePlace(const QRect& beside, QSize size, const QRect& screen, int margin);
+
 // How many pixels of `rect` lie on the diamond that fills `box`.
 long long DiamondOverlap(const QRect& rect, const QRect& box);
 

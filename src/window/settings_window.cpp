@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "window/caption_bar.h"
 #include "window/comfort.h"
 #include "window/held_inside.h"
+#include "window/panel_place.h"
 #include "window/preferences.h"
 #include "window/scale.h"
 
@@ -89,8 +91,14 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         // Enter presses the button that has the focus, as a click would.
         for (QPushButton* b : {less, more})
             b->setAutoDefault(true);
-        connect(less, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() - step); });
-        connect(more, &QPushButton::clicked, this, [choices, get, set, step] { (choices->*set)((choices->*get)() + step); });
+        connect(less, &QPushButton::clicked, this, [this, less, choices, get, set, step] {
+            sized_ = less;  // turned off at the end of its range, it is still where the pointer is
+            (choices->*set)((choices->*get)() - step);
+        });
+        connect(more, &QPushButton::clicked, this, [this, more, choices, get, set, step] {
+            sized_ = more;
+            (choices->*set)((choices->*get)() + step);
+        });
         row->addWidget(less);
         row->addWidget(*value, 1);
         row->addWidget(more);
@@ -304,11 +312,30 @@ void SettingsWindow::nameLanguageRow()
 
 void SettingsWindow::sizeText()
 {
+    // The control the player pressed stays where it was, under the pointer
+    // or the finger: the window grows away from it, so that a second click
+    // on "Larger text" is not one on "Faster".
+    QWidget* pressed = sized_ ? sized_.data() : focusWidget();
+    if (!pressed || pressed == this)
+        pressed = larger_;
+    const QPoint was = isVisible() ? pressed->mapToGlobal(pressed->rect().center()) : QPoint();
     // The whole window grows with the text: its layout makes the room.
     setFont(WindowScale(this).font(kPoints * preferences_.textScale()));
     layout()->activate();
     keys_->setMinimumHeight(keys_->sizeHintForRow(0) * 8 + keys_->header()->sizeHint().height());
     adjustSize();
+    if (!isVisible())
+        return;
+    layout()->activate();
+    QPoint at = pos() + (was - pressed->mapToGlobal(pressed->rect().center()));
+    // Whole on the screen (or in the window it is held in) all the same.
+    if (isWindow()) {
+        if (const QScreen* shown = screen())
+            at = KeptOn(QRect(at, frameGeometry().size()), shown->availableGeometry());
+    } else if (parentWidget()) {
+        at = KeptOn(QRect(at, size()), parentWidget()->rect());
+    }
+    move(at);
 }
 
 void SettingsWindow::chooseKey(int row)

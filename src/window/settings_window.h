@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -102,6 +103,8 @@ private:
     QLabel* keyMessage_ = nullptr;
     QPushButton* defaultKeys_ = nullptr;
     QPushButton* close_ = nullptr;
+    // The step button the player pressed last: the window grows away from it.
+    QPointer<QPushButton> sized_;
     QLabel* keysLabel_ = nullptr;
     std::function<QString()> message_;  // what keyMessage_ says
 };

@@ -459,6 +459,10 @@ private slots:
         auto* settings = title->findChild<SettingsWindow*>();
         QVERIFY(settings);
         QVERIFY(Exposed(settings));
+        // Beside the menu, as far as the screen has room: it covered it whole.
+        const QRect menu = title->frameGeometry();
+        const QRect hidden = settings->frameGeometry().intersected(menu);
+        QVERIFY2(hidden.width() * hidden.height() * 2 < menu.width() * menu.height(), "the settings hide the title menu");
         QCOMPARE(title->word(0).text, QStringLiteral("New Game"));
         QCOMPARE(title->word(1).text, QStringLiteral("Load Game"));
         QCOMPARE(title->word(2).text, QStringLiteral("Quit"));

@@ -6,6 +6,7 @@
 #include "support/wait.h"
 #include "window/side_bar.h"
 #include "window/arrow_box.h"
+#include "window/comfort.h"
 #include "window/conversation_log.h"
 #include "window/hint_book.h"
 #include "window/main_window.h"
@@ -62,6 +63,32 @@ private slots:
         QCOMPARE(PanelPlace(room, QSize(482, 321), right), place);
     }
 
+    // The settings at the title open beside its menu: right of it where
+    // the screen has room, else left, below or above; else where they hide
+    // the least of it.
+    void besideTheTitle_data()
+    {
+        QTest::addColumn<QRect>("menu");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("place");
+        const QSize size(340, 500);
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("room on the right") << QRect(507, 427, 266, 169) << screen << QPoint(507 + 266 + 16, 261);
+        QTest::newRow("room on the left only")
+            << QRect(900, 427, 266, 169) << screen << QPoint(900 - 16 - size.width(), 261);
+        QTest::newRow("room below only")
+            << QRect(300, 10, 700, 169) << QRect(0, 0, 1280, 800) << QPoint(479, 10 + 169 + 16);
+        QTest::newRow("room nowhere: the least hidden")
+            << QRect(267, 315, 266, 169) << QRect(0, 0, 800, 800) << QPoint(800 - 340, 149);
+    }
+    void besideTheTitle()
+    {
+        QFETCH(QRect, menu);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, place);
+        QCOMPARE(BesidePlace(menu, QSize(340, 500), screen, 16), place);
+    }
+
     // With no room anywhere (1024 x 768, the window over the screen), the
     // panel still keeps to the floor's empty corners, far from its middle,
     // and clear of the side bar and the talk box.
@@ -89,8 +116,18 @@ private slots:
     // The log and the book, opened in the game at 1280 x 1024, stand beside
     // the floor and clear of each other, the side bar, the exits and the
     // talk box.
+    void theGameOpensThemBesideTheFloor_data()
+    {
+        QTest::addColumn<double>("text");
+        QTest::newRow("the text as made") << 1.0;
+        // Grown with it, the book lay over most of the floor.
+        QTest::newRow("the text at 200 %") << 2.0;
+    }
     void theGameOpensThemBesideTheFloor()
     {
+        QFETCH(double, text);
+        SetComforts({text, false, false});
+        const auto asMade = qScopeGuard([] { SetComforts(Comfort()); });
         ScaledToFit fit(false);
         GameState state;
         state[Item::Needle] = kCarried;

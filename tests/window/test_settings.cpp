@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -182,6 +183,41 @@ private slots:
         QVERIFY(s->scaleToFit()->isChecked());
         s->scaleToFit()->click();
         QCOMPARE(run.window.scale().factor(), 1.0);
+    }
+
+    // The text size changed by a click, the button clicked stays under the
+    // pointer as the window grows or shrinks, while the window fits on the
+    // screen: the next click is on it again, not on "Faster".
+    void theButtonPressedStaysPut_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("from");
+        QTest::newRow("Larger text") << true << 100;
+        QTest::newRow("Smaller text") << false << 200;
+    }
+    void theButtonPressedStaysPut()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, from);
+        Preferences choices{QString()};
+        choices.setTextSize(from);
+        SettingsWindow s(choices, nullptr);
+        s.show();
+        QVERIFY(Exposed(&s));
+        QPushButton* button = up ? s.larger() : s.smaller();
+        const QRect screen = s.screen()->availableGeometry();
+        int kept = 0;
+        while (button->isEnabled()) {
+            const QPoint was = button->mapToGlobal(button->rect().center());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (!screen.contains(s.frameGeometry()))
+                break;
+            QVERIFY2(button->rect().contains(button->mapFromGlobal(was)), "the pointer is off the button");
+            QVERIFY((button->mapToGlobal(button->rect().center()) - was).manhattanLength() <= 2);
+            ++kept;
+        }
+        QVERIFY(kept >= 1);
     }
 
     // The rate and the size stop at the ends of their ranges: the button
