@@ -79,22 +79,43 @@ void HelpPanel::place(const Scale& scale, QRect area)
 {
     if (!isVisible())
         return;
+    // Over the floor where it fits there; where it does not (a small
+    // window, French at 800 x 600), over the whole window, the side bar and
+    // the talk box too; and never past the window's top, where its heading
+    // and first lines were cut.
+    const QRect whole = parentWidget() ? parentWidget()->rect() : area;
+    QRect room = area;
+    if (!fitIn(scale, room)) {
+        room = whole;
+        fitIn(scale, room);
+    }
+    move(room.x() + (room.width() - width()) / 2, std::max(room.y(), room.y() + (room.height() - height()) / 2));
+    raise();
+}
+
+bool HelpPanel::fitIn(const Scale& scale, QRect area)
+{
     const int margin = scale.px(180);
     setMargin(margin);
-    // At its size where it fits over the floor; where it does not (a small
-    // window, a language with longer words than English) its lines wrap,
-    // and then its words grow smaller, down to a size still read.
+    // At its size where it fits; where it does not, its lines wrap, and
+    // then its words grow smaller, down to a size still read.
     int rowHeight = 0;
+    bool stacked = false;
     for (double points = kPoints; points >= kSmallestPoints; points -= 0.5) {
         setFont(scale.font(points));
-        // The buttons stand in a row under the text, in room kept for them.
+        // The buttons stand under the text, in room kept for them: in a
+        // row, or one over the other where the row is wider than the room.
         rowHeight = 0;
+        int rowWidth = 2 * margin;
         for (QPushButton* b : buttons_) {
             b->setFont(font());
             b->adjustSize();
             rowHeight = std::max(rowHeight, b->height());
+            rowWidth += b->width() + margin / 2;
         }
-        setContentsMargins(0, 0, 0, rowHeight + margin / 2);
+        stacked = rowWidth > area.width();
+        const int buttonsHeight = stacked ? 2 * rowHeight + margin / 2 : rowHeight;
+        setContentsMargins(0, 0, 0, buttonsHeight + margin / 2);
         setWordWrap(false);
         adjustSize();
         if (width() > area.width()) {
@@ -104,13 +125,15 @@ void HelpPanel::place(const Scale& scale, QRect area)
         if (height() <= area.height())
             break;
     }
-    int x = margin;
+    int x = margin, y = height() - margin - (stacked ? 2 * rowHeight + margin / 2 : rowHeight);
     for (QPushButton* b : buttons_) {
-        b->move(x, height() - margin - rowHeight);
-        x += b->width() + margin / 2;
+        b->move(x, y);
+        if (stacked)
+            y += rowHeight + margin / 2;
+        else
+            x += b->width() + margin / 2;
     }
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    raise();
+    return height() <= area.height();
 }
 
 }  // namespace bramble

@@ -24,7 +24,8 @@ public:
     void retranslate();
 
     void toggle();
-    // Lays it out at `scale` in the middle of `area`, if it shows.
+    // Lays it out at `scale` in the middle of `area`, if it shows; where it
+    // does not fit there, in the middle of its window, never past its top.
     void place(const Scale& scale, QRect area);
 
     QPushButton* settingsButton() const { return buttons_[0]; }
@@ -38,6 +39,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Lays it out to fit `area`, its words as large as fit; false where
+    // even the smallest do not.
+    bool fitIn(const Scale& scale, QRect area);
+
     ActionBindings bindings_;
     QPushButton* buttons_[2] = {};
 };

@@ -250,6 +250,41 @@ private slots:
         QVERIFY(!w.window.isFullScreen());
     }
 
+    // F1's help lies whole inside the window, its heading, every line and
+    // its buttons, at any size the game opens at and in every language:
+    // where it did not fit over the floor (800 x 600 less a desktop's panel
+    // and frame) it ran over the window's top.
+    void theHelpStaysInside_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "fr"})
+            for (const QSize size : {QSize(800, 600), QSize(790, 560), QSize(800, 480), QSize(1000, 700)})
+                QTest::addRow("%s, %dx%d", language, size.width(), size.height()) << language << size;
+    }
+    void theHelpStaysInside()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        ShownGame game(size, [](GameState& state) { state.CurrentRoom = 1; });
+        QTest::keyClick(&game.window, Qt::Key_F1);
+        HelpPanel* help = game.window.help();
+        QVERIFY(help->isVisible());
+        QVERIFY2(game.window.rect().contains(help->geometry()),
+                 qPrintable(QStringLiteral("the help at %1,%2 %3x%4")
+                                .arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())));
+        // Its words fit in it: the text asks no more room than it has.
+        QVERIFY(help->heightForWidth(help->width()) <= help->height() || !help->wordWrap());
+        for (const QPushButton* b : {help->settingsButton(), help->logButton()}) {
+            QVERIFY2(help->rect().contains(b->geometry()), qPrintable(b->text()));
+            // Over none of the words: under the text, in the room kept for them.
+            QVERIFY(b->y() >= help->contentsRect().bottom() - help->margin());
+        }
+        QVERIFY(!help->settingsButton()->geometry().intersects(help->logButton()->geometry()));
+    }
+
     // F3 opens the hint book on the story so far and the goal, no hint yet;
     // each F3 more gives the next hint, and once the answer is out, puts the
     // book away. The hints given stay while the goal stays, and a new goal
