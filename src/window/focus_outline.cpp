@@ -74,10 +74,21 @@ private:
     {
         // A window with the focus on itself rings nothing (the game
         // window's keys, the title's words): only a control in one.
-        if (w && (w->isWindow() || w->focusPolicy() == Qt::NoFocus || w == outline_))
+        if (w && (w->isWindow() || w->focusPolicy() == Qt::NoFocus || w == outline_ || inPanel(w)))
             w = nullptr;
         focused_ = w;
         place();
+    }
+
+    // The log's and the hint book's pages take their keys from the game
+    // window, which rings its own focus: a ring there would say the keys
+    // go where they do not.
+    static bool inPanel(const QWidget* w)
+    {
+        for (; w; w = w->parentWidget())
+            if (w->inherits("bramble::FloatingPanel"))
+                return true;
+        return false;
     }
 
     void place()
