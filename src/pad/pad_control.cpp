@@ -394,6 +394,12 @@ void PadControl::step(QPoint direction, TargetLayer layer)
     if (layer == TargetLayer::Things && stepInList(direction))
         return;
     QWidget* window = windowInCharge();
+    // Up and down the inventory as the keys go, the column scrolling along.
+    if (auto* main = qobject_cast<MainWindow*>(window); main && layer == TargetLayer::Things && resting_.widget)
+        if (const std::optional<ClickTarget> item = main->inventoryStep(resting_, direction)) {
+            settle(*item);
+            return;
+        }
     const QList<ClickTarget> targets = ClickTargets(window);
     int i = IndexOf(targets, resting_);
     if (i < 0) {

@@ -257,7 +257,10 @@ void MainWindow::act(PlayerAction action, bool down)
     case A::FocusLeft:
     case A::FocusRight: {
         const QPoint way = kWays[static_cast<int>(action) - static_cast<int>(A::FocusUp)];
-        if (!stepInInventory(way))
+        const std::optional<ClickTarget> at = focus_->target();
+        if (const std::optional<ClickTarget> item = at ? inventoryStep(*at, way) : std::nullopt)
+            focus_->focusOn(*item);
+        else
             focus_->step(way, TargetLayer::Things);
         return;
     }
@@ -387,23 +390,20 @@ int MainWindow::inventoryRow(const ClickTarget& target) const
     return -1;
 }
 
-bool MainWindow::stepInInventory(QPoint way)
+std::optional<ClickTarget> MainWindow::inventoryStep(const ClickTarget& from, QPoint way)
 {
     // Up and down the column, to the items scrolled out of view as well:
     // the column scrolls to show the next, which no step could reach.
-    const std::optional<ClickTarget> at = focus_->target();
-    const int n = at && way.x() == 0 ? inventoryRow(*at) : -1;
+    const int n = way.x() == 0 ? inventoryRow(from) : -1;
     const InventoryView& view = sideBar_->inventory();
     if (n < 0 || n + way.y() < 0 || n + way.y() >= view.count)
-        return false;
+        return std::nullopt;
     const int item = view.column[static_cast<std::size_t>(n + way.y())].item;
     ShowItem(session_, item);
     for (const ClickTarget& t : ClickTargets(this))
-        if (t.widget == sideBar_->itemSlot(item)) {
-            focus_->focusOn(t);
-            return true;
-        }
-    return false;
+        if (t.widget == sideBar_->itemSlot(item))
+            return t;
+    return std::nullopt;
 }
 
 QRect MainWindow::panelPlace(QSize size, bool right, const QWidget* other) const

@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "interaction/session.h"
+#include "window/click_targets.h"
 #include "window/player_actions.h"
 #include "window/preferences.h"
 #include "window/quit_flow.h"
@@ -14,7 +16,6 @@
 namespace bramble {
 
 class ActionKeys;
-struct ClickTarget;
 class ArrowBox;
 class ConversationLog;
 class FloorView;
@@ -70,6 +71,10 @@ public:
     ArrowBox* arrowBox() const { return arrows_; }
     TalkBox* talkBox() const { return talk_; }
     HelpPanel* help() const { return help_; }
+    // A step of the keyboard's focus or the pad up or down the inventory's
+    // column from `from`, the column scrolled to show the item it comes to;
+    // nothing where `from` is no item or the column ends that way.
+    std::optional<ClickTarget> inventoryStep(const ClickTarget& from, QPoint way);
     ConversationLog* log() const { return log_; }
     HintBookControl* hints() const { return hints_; }
     ReadingAloud* reading() const { return reading_; }
@@ -96,9 +101,7 @@ private:
     QRect panelPlace(QSize size, bool right, const QWidget* other) const;
     // The row of the inventory's column whose slot `target` is; -1 if none.
     int inventoryRow(const ClickTarget& target) const;
-    // A step of the focus up or down the inventory's column; false where
-    // the focus is on no item or the column ends that way.
-    bool stepInInventory(QPoint way);
+
     // Everything drawn at the window's scale takes its new one.
     void applyScale();
     void placeHelp();

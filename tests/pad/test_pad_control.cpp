@@ -442,6 +442,36 @@ private slots:
         QCOMPARE(dialog.loaded()->PlayerName, QStringLiteral("Player 60"));
     }
 
+    // The d-pad goes down the whole inventory as the arrows do, the column
+    // scrolling to show each item: out of view, no step reached them.
+    void theInventoryFollowsThePad()
+    {
+        ShownGame g(QSize(1000, 700), [](GameState& state) {
+            for (int k = 0, n = 0; k < kItemSlots && n < 9; ++k)
+                if (IsItem(k)) {
+                    state.Progress[static_cast<std::size_t>(k)] = kCarried;
+                    ++n;
+                }
+        });
+        Pad p;
+        p.takeUp();
+        SideBar* bar = g.window.sideBar();
+        const InventoryView column = bar->inventory();
+        QCOMPARE(column.count, 9);
+        auto item = [&column](int n) { return column.column[static_cast<std::size_t>(n)].item; };
+        auto onWhole = [&](int n) {
+            const QWidget* slot = bar->itemSlot(item(n));
+            return p.rests(bar->itemSlot(item(n))) && slot->isVisible() && bar->slotArea()->rect().contains(slot->geometry());
+        };
+        p.player.walkTo("the first item", [&] { return QApplication::activeWindow() == &g.window; },
+                        [&] { return ClickTargetOf(bar->itemSlot(item(0))); });
+        for (int n = 0; n + 1 < column.count; ++n)
+            p.player.tap(QStringLiteral("item %1").arg(n), [&, n] { return onWhole(n); }, PadButton::Down);
+        p.player.start();
+        QVERIFY2(p.played(), qPrintable(p.player.where()));
+        WAIT_VERIFY(onWhole(column.count - 1));
+    }
+
     // Start asks "Quit?" where the game can be left; east says No to it.
     // The settings and the log have no pad button of their own: in the game
     // Back's help has buttons for them, and in the settings the d-pad and
