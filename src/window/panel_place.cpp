@@ -98,9 +98,13 @@ QRect PanelFit(const PanelRoom& room, QSize size, QSize least, bool right)
                      s);
     };
     QRect best;
-    const QSize most = size.boundedTo(inside.size());
-    for (const int corner : right ? std::vector<int>{3, 1, 2, 0} : std::vector<int>{2, 0, 3, 1})
-        for (int h = most.height(); h >= least.height(); h -= std::max(1, least.height() / 16)) {
+    // Half the room's width at most: the other panel has the other half.
+    const QSize most = size.boundedTo(QSize((inside.width() - m) / 2, inside.height()));
+    // The near side's corners first; the far side's only where the near
+    // side has no room.
+    const std::vector<int> corners = right ? std::vector<int>{3, 1, 2, 0} : std::vector<int>{2, 0, 3, 1};
+    for (std::size_t c = 0; c < corners.size() && !(c == 2 && !best.isEmpty()); ++c)
+        for (int h = most.height(), corner = corners[c]; h >= least.height(); h -= std::max(1, least.height() / 16)) {
             if (!clear(at(corner, QSize(least.width(), h))))
                 continue;
             int fits = least.width(), over = most.width() + 1;

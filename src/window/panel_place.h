@@ -25,8 +25,9 @@ struct PanelRoom {
 QPoint PanelPlace(const PanelRoom& room, QSize size, bool right);
 
 // Where a panel of `size` opens and how large: where PanelPlace puts it
-// while that hides none of the floor and no other panel; else shrunk, to no less than `least`,
-// to the largest that fits in a corner of the window's free room hiding
+// while that hides none of the floor and no other panel; else shrunk, to
+// no less than `least` and no wider than half the window's free room (the
+// other panel's side), to the largest that fits in a corner of it hiding
 // none of the floor and no other panel; else where PanelPlace puts it.
 // A book grown with the text no longer lies over most of the floor.
 QRect PanelFit(const PanelRoom& room, QSize size, QSize least, bool right);

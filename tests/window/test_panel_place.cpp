@@ -143,7 +143,8 @@ private slots:
         const QRect log = window.log()->frameGeometry(), book = window.hints()->book()->frameGeometry();
         QVERIFY(window.log()->isVisible() && window.hints()->book()->isVisible());
         QVERIFY(!log.intersects(book));
-        const QRect floor(window.mapToGlobal(QPoint(238, 0)), QSize(960, 480));
+        // The floor moves over as the side bar widens with the text.
+        const QRect floor(window.mapToGlobal(QPoint(238 + window.sideBar()->width() - 108, 0)), QSize(960, 480));
         QCOMPARE(DiamondOverlap(log, floor), 0);
         QCOMPARE(DiamondOverlap(book, floor), 0);
         for (const QWidget* held : {static_cast<QWidget*>(window.sideBar()), static_cast<QWidget*>(window.talkBox()),
