@@ -57,6 +57,11 @@
         <translation>Pas vraiment au fond du siphon</translation>
     </message>
     <message>
+        <source>Part one</source>
+        <extracomment>The first chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
+        <translation>Partie un</translation>
+    </message>
+    <message>
         <source>P a r t   II</source>
         <extracomment>The second chapter card&apos;s number, spaced out; the Roman numeral stays the last word.</extracomment>
         <translation>P a r t i e   II</translation>
@@ -65,6 +70,11 @@
         <source>The Wonderful Land Of Aus&apos;</source>
         <extracomment>The second chapter&apos;s name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The apostrophe after Aus is the joke&apos;s own (the land is Aus&apos;, as in a certain wonderful land).</extracomment>
         <translation>Le merveilleux pays d&apos;Aus&apos;</translation>
+    </message>
+    <message>
+        <source>Part two</source>
+        <extracomment>The second chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
+        <translation>Partie deux</translation>
     </message>
     <message>
         <source>P a r t   III</source>
@@ -77,6 +87,11 @@
         <translation>Le premier accroc dans la trame</translation>
     </message>
     <message>
+        <source>Part three</source>
+        <extracomment>The third chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
+        <translation>Partie trois</translation>
+    </message>
+    <message>
         <source>P a r t   IV </source>
         <extracomment>The fourth chapter card&apos;s number, spaced out; the Roman numeral stays the last word. The blank after it nudges the caption left of centre on the card: keep it.</extracomment>
         <translation>P a r t i e   IV </translation>
@@ -85,6 +100,16 @@
         <source>There&apos;s No Toilet Like Your Own</source>
         <extracomment>The fourth and last chapter&apos;s name: the way home.</extracomment>
         <translation>Rien ne vaut ses propres toilettes</translation>
+    </message>
+    <message>
+        <source>Part four</source>
+        <extracomment>The fourth chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
+        <translation>Partie quatre</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A chapter card read aloud and named to a screen reader: %1 its number in words (&quot;Part two&quot;), %2 its name (&quot;The Wonderful Land Of Aus&apos;&quot;).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -3187,11 +3212,6 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
 <context>
     <name>bramble::LoadDialog</name>
     <message>
-        <source>Part %1: %2</source>
-        <extracomment>The Load Game dialog&apos;s preview, its first line: the chapter a save is in. %1 is the chapter&apos;s Roman numeral, %2 the chapter card&apos;s name. One line, a little over half the dialog wide.</extracomment>
-        <translation>Partie %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Saved %1, %2</source>
         <extracomment>The Load Game dialog&apos;s preview: when a save was made. %1 is the date, %2 the time of day. One line.</extracomment>
         <translation>Sauvegarde du %1 à %2</translation>
@@ -3230,6 +3250,11 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <source>This save cannot be read.</source>
         <extracomment>The Load Game dialog, in the middle of the preview of a damaged save; the reason why shows under it. One line.</extracomment>
         <translation>Cette sauvegarde est illisible.</translation>
+    </message>
+    <message>
+        <source>Part %1: %2</source>
+        <extracomment>The Load Game dialog&apos;s preview, its first line: the chapter a save is in; also the name a screen reader gives the chapter card&apos;s window. %1 is the chapter&apos;s Roman numeral, %2 the chapter card&apos;s name. One line, a little over half the dialog wide.</extracomment>
+        <translation>Partie %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3535,9 +3560,9 @@ The settings window&apos;s list of keys: the head of the column of each action&a
         <translation>Je te lirais bien ça à voix haute,  mais cette machine n&apos;a pas de voix.</translation>
     </message>
     <message>
-        <source>I&apos;ve lost my voice,  so I&apos;ll stop reading aloud.</source>
-        <extracomment>Pelwin, the narrator, in the talk box: the speech engine broke while reading. Two lines of the talk box at most.</extracomment>
-        <translation>J&apos;ai perdu ma voix,  alors j&apos;arrête de lire à voix haute.</translation>
+        <source>I&apos;ve lost my voice.   I&apos;ll try again with the next line.</source>
+        <extracomment>Pelwin, the narrator, in the talk box: the speech engine broke while reading; reading aloud stays on and tries again with the next line. Said once, until a line is read out again. Two lines of the talk box at most.</extracomment>
+        <translation>J&apos;ai perdu ma voix.   J&apos;essaierai de nouveau à la ligne suivante.</translation>
     </message>
 </context>
 <context>
@@ -3549,7 +3574,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
-        <extracomment>The caption of the splash&apos;s and the cards&apos; window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title.</extracomment>
+        <extracomment>The caption of the splash&apos;s window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title. A card&apos;s window is named for its card.</extracomment>
         <translation>Bramblecap de Pelwin Maskel - Épisode I&#xa0;: Copperknot</translation>
     </message>
 </context>

@@ -51,18 +51,6 @@ constexpr int kPreviewLeft = 3495, kPreviewWidth = 4800;
 constexpr int kPictureTop = 1080, kPictureHeight = 3600;  // 4:3, as the floor's picture
 constexpr int kRecapTop = kPictureTop + kPictureHeight + 120, kRecapHeight = 2400;
 
-// "Part II: The Wonderful Land Of Aus'", with the numeral of the chapter
-// card. A game saved before its first card is still in the first chapter.
-QString chapterTitle(int part)
-{
-    const int shown = part < 1 ? 1 : part;
-    const QString numeral = ChapterNumber(shown).simplified().section(QLatin1Char(' '), -1);
-    //: The Load Game dialog's preview, its first line: the chapter a save
-    //: is in. %1 is the chapter's Roman numeral, %2 the chapter card's
-    //: name. One line, a little over half the dialog wide.
-    return QCoreApplication::translate("bramble::LoadDialog", "Part %1: %2").arg(numeral, ChapterName(shown));
-}
-
 // "Saved 13 December 2026, 14:05": in the language played, ordered as the
 // player's country writes it where that language has a way for that
 // country (else as it is written where it is most spoken, and English as
@@ -449,7 +437,7 @@ void LoadDialog::showPreview()
         placeNote();
         return;
     }
-    chapter_->setText(chapterTitle(story->CurrentPart));
+    chapter_->setText(ChapterTitle(story->CurrentPart));
     room_->setText(RoomName(story->CurrentRoom));
     saved_->setText(savedWhen(QFileInfo(QDir(dir_).filePath(name)).lastModified()));
     recap_->setText(StorySoFar(*story).join(QLatin1Char('\n')));

@@ -192,7 +192,7 @@ void TitleMenu::showSettingsHint()
     hintShown_ = true;
     placeSettingsHint();
     update(hintPlace_);
-    ReadAloud(hintText_, Heard::Screen);
+    ReadHintAloud(this, hintText_);
 }
 
 void TitleMenu::retranslate()

@@ -338,15 +338,21 @@ void AboutBox::showEvent(QShowEvent* event)
         timer_.start();
     if (event->spontaneous())
         return;
-    // Read aloud once through, header, thanks and notice, each line a line:
-    // the panel goes round for the eye, not for the ear.
+    // Read aloud once through, each line a line: the panel goes round for
+    // the eye, not for the ear.
+    ReadAloud(credits().join(QLatin1Char('\n')), Heard::Screen);
+    TellSceneLine(this, 0);
+}
+
+QStringList AboutBox::credits() const
+{
     QStringList lines;
     for (const char* name : {"byline", "season"})
         lines << findChild<QLabel*>(QLatin1String(name))->text();
     for (const ThanksLine& line : kThanks)
         lines << tr(line.text);
     lines << findChild<QLabel*>(QStringLiteral("notice"))->text();
-    ReadAloud(lines.join(QLatin1Char('\n')), Heard::Screen);
+    return lines;
 }
 
 void AboutBox::hideEvent(QHideEvent* event)

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "window/announcements.h"
 #include "window/scale.h"
 
 class QLabel;
@@ -24,7 +25,10 @@ namespace bramble {
 // Every piece carries its name as its object name: the header with its
 // byline, season, creature and rule; the viewport and its thanksPanel of
 // lines thanks0 to thanks9; the notice at the foot.
-class AboutBox : public QWidget {
+//
+// A screen reader finds the credits whole as the box's text, told as it
+// opens; the box's press closes it.
+class AboutBox : public QWidget, public ToldScene {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
@@ -44,6 +48,10 @@ public:
     // The part of the viewport that shows the thanks: all of it, but for
     // a calm page, which ends under its last whole line.
     QRect pageShown() const;
+
+    // Header, thanks and notice, a line each.
+    QStringList toldLines() const override { return {credits().join(QLatin1Char('\n'))}; }
+    void goOn() override { close(); }
 
     // Layout, in twips.
     static constexpr int kWidth = 3990, kHeight = 2325;  // inside the frame
@@ -68,6 +76,7 @@ private:
     // Its words in the language chosen now, and the panel's picture of them.
     void retranslate();
     void drawPictures();
+    QStringList credits() const;
 
     Scale scale_;
     QWidget* panel_ = nullptr;

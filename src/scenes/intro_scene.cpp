@@ -158,6 +158,8 @@ void IntroScene::showCaption(const QString& text, QColor colour)
     if (changed || colour != captionColour_) {
         captionColour_ = colour;
         captionShown_ = true;
+        if (changed)
+            TellSceneLine(this, 0);
         // A fade changes the glyphs' pixels only: the black between and
         // around them, most of the caption's box, stays as it is.
         update(was | captionInk_);
@@ -249,6 +251,19 @@ void IntroScene::mousePressEvent(QMouseEvent* event)
     else if (running_)
         IntroPress(state_);
     event->accept();
+}
+
+QStringList IntroScene::toldLines() const
+{
+    return captionShown_ ? QStringList{caption_.text()} : QStringList();
+}
+
+void IntroScene::goOn()
+{
+    if (running_ && calm_)
+        calmStep();
+    else if (running_)
+        IntroPress(state_);
 }
 
 void IntroScene::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/intro_text.h"
+#include "window/announcements.h"
 #include "window/scale.h"
 
 namespace bramble {
@@ -22,7 +23,10 @@ namespace bramble {
 // With calm screens nothing fades: each caption stands in full yellow until
 // the player presses a key or the mouse, then the silhouette stands in the
 // light until the next, and the dream is over.
-class IntroScene : public QWidget {
+//
+// A screen reader finds the caption shown as the window's text, told as it
+// comes; the window's press does what Esc does.
+class IntroScene : public QWidget, public ToldScene {
     Q_OBJECT
 public:
     IntroScene(const QString& name, int gender, QWidget* parent = nullptr);
@@ -36,6 +40,9 @@ public:
     void tick();
 
     bool running() const { return running_; }
+
+    QStringList toldLines() const override;
+    void goOn() override;
     // Played calm: a still picture a step, each held until the player's word.
     bool calm() const { return calm_; }
     const IntroState& state() const { return state_; }

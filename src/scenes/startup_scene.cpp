@@ -108,10 +108,20 @@ QString StartupScene::hintText()
 
 void StartupScene::retranslate()
 {
-    //: The caption of the splash's and the cards' window: never seen, the
-    //: window has no frame, but a screen reader names the window by it.
-    //: The game's full title.
-    setWindowTitle(tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+    //: The caption of the splash's window: never seen, the window has no
+    //: frame, but a screen reader names the window by it. The game's full
+    //: title. A card's window is named for its card.
+    setWindowTitle(card_ ? ChapterTitle(part_) : tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+}
+
+QStringList StartupScene::toldLines() const
+{
+    QStringList lines;
+    if (card_)
+        lines << ChapterSaid(part_);
+    if (hintShown_)
+        lines << hintText();
+    return lines;
 }
 
 void StartupScene::changeEvent(QEvent* event)
@@ -144,6 +154,8 @@ bool StartupScene::play(int part)
 
     flyers_.clear();
     card_ = part != 0;
+    part_ = part;
+    retranslate();
     phase_ = Phase::Opening;
     end_ = End::None;
     painted_ = false;
@@ -164,8 +176,11 @@ bool StartupScene::play(int part)
 
     ShowOverScreen(this, area);
     activateWindow();  // so Esc reaches it
-    if (card_)
-        ReadAloud(flyers_[0].text.trimmed() + QStringLiteral(". ") + flyers_[1].text, Heard::Screen);
+    if (card_) {
+        // Its number in words: the card's spaced letters would be spelled.
+        ReadAloud(ChapterSaid(part), Heard::Screen);
+        TellSceneLine(this, 0);
+    }
     // A pointer resting where a picture will come to rest must vanish then
     // too, before the player ever moves it.
     pointer_ = mapFromGlobal(QCursor::pos());
@@ -378,7 +393,8 @@ void StartupScene::resizeEvent(QResizeEvent* event)
 void StartupScene::showHint()
 {
     hintShown_ = true;
-    ReadAloud(hintText(), Heard::Screen);
+    ReadHintAloud(this, hintText());
+    TellSceneLine(this, static_cast<int>(toldLines().size()) - 1);
     // Small and dim at the foot of the screen, below where anything comes
     // to rest: a word from the side, not part of the scene.
     hintFont_ = ChapterFont(12 * scale_.factor());

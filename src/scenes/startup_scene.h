@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/flight.h"
+#include "window/announcements.h"
 #include "window/card_view.h"
 #include "window/scale.h"
 
@@ -40,7 +41,11 @@ QFont ChapterFont(double points);
 // With calm screens nothing flies or trembles: the pictures and captions
 // stand in their places from the first picture on, until the player
 // dismisses the scene as ever.
-class StartupScene : public CardView {
+//
+// A screen reader finds the card's captions, read as words ("Part one. Not
+// Really Down The S-Bend"), and the way on once it shows, each told as it
+// comes; the window is named for the card, and its press goes on as Esc.
+class StartupScene : public CardView, public ToldScene {
     Q_OBJECT
 public:
     StartupScene(Clock& clock, Random& random, QWidget* parent = nullptr);
@@ -71,6 +76,10 @@ public:
     QString hint() const { return hintShown_ ? hintText() : QString(); }
     QRect hintRect() const { return hintShown_ ? hintRect_ : QRect(); }
     static QString hintText();
+
+    QStringList toldLines() const override;
+    QString wayOn() const override { return hintText(); }
+    void goOn() override { end(End::Dismissed); }
 
     // The flight runs at this many steps a second on any machine.
     static constexpr int kStepMs = 2;
@@ -146,6 +155,7 @@ private:
     qreal pictureDpr_ = 1;  // the splash pictures are drawn at this ratio
     Scale scale_;           // the scene's, on the screen it plays on
     bool card_ = false;
+    int part_ = 0;
     Phase phase_ = Phase::Opening;
     End end_ = End::None;
     QEventLoop* loop_ = nullptr;

@@ -13,6 +13,7 @@ struct ChapterCard {
     Chapter number;
     const char* card;  // the number as the card spells it out ("P a r t   II")
     const char* name;  // "The Wonderful Land Of Aus'"
+    const char* said;  // the number as it is read out ("Part two")
 };
 
 // The chapter of that number. An unknown number gets the captions the cards
@@ -23,5 +24,12 @@ const ChapterCard& ChapterNumbered(int number);
 // moment.
 QString ChapterNumber(int number);
 QString ChapterName(int number);
+// The card as a voice reads it and a screen reader names it: the number in
+// words, never its spaced letters ("Part two. The Wonderful Land Of Aus'").
+QString ChapterSaid(int number);
+// The card as a window names it and the load dialog heads a save with it
+// ("Part II: The Wonderful Land Of Aus'"), with the card's numeral. A game
+// saved before its first card is still in the first chapter.
+QString ChapterTitle(int number);
 
 }  // namespace bramble

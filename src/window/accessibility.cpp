@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "window/announcements.h"
 #include "window/arrow_box.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
@@ -544,7 +545,7 @@ private:
 };
 
 // One of the two talk lines: who says it and what. Each new line is told
-// as a notification that shows, which a reader speaks as it comes.
+// as one announcement (Announce), which a reader speaks as it comes.
 class LineFace : public InnerFace {
 public:
     LineFace(TalkBox* box, int slot) : InnerFace(box), slot_(slot) {}
@@ -586,14 +587,18 @@ class TalkFace : public QAccessibleWidget {
 public:
     explicit TalkFace(TalkBox* box) : QAccessibleWidget(box, QAccessible::Grouping), hook_(std::make_unique<QObject>())
     {
-        // Only told while a reader listens; the lines' faces are made then.
+        // Told from the face's making on (Qt makes it as the box first
+        // shows); a reader hears it only while one listens. A new line is one announcement, also when it says what the line
+        // said before; a line cleared only changes its name.
         QObject::connect(box, &TalkBox::lineShown, hook_.get(), [this](int slot) {
-            if (!listening())
-                return;
             QAccessibleInterface* line = lineFace(slot);
-            tell(line, QAccessible::NameChanged);
-            // A line emptied is hidden, and a reader must hear that too.
-            tell(line, line->text(QAccessible::Name).isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            if (line->text(QAccessible::Name).isEmpty()) {
+                // A line emptied is hidden, and a reader must hear that too.
+                tell(line, QAccessible::NameChanged);
+                tell(line, QAccessible::ObjectHide);
+            } else {
+                Announce(line);
+            }
         });
     }
     ~TalkFace() override
@@ -800,6 +805,8 @@ QAccessibleInterface* gameFace(const QString&, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (QAccessibleInterface* scene = ToldSceneFace(w))
+        return scene;
     if (qobject_cast<FloorView*>(w))
         return new PartsFace(w, QAccessible::Pane);
     if (dynamic_cast<PaintedParts*>(w))

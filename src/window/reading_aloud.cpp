@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "window/floor_view.h"
+#include "window/held_inside.h"
 #include "window/preferences.h"
 
 namespace bramble {
@@ -335,6 +336,18 @@ void HushAloud(Heard what)
 {
     if (ReadingAloud* reader = ReadingAloud::ofTheRun())
         reader->hush({what});
+}
+
+void ReadHintAloud(const QWidget* window, const QString& text)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!window || !window->isActiveWindow() || (modal && modal != window))
+        return;
+    // Where windows are held inside, a box over it is a part of it.
+    const QList<QWidget*> parts = window->window()->findChildren<QWidget*>();
+    if (std::any_of(parts.begin(), parts.end(), [window](const QWidget* w) { return w != window && HeldInside(w) && w->isVisible(); }))
+        return;
+    ReadAloud(text, Heard::Screen);
 }
 
 }  // namespace bramble

@@ -86,6 +86,10 @@ double RateOf(int percent);
 // Through the run's reader, when there is one and it reads.
 void ReadAloud(const QString& text, Heard what, Speaker who = Speaker::Narrator);
 void HushAloud(Heard what);
+// A hint of `window`'s (how to go on, where the settings are), read only
+// while the player is in that window: it is the active one, and no box,
+// dialog or other window of the game stands over it.
+void ReadHintAloud(const QWidget* window, const QString& text);
 
 // What a dialog or box says as it opens, a line each: a box's question and
 // its buttons; a dialog's title, its texts and its buttons, as they stand

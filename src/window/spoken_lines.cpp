@@ -2,11 +2,13 @@
 
 #include <QHash>
 #include <QTextToSpeech>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QVoice>
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/language.h"
@@ -23,9 +25,10 @@ QString SpokenLines::noVoiceMessage()
 
 QString SpokenLines::lostVoiceMessage()
 {
-    //: Pelwin, the narrator, in the talk box: the speech engine broke while reading. Two lines of the talk box
-    //: at most.
-    return tr("I've lost my voice,  so I'll stop reading aloud.");
+    //: Pelwin, the narrator, in the talk box: the speech engine broke while reading; reading aloud stays on and
+    //: tries again with the next line. Said once, until a line is read out again. Two lines of the talk box at
+    //: most.
+    return tr("I've lost my voice.   I'll try again with the next line.");
 }
 
 namespace {
@@ -60,6 +63,19 @@ std::optional<QLocale> VoiceLocale(const QList<QLocale>& available, const QStrin
     return std::nullopt;
 }
 
+QString SpeakerVoice(const QStringList& voices, const QString& own, const QStringList& variants)
+{
+    // Variants come after the voice they change: "English (Great Britain)+croak". An engine lists them for
+    // every language it has, and one that was never set to a language lists them all together.
+    for (const QString& variant : variants) {
+        const QString wanted = own + QLatin1Char('+') + variant;
+        for (const QString& voice : voices)
+            if (voice.compare(wanted, Qt::CaseInsensitive) == 0)
+                return voice;
+    }
+    return own;
+}
+
 // The engine itself, on the voice's thread: every call into Qt's text to
 // speech happens here.
 class SpeechEngine : public QObject {
@@ -85,24 +101,21 @@ public:
     {
         if (!tts_)
             return;
-        if (language != language_)
+        // Again while the engine reads another language: setting it can
+        // fail while its speech server is busy starting.
+        if (language != language_ || tts_->locale().language() != QLocale::codeToLanguage(language))
             speakIn(language);
         serial_ = serial;
         speaking_ = true;
         begun_ = false;
         tts_->setPitch(how.pitch);
         tts_->setRate(how.rate);
-        QVoice voice = ownVoice_;
-        for (const QString& variant : how.variants) {
-            // Variants come after the language: "English (Great Britain)+croak".
-            auto found = std::find_if(voices_.begin(), voices_.end(), [&](const QVoice& v) {
-                return v.name().endsWith(QLatin1Char('+') + variant, Qt::CaseInsensitive);
-            });
-            if (found != voices_.end()) {
-                voice = *found;
-                break;
-            }
-        }
+        QStringList names;
+        for (const QVoice& v : std::as_const(voices_))
+            names << v.name();
+        const QString name = SpeakerVoice(names, ownVoice_.name(), how.variants);
+        const qsizetype found = names.indexOf(name);
+        const QVoice voice = found >= 0 ? voices_[found] : ownVoice_;
         if (tts_->voice().name() != voice.name())
             tts_->setVoice(voice);
         tts_->say(text);
@@ -129,7 +142,10 @@ private:
         if (tts_->locale().language() != QLocale::codeToLanguage(code))
             if (const std::optional<QLocale> locale = VoiceLocale(tts_->availableLocales(), code, QLocale::system().territory()))
                 tts_->setLocale(*locale);
-        voices_ = tts_->availableVoices();
+        // An engine that has not the language reads in its own voice alone:
+        // the variants it lists are another language's.
+        const bool speaksIt = tts_->locale().language() == QLocale::codeToLanguage(code);
+        voices_ = speaksIt ? tts_->availableVoices() : QList<QVoice>();
         ownVoice_ = tts_->voice();
     }
 
@@ -165,15 +181,32 @@ SpeechVoice::SpeechVoice(const QString& engine, QObject* parent) : Voice(parent)
 
 SpeechVoice::~SpeechVoice()
 {
-    if (!thread_)
-        return;
-    thread_->quit();
+    retire();
     // An engine stuck inside a call to its speech server never returns: its
     // thread is left to end with the process rather than hold up the exit.
-    if (thread_->wait(kCloseMs))
-        delete thread_;
-    else
-        ++g_leftRunning;
+    QDeadlineTimer deadline(kCloseMs);
+    for (QThread* thread : retired_) {
+        if (thread->wait(deadline))
+            delete thread;
+        else
+            ++g_leftRunning;
+    }
+}
+
+void SpeechVoice::retire()
+{
+    if (!thread_)
+        return;
+    // The engine goes with its thread's end (deleteLater on finished).
+    thread_->quit();
+    retired_.push_back(std::exchange(thread_, nullptr));
+    engine_ = nullptr;
+    std::erase_if(retired_, [](QThread* thread) {
+        if (!thread->isFinished())
+            return false;
+        delete thread;
+        return true;
+    });
 }
 
 int SpeechVoice::leftRunning() { return g_leftRunning; }
@@ -182,15 +215,22 @@ bool SpeechVoice::present() const { return !QTextToSpeech::availableEngines().is
 
 void SpeechVoice::start()
 {
-    if (thread_)
+    if (thread_ && !failed_)
         return;
+    // After a failure a fresh engine on a thread of its own: the last may
+    // be stuck on its speech server, or wedged (a speech server without a
+    // sound device, cut off once, never says another word).
+    retire();
+    failed_ = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("speech"));
     engine_ = new SpeechEngine(engineName_);
     engine_->moveToThread(thread_);
     connect(thread_, &QThread::finished, engine_, &QObject::deleteLater);
-    connect(engine_, &SpeechEngine::opened, this, [this](bool ok) {
-        if (failed_)
+    // What a retired engine still reports comes too late to count.
+    SpeechEngine* engine = engine_;
+    connect(engine_, &SpeechEngine::opened, this, [this, engine](bool ok) {
+        if (failed_ || engine != engine_)
             return;
         watchdog_.stop();
         if (ok)
@@ -198,13 +238,16 @@ void SpeechVoice::start()
         else
             fail();
     });
-    connect(engine_, &SpeechEngine::done, this, [this](int serial) {
-        if (failed_ || serial != serial_)
+    connect(engine_, &SpeechEngine::done, this, [this, engine](int serial) {
+        if (failed_ || engine != engine_ || serial != serial_)
             return;
         watchdog_.stop();
         emit finished();
     });
-    connect(engine_, &SpeechEngine::broke, this, &SpeechVoice::fail);
+    connect(engine_, &SpeechEngine::broke, this, [this, engine] {
+        if (engine == engine_)
+            fail();
+    });
     thread_->start();
     QMetaObject::invokeMethod(engine_, &SpeechEngine::open, Qt::QueuedConnection);
     watchdog_.start(kStartMs);
@@ -255,6 +298,7 @@ SpokenLines::SpokenLines(std::unique_ptr<Voice> voice, QObject* parent) : QObjec
         if (!speaking_)
             return;
         speaking_ = false;
+        toldLost_ = false;  // it works: a new loss is news
         next();
     });
     connect(voice_.get(), &Voice::failed, this, &SpokenLines::voiceFailed);
@@ -268,7 +312,12 @@ bool SpokenLines::toggle()
         switchOff();
         return false;
     }
-    // Once started, the voice itself tells whether it works.
+    // Once started, the voice itself tells whether it works; one that
+    // worked and was lost is tried again.
+    if (restartDue_) {
+        on_ = true;
+        return on_;
+    }
     if (broken_ || (!started_ && !voice_->present())) {
         broken_ = true;
         emit unavailable(wasReady_ ? lostVoiceMessage() : noVoiceMessage());
@@ -292,6 +341,8 @@ void SpokenLines::say(const QString& text, Speaker who, Heard what)
     else if (what == Heard::Room)
         cutOff([](Heard w) { return w == Heard::Name || w == Heard::Room; });
     waiting_.push_back({text, DeliveryOf(who), what});
+    if (std::exchange(restartDue_, false))
+        voice_->start();
     if (what == Heard::Talk) {
         // Talk lines queue, so none is cut off mid-word: a listener loses
         // nothing while the talk goes at reading pace. A player who clicks
@@ -348,11 +399,21 @@ void SpokenLines::switchOff()
 void SpokenLines::voiceFailed()
 {
     ready_ = false;
+    if (wasReady_) {
+        // A voice that worked is lost (a speech server that hangs, or loses
+        // its sound): the line it was reading is gone, the next one starts
+        // it again, and the player hears of it once, not at every line.
+        speaking_ = false;
+        restartDue_ = true;
+        if (on_ && !std::exchange(toldLost_, true))
+            emit unavailable(lostVoiceMessage());
+        return;
+    }
     broken_ = true;
     if (!on_)
         return;  // told at the next switch on, when the player asks for it
     switchOff();
-    emit unavailable(wasReady_ ? lostVoiceMessage() : noVoiceMessage());
+    emit unavailable(noVoiceMessage());
 }
 
 }  // namespace bramble

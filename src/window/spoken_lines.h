@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/speakers.h"
 
@@ -36,7 +37,8 @@ public:
 signals:
     void ready();
     void finished();
-    // The engine would not start, broke, or went silent: it stays gone.
+    // The engine would not start, broke, or went silent. start() again
+    // tries a fresh one.
     void failed();
 };
 
@@ -47,6 +49,12 @@ signals:
 // (`home`), else where it is spoken most; else any voice of it. None: the
 // engine lacks the language and keeps what it has.
 std::optional<QLocale> VoiceLocale(const QList<QLocale>& available, const QString& code, QLocale::Territory home);
+
+// The voice a speaker with `variants` (best first) reads in, of the engine's
+// `voices` (their names): a variant of `own`, the voice of the language being
+// read ("English (Great Britain)+croak" for "English (Great Britain)"), never
+// another language's; `own` itself where it has none of them.
+QString SpeakerVoice(const QStringList& voices, const QString& own, const QStringList& variants);
 
 // The machine's engine through Qt's text to speech. The engine lives on a
 // thread of its own: starting it waits on a speech server, which on a
@@ -74,9 +82,13 @@ public:
 
 private:
     void fail();
+    // Lets the engine's thread go: it ends when it can, and the game leaves
+    // without waiting for one stuck on its speech server.
+    void retire();
 
     QString engineName_;
     QThread* thread_ = nullptr;
+    std::vector<QThread*> retired_;  // engines that failed, their threads ending
     SpeechEngine* engine_ = nullptr;  // lives on thread_
     QTimer watchdog_;  // an engine that never answers counts as failed
     int serial_ = 0;
@@ -146,8 +158,8 @@ public:
 
 signals:
     // Reading aloud cannot work here, in the narrator's words: said at
-    // every switch on that finds no voice, and when the voice fails while
-    // reading.
+    // every switch on that finds no voice, and once when a voice that
+    // worked fails while reading (it is tried again at the next line).
     void unavailable(const QString& message);
 
 private:
@@ -172,6 +184,11 @@ private:
     bool speaking_ = false;
     Heard speakingWhat_ = Heard::Talk;
     bool broken_ = false;
+    // The voice failed after it worked: the next line starts it again.
+    bool restartDue_ = false;
+    // The player has been told the voice was lost, since it last read a
+    // line out.
+    bool toldLost_ = false;
     double rate_ = 0;
 };
 

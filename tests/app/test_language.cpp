@@ -233,6 +233,45 @@ private slots:
         QCOMPARE(VoiceLocale(available, language, home).value_or(QLocale::c()), chosen);
     }
 
+    // A speaker's voice is a variant of the voice of the language being
+    // read, never another language's; else the language's own voice. An
+    // engine never set to a language lists every language's variants, the
+    // first of them Bishnupriya Manipuri's.
+    void speakerVoice_data()
+    {
+        QTest::addColumn<QStringList>("voices");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QStringList>("variants");
+        QTest::addColumn<QString>("chosen");
+        const QStringList all{"Bishnupriya Manipuri",      "Bishnupriya Manipuri+male2", "Bishnupriya Manipuri+croak",
+                              "English (Scotland)+male2",  "English (Great Britain)",    "English (Great Britain)+croak",
+                              "English (Great Britain)+male2", "French (France)",        "French (France)+male2"};
+        QTest::newRow("English, its own variant") << all << "English (Great Britain)" << QStringList{"male2"}
+                                                  << "English (Great Britain)+male2";
+        QTest::newRow("French, its own variant") << all << "French (France)" << QStringList{"male2"}
+                                                 << "French (France)+male2";
+        QTest::newRow("the best variant the language has") << all << "English (Great Britain)"
+                                                           << QStringList{"klatt3", "croak"}
+                                                           << "English (Great Britain)+croak";
+        QTest::newRow("French has no croak: French's own voice") << all << "French (France)" << QStringList{"croak"}
+                                                                 << "French (France)";
+        QTest::newRow("only other languages' variants listed")
+            << QStringList{"Bishnupriya Manipuri+male2", "English (Scotland)+male2"} << "English (Great Britain)"
+            << QStringList{"male2"} << "English (Great Britain)";
+        QTest::newRow("no variant asked") << all << "English (Great Britain)" << QStringList{} << "English (Great Britain)";
+        QTest::newRow("as the engine spells it") << QStringList{"English (Great Britain)+Male2"}
+                                                 << "English (Great Britain)" << QStringList{"male2"}
+                                                 << "English (Great Britain)+Male2";
+    }
+    void speakerVoice()
+    {
+        QFETCH(QStringList, voices);
+        QFETCH(QString, own);
+        QFETCH(QStringList, variants);
+        QFETCH(QString, chosen);
+        QCOMPARE(SpeakerVoice(voices, own, variants), chosen);
+    }
+
     // The kept language read only as the game writes it: a code of a
     // language the game has; anything else leaves the desktop's.
     void keptLanguage_data()

@@ -14,6 +14,12 @@
 #include "menus/title_menu.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
+#include "scenes/startup_scene.h"
+#include "core/intro_text.h"
+#include "core/language.h"
+#include "story/chapters.h"
+#include "support/comforted.h"
+#include "support/fake_clock.h"
 #include "window/hint_book.h"
 #include "window/hint_book_control.h"
 #include "window/conversation_log.h"
@@ -22,6 +28,7 @@
 #include "window/settings_window.h"
 #include "core/language.h"
 #include "window/accessibility.h"
+#include "window/announcements.h"
 #include "window/arrow_box.h"
 #include "interaction/movement.h"
 #include <QLineEdit>
@@ -138,6 +145,27 @@ private:
     QList<Match> steps_;
     QTimer timer_;
 };
+
+// Every announcement made while it lives, in its words, as a reader
+// hears them one by one.
+class Announced : public QObject {
+public:
+    QStringList words;
+    Announced()
+    {
+        connect(Announcements::instance(), &Announcements::made, this, [this](const QString& w) { words << w; });
+    }
+};
+
+// The face's one line of the notification role that says `words`.
+QAccessibleInterface* notificationSaying(QAccessibleInterface* face, const QString& words)
+{
+    for (int i = 0; face && i < face->childCount(); ++i)
+        if (QAccessibleInterface* c = face->child(i);
+            c && c->role() == QAccessible::Notification && c->text(QAccessible::Name) == words && !c->state().invisible)
+            return c;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -552,6 +580,133 @@ private slots:
         QSignalSpy load(&menu, &TitleMenu::loadGameRequested);
         face->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         WAIT_COMPARE(load.count(), 1);
+    }
+
+    // What the splash and the cards show in words reaches a reader as the
+    // text of their window, each line told once as it appears: the card's
+    // captions as words (never "P a r t   I", spelled out), then the way on
+    // once it shows, which is the window's description from the start. The
+    // card's window is named for the card, and its press goes on as Esc.
+    void theCardsAreHeard_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("calm");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("lines");
+        const QString hint = StartupScene::hintText();
+        QTest::newRow("the splash") << 0 << false << "Pelwin Maskel's Bramblecap - Episode I: Copperknot"
+                                    << QStringList{hint};
+        QTest::newRow("Part I") << 1 << false << "Part I: Not Really Down The S-Bend"
+                                << QStringList{"Part one. Not Really Down The S-Bend", hint};
+        // Calm, the way on shows after six seconds of the real clock: the
+        // press comes before.
+        QTest::newRow("Part IV, calm") << 4 << true << "Part IV: There's No Toilet Like Your Own"
+                                       << QStringList{"Part four. There's No Toilet Like Your Own"};
+    }
+    void theCardsAreHeard()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, calm);
+        QFETCH(QString, window);
+        QFETCH(QStringList, lines);
+        const Comforted comfort(calm ? Calm() : Comfort());
+        FakeClock clock;
+        Random random(1);
+        StartupScene scene(clock, random);
+        Announced ear;
+        QStringList heardAtPress;
+        QString failed;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, &scene, [&] {
+            if (!scene.isVisible() || !heardAtPress.isEmpty())
+                return;
+            clock.now += 200;  // the player sits still
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&scene);
+            if (ear.words.size() < lines.size() || !face->actionInterface())
+                return;
+            heardAtPress = ear.words;
+            if (face->text(QAccessible::Name) != window)
+                failed = QStringLiteral("named ") + face->text(QAccessible::Name);
+            else if (face->text(QAccessible::Description) != StartupScene::hintText())
+                failed = QStringLiteral("described as ") + face->text(QAccessible::Description);
+            for (const QString& line : lines)
+                if (!notificationSaying(face, line))
+                    failed = QStringLiteral("no line saying ") + line;
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+        reader.start(5);
+        QTimer::singleShot(WaitMs(), &scene, &StartupScene::abandon);
+        QVERIFY2(scene.play(part), "the press did not go on");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(heardAtPress, lines);
+    }
+
+    // The dream's captions, each told once as it comes, in the player's
+    // words; the window's press does what Esc does (calm, the next
+    // caption).
+    void theDreamIsHeard()
+    {
+        const Comforted calm(Calm());
+        IntroScene dream(QStringLiteral("Wren"), 1);
+        Announced ear;
+        dream.start();
+        QVERIFY(Exposed(&dream));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&dream);
+        QStringList captions;
+        for (int step = 0; step < kIntroCaptions; ++step) {
+            captions << IntroCaption(step, QStringLiteral("Wren"), 1);
+            QVERIFY2(notificationSaying(face, captions.last()), qPrintable(captions.last()));
+            QCOMPARE(ear.words, captions);
+            QVERIFY(face->actionInterface());
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            WAIT_VERIFY(!notificationSaying(face, captions.last()));
+        }
+        QCOMPARE(ear.words, captions);
+    }
+
+    // The credits, whole, told once as they open.
+    void theCreditsAreHeard()
+    {
+        AboutBox about;
+        Announced ear;
+        about.show();
+        QVERIFY(Exposed(&about));
+        const QStringList announced = ear.words;
+        QCOMPARE(announced.size(), 1);
+        const QStringList lines = announced[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("by Pelwin Maskel"));
+        QVERIFY(lines.contains(QStringLiteral("Big thanks go out to...")));
+        QVERIFY(notificationSaying(QAccessible::queryAccessibleInterface(&about), announced[0]));
+    }
+
+    // Each new talk line is one announcement, with its speaker, in order:
+    // the same words said again are a new line, and told; a cleared line,
+    // a repaint, a new size or scale and a language chosen tell nothing
+    // again.
+    void eachTalkLineIsToldOnce()
+    {
+        ShownGame game;
+        QVERIFY(game.show());
+        QAccessibleInterface* talk = QAccessible::queryAccessibleInterface(game.window.talkBox());
+        QVERIFY(talk);
+        Announced ear;
+        WindowStage& stage = game.window.stage();
+        NarratorLine(stage, QStringLiteral("Jump in!"));
+        stage.Say(0, QStringLiteral("Hello?"), Speaker::Player, QStringLiteral("Wren"), kPlayerColour);
+        stage.Say(1, QStringLiteral("Ribbit."), Speaker::Frog1, QStringLiteral("Frog #1"), ColourOf(Speaker::Frog1));
+        NarratorLine(stage, QStringLiteral("Jump in!"));
+        const QStringList lines{"Pelwin: Jump in!", "Wren: Hello?", "Frog #1: Ribbit.", "Pelwin: Jump in!"};
+        QCOMPARE(ear.words, lines);
+        game.window.talkBox()->repaint();
+        game.window.resize(1200, 800);
+        QVERIFY(WaitFor([&] { return game.window.talkBox()->width() > 900; }));
+        game.window.act(PlayerAction::ScaleToFit);
+        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QVERIFY(UseLanguage(QStringLiteral("en")));
+        QCoreApplication::processEvents();
+        QCOMPARE(ear.words, lines);
+        // What the reader finds in the box is what it was told last.
+        QCOMPARE(talk->child(1)->text(QAccessible::Name), QStringLiteral("Pelwin: Jump in!"));
     }
 
     // A speaker's name and their line come to a reader and to the log as

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/intro_text.h"
+#include "core/language.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
@@ -429,10 +430,25 @@ private slots:
         QCOMPARE(ear.voice->texts().last(), TargetName(prop));
     }
 
-    // A card's captions are read as it shows; skipped, the card's reading
-    // is over.
+    // A card's captions are read as it shows, its number in words where
+    // the card spaces its letters out; skipped, the card's reading is over.
+    void cardReadsItsCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("English, Part I") << "en" << 1 << "Part one. Not Really Down The S-Bend";
+        QTest::newRow("English, Part IV") << "en" << 4 << "Part four. There's No Toilet Like Your Own";
+        QTest::newRow("French, Partie I") << "fr" << 1 << "Partie un. Pas vraiment au fond du siphon";
+        QTest::newRow("French, Partie III") << "fr" << 3 << "Partie trois. Le premier accroc dans la trame";
+    }
     void cardReadsItsCaptions()
     {
+        QFETCH(QString, language);
+        QFETCH(int, part);
+        QFETCH(QString, said);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         Listener ear;
         FakeClock clock;
         Random random(1);
@@ -444,8 +460,8 @@ private slots:
         });
         skip.start(5);
         QTimer::singleShot(WaitMs(), &scene, &StartupScene::abandon);
-        QVERIFY(scene.play(1));
-        QCOMPARE(ear.voice->texts(), QStringList{ChapterNumber(1).trimmed() + QStringLiteral(". ") + ChapterName(1)});
+        QVERIFY(scene.play(part));
+        QCOMPARE(ear.voice->texts(), QStringList{said});
         QCOMPARE(ear.voice->stops, 1);
     }
 

@@ -373,42 +373,79 @@ private slots:
     {
         QTest::addColumn<bool>("engine");
         QTest::addColumn<int>("starting");
-        QTest::addColumn<bool>("diesWhileReading");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no engine on the machine") << false << int(RecordingVoice::Start::Ready) << false
-                                                  << SpokenLines::noVoiceMessage();
-        QTest::newRow("the engine will not start") << true << int(RecordingVoice::Start::Fails) << false
-                                                   << SpokenLines::noVoiceMessage();
-        QTest::newRow("the engine goes silent") << true << int(RecordingVoice::Start::Ready) << true
-                                                << SpokenLines::lostVoiceMessage();
+        QTest::newRow("no engine on the machine") << false << int(RecordingVoice::Start::Ready);
+        QTest::newRow("the engine will not start") << true << int(RecordingVoice::Start::Fails);
     }
     void speechWithoutAVoiceSaysSoWhenAsked()
     {
         QFETCH(bool, engine);
         QFETCH(int, starting);
-        QFETCH(bool, diesWhileReading);
-        QFETCH(QString, message);
         Reader reader;
         reader.voice->machineHasEngine = engine;
         reader.voice->starting = static_cast<RecordingVoice::Start>(starting);
-        const bool on = reader.spoken.toggle();
-        if (diesWhileReading) {
-            QVERIFY(on);
-            reader.say(player(QStringLiteral("Cut off.")));
-            reader.voice->die();
-        } else {
-            QVERIFY(!on);
-        }
-        QCOMPARE(reader.messages, QStringList{message});
+        QVERIFY(!reader.spoken.toggle());
+        QCOMPARE(reader.messages, QStringList{SpokenLines::noVoiceMessage()});
         QVERIFY(!reader.spoken.isOn());
         // Asking again is told again, and reads nothing; lines said
         // meanwhile tell nothing.
         QVERIFY(!reader.spoken.toggle());
         QVERIFY(!reader.spoken.isOn());
         reader.say(player(QStringLiteral("Unheard.")));
-        QCOMPARE(reader.messages, (QStringList{message, message}));
+        QCOMPARE(reader.messages, (QStringList{SpokenLines::noVoiceMessage(), SpokenLines::noVoiceMessage()}));
         QVERIFY(!reader.voice->texts().contains(QStringLiteral("Unheard.")));
         QVERIFY(reader.voice->starts <= 1);
+    }
+
+    // A voice that worked and is lost (a speech server without a sound
+    // device goes silent for good once a line is cut off) is started again
+    // at the next line; the player is told once, and again only after a
+    // line was read out meanwhile. Reading stays on throughout.
+    void aLostVoiceIsTriedAgainAtTheNextLine_data()
+    {
+        // "say X", "die", "read" (the line being read is read out), "fresh
+        // fail" or "fresh work" (how the next start of the voice goes)
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("lost while reading")
+            << QStringList{"say One.", "die", "say Two."} << QStringList{"One.", "Two."} << 1 << 2;
+        QTest::newRow("lost again before a line was read")
+            << QStringList{"say One.", "die", "say Two.", "die", "say Three."}
+            << QStringList{"One.", "Two.", "Three."} << 1 << 3;
+        QTest::newRow("the fresh voice will not start either")
+            << QStringList{"say One.", "die", "fresh fail", "say Two.", "fresh work", "say Three.", "read"}
+            << QStringList{"One.", "Two.", "Three."} << 1 << 3;
+        QTest::newRow("lost again after a line was read out")
+            << QStringList{"say One.", "die", "say Two.", "read", "say Three.", "die", "say Four."}
+            << QStringList{"One.", "Two.", "Three.", "Four."} << 2 << 3;
+        QTest::newRow("lines waiting when it was lost are read by the fresh voice")
+            << QStringList{"say One.", "say Two.", "die", "say Three.", "read"} << QStringList{"One.", "Two.", "Three."}
+            << 1 << 2;
+    }
+    void aLostVoiceIsTriedAgainAtTheNextLine()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, spoken);
+        QFETCH(int, told);
+        QFETCH(int, starts);
+        Reader reader;
+        QVERIFY(reader.spoken.toggle());
+        for (const QString& step : steps) {
+            if (step == QLatin1String("die"))
+                reader.voice->die();
+            else if (step == QLatin1String("read"))
+                reader.voice->readOut();
+            else if (step.startsWith(QLatin1String("fresh")))
+                reader.voice->starting = step.endsWith(QLatin1String("fail")) ? RecordingVoice::Start::Fails
+                                                                               : RecordingVoice::Start::Ready;
+            else
+                reader.say(player(step.mid(4)));
+        }
+        QCOMPARE(reader.voice->texts(), spoken);
+        QCOMPARE(reader.messages, QStringList(told, SpokenLines::lostVoiceMessage()));
+        QCOMPARE(reader.voice->starts, starts);
+        QVERIFY(reader.spoken.isOn());
     }
 
     void speechFailingWhileOffIsToldAtTheNextSwitchOn()
