@@ -28,6 +28,7 @@
 #include "interaction/session.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
+#include "window/held_inside.h"
 #include "window/hint_book.h"
 #include "window/target_focus.h"
 #include "window/hint_book_control.h"
@@ -205,6 +206,44 @@ private slots:
         over(0);
         over(0);
         QCOMPARE(ear.heard().mid(3), QStringList{QStringLiteral("New Game")});
+    }
+
+    // The title's hint is read only while the player is in the title: not
+    // over New Game, a window of its own or one drawn inside the title.
+    void aHintIsReadOnlyInItsWindow_data()
+    {
+        QTest::addColumn<bool>("newGame");
+        QTest::addColumn<bool>("heldInside");
+        QTest::newRow("the title alone") << false << false;
+        QTest::newRow("New Game over it") << true << false;
+        QTest::newRow("New Game drawn inside it") << true << true;
+    }
+    void aHintIsReadOnlyInItsWindow()
+    {
+        QFETCH(bool, newGame);
+        QFETCH(bool, heldInside);
+        HoldWindowsInsideForTests(heldInside);
+        const auto apart = qScopeGuard([] { HoldWindowsInsideForTests(false); });
+        Listener ear;
+        GameState state;
+        FixedClock clock;
+        Random random;
+        TitleMenu menu(state, clock, random);
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(Active(&menu));
+        if (newGame) {
+            QTest::keyClick(&menu, Qt::Key_N);
+            auto* dialog = menu.findChild<NewGameDialog*>();
+            QVERIFY(dialog);
+            QVERIFY(heldInside ? WaitFor([&] { return dialog->isVisible(); }) : Active(dialog));
+        }
+        ear.heard();
+        // The six quiet seconds are over, as the menu's timer tells it.
+        QMetaObject::invokeMethod(menu.quietTimer(), "timeout");
+        QVERIFY(menu.settingsHintShown());
+        const bool read = ear.heard().contains(menu.settingsHint());
+        QCOMPARE(read, !newGame);
     }
 
     // Every box reads its question and buttons as it opens, and then each
