@@ -14,8 +14,10 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "window/announcements.h"
 #include "window/arrow_box.h"
@@ -582,24 +584,50 @@ private:
     int slot_;
 };
 
+// Calls back when the widget it watches shows.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(QWidget* watched, std::function<void()> shown) : shown_(std::move(shown))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 // The talk box: its two lines and "...".
 class TalkFace : public QAccessibleWidget {
 public:
-    explicit TalkFace(TalkBox* box) : QAccessibleWidget(box, QAccessible::Grouping), hook_(std::make_unique<QObject>())
+    explicit TalkFace(TalkBox* box)
+        : QAccessibleWidget(box, QAccessible::Grouping), hook_(std::make_unique<ShowWatch>(box, [this] { tellUntold(); }))
     {
         // Told from the face's making on (Qt makes it as the box first
-        // shows); a reader hears it only while one listens. A new line is one announcement, also when it says what the line
-        // said before; a line cleared only changes its name.
+        // shows); a reader hears it only while one listens. A new line is
+        // one announcement, also when it says what the line said before; a
+        // line cleared is told hidden. A line said while the box is
+        // hidden (the welcome, said as the game opens behind the cards) is
+        // told as the box shows.
+        untold_ = {true, true};
         QObject::connect(box, &TalkBox::lineShown, hook_.get(), [this](int slot) {
+            untold_[static_cast<std::size_t>(slot & 1)] = true;
             QAccessibleInterface* line = lineFace(slot);
             if (line->text(QAccessible::Name).isEmpty()) {
                 // A line emptied is hidden, and a reader must hear that too.
                 tell(line, QAccessible::NameChanged);
                 tell(line, QAccessible::ObjectHide);
-            } else {
-                Announce(line);
             }
+            tellUntold();
         });
+        QTimer::singleShot(0, hook_.get(), [this] { tellUntold(); });
     }
     ~TalkFace() override
     {
@@ -631,6 +659,16 @@ public:
 
 private:
     TalkBox* box() const { return static_cast<TalkBox*>(widget()); }
+    void tellUntold()
+    {
+        if (!box()->isVisible())
+            return;
+        for (int slot = 0; slot < 2; ++slot) {
+            QAccessibleInterface* line = lineFace(slot);
+            if (std::exchange(untold_[static_cast<std::size_t>(slot)], false) && !line->text(QAccessible::Name).isEmpty())
+                Announce(line);
+        }
+    }
     QAccessibleInterface* lineFace(int slot) const
     {
         QAccessible::Id& id = lines_[static_cast<std::size_t>(slot & 1)];
@@ -640,7 +678,8 @@ private:
     }
 
     mutable std::array<QAccessible::Id, 2> lines_{};
-    std::unique_ptr<QObject> hook_;  // the connection goes with the face
+    std::array<bool, 2> untold_{};  // said and not yet told: the box was hidden
+    std::unique_ptr<ShowWatch> hook_;  // the connections go with the face
 };
 
 // A part of the main window named for what it holds, in the player's

@@ -680,22 +680,26 @@ private slots:
     }
 
     // Each new talk line is one announcement, with its speaker, in order:
-    // the same words said again are a new line, and told; a cleared line,
-    // a repaint, a new size or scale and a language chosen tell nothing
-    // again.
+    // the welcome, said as the game opens, once the window shows, and so
+    // any line said while it is hidden; the same words said again are a new
+    // line, and told; a cleared line, a repaint, a new size or scale and a
+    // language chosen tell nothing again.
     void eachTalkLineIsToldOnce()
     {
+        Announced ear;
         ShownGame game;
         QVERIFY(game.show());
         QAccessibleInterface* talk = QAccessible::queryAccessibleInterface(game.window.talkBox());
         QVERIFY(talk);
-        Announced ear;
+        const QString welcome = talk->child(1)->text(QAccessible::Name);
+        QVERIFY2(welcome.startsWith(QStringLiteral("Pelwin: Welcome")), qPrintable(welcome));
+        QVERIFY(WaitFor([&] { return !ear.words.isEmpty(); }));
         WindowStage& stage = game.window.stage();
         NarratorLine(stage, QStringLiteral("Jump in!"));
         stage.Say(0, QStringLiteral("Hello?"), Speaker::Player, QStringLiteral("Wren"), kPlayerColour);
         stage.Say(1, QStringLiteral("Ribbit."), Speaker::Frog1, QStringLiteral("Frog #1"), ColourOf(Speaker::Frog1));
         NarratorLine(stage, QStringLiteral("Jump in!"));
-        const QStringList lines{"Pelwin: Jump in!", "Wren: Hello?", "Frog #1: Ribbit.", "Pelwin: Jump in!"};
+        const QStringList lines{welcome, "Pelwin: Jump in!", "Wren: Hello?", "Frog #1: Ribbit.", "Pelwin: Jump in!"};
         QCOMPARE(ear.words, lines);
         game.window.talkBox()->repaint();
         game.window.resize(1200, 800);
@@ -707,6 +711,14 @@ private slots:
         QCOMPARE(ear.words, lines);
         // What the reader finds in the box is what it was told last.
         QCOMPARE(talk->child(1)->text(QAccessible::Name), QStringLiteral("Pelwin: Jump in!"));
+        // Said behind a card, the window hidden: told as it shows, once.
+        game.window.hide();
+        NarratorLine(stage, QStringLiteral("Behind the card."));
+        QCOMPARE(ear.words, lines);
+        game.window.show();
+        QVERIFY(Exposed(&game.window));
+        QCoreApplication::processEvents();
+        QCOMPARE(ear.words, lines + QStringList{"Pelwin: Behind the card."});
     }
 
     // A speaker's name and their line come to a reader and to the log as

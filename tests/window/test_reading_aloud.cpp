@@ -61,6 +61,20 @@ void Play(SpokenLines& lines, RecordingVoice& voice, const QStringList& steps)
     }
 }
 
+// The title menu shown, the window the player is in.
+struct ActiveTitle {
+    GameState state;
+    FixedClock clock;
+    Random random;
+    TitleMenu menu{state, clock, random};
+    bool shown()
+    {
+        menu.show();
+        menu.activateWindow();
+        return Active(&menu);
+    }
+};
+
 }  // namespace
 
 class TestReadingAloud : public QObject {
@@ -185,13 +199,9 @@ private slots:
     void titleMenuReadsItsWords()
     {
         Listener ear;
-        GameState state;
-        FixedClock clock;
-        Random random;
-        TitleMenu menu(state, clock, random);
-        menu.show();
-        menu.activateWindow();
-        QVERIFY(Active(&menu));
+        ActiveTitle title;
+        TitleMenu& menu = title.menu;
+        QVERIFY(title.shown());
         QCOMPARE(ear.heard(), QStringList{QStringLiteral("New Game, Load Game, Quit")});
         QTest::keyClick(&menu, Qt::Key_Down);
         QTest::keyClick(&menu, Qt::Key_Down);
@@ -225,13 +235,9 @@ private slots:
         HoldWindowsInsideForTests(heldInside);
         const auto apart = qScopeGuard([] { HoldWindowsInsideForTests(false); });
         Listener ear;
-        GameState state;
-        FixedClock clock;
-        Random random;
-        TitleMenu menu(state, clock, random);
-        menu.show();
-        menu.activateWindow();
-        QVERIFY(Active(&menu));
+        ActiveTitle title;
+        TitleMenu& menu = title.menu;
+        QVERIFY(title.shown());
         if (newGame) {
             QTest::keyClick(&menu, Qt::Key_N);
             auto* dialog = menu.findChild<NewGameDialog*>();
