@@ -43,6 +43,8 @@ constexpr int kLineMarginMs = 6000;
 constexpr double kMsPerChar = 2 * 1000.0 / 15;
 // How long the game's exit waits for the engine to close.
 constexpr int kCloseMs = 2000;
+// Engines that failed and whose threads have not ended yet, at most.
+constexpr std::size_t kMostStuck = 3;
 std::atomic<int> g_leftRunning{0};
 
 }  // namespace
@@ -221,6 +223,14 @@ void SpeechVoice::start()
     // be stuck on its speech server, or wedged (a speech server without a
     // sound device, cut off once, never says another word).
     retire();
+    // A speech server that hangs keeps each engine that called it: past a
+    // few of those still stuck, no more threads are spent on it until one
+    // comes back.
+    if (retired_.size() >= kMostStuck) {
+        failed_ = true;
+        QMetaObject::invokeMethod(this, &Voice::failed, Qt::QueuedConnection);
+        return;
+    }
     failed_ = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("speech"));
