@@ -3,8 +3,9 @@ the title's words, New Game filled in and answered, and in the main window
 the first puzzle played by presses alone while the talk lines are heard as
 they come. Beside it a reader that keeps the main window's tree, as Orca
 does, from what it is told alone: after the room change its tree must be
-the haystack meadow as it is, and the action chosen is heard checked. The splash, the dream and the card, which have nothing to read,
-are passed with the mouse (xdotool), as frames.sh passes them.
+the haystack meadow as it is, and the action chosen is heard checked. The
+splash, the dream and the card tell their words as lines that show, and
+are passed by their presses, as Esc passes them.
 
    access_tree.py LISTENING   (run by access.sh, on its X server and buses;
                                LISTENING is made once it listens)
@@ -262,11 +263,24 @@ need("the game is on the accessibility bus", until(30, game))
 # kept of it: the kept tree below is the reader's, and only its.
 game().set_cache_mask(Atspi.Cache.NONE)
 
-# The splash goes at a double-click, once its opening pause is over.
+def going_on(name):
+    """Presses the window `name` while it shows: it goes on as Esc does."""
+    shown = window(name)
+    if shown is not None and "Press" in actions(shown):
+        press(shown)
+    return shown
+
+
+def told(words):
+    return ("object:state-changed:showing", "notification", words) in heard
+
+
+# The splash tells its way on, and goes at its press.
 splash = "Pelwin Maskel's Bramblecap - Episode I: Copperknot"
+way_on = "Seen enough? Double-click, or press Esc."
 need("the splash is a window named for the game", until(30, lambda: window(splash)))
-menu = until(30, lambda: window("Title menu") or
-             xdotool("mousemove", "5", "5", "click", "--repeat", "2", "--delay", "60", "1"))
+check("the splash's way on is its description", window(splash).description == way_on)
+menu = until(30, lambda: window("Title menu") or going_on(splash) and None)
 need("the title menu shows", menu is not None)
 words = [find(menu, "push button", w) for w in ("New Game", "Load Game", "Quit")]
 need("the title's words are three buttons", all(words))
@@ -303,16 +317,14 @@ press(go)
 need("New Game is answered by presses and the name typed in", until(20, lambda: window("Dream")))
 check("no window was told active while it was already (%s)" % ", ".join(told_twice), not told_twice)
 
-# The dream and the card have nothing to read: clicks pass them.
-def past_the_dream():
-    if window(splash):
-        return True
-    xdotool("mousemove", "5", "5", "click", "1", "mousemove", "60", "5", "click", "1")
-    return False
-
-
-need("the dream gives way to the card", until(60, past_the_dream))
-main = until(30, lambda: window("Pelwin's Bramblecap") or xdotool("mousemove", "5", "5", "click", "--repeat", "2", "--delay", "60", "1"))
+# The dream's captions and the card's are told as they come; the presses
+# of their windows go on.
+check("the dream's first caption is told", until(20, lambda: told("a short while ago...")))
+card = "Part I: Not Really Down The S-Bend"
+need("the dream gives way to the card, named for it", until(60, lambda: window(card) or going_on("Dream") and None))
+check("the card's captions are told as words", until(10, lambda: told("Part one. Not Really Down The S-Bend")))
+check("the card's way on is its description", window(card) is not None and window(card).description == way_on)
+main = until(30, lambda: window("Pelwin's Bramblecap") or going_on(card) and None)
 need("the main window shows", main is not None)
 
 floor = until(10, lambda: find(main, "panel", "The bathroom"))
