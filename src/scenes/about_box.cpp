@@ -341,7 +341,7 @@ void AboutBox::showEvent(QShowEvent* event)
     // Read aloud once through, each line a line: the panel goes round for
     // the eye, not for the ear.
     ReadAloud(credits().join(QLatin1Char('\n')), Heard::Screen);
-    TellSceneLine(this, 0);
+    TellSceneLines(this);
 }
 
 QStringList AboutBox::credits() const

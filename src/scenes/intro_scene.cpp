@@ -159,7 +159,7 @@ void IntroScene::showCaption(const QString& text, QColor colour)
         captionColour_ = colour;
         captionShown_ = true;
         if (changed)
-            TellSceneLine(this, 0);
+            TellSceneLines(this);
         // A fade changes the glyphs' pixels only: the black between and
         // around them, most of the caption's box, stays as it is.
         update(was | captionInk_);
@@ -172,6 +172,7 @@ void IntroScene::showPicture(int grey)
         captionShown_ = false;
         pictureShown_ = true;
         update();
+        TellSceneLines(this);  // the caption has gone
     }
     setBackground(grey);
 }

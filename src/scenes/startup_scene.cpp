@@ -176,11 +176,10 @@ bool StartupScene::play(int part)
 
     ShowOverScreen(this, area);
     activateWindow();  // so Esc reaches it
-    if (card_) {
-        // Its number in words: the card's spaced letters would be spelled.
+    // Its number in words: the card's spaced letters would be spelled.
+    if (card_)
         ReadAloud(ChapterSaid(part), Heard::Screen);
-        TellSceneLine(this, 0);
-    }
+    TellSceneLines(this);
     // A pointer resting where a picture will come to rest must vanish then
     // too, before the player ever moves it.
     pointer_ = mapFromGlobal(QCursor::pos());
@@ -394,7 +393,7 @@ void StartupScene::showHint()
 {
     hintShown_ = true;
     ReadHintAloud(this, hintText());
-    TellSceneLine(this, static_cast<int>(toldLines().size()) - 1);
+    TellSceneLines(this);
     // Small and dim at the foot of the screen, below where anything comes
     // to rest: a word from the side, not part of the scene.
     hintFont_ = ChapterFont(12 * scale_.factor());

@@ -38,6 +38,14 @@ namespace {
 
 ToldScene* told(QWidget* w) { return dynamic_cast<ToldScene*>(w); }
 
+void tell(QAccessibleInterface* face, QAccessible::Event what)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(face, what);
+    QAccessible::updateAccessibility(&event);
+}
+
 // One line a scene shows in words: a card's captions, a caption of the
 // dream, the way on once it shows, the credits.
 class ToldLineFace : public QAccessibleInterface {
@@ -98,12 +106,13 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return widgets() + static_cast<int>(told(widget())->toldLines().size()); }
+    int childCount() const override { return widgets() + static_cast<int>(lines_.size()); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < widgets())
             return QAccessibleWidget::child(index);
-        return index < childCount() ? line(index - widgets()) : nullptr;
+        const auto line = static_cast<std::size_t>(index - widgets());
+        return line < lines_.size() ? QAccessible::accessibleInterface(lines_[line]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -129,18 +138,38 @@ public:
         return name == pressAction() ? QStringList{QStringLiteral("Esc")} : QStringList{};
     }
 
-    QAccessibleInterface* line(int index) const
+    // Tells a reader what changed in the lines since it was last told:
+    // a line's place made once, kept from then on (hidden while it says
+    // nothing), so that a reader that keeps the tree has it as it is; a
+    // line with new words is announced.
+    void retell()
     {
-        while (static_cast<int>(lines_.size()) <= index)
+        const QStringList now = told(widget())->toldLines();
+        while (lines_.size() < static_cast<std::size_t>(now.size())) {
             lines_.push_back(QAccessible::registerAccessibleInterface(
                 new ToldLineFace(widget(), static_cast<int>(lines_.size()))));
-        return QAccessible::accessibleInterface(lines_[static_cast<std::size_t>(index)]);
+            tell(QAccessible::accessibleInterface(lines_.back()), QAccessible::ObjectCreated);
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const QString is = now.value(static_cast<qsizetype>(i)), was = told_.value(static_cast<qsizetype>(i));
+            QAccessibleInterface* face = QAccessible::accessibleInterface(lines_[i]);
+            if (is == was)
+                continue;
+            if (is.isEmpty()) {
+                tell(face, QAccessible::NameChanged);
+                tell(face, QAccessible::ObjectHide);
+            } else {
+                Announce(face);
+            }
+        }
+        told_ = now;
     }
 
 private:
     int widgets() const { return QAccessibleWidget::childCount(); }
 
-    mutable std::vector<QAccessible::Id> lines_;
+    std::vector<QAccessible::Id> lines_;
+    QStringList told_;  // the lines as last told
 };
 
 }  // namespace
@@ -150,12 +179,12 @@ QAccessibleInterface* ToldSceneFace(QWidget* widget)
     return widget && told(widget) ? new ToldSceneWindow(widget) : nullptr;
 }
 
-void TellSceneLine(QWidget* scene, int line)
+void TellSceneLines(QWidget* scene)
 {
     if (!scene || !told(scene))
         return;
     if (auto* face = dynamic_cast<ToldSceneWindow*>(QAccessible::queryAccessibleInterface(scene)))
-        Announce(face->line(line));
+        face->retell();
 }
 
 }  // namespace bramble

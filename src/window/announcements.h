@@ -31,9 +31,9 @@ public:
     virtual void goOn() = 0;
 };
 
-// `scene` (a ToldScene) shows line `line` of its toldLines() for the first
-// time: a listening reader is told it, once.
-void TellSceneLine(QWidget* scene, int line);
+// `scene` (a ToldScene) shows other toldLines(): a reader is told each new
+// line once, and of each line gone.
+void TellSceneLines(QWidget* scene);
 
 // The reader's face of a window that is a ToldScene; null for any other.
 QAccessibleInterface* ToldSceneFace(QWidget* widget);
