@@ -175,10 +175,13 @@ wait_window() {
 }
 wait_gone() { until_true 30 gone "$1"; }
 
+# The first chapter's card, a window named for it.
+card_one="Part I: Not Really Down The S-Bend"
+
 # hurry_dream: the dream clicked on, at two spots so that no two clicks make
-# a double-click, until the Part I card (named as the splash) takes its place.
+# a double-click, until the Part I card takes its place.
 hurry_dream() {
-    shows "Pelwin Maskel's Bramblecap - Episode I: Copperknot" && return 0
+    shows "$card_one" && return 0
     xdotool mousemove 5 5 click 1 mousemove 60 5 click 1
     return 1
 }

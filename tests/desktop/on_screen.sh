@@ -53,7 +53,7 @@ need "... and Enter answers it" wait_gone "No Name?"
 xdotool type --delay 20 "Screen"
 xdotool key Tab space Return
 need "the dream shows" test -n "$(wait_window Dream)"
-skip_card() { shows "Pelwin's Bramblecap" && gone "$splash_name" && return 0; xdotool key Escape; return 1; }
+skip_card() { shows "Pelwin's Bramblecap" && gone "$card_one" && return 0; xdotool key Escape; return 1; }
 need "Esc hurries the dream and the card to the game" until_true 60 skip_card
 main=$(window "Pelwin's Bramblecap")
 managed() { [ "$mode" = openbox ]; }

@@ -65,9 +65,9 @@ check "... over the whole screen" until_true 10 wl_covers "Dream" 0 0 1280 1024
 # that came between a look at the compositor's scene and the next Esc
 # would go unseen (a busy machine makes that look slow).
 key Escape Escape
-need "the Part I card follows the dream" wl_wait "$splash_name"
-check "... over the whole screen" until_true 10 wl_covers "$splash_name" 0 0 1280 1024
-skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
+need "the Part I card follows the dream" wl_wait "$card_one"
+check "... over the whole screen" until_true 10 wl_covers "$card_one" 0 0 1280 1024
+skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$card_one" && return 0; key Escape; return 1; }
 need "Esc leaves the card for the main window" until_true 30 skip_card
 
 # The main window, maximised: the compositor gives it the screen below its

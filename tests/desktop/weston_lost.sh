@@ -32,7 +32,7 @@ need "Esc ends the splash" until_true 30 skip_splash
 need "Load Game shows" opens_over "$(middle_of " ")" l
 load() { wl_gone " " && return 0; key Home Return; return 1; }
 need "Enter loads Robin's save" until_true 30 load
-skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$splash_name" && return 0; key Escape; return 1; }
+skip_card() { wl_shows "Pelwin's Bramblecap" && wl_gone "$card_one" && return 0; key Escape; return 1; }
 need "the main window follows the card" until_true 30 skip_card
 
 # Quitting with a save, held at its sync: each question over the last.
