@@ -115,6 +115,11 @@
 <context>
     <name>ClickTargets</name>
     <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>The name of one of several alike things in a room (the focus ring, reading aloud, a screen reader). %1 is what it is (&quot;chanting frog&quot;), %2 the row and %3 the column it stands on, each from 1 to 10.</extracomment>
+        <translation>%1, rangée %2, colonne %3</translation>
+    </message>
+    <message>
         <source>%1, row %2, column %3, left half</source>
         <extracomment>The name of a floor tile&apos;s left half (the focus ring, reading aloud, a screen reader). %1 is what it shows (&quot;grass&quot;), %2 its row and %3 its column, each from 1 to 10.</extracomment>
         <translation>%1, rangée %2, colonne %3, moitié gauche</translation>

@@ -218,8 +218,20 @@ QString boxName(const QLineEdit* box)
 QString floorName(const FloorView* floor, int part)
 {
     const RoomView& room = floor->room();
-    if (part < kFloorHalf)
-        return KindLabel(room.kindOf(part));
+    if (part < kFloorHalf) {
+        const QString name = KindLabel(room.kindOf(part));
+        // Alike things in one room (the frogs round their idol) are told
+        // apart by where each stands, as a tile is.
+        int alike = 0;
+        for (int n = 0; n < room.propCount; ++n)
+            alike += KindLabel(room.kindOf(n)) == name ? 1 : 0;
+        if (alike < 2 || part >= room.propCount)
+            return name;
+        const int cell = room.propCell[static_cast<std::size_t>(part)];
+        //: The name of one of several alike things in a room (the focus ring, reading aloud, a screen reader).
+        //: %1 is what it is ("chanting frog"), %2 the row and %3 the column it stands on, each from 1 to 10.
+        return ClickTargets::tr("%1, row %2, column %3").arg(name, QString::number(cell / 10 + 1), QString::number(cell % 10 + 1));
+    }
     const int cell = (part - kFloorHalf) / 2, half = (part - kFloorHalf) % 2;
     const QString tile = TileWord(room.tileCode(cell, half)), row = QString::number(cell / 10 + 1),
                   column = QString::number(cell % 10 + 1);

@@ -204,7 +204,7 @@ private slots:
         QTest::newRow("down from the haystack") << 1 << QSize(1000, 700) << hay << Qt::Key_Down << out;
         QTest::newRow("down from the haystack, wide") << 1 << QSize(1400, 1000) << hay << Qt::Key_Down << out;
         QTest::newRow("right from the top-left frog")
-            << 4 << QSize(1000, 700) << QStringLiteral("chanting frog") << Qt::Key_Right << QStringLiteral("frogs' idol");
+            << 4 << QSize(1000, 700) << QStringLiteral("chanting frog, row 4, column 6") << Qt::Key_Right << QStringLiteral("frogs' idol");
         QTest::newRow("down from the name box") << -1 << QSize() << QStringLiteral("What is your name, unfortunate one?")
                                                 << Qt::Key_Down << QStringLiteral("Male");
         QTest::newRow("right from Male") << -1 << QSize() << QStringLiteral("Male") << Qt::Key_Right << QStringLiteral("Female");
@@ -316,26 +316,33 @@ private slots:
         QVERIFY(props >= 3);
     }
 
-    // The kitchen's things each have a name of their own, in every
-    // language: three were all "monster".
-    void theKitchensThingsHaveNamesOfTheirOwn_data()
+    // The things of a room each have a name of their own, in every
+    // language: three of the kitchen's were all "monster", and the frog
+    // meadow's four frogs all "chanting frog".
+    void aRoomsThingsHaveNamesOfTheirOwn_data()
     {
+        QTest::addColumn<int>("room");
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("French") << "fr";
+        QTest::addColumn<int>("things");
+        QTest::newRow("kitchen, English") << 6 << "en" << 3;
+        QTest::newRow("kitchen, French") << 6 << "fr" << 3;
+        QTest::newRow("frog meadow, English") << 4 << "en" << 5;
+        QTest::newRow("frog meadow, French") << 4 << "fr" << 5;
     }
-    void theKitchensThingsHaveNamesOfTheirOwn()
+    void aRoomsThingsHaveNamesOfTheirOwn()
     {
+        QFETCH(int, room);
         QFETCH(QString, language);
+        QFETCH(int, things);
         QVERIFY(UseLanguage(language));
-        Window w(6);
+        Window w(room);
         QStringList names;
         for (const ClickTarget& t : ClickTargets(&w.window))
             if (t.widget == w.window.floor() && !OnLayer(t, TargetLayer::Floor))
                 names << TargetName(t);
         UseLanguage(QStringLiteral("en"));
-        QCOMPARE(names.size(), 3);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        QCOMPARE(names.size(), things);
+        QVERIFY2(QSet<QString>(names.begin(), names.end()).size() == names.size(), qPrintable(names.join(" / ")));
     }
 
     // Enter clicks what the focus rings as the mouse would: a way out takes
