@@ -62,9 +62,8 @@ Match startsWith(const QString& name)
 // is: a name, a state or a child it was never told of fails the walk,
 // naming it.
 //
-// The splash, the dream, the cards and the credits have no action of their
-// own yet: they are passed as the keyboard walk passes them (goOn below),
-// the one place to change once each has a "go on" a reader can press.
+// The splash, the dream, the cards and the credits are passed by the press
+// each gives a reader, as every other step is taken.
 class TestReaderWalk : public QObject {
     Q_OBJECT
 private slots:
@@ -117,22 +116,9 @@ private slots:
             failed = QStringLiteral("line %1: no %2 to press").arg(next).arg(what);
             return false;
         };
-        // What has no action yet goes on by the key the keyboard walk uses.
-        auto goOn = [&](QWidget* to, Qt::Key key) {
-            ++presses;
-            pending = true;
-            last = QStringLiteral("%1 to %2").arg(QKeySequence(key).toString(), to->metaObject()->className());
-            QTimer::singleShot(0, &player, [&pending, target = QPointer<QWidget>(to), key] {
-                pending = false;
-                if (!target)
-                    return;
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-                QCoreApplication::sendEvent(target, &press);
-                if (target)
-                    QCoreApplication::sendEvent(target, &release);
-            });
-        };
+        // The splash, the dream, a card and the credits go on by their own
+        // press, as a reader gives it.
+        auto goOn = [&](QWidget* window) { act(QAccessible::queryAccessibleInterface(window)); };
 
         // One walkthrough line; false once it needs no more steps.
         auto playLine = [&](MainWindow* main) {
@@ -176,8 +162,8 @@ private slots:
             }
             if (command == QLatin1String("prop")) {
                 const int kind = walk.propKind(Index(Kind::GnomeRed), state.GnomeCode);
-                // By its name; where two share one (three monsters), the one
-                // that stands where the walkthrough's prop does.
+                // By its name, the one that stands where the walkthrough's
+                // prop does: alike things are named for their place too.
                 const RoomView& room = main->floor()->room();
                 QPoint at;
                 for (const ClickTarget& t : ClickTargets(main))
@@ -185,7 +171,7 @@ private slots:
                         at = t.at;
                 const QString name = KindLabel(kind);
                 return press(main->floor(), [&](QAccessibleInterface* face) {
-                    return named(name)(face) && face->rect().contains(at);
+                    return startsWith(name)(face) && face->rect().contains(at);
                 }, name), false;
             }
             return false;  // the tool's own lines: the state, hints, the clock
@@ -210,10 +196,10 @@ private slots:
             }
             stale.clear();
             if (ScenePlaying() == window || (app.intro() && app.intro()->running() && window == app.intro()))
-                return goOn(window, Qt::Key_Escape);
+                return goOn(window);
             if (app.aboutBox() && window == app.aboutBox()) {
                 creditsClosed = true;
-                return goOn(window, Qt::Key_Escape);
+                return goOn(window);
             }
             if (app.titleMenu() && window == app.titleMenu())
                 return void(press(window, named(QStringLiteral("New Game")), QStringLiteral("New Game")));
