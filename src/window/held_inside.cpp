@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -85,6 +87,7 @@ protected:
     {
         if (watched == window_) {
             switch (event->type()) {
+            case QEvent::KeyPress: return enterPressesDefault(static_cast<QKeyEvent*>(event));
             case QEvent::Show: opened(); break;
             case QEvent::Hide: closed(); break;
             case QEvent::Resize:
@@ -115,6 +118,23 @@ protected:
 private:
     bool waiting() const { return as_ == HeldAs::Modal && window_->isVisible(); }
 
+    // Enter that no button took (the keys in a field, on a choice) presses
+    // the dialog's default button, as in a dialog of its own. Qt hands the
+    // default back, once the keys have been on another button, only among
+    // the buttons of a window, and a held dialog is none: after a Tab round
+    // its buttons, Enter in New Game's name did nothing.
+    bool enterPressesDefault(const QKeyEvent* key)
+    {
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) || !qobject_cast<QDialog*>(window_))
+            return false;
+        if (!default_)
+            return false;
+        if (default_->isVisible() && default_->isEnabled())
+            default_->click();
+        return true;
+    }
+
     void opened()
     {
         if (veil_) {
@@ -130,6 +150,10 @@ private:
                 }
             }
         }
+        if (!default_)
+            for (QPushButton* button : window_->findChildren<QPushButton*>())
+                if (button->isDefault())
+                    default_ = button;
         window_->raise();
         place();
         // Once the window has shown (a dialog sets its own focus as it
@@ -197,6 +221,7 @@ private:
     HeldAs as_;
     QPointer<Veil> veil_;
     QPointer<QWidget> before_;
+    QPointer<QPushButton> default_;  // the dialog's default button as it first opened
     QList<QPointer<QShortcut>> paused_;
 };
 

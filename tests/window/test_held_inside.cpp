@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include "menus/new_game_dialog.h"
 #include "support/wait.h"
@@ -177,6 +178,47 @@ private slots:
         log->toggle();
         WAIT_VERIFY(log->isVisible());
         QCOMPARE(log->pos(), corner);
+    }
+
+    // Enter in a held dialog's field presses its default button, also once
+    // the keys have been round its buttons; Enter on a button presses that
+    // one.
+    void enterPressesTheDefaultAfterATabRound()
+    {
+        QWidget game;
+        game.resize(900, 700);
+        game.show();
+        QVERIFY(Active(&game));
+        QDialog dialog(&game);
+        auto* field = new QLineEdit(&dialog);
+        auto* go = new QPushButton(QStringLiteral("Go"), &dialog);
+        auto* back = new QPushButton(QStringLiteral("Back"), &dialog);
+        auto* column = new QVBoxLayout(&dialog);
+        for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(go), static_cast<QWidget*>(back)})
+            column->addWidget(w);
+        go->setDefault(true);
+        go->setAutoDefault(true);
+        back->setAutoDefault(true);
+        int goes = 0, backs = 0;
+        connect(go, &QPushButton::clicked, &dialog, [&goes] { ++goes; });
+        connect(back, &QPushButton::clicked, &dialog, [&backs] { ++backs; });
+        QVERIFY(HoldInside(&dialog, HeldAs::Modal));
+        dialog.show();
+        QVERIFY(!dialog.isWindow());
+        field->setFocus();
+        WAIT_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(goes, 1);
+        for (QWidget* w : {static_cast<QWidget*>(go), static_cast<QWidget*>(back), static_cast<QWidget*>(field)})
+            w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(goes, 2);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(goes, 3);
+        back->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(back, Qt::Key_Return);
+        QCOMPARE(backs, 1);
+        QCOMPARE(goes, 3);
     }
 
     // New Game opens inside the title's stage, over its middle, with the
