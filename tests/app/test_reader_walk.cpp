@@ -118,7 +118,26 @@ private slots:
         };
         // The splash, the dream, a card and the credits go on by their own
         // press, as a reader gives it.
-        auto goOn = [&](QWidget* window) { act(QAccessible::queryAccessibleInterface(window)); };
+        // A scene may also end by itself before the press comes (a card's
+        // time runs out on a busy machine): then there is nothing to press.
+        auto goOn = [&](QWidget* window) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+            ++presses;
+            pending = true;
+            last = QStringLiteral("Press on %1").arg(ReaderCache::describe(face));
+            QTimer::singleShot(0, &player, [&player, &pending, &failed, &last, id = QAccessible::uniqueId(face),
+                                            scene = QPointer<QWidget>(window)] {
+                QAccessibleInterface* f = scene && scene->isVisible() ? QAccessible::accessibleInterface(id) : nullptr;
+                if (f && f->isValid()) {
+                    const QString press = QAccessibleActionInterface::pressAction();
+                    if (!f->actionInterface() || !f->actionInterface()->actionNames().contains(press))
+                        failed = QStringLiteral("no %1").arg(last);
+                    else
+                        f->actionInterface()->doAction(press);
+                }
+                QTimer::singleShot(0, &player, [&pending] { pending = false; });
+            });
+        };
 
         // One walkthrough line; false once it needs no more steps.
         auto playLine = [&](MainWindow* main) {
