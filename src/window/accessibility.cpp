@@ -69,14 +69,6 @@ QString pressName() { return QAccessibleActionInterface::pressAction(); }
 
 bool listening() { return QAccessible::isActive(); }
 
-void tell(QAccessibleInterface* iface, QAccessible::Event what)
-{
-    if (!iface || !listening())
-        return;
-    QAccessibleEvent event(iface, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 void tellState(QAccessibleInterface* iface, QAccessible::State changed)
 {
     if (!iface || !listening())
@@ -104,9 +96,9 @@ QList<QAccessibleInterface*> tellChildren(QList<QAccessibleInterface*>& told, co
     if (quiet)
         return gone;
     for (QAccessibleInterface* child : std::as_const(gone))
-        tell(child, QAccessible::ObjectDestroyed);
+        Tell(child, QAccessible::ObjectDestroyed);
     for (QAccessibleInterface* child : std::as_const(made))
-        tell(child, QAccessible::ObjectCreated);
+        Tell(child, QAccessible::ObjectCreated);
     return gone;
 }
 
@@ -271,7 +263,7 @@ public:
     {
         const QString name = text(QAccessible::Name);
         if (const std::optional<QString> was = heard_.update(name); was && *was != name)
-            tell(this, QAccessible::NameChanged);
+            Tell(this, QAccessible::NameChanged);
     }
 
 private:
@@ -358,7 +350,7 @@ public:
     {
         const QString name = text(QAccessible::Name);
         if (const std::optional<QString> was = heard_.update(name); was && *was != name)
-            tell(this, QAccessible::NameChanged);
+            Tell(this, QAccessible::NameChanged);
         if (asked_) {
             stale_ = true;
             refresh();
@@ -506,7 +498,7 @@ public:
     {
         const QString name = text(QAccessible::Name);
         if (const std::optional<QString> was = heard_.update(name); was && *was != name)
-            tell(this, QAccessible::NameChanged);
+            Tell(this, QAccessible::NameChanged);
         // Qt tells a widget shown or hidden, not one uncovered (a blocked
         // way once its arrow has gone) nor an action chosen.
         const QAccessible::State now = state();
@@ -515,7 +507,7 @@ public:
             return;
         const QAccessible::State was = *known;
         if (was.invisible != now.invisible)
-            tell(this, now.invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            Tell(this, now.invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         if (was.checked != now.checked) {
             QAccessible::State changed;
             changed.checked = changed.pressed = true;
@@ -622,8 +614,8 @@ public:
             QAccessibleInterface* line = lineFace(slot);
             if (line->text(QAccessible::Name).isEmpty()) {
                 // A line emptied is hidden, and a reader must hear that too.
-                tell(line, QAccessible::NameChanged);
-                tell(line, QAccessible::ObjectHide);
+                Tell(line, QAccessible::NameChanged);
+                Tell(line, QAccessible::ObjectHide);
             }
             tellUntold();
         });
@@ -756,8 +748,8 @@ public:
         if (news.isEmpty())
             return;
         notice()->said = news.join(QStringLiteral(". "));
-        tell(notice(), QAccessible::NameChanged);
-        tell(notice(), QAccessible::ObjectShow);
+        Tell(notice(), QAccessible::NameChanged);
+        Tell(notice(), QAccessible::ObjectShow);
     }
 
 private:
@@ -914,7 +906,7 @@ void TellFocus(const ClickTarget& target)
         }();
         face = index >= 0 ? face->child(index) : nullptr;
     }
-    tell(face, QAccessible::Focus);
+    Tell(face, QAccessible::Focus);
 }
 
 }  // namespace bramble

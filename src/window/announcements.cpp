@@ -16,6 +16,14 @@ Announcements* Announcements::instance()
     return the;
 }
 
+void Tell(QAccessibleInterface* face, QAccessible::Event what)
+{
+    if (!face || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(face, what);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Announce(QAccessibleInterface* notification)
 {
     if (!notification)
@@ -37,14 +45,6 @@ void Announce(QAccessibleInterface* notification)
 namespace {
 
 ToldScene* told(QWidget* w) { return dynamic_cast<ToldScene*>(w); }
-
-void tell(QAccessibleInterface* face, QAccessible::Event what)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(face, what);
-    QAccessible::updateAccessibility(&event);
-}
 
 // One line a scene shows in words: a card's captions, a caption of the
 // dream, the way on once it shows, the credits.
@@ -148,7 +148,7 @@ public:
         while (lines_.size() < static_cast<std::size_t>(now.size())) {
             lines_.push_back(QAccessible::registerAccessibleInterface(
                 new ToldLineFace(widget(), static_cast<int>(lines_.size()))));
-            tell(QAccessible::accessibleInterface(lines_.back()), QAccessible::ObjectCreated);
+            Tell(QAccessible::accessibleInterface(lines_.back()), QAccessible::ObjectCreated);
         }
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const QString is = now.value(static_cast<qsizetype>(i)), was = told_.value(static_cast<qsizetype>(i));
@@ -156,8 +156,8 @@ public:
             if (is == was)
                 continue;
             if (is.isEmpty()) {
-                tell(face, QAccessible::NameChanged);
-                tell(face, QAccessible::ObjectHide);
+                Tell(face, QAccessible::NameChanged);
+                Tell(face, QAccessible::ObjectHide);
             } else {
                 Announce(face);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ void TellSceneLines(QWidget* scene);
 
 // The reader's face of a window that is a ToldScene; null for any other.
 QAccessibleInterface* ToldSceneFace(QWidget* widget);
+
+// Tells a listening reader of one change to `face`; nothing while none
+// listens, and nothing of no face.
+void Tell(QAccessibleInterface* face, QAccessible::Event what);
 
 // Tells a listening reader, once, what `notification` (a face of the
 // notification role) says now: the announcement a reader speaks as it
