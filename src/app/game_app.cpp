@@ -174,8 +174,9 @@ void GameApp::openMainWindow()
     main_->setPreferences(&preferences_);
     connect(main_, &MainWindow::closed, this, &GameApp::showAbout);
     CentreOnScreen(main_);  // where it goes when the player restores it
-    if (main_->open())
-        main_->screenMode()->showFillingScreen();
+    // Once the card of a new game has been dismissed.
+    connect(main_, &MainWindow::opened, main_, [this] { main_->screenMode()->showFillingScreen(); });
+    main_->open();
 }
 
 void GameApp::openSettings()

@@ -35,14 +35,11 @@ struct Pointer {
 enum class PointerStyle { Plain, Custom };
 
 enum class Buttons { Ok, YesNo };
+enum class Waited { Over, Later, Gone };
 enum class Answer { Ok, Yes, No };
 
 // The one seam between the story and the screen. The main window implements
 // it with real widgets; tests and the play tool implement it headless.
-//
-// Every call that waits returns whether the game is still there. When it is
-// not (the window is closing), the script that asked must stop at once and
-// write nothing more.
 class Stage {
 public:
     virtual ~Stage() = default;
@@ -56,19 +53,28 @@ public:
     // pointer style to hand back to EndWait.
     virtual PointerStyle BeginWait() = 0;
     virtual void EndWait(PointerStyle saved) = 0;
-    // Returns after the player's click on the continue marker.
-    [[nodiscard]] virtual bool WaitForContinue() = 0;
+    // The waits of a scene. A stage that has nothing to wait for (the play
+    // tool's, a test's) answers Over and the scene goes on at once; the
+    // window answers Later, the scene stops there, and the window takes it
+    // up again (ResumeScene) when the player is done: no wait runs an event
+    // loop of its own. Gone: the window is going, and the scene ends.
+    //
+    // Until the player clicks on the continue marker.
+    [[nodiscard]] virtual Waited WaitForContinue() = 0;
     // Paints what is pending, then sleeps without handling input; input that
     // arrives meanwhile is handled afterwards.
-    [[nodiscard]] virtual bool Sleep(double seconds) = 0;
-    // A modal message box; nullopt when the game went away meanwhile.
-    [[nodiscard]] virtual std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) = 0;
+    [[nodiscard]] virtual Waited Sleep(double seconds) = 0;
     // Plays the opening splash (0) or a chapter card (1..4) until the player
     // dismisses it.
-    [[nodiscard]] virtual bool PlayCard(int part) = 0;
+    [[nodiscard]] virtual Waited PlayCard(int part) = 0;
     // Lays the floor out once per display frame at its normal origin shifted
     // by each jitter in turn (twips, horizontally), then at the normal origin.
-    [[nodiscard]] virtual bool ShakeFloor(const std::array<double, 11>& jitter) = 0;
+    [[nodiscard]] virtual Waited ShakeFloor(const std::array<double, 11>& jitter) = 0;
+    // A message box of the story's with an OK button, until it is put away.
+    [[nodiscard]] virtual Waited Tell(const QString& text, const QString& title) = 0;
+    // A modal question box, outside the story (saving, quitting); nullopt
+    // when the game went away meanwhile.
+    [[nodiscard]] virtual std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) = 0;
     // Paints a room that the logic has just worked out.
     virtual void ShowRoom(const RoomView& view) = 0;
     // Places the inventory as the logic has worked it out.

@@ -34,9 +34,15 @@ void ChooseUse(Session& s)
     s.stage.SetPointer(IsItem(item) ? Pointer::ForItem(item) : Pointer{Pointer::Arrow});
 }
 
+void RefuseUse(Session& s)
+{
+    //: Pelwin, the narrator, to an item used on something it does nothing for.
+    NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't use those together."));
+}
+
 void ClickTile(Session& s, int cell, int half)
 {
-    if (!s.state.ContinueFlag || cell < 0 || cell >= 100)
+    if (!s.state.ContinueFlag || ScenePlaying(s) || cell < 0 || cell >= 100)
         return;  // a conversation is waiting for its continue click
     switch (s.state.CurrentAction) {
     case kLook: LookAtTile(s.stage, s.shown.tileCode(cell, half)); break;
@@ -48,28 +54,25 @@ void ClickTile(Session& s, int cell, int half)
         //: Pelwin, the narrator, to Interact on the floor or a wall.
         NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't interact with that."));
         break;
-    case kUse:
-        //: Pelwin, the narrator, to an item used on something it does nothing for.
-        NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't use those together."));
-        break;
+    case kUse: RefuseUse(s); break;
     default: break;
     }
 }
 
 void ClickProp(Session& s, int image)
 {
-    if (!s.state.ContinueFlag)
+    if (!s.state.ContinueFlag || ScenePlaying(s))
         return;
-    SceneScope scene(s);
     const Kind kind = KindOf(s.shown.kindOf(image));
-    switch (s.state.CurrentAction) {
-    case kLook: s.answers.look(s, kind); break;
-    case kTake: s.answers.take(s, kind); break;
-    case kInteract: s.answers.interact(s, kind); break;
-    case kUse: s.answers.use(s, kind); break;
-    default: break;
-    }
-    ShowRoomChanges(s);
+    PlayAnswer(s, [&s, kind] {
+        switch (s.state.CurrentAction) {
+        case kLook: s.answers.look(s, kind); break;
+        case kTake: s.answers.take(s, kind); break;
+        case kInteract: s.answers.interact(s, kind); break;
+        case kUse: s.answers.use(s, kind); break;
+        default: break;
+        }
+    });
 }
 
 }  // namespace bramble

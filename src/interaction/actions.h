@@ -19,5 +19,7 @@ void ChooseUse(Session& s);
 void ClickTile(Session& s, int cell, int half);
 // A click on prop image 0..10 of the room on screen.
 void ClickProp(Session& s, int image);
+// The narrator's answer to an item used on something it does nothing for.
+void RefuseUse(Session& s);
 
 }  // namespace bramble

@@ -51,7 +51,7 @@ ExitTaken TakeExit(Session& s, int arrow)
 {
     if (arrow < 0 || arrow > 3)
         return ExitTaken::Hidden;
-    if (!s.state.ContinueFlag)
+    if (!s.state.ContinueFlag || ScenePlaying(s))
         return ExitTaken::Waiting;
     if (!VisibleArrows(s.state, s.state.CurrentRoom)[static_cast<std::size_t>(arrow)])
         return ExitTaken::Hidden;

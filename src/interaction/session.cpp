@@ -1,6 +1,7 @@
 #include "interaction/session.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 #include "core/game_state.h"
 #include "core/stage.h"
@@ -23,7 +24,66 @@ void ShowRoomChanges(Session& s)
         LoadRoom(s, s.state.CurrentRoom);
 }
 
-bool OpenGame(Session& s)
+void PlayThen(Session& s, const std::function<void()>& start, std::function<void()> after)
+{
+    s.afterScene = std::move(after);
+    start();
+    if (!s.playing && s.afterScene)
+        std::exchange(s.afterScene, {})();
+}
+
+void Play(Session& s, std::unique_ptr<Playing> scene)
+{
+    if (!scene->run(s, Waited::Over))
+        s.playing = std::move(scene);
+}
+
+void ResumeScene(Session& s, Waited how)
+{
+    if (!s.playing || !s.playing->run(s, how))
+        return;
+    s.playing.reset();
+    if (s.afterScene)
+        std::exchange(s.afterScene, {})();
+}
+
+void PlayAnswer(Session& s, const std::function<void()>& answer)
+{
+    s.sceneStart = static_cast<const StoryState&>(s.state);
+    PlayThen(s, answer, [&s] {
+        ShowRoomChanges(s);
+        s.sceneStart.reset();
+    });
+}
+
+namespace {
+
+class Card : public Playing {
+public:
+    explicit Card(int part) : part_(part) {}
+    bool run(Session& s, Waited how) override
+    {
+        if (!started_) {
+            started_ = true;
+            s.state.CurrentPart = static_cast<std::uint8_t>(part_);
+            how = s.stage.PlayCard(part_);
+            if (how == Waited::Later)
+                return false;
+        }
+        s.over = s.over || how == Waited::Gone;
+        return true;
+    }
+
+private:
+    int part_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Playing> ChapterCard(int part) { return std::make_unique<Card>(part); }
+
+void OpenGame(Session& s, std::function<void()> opened)
 {
     GameState& g = s.state;
     g.ContinueFlag = 1;
@@ -31,29 +91,20 @@ bool OpenGame(Session& s)
     NarratorLine(s.stage, QCoreApplication::translate("TalkWelcome", "Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."));
     g.SelectedItem = -1;
     BuildWorld(g, s.random);
-    // Until the needle is found the game has not really begun.
-    if (g[Item::Needle] != kCarried && !ShowChapter(s, kPartOne))
-        return false;
-    LoadRoom(s, g.CurrentRoom);
-    return true;
-}
-
-bool WaitForContinue(Session& s)
-{
-    s.state.ContinueFlag = 0;
-    if (!s.stage.WaitForContinue()) {
-        s.over = true;
-        return false;
-    }
-    s.state.ContinueFlag = 1;
-    return true;
-}
-
-bool ShowChapter(Session& s, int part)
-{
-    s.state.CurrentPart = static_cast<std::uint8_t>(part);
-    s.over = s.over || !s.stage.PlayCard(part);
-    return !s.over;
+    PlayThen(
+        s,
+        [&s] {
+            // Until the needle is found the game has not really begun.
+            if (s.state[Item::Needle] != kCarried)
+                Play(s, ChapterCard(kPartOne));
+        },
+        [&s, opened = std::move(opened)] {
+            if (s.over)
+                return;
+            LoadRoom(s, s.state.CurrentRoom);
+            if (opened)
+                opened();
+        });
 }
 
 }  // namespace bramble

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/game_state.h"
@@ -9,8 +11,21 @@ namespace bramble {
 
 class Stage;
 class Random;
+enum class Waited;
+struct Session;
 class Clock;
 struct PropAnswers;
+
+// A scene under way, as the story plays it. It runs until it ends or stops
+// at a wait the stage answers Later; the session keeps it then, and runs
+// it on from there once the stage says the wait is over.
+class Playing {
+public:
+    virtual ~Playing() = default;
+    // Plays on, the last wait having ended `how` (Over the first time);
+    // true once the scene has ended, false when it stopped at a wait.
+    virtual bool run(Session& s, Waited how) = 0;
+};
 
 // One game being played: the state, the screen it plays on, the shared
 // clock and random generator, and what the screen shows right now. Clicks
@@ -40,32 +55,14 @@ struct Session {
 
     // A wait found the game gone, or the story ended: nothing more is shown.
     bool over = false;
+
+    // The scene stopped at a wait, and what follows its end.
+    std::unique_ptr<Playing> playing;
+    std::function<void()> afterScene;
 };
 
 // The story a save made now must keep.
 inline const StoryState& StoryToSave(const Session& s) { return s.sceneStart ? *s.sceneStart : s.state; }
-
-// Marks a scene from its start to its end (by scope), so that saves made
-// while it runs keep the story from before it.
-class SceneScope {
-public:
-    explicit SceneScope(Session& s) : s_(s), outer_(!s.sceneStart)
-    {
-        if (outer_)
-            s_.sceneStart = static_cast<const StoryState&>(s_.state);
-    }
-    ~SceneScope()
-    {
-        if (outer_)
-            s_.sceneStart.reset();
-    }
-    SceneScope(const SceneScope&) = delete;
-    SceneScope& operator=(const SceneScope&) = delete;
-
-private:
-    Session& s_;
-    bool outer_;
-};
 
 // Rebuilds the world from the story state and shows the room on the stage.
 void LoadRoom(Session& s, int room);
@@ -75,18 +72,30 @@ void LoadRoom(Session& s, int room);
 // the screen never shows a story the game has moved past.
 void ShowRoomChanges(Session& s);
 
+// Runs `start`, which may set a scene going (Play), and `after` once no
+// scene plays any more: at once, or when the scene kept has ended.
+void PlayThen(Session& s, const std::function<void()>& start, std::function<void()> after);
+// Plays a scene from its start; one that stops at a wait is kept by the
+// session until the stage says the wait is over.
+void Play(Session& s, std::unique_ptr<Playing> scene);
+// The stage's wait is over (Over), or the window is going (Gone): the
+// scene kept plays on.
+void ResumeScene(Session& s, Waited how);
+// A scene waits to go on: the floor, the props and the exits take no
+// clicks meanwhile.
+inline bool ScenePlaying(const Session& s) { return s.playing != nullptr; }
+
+// A click's answer, from the story's state before it to its end: saves made
+// meanwhile keep the state from before it, and the room shown catches up
+// with the story at its end.
+void PlayAnswer(Session& s, const std::function<void()>& answer);
+
 // The main window's start, for a new or a loaded game: the greeting, no
 // current object, the world, the Part I card while the needle is not yet
-// found, the room. Returns false when the game went away during the card.
-bool OpenGame(Session& s);
+// found, the room; then `opened`, unless the game went away during the card.
+void OpenGame(Session& s, std::function<void()> opened = {});
 
-// Waits for the player's click on the continue marker. Meanwhile the floor,
-// the props and the arrows ignore clicks. Returns false when the game went
-// away instead; the script must then stop at once.
-bool WaitForContinue(Session& s);
-
-// Starts a chapter: records it and plays its card. Returns whether the game
-// is still there.
-bool ShowChapter(Session& s, int part);
+// Starts a chapter: records it and plays its card.
+std::unique_ptr<Playing> ChapterCard(int part);
 
 }  // namespace bramble

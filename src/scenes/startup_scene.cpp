@@ -143,8 +143,24 @@ StartupScene::~StartupScene()
 
 bool StartupScene::play(int part)
 {
-    if (loop_)
+    if (running_)
         return false;  // one scene at a time
+    QEventLoop loop;
+    loop_ = &loop;
+    const QPointer<StartupScene> alive(this);
+    start(part);
+    loop.exec();
+    if (!alive)
+        return false;
+    loop_ = nullptr;
+    return end_ == End::Dismissed;
+}
+
+void StartupScene::start(int part)
+{
+    if (running_)
+        return;
+    running_ = true;
     QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = shownOn ? shownOn->geometry() : QRect(0, 0, 800, 600);
     // Scaled to fit, the scene's own area fills the screen; the flight
@@ -185,9 +201,6 @@ bool StartupScene::play(int part)
     pointer_ = mapFromGlobal(QCursor::pos());
     pointerInside_ = rect().contains(pointer_);
 
-    QEventLoop loop;
-    loop_ = &loop;
-    const QPointer<StartupScene> alive(this);
     if (calm_) {
         if (!card_)
             drawPictures();
@@ -198,32 +211,26 @@ bool StartupScene::play(int part)
     } else {
         frameTimer_.start();
     }
-    loop.exec();
-    if (!alive)
-        return false;
-    loop_ = nullptr;
-    frameTimer_.stop();
-    holdTimer_.stop();
-    calmHint_.stop();
-    hide();
-    if (end_ == End::Dismissed)
-        HushAloud(Heard::Screen);  // the player has gone on: the card is over
-    return end_ == End::Dismissed;
 }
 
 void StartupScene::abandon() { end(End::Abandoned); }
 
 void StartupScene::end(End how)
 {
-    if (!loop_ || end_ != End::None)
+    if (!running_ || end_ != End::None)
         return;
     end_ = how;
+    running_ = false;
     frameTimer_.stop();
     holdTimer_.stop();
     calmHint_.stop();
-    if (how == End::Abandoned)
-        hide();  // at once: the game is on its way out
-    loop_->quit();
+    hide();
+    if (how == End::Dismissed)
+        HushAloud(Heard::Screen);  // the player has gone on: the card is over
+    if (loop_)
+        loop_->quit();
+    else if (ended)
+        ended(how == End::Dismissed);
 }
 
 void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
@@ -365,7 +372,7 @@ void StartupScene::holdOver()
 void StartupScene::heard()
 {
     quietSince_ = clock_.MonotonicMs();
-    if (calm_ && loop_ && !hintShown_)
+    if (calm_ && running_ && !hintShown_)
         calmHint_.start();
 }
 
@@ -385,7 +392,7 @@ void StartupScene::resizeEvent(QResizeEvent* event)
     CardView::resizeEvent(event);
     // A window system that gives the full screen late moves the captions
     // to its middle.
-    if (calm_ && loop_ && card_)
+    if (calm_ && running_ && card_)
         standStill();
 }
 

@@ -55,11 +55,13 @@ public:
     // abandon() ended it (or the window was destroyed) while it played. The
     // window is hidden again when it returns.
     bool play(int part) override;
+    // Starts a card or the splash and returns: `ended` says when it ends.
+    void start(int part) override;
     // Ends a scene that plays without the player's word; the game is going
     // away. Does nothing when no scene plays.
     void abandon() override;
 
-    bool playing() const { return loop_ != nullptr; }
+    bool playing() const { return running_; }
     // Played calm: everything stands where it comes to rest, and no frame
     // runs.
     bool calm() const { return calm_; }
@@ -158,7 +160,8 @@ private:
     int part_ = 0;
     Phase phase_ = Phase::Opening;
     End end_ = End::None;
-    QEventLoop* loop_ = nullptr;
+    QEventLoop* loop_ = nullptr;  // play()'s, while it waits for the end
+    bool running_ = false;
     QTimer frameTimer_;
     QTimer holdTimer_;
     QTimer calmHint_;           // calm, the hint's one wake-up

@@ -18,6 +18,10 @@ public:
     // Plays the card of chapter `part` to its end: true when the player
     // dismissed it, false when abandon() ended it (or the window went).
     virtual bool play(int part) = 0;
+    // Starts the card of chapter `part` and returns at once; `ended` is
+    // told when it ends, whether the player dismissed it.
+    virtual void start(int part) = 0;
+    std::function<void(bool dismissed)> ended;
     // Ends a card that plays without the player's word; the game is going
     // away. Does nothing when no card plays.
     virtual void abandon() = 0;

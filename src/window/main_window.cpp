@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -63,6 +62,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     connect(sideBar_, &SideBar::saveClicked, this, [this] { SaveOnRequest(session_, saveDir_); });
     connect(sideBar_, &SideBar::panned, this, &MainWindow::layOut);
     connect(talk_, &TalkBox::continueClicked, &stage_, &WindowStage::goOn);
+    // A scene stopped at a wait goes on from where it stopped.
+    connect(&stage_, &WindowStage::waitOver, this, [this](Waited how) { ResumeScene(session_, how); });
     // Larger text makes the talk box taller: the exits stand above it.
     connect(talk_, &TalkBox::heightChanged, this, &MainWindow::layOut);
     // And the side bar's words larger, the bar wider: the floor moves over.
@@ -149,14 +150,16 @@ MainWindow::~MainWindow()
 
 bool MainWindow::open()
 {
-    if (!OpenGame(session_))
-        return false;
-    layOut();
-    // What the player carries shows with the room, not at the first tick;
-    // the pointer stays the plain arrow until then, as the window opened.
-    stage_.ShowInventory(ComputeInventory(session_));
-    sideBar_->inventoryTimer()->start();
-    return true;
+    OpenGame(session_, [this] {
+        layOut();
+        // What the player carries shows with the room, not at the first
+        // tick; the pointer stays the plain arrow until then, as the window
+        // opened.
+        stage_.ShowInventory(ComputeInventory(session_));
+        sideBar_->inventoryTimer()->start();
+        emit opened();
+    });
+    return !ScenePlaying(session_) && !session_.over;
 }
 
 void MainWindow::tellKeys()

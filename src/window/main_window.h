@@ -40,8 +40,8 @@ public:
     ~MainWindow() override;
 
     // The window's start: the greeting, the world, the Part I card of a new
-    // game, the first room; then the inventory timer runs. Returns false when
-    // the game went away during the card.
+    // game, the first room; then the inventory timer runs, and opened() is
+    // told. Returns whether it is open already (a card still plays otherwise).
     bool open();
 
     // The player's choices to keep: the window takes up the ones kept from
@@ -89,6 +89,8 @@ public:
 signals:
     // The window has closed for good: by the player's quit, or the ending.
     void closed();
+    // The first room shows, past the card of a new game: time to show.
+    void opened();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QShowEvent>
+#include <memory>
 
 #include "window/caption_bar.h"
 #include "window/comfort.h"
@@ -78,49 +79,74 @@ QString AppTitle()
     return QCoreApplication::translate("MessageBox", "Pelwin's Bramblecap");
 }
 
-Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
+namespace {
+
+// The box, its words and its buttons, ready to show.
+CentredBox* makeBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
 {
-    CentredBox box(parent);
-    HoldInside(&box, HeldAs::Modal);
-    box.setWindowTitle(title);
+    auto* box = new CentredBox(parent);
+    HoldInside(box, HeldAs::Modal);
+    box->setWindowTitle(title);
     // Its caption is drawn like the game's dialogs, so the title shows with
     // no window manager too and the box looks the same under any; its close
     // control answers as the window manager's did.
     if (parent)
-        box.setWindowIcon(parent->window()->windowIcon());
+        box->setWindowIcon(parent->window()->windowIcon());
     // At the size of the window that asks.
     const Scale scale = WindowScale(parent);
-    box.setFont(TextFont(scale, 8));
-    DrawnCaption(&box, true, scale);
+    box->setFont(TextFont(scale, 8));
+    DrawnCaption(box, true, scale);
     // The text may hold a player's name or a file's: shown as typed. A line
     // feed with a carriage return is one break, as its writer meant: shown
     // as they come, the two made a blank line.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(OneBreak(text));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(OneBreak(text));
     // No icon, not even on a question: the words speak for themselves.
-    box.setIcon(QMessageBox::NoIcon);
+    box->setIcon(QMessageBox::NoIcon);
     // The buttons' words in the player's language, whatever catalogues of
     // Qt's the machine has; in English they stay the desktop's own ("OK"
     // here, "&OK" there).
-    const auto word = [&box](QMessageBox::StandardButton button, const char* english, const QString& said) {
+    const auto word = [box](QMessageBox::StandardButton button, const char* english, const QString& said) {
         if (said != QLatin1String(english))
-            box.button(button)->setText(said);
+            box->button(button)->setText(said);
     };
     if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         //: A message box's button (the quit flow, the save questions). The & marks its key (Alt+Y).
         word(QMessageBox::Yes, "&Yes", QCoreApplication::translate("MessageBox", "&Yes"));
         //: A message box's button (the quit flow, the save questions). The & marks its key (Alt+N).
         word(QMessageBox::No, "&No", QCoreApplication::translate("MessageBox", "&No"));
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        return box;
     }
-    box.setStandardButtons(QMessageBox::Ok);
+    box->setStandardButtons(QMessageBox::Ok);
     //: A message box's only button, under a notice.
     word(QMessageBox::Ok, "OK", QCoreApplication::translate("MessageBox", "OK"));
-    box.exec();
-    return Answer::Ok;
+    return box;
+}
+
+}  // namespace
+
+Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons)
+{
+    const std::unique_ptr<CentredBox> box(makeBox(parent, text, title, buttons));
+    const int answer = box->exec();
+    return buttons == Buttons::YesNo ? (answer == QMessageBox::Yes ? Answer::Yes : Answer::No) : Answer::Ok;
+}
+
+QWidget* TellBox(QWidget* parent, const QString& text, const QString& title, std::function<void()> done)
+{
+    CentredBox* box = makeBox(parent, text, title, Buttons::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the game and nothing under it, yet no loop of its own.
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [done = std::move(done)] {
+        if (done)
+            done();
+    });
+    box->show();
+    return box;
 }
 
 }  // namespace bramble

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "core/stage.h"
 
@@ -12,6 +13,9 @@ namespace bramble {
 // game draws itself. Closed without a choice (its close control, Esc), it
 // answers "No" (or "Ok").
 Answer AskBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons);
+// The same box with an OK button, shown without a loop of its own: `done`
+// runs once it is put away, and the box then goes. Returns the box.
+QWidget* TellBox(QWidget* parent, const QString& text, const QString& title, std::function<void()> done);
 
 // The title the game shows where a box has no title of its own.
 QString AppTitle();

@@ -26,8 +26,12 @@ WindowStage::WindowStage(Clock& clock, Random& random) : clock_(clock), random_(
 
 WindowStage::~WindowStage()
 {
-    if (scene_)
+    // A card under way ends without a word back: nothing is left to hear it.
+    if (scene_) {
+        scene_->ended = nullptr;
         scene_->abandon();
+        delete scene_;
+    }
     // Never leave the program with the hourglass if the window goes mid-wait.
     while (waitCursors_ > 0) {
         QApplication::restoreOverrideCursor();
@@ -39,8 +43,7 @@ bool WindowStage::gone() const { return parts_.quit->gone(); }
 
 void WindowStage::abandon()
 {
-    if (waitLoop_)
-        waitLoop_->quit();
+    waiting_ = false;
     if (scene_)
         scene_->abandon();
 }
@@ -98,40 +101,32 @@ void WindowStage::EndWait(PointerStyle saved)
     }
 }
 
-bool WindowStage::WaitForContinue()
+Waited WindowStage::WaitForContinue()
 {
-    if (gone() || waitLoop_)
-        return false;
-    QPointer<WindowStage> self(this);
-    QEventLoop loop;
-    waitLoop_ = &loop;
-    continued_ = false;
-    loop.exec();
-    if (!self)
-        return false;  // the window went while we waited: stop the script
-    waitLoop_ = nullptr;
-    return !gone();
+    if (gone())
+        return Waited::Gone;
+    waiting_ = true;
+    return Waited::Later;
 }
 
 void WindowStage::goOn()
 {
-    if (!waitLoop_ || continued_)
+    if (!waiting_)
         return;
-    // The floor, the props and the arrows stay shut until the script has
-    // taken up its story again: a click queued behind this one must not
-    // start a second script inside the first.
-    continued_ = true;
-    waitLoop_->quit();
+    // The floor, the props and the arrows stay shut until the scene has
+    // taken up its story again: it does so here, before this returns.
+    waiting_ = false;
     emit continued();
+    emit waitOver(Waited::Over);
 }
 
-bool WindowStage::Sleep(double seconds)
+Waited WindowStage::Sleep(double seconds)
 {
     if (gone())
-        return false;
+        return Waited::Gone;
     parts_.window->repaint();  // what the script has just changed shows during the pause
     Pause(clock_, seconds);
-    return !gone();
+    return gone() ? Waited::Gone : Waited::Over;
 }
 
 std::optional<Answer> WindowStage::Ask(const QString& text, const QString& title, Buttons buttons)
@@ -145,27 +140,40 @@ std::optional<Answer> WindowStage::Ask(const QString& text, const QString& title
     return answer;
 }
 
-bool WindowStage::PlayCard(int part)
-{
-    if (gone() || scene_)
-        return false;
-    if (!makeCard_)
-        return true;
-    QPointer<WindowStage> self(this);
-    CardView* scene = makeCard_(clock_, random_);
-    scene_ = scene;
-    const bool dismissed = scene->play(part);
-    delete scene;
-    if (!self)
-        return false;
-    scene_ = nullptr;
-    return dismissed && !gone();
-}
-
-bool WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
+Waited WindowStage::Tell(const QString& text, const QString& title)
 {
     if (gone())
-        return false;
+        return Waited::Gone;
+    QPointer<WindowStage> self(this);
+    TellBox(parts_.window, text, title, [self] {
+        if (self)
+            emit self->waitOver(self->gone() ? Waited::Gone : Waited::Over);
+    });
+    return Waited::Later;
+}
+
+Waited WindowStage::PlayCard(int part)
+{
+    if (gone() || scene_)
+        return Waited::Gone;
+    if (!makeCard_)
+        return Waited::Over;
+    CardView* card = makeCard_(clock_, random_);
+    scene_ = card;
+    card->ended = [this, card](bool dismissed) {
+        // Told from inside the card's own handling of a key or a click.
+        card->deleteLater();
+        scene_ = nullptr;
+        emit waitOver(dismissed && !gone() ? Waited::Over : Waited::Gone);
+    };
+    card->start(part);
+    return Waited::Later;
+}
+
+Waited WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
+{
+    if (gone())
+        return Waited::Gone;
     // One display frame per layout, painted at once: the shake lasts about
     // a fifth of a second, and no click can start anything meanwhile.
     // With calm screens the floor stands still through the same moment.
@@ -182,7 +190,7 @@ bool WindowStage::ShakeFloor(const std::array<double, 11>& jitter)
     parts_.floor->positionFloorTiles(x, 0);
     parts_.floor->repaint();
     shaking_ = false;
-    return !gone();
+    return gone() ? Waited::Gone : Waited::Over;
 }
 
 void WindowStage::ShowRoom(const RoomView& view)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -25,8 +24,8 @@ class TalkBox;
 // The story's stage on the game window's parts: the talk box's lines and
 // its "...", the waits and their pointer, the question boxes, the chapter
 // cards, the floor's shake, the room and the inventory as the logic
-// computed them. Every wait ends, returning false, once the window is
-// gone.
+// computed them. A wait returns at once: the scene stops there, and
+// waitOver() takes it up again.
 class WindowStage : public QObject, public Stage {
     Q_OBJECT
 public:
@@ -52,11 +51,12 @@ public:
     void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) override;
     PointerStyle BeginWait() override;
     void EndWait(PointerStyle saved) override;
-    bool WaitForContinue() override;
-    bool Sleep(double seconds) override;
+    Waited WaitForContinue() override;
+    Waited Sleep(double seconds) override;
+    Waited PlayCard(int part) override;
+    Waited ShakeFloor(const std::array<double, 11>& jitter) override;
+    Waited Tell(const QString& text, const QString& title) override;
     std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) override;
-    bool PlayCard(int part) override;
-    bool ShakeFloor(const std::array<double, 11>& jitter) override;
     void ShowRoom(const RoomView& view) override;
     void ShowInventory(const InventoryView& view) override;
     void SetPointer(Pointer pointer) override;
@@ -64,7 +64,7 @@ public:
 
     // The player's click on "...", or its key: a waiting conversation goes on.
     void goOn();
-    bool waiting() const { return waitLoop_ != nullptr; }
+    bool waiting() const { return waiting_; }
     // Something is being told, or waits to be: a notice keeps off the talk box.
     bool talking() const { return waitCursors_ > 0 || waiting(); }
     // A card plays or the floor shakes: the story is in the middle of
@@ -87,6 +87,9 @@ signals:
     void lineSaid(int slot, const QString& text, bramble::Speaker who, const QString& name, quint32 colour);
     // The player has told a waiting conversation to go on.
     void continued();
+    // A wait that was answered Later is over: the scene goes on (Over), or
+    // ends (Gone, the window going).
+    void waitOver(bramble::Waited how);
 
 private:
     bool gone() const;
@@ -97,11 +100,10 @@ private:
     Pointer pointer_;
     PointerStyle pointerStyle_ = PointerStyle::Custom;
     int waitCursors_ = 0;
-    QPointer<QEventLoop> waitLoop_;
+    bool waiting_ = false;  // for the player's click on "..."
     QPointer<CardView> scene_;
     CardMaker makeCard_;
     bool shaking_ = false;
-    bool continued_ = false;  // the wait under way has had its click
     QString heldNotice_;      // told once the conversation has the talk box no more
     int shownRoom_ = -1;      // its name is read aloud on entering
 };

@@ -59,8 +59,9 @@ int wordIn(const char* const (&words)[N], const QString& word)
     return -1;
 }
 
-// `Beans=gone`, `GnomeCode!=told`, `SaunaLit=1`.
-bool parseCondition(const QString& text, Condition* c)
+}  // namespace
+
+bool ParseCondition(const QString& text, Condition* c)
 {
     static const QRegularExpression re(QStringLiteral("^(\\w+)(=|!=)(\\w+)$"));
     const auto m = re.match(text);
@@ -84,6 +85,8 @@ bool parseCondition(const QString& text, Condition* c)
     return ok && c->value >= c->field->lo && c->value <= c->field->hi;
 }
 
+namespace {
+
 bool parseConditions(const QStringList& words, int from, std::vector<Condition>* out)
 {
     if (from >= words.size())
@@ -92,7 +95,7 @@ bool parseConditions(const QStringList& words, int from, std::vector<Condition>*
         return false;
     for (int i = from + 1; i < words.size(); ++i) {
         Condition c;
-        if (!parseCondition(words[i], &c))
+        if (!ParseCondition(words[i], &c))
             return false;
         out->push_back(c);
     }
@@ -280,7 +283,7 @@ bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
         if (what == QLatin1String("set") && words.size() >= 2) {
             Setting setting;
             // A field of one value: the data sets no item.
-            if (!parseCondition(words[1], &setting.value) || !setting.value.equal
+            if (!ParseCondition(words[1], &setting.value) || !setting.value.equal
                 || setting.value.field->shape != FieldShape::Number)
                 return fail(n, QStringLiteral("expected 'set Field=N', a state field of one value and its value"));
             if (!parseConditions(words, 2, &setting.when))

@@ -24,6 +24,8 @@ struct Condition {
     bool holds(const GameState& g) const;
 };
 bool AllHold(const std::vector<Condition>& when, const GameState& g);
+// `Beans=gone`, `GnomeCode!=told`, `SaunaLit=1`; false for anything else.
+bool ParseCondition(const QString& text, Condition* c);
 
 struct Grid {
     std::vector<Condition> when;

@@ -26,6 +26,7 @@ public:
     Pointer pointer;
     bool busy = false;
     bool gone = false;           // every wait reports the game gone
+    Waited went() const { return gone ? Waited::Gone : Waited::Over; }
     std::deque<Answer> answers;  // for Ask, in order; No when empty
 
     void Say(int slot, const QString& text, Speaker, const QString& name, Bgr colour) override
@@ -44,15 +45,20 @@ public:
         busy = false;
         log << QStringLiteral("end");
     }
-    bool WaitForContinue() override
+    Waited WaitForContinue() override
     {
         log << QStringLiteral("wait");
-        return !gone;
+        return went();
     }
-    bool Sleep(double seconds) override
+    Waited Sleep(double seconds) override
     {
         log << QStringLiteral("sleep %1").arg(seconds);
-        return !gone;
+        return went();
+    }
+    Waited Tell(const QString& text, const QString& title) override
+    {
+        log << QStringLiteral("ask [%1] %2").arg(title, text);
+        return went();
     }
     std::optional<Answer> Ask(const QString& text, const QString& title, Buttons) override
     {
@@ -65,15 +71,15 @@ public:
         answers.pop_front();
         return a;
     }
-    bool PlayCard(int part) override
+    Waited PlayCard(int part) override
     {
         log << QStringLiteral("card %1").arg(part);
-        return !gone;
+        return went();
     }
-    bool ShakeFloor(const std::array<double, 11>&) override
+    Waited ShakeFloor(const std::array<double, 11>&) override
     {
         log << QStringLiteral("shake");
-        return !gone;
+        return went();
     }
     void ShowRoom(const RoomView& view) override
     {

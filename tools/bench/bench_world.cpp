@@ -22,11 +22,12 @@ public:
     void Say(int, const QString&, Speaker, const QString&, Bgr) override {}
     PointerStyle BeginWait() override { return PointerStyle::Custom; }
     void EndWait(PointerStyle) override {}
-    bool WaitForContinue() override { return true; }
-    bool Sleep(double) override { return true; }
+    Waited WaitForContinue() override { return Waited::Over; }
+    Waited Sleep(double) override { return Waited::Over; }
+    Waited Tell(const QString&, const QString&) override { return Waited::Over; }
     std::optional<Answer> Ask(const QString&, const QString&, Buttons) override { return Answer::No; }
-    bool PlayCard(int) override { return true; }
-    bool ShakeFloor(const std::array<double, 11>&) override { return true; }
+    Waited PlayCard(int) override { return Waited::Over; }
+    Waited ShakeFloor(const std::array<double, 11>&) override { return Waited::Over; }
     void ShowRoom(const RoomView&) override {}
     void ShowInventory(const InventoryView&) override {}
     void SetPointer(Pointer) override {}

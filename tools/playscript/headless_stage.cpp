@@ -11,15 +11,18 @@ void HeadlessStage::Say(int slot, const QString& text, Speaker, const QString& n
     out_ << "say\t" << slot << '\t' << QString::asprintf("0x%08X", colour) << '\t' << name << '\t' << text << '\n';
 }
 
-bool HeadlessStage::WaitForContinue()
+Waited HeadlessStage::WaitForContinue()
 {
     if (ended_)
-        return false;
+        return Waited::Gone;
     out_ << "wait\n";
-    ++waits_;
-    const bool continued = playWhileWaiting && playWhileWaiting();
-    --waits_;
-    return continued && !ended_;
+    waiting_ = true;
+    return Waited::Later;
+}
+
+Waited HeadlessStage::Tell(const QString& text, const QString& title)
+{
+    return Ask(text, title, Buttons::Ok) ? Waited::Over : Waited::Gone;
 }
 
 std::optional<Answer> HeadlessStage::Ask(const QString& text, const QString& title, Buttons buttons)
@@ -44,25 +47,25 @@ std::optional<Answer> HeadlessStage::Ask(const QString& text, const QString& tit
     return answer;
 }
 
-bool HeadlessStage::PlayCard(int part)
+Waited HeadlessStage::PlayCard(int part)
 {
     if (ended_)
-        return false;
+        return Waited::Gone;
     // The card's flight draws from the shared generator exactly as on screen,
     // so what the story draws afterwards matches a real game.
     const int flyers = part == 0 ? kSplashPictures : 2;
     for (int i = 0; i < flyers; ++i)
         RandomStart(random_, clock_, 800 * 15, 600 * 15);
     out_ << "card\t" << part << '\n';
-    return true;  // dismissed at once
+    return Waited::Over;  // dismissed at once
 }
 
-bool HeadlessStage::ShakeFloor(const std::array<double, 11>&)
+Waited HeadlessStage::ShakeFloor(const std::array<double, 11>&)
 {
     if (ended_)
-        return false;
+        return Waited::Gone;
     out_ << "room\t" << lastRoom_ << '\n';
-    return true;
+    return Waited::Over;
 }
 
 void HeadlessStage::ShowRoom(const RoomView& view)

@@ -31,31 +31,31 @@ private:
 };
 
 // The screen of a scripted game: every talk line, card, message box and room
-// becomes one line of the transcript. A wait for the continue click hands
-// control back to the script, which plays on until its `continue`.
+// becomes one line of the transcript. A wait for the continue click stops
+// the scene, and the script plays on until its `continue` takes it up.
 class HeadlessStage : public Stage {
 public:
     HeadlessStage(QTextStream& out, Random& random, Clock& clock) : out_(out), random_(random), clock_(clock) {}
 
-    // Runs script lines while the story waits; returns true at the
-    // `continue` that ends the wait, false when the script ran out.
-    std::function<bool()> playWhileWaiting;
     // Reports a fault of the script (a Yes/No box with no answer queued).
     std::function<void(const QString&)> error;
 
     std::deque<Answer> answers;  // queued by `answer`
-    bool waiting() const { return waits_ > 0; }
+    bool waiting() const { return waiting_; }
+    // The script's `continue`: the wait is over.
+    void continued() { waiting_ = false; }
     bool ended() const { return ended_; }
     const InventoryView& inventory() const { return inventory_; }
 
     void Say(int slot, const QString& text, Speaker who, const QString& name, Bgr colour) override;
     PointerStyle BeginWait() override { return PointerStyle::Custom; }
     void EndWait(PointerStyle) override {}
-    bool WaitForContinue() override;
-    bool Sleep(double) override { return !ended_; }
+    Waited WaitForContinue() override;
+    Waited Sleep(double) override { return ended_ ? Waited::Gone : Waited::Over; }
     std::optional<Answer> Ask(const QString& text, const QString& title, Buttons buttons) override;
-    bool PlayCard(int part) override;
-    bool ShakeFloor(const std::array<double, 11>&) override;
+    Waited Tell(const QString& text, const QString& title) override;
+    Waited PlayCard(int part) override;
+    Waited ShakeFloor(const std::array<double, 11>&) override;
     void ShowRoom(const RoomView& view) override;
     void ShowInventory(const InventoryView& view) override { inventory_ = view; }
     void SetPointer(Pointer) override {}
@@ -65,7 +65,7 @@ private:
     QTextStream& out_;
     Random& random_;
     Clock& clock_;
-    int waits_ = 0;
+    bool waiting_ = false;
     bool ended_ = false;
     int lastRoom_ = 0;
     InventoryView inventory_;

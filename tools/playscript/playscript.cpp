@@ -39,11 +39,11 @@ class Player {
 public:
     Player(QStringList lines, QTextStream& out) : lines_(std::move(lines)), out_(out), stage_(out, random_, clock_)
     {
-        stage_.playWhileWaiting = [this] { return playUntilContinue(); };
         stage_.error = [this](const QString& why) { error(why); };
     }
 
-    // Plays every line; returns whether none failed.
+    // Plays every line; returns whether none failed. A scene still waiting
+    // at the end goes no further, as when the window closes with a wait.
     bool play()
     {
         while (next_ < lines_.size())
@@ -52,15 +52,6 @@ public:
     }
 
 private:
-    // The story waits for the continue click: the player goes on clicking.
-    bool playUntilContinue()
-    {
-        while (next_ < lines_.size())
-            if (step() == Step::Continued)
-                return true;
-        return false;  // the script ran out: the window closes with the wait
-    }
-
     enum class Step { Done, Continued };
 
     Step step()
@@ -265,6 +256,8 @@ private:
             return Step::Done;
         if (!stage_.waiting())
             return error(QStringLiteral("nothing waits for a continue click")), Step::Done;
+        stage_.continued();
+        ResumeScene(*session_, Waited::Over);
         return Step::Continued;
     }
 
