@@ -16,7 +16,8 @@ foreach(lang ${BRAMBLE_LANGUAGES})
   list(APPEND BRAMBLE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/bramblecap_${lang}.ts)
 endforeach()
 
-# The texts of the world's data (kinds.txt, rooms.txt) as one C++ file of
+# The texts of the world's data (kinds.txt, rooms.txt) and of the story's
+# scripts as one C++ file of
 # marked strings, for lupdate to read like any other source; the game
 # translates them where it shows them.
 # Built with the tests, which check the catalogues against the sources; a
@@ -27,13 +28,15 @@ if(BRAMBLECAP_BUILD_TESTS)
   set(bramble_tr_exclude)
   set(bramble_tr_all ALL)
 endif()
+file(GLOB BRAMBLE_STORY_SCRIPTS_FULL CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/story/scripts/*.story)
 add_executable(world_texts ${bramble_tr_exclude} ${PROJECT_SOURCE_DIR}/tools/world_texts/world_texts.cpp)
 target_link_libraries(world_texts PRIVATE bramble_logic)
 set(BRAMBLE_WORLD_TEXTS ${PROJECT_BINARY_DIR}/translations/world_texts.cpp)
 add_custom_command(OUTPUT ${BRAMBLE_WORLD_TEXTS}
   COMMAND world_texts ${BRAMBLE_WORLD_TEXTS}
   DEPENDS world_texts ${CMAKE_CURRENT_SOURCE_DIR}/world/kinds.txt ${CMAKE_CURRENT_SOURCE_DIR}/world/rooms.txt
-  COMMENT "Listing the world data's texts for translation"
+    ${BRAMBLE_STORY_SCRIPTS_FULL}
+  COMMENT "Listing the texts of the world's data and the story's scripts for translation"
   VERBATIM)
 add_custom_target(bramble_world_texts ${bramble_tr_all} DEPENDS ${BRAMBLE_WORLD_TEXTS})
 

@@ -2010,6 +2010,11 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
 <context>
     <name>TalkActions</name>
     <message>
+        <source>You can&apos;t use those together.</source>
+        <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
+        <translation>Ces deux-là ne vont pas ensemble.</translation>
+    </message>
+    <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, to Take on the floor or a wall.</extracomment>
         <translation>Tu ne peux pas prendre ça.</translation>
@@ -2019,112 +2024,107 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
         <extracomment>Pelwin, the narrator, to Interact on the floor or a wall.</extracomment>
         <translation>Tu ne peux rien faire avec ça.</translation>
     </message>
-    <message>
-        <source>You can&apos;t use those together.</source>
-        <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
-        <translation>Ces deux-là ne vont pas ensemble.</translation>
-    </message>
 </context>
 <context>
     <name>TalkBathroom</name>
     <message>
         <source>Well,  since you&apos;re in here,  you might as well use it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Bon,  puisque tu es là,  autant t&apos;en servir.</translation>
     </message>
     <message>
         <source>Hang on,  there&apos;s something funny about this toilet.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Attends,  elle a un truc bizarre,  cette cuvette.</translation>
     </message>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
-        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name.</extracomment>
+        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Eh bien %1,  on dirait un hublot vers un univers parallèle.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Dans mes propres toilettes&#xa0;?   J&apos;y crois pas.</translation>
     </message>
     <message>
         <source>Apparently.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Faut croire.</translation>
     </message>
     <message>
         <source>So what am I meant to do about it?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Et je dois en faire quoi&#xa0;?</translation>
     </message>
     <message>
         <source>Jump in!</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Saute dedans&#xa0;!</translation>
     </message>
     <message>
         <source>Don&apos;t push me,  please don&apos;t pu...   Aaaaaaargh!</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Me pousse pas,  je t&apos;en prie,  me pou...   Aaaaaaargh&#xa0;!</translation>
     </message>
     <message>
         <source>Mwahahahahaha!</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Mwahahahahaha&#xa0;!</translation>
     </message>
     <message>
         <source>Lucky you landed in that haystack, %1.</source>
-        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name.</extracomment>
+        <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Heureusement que la meule de foin était là, %1.</translation>
     </message>
     <message>
         <source>Hmm,  your bottom seems to have found a needle.   Here,  let me get it for you.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Hmm,  on dirait que tes fesses ont trouvé une aiguille.   Bouge pas,  je te l&apos;enlève.</translation>
     </message>
     <message>
         <source>Ouch!</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Aïe&#xa0;!</translation>
     </message>
     <message>
         <source>There you go,  one needle.   It might come in handy.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
         <translation>Et voilà,  une aiguille.   Ça pourrait servir.</translation>
     </message>
     <message>
         <source>You&apos;ve already got the needle.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToHaystack in bathroom.story)</extracomment>
         <translation>Tu as déjà l&apos;aiguille.</translation>
     </message>
     <message>
         <source>Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnHaystack in bathroom.story)</extracomment>
         <translation>Bien vu.   Fais pousser un haricot géant,  grimpe,  et hop,  retour par le hublot.</translation>
     </message>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
         <translation>Pas avant d&apos;avoir lu «&#xa0;Cent une choses à ne pas faire à un hublot interdimensionnel dans vos toilettes&#xa0;».</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToFirstAidBox in bathroom.story)</extracomment>
         <translation>Pas moyen de t&apos;en servir.   Essaie PRENDRE.</translation>
     </message>
     <message>
         <source>You can&apos;t use anything on it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnFirstAidBox in bathroom.story)</extracomment>
         <translation>Tu ne peux rien utiliser dessus.</translation>
     </message>
     <message>
         <source>Well,  I can&apos;t think of anything dramatic to say,  other than...</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToBeanstalk in bathroom.story)</extracomment>
         <translation>Bon,  je ne trouve rien de spectaculaire à dire,  à part...</translation>
     </message>
     <message>
         <source>You completed &quot;Pelwin Maskel&apos;s BRAMBLECAP  -  Episode I: Copperknot&quot; !!!</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToBeanstalk in bathroom.story)</extracomment>
         <translation>Tu as fini «&#xa0;BRAMBLECAP de Pelwin Maskel  -  Épisode I&#xa0;: Copperknot&#xa0;»&#xa0;!!!</translation>
     </message>
 </context>
@@ -2132,17 +2132,17 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <name>TalkFrogs</name>
     <message>
         <source>I don&apos;t think you should bother it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToFrog in frogs.story)</extracomment>
         <translation>Mieux vaut ne pas la déranger.</translation>
     </message>
     <message>
         <source>Don&apos;t rush into a new religion just because everyone else is doing it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToIdol in frogs.story)</extracomment>
         <translation>Ne change pas de religion juste parce que tout le monde le fait.</translation>
     </message>
     <message>
         <source>What are you going to do?   Sit on it?</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToEmptyStand in frogs.story)</extracomment>
         <translation>Tu comptes faire quoi&#xa0;?   T&apos;asseoir dessus&#xa0;?</translation>
     </message>
 </context>
@@ -2179,196 +2179,196 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
         <translation>Magenta</translation>
     </message>
     <message>
-        <source>You hear a mystical whisper in your mind.</source>
-        <extracomment>Pelwin, the narrator, on the upper line.</extracomment>
-        <translation>Tu entends un murmure mystique dans ta tête.</translation>
-    </message>
-    <message>
-        <source>%1,  I am the spirit of the garden gnomes.</source>
-        <extracomment>The Mystical Whisper, the spirit of the garden gnomes. %1 is the player&apos;s name.</extracomment>
-        <translation>%1,  je suis l&apos;esprit des nains de jardin.</translation>
-    </message>
-    <message>
-        <source>Um...   What do you want?</source>
-        <extracomment>The player, to the spirit of the garden gnomes.</extracomment>
-        <translation>Euh...   Tu veux quoi&#xa0;?</translation>
-    </message>
-    <message>
-        <source>I present a gift to any traveller with a true heart.</source>
-        <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player.</extracomment>
-        <translation>J&apos;offre un présent à tout voyageur au cœur sincère.</translation>
-    </message>
-    <message>
-        <source>Does that mean me?</source>
-        <extracomment>The player.</extracomment>
-        <translation>C&apos;est pour moi&#xa0;?</translation>
-    </message>
-    <message>
-        <source>It does.   I shall give you a gift.</source>
-        <extracomment>The spirit of the garden gnomes.</extracomment>
-        <translation>Oui.   Je vais te faire un présent.</translation>
-    </message>
-    <message>
-        <source>Gee,  thanks!</source>
-        <extracomment>The player.</extracomment>
-        <translation>Chouette,  merci&#xa0;!</translation>
-    </message>
-    <message>
-        <source>But heed me.   Every gift of mine carries a dormant curse.</source>
-        <extracomment>The spirit of the garden gnomes.</extracomment>
-        <translation>Mais écoute bien.   Chacun de mes présents cache une malédiction.</translation>
-    </message>
-    <message>
-        <source>There&apos;s always a catch.</source>
-        <extracomment>The player.</extracomment>
-        <translation>Il y a toujours un piège.</translation>
-    </message>
-    <message>
-        <source>Stop talking and listen.</source>
-        <extracomment>The spirit of the garden gnomes.</extracomment>
-        <translation>Tais-toi et écoute.</translation>
-    </message>
-    <message>
-        <source>Alright,  alright.</source>
-        <extracomment>The player.</extracomment>
-        <translation>Ça va,  ça va.</translation>
-    </message>
-    <message>
-        <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
-        <extracomment>The spirit of the garden gnomes: the curse.</extracomment>
-        <translation>Quiconque trahira un jour quelqu&apos;un sera emprisonné quelque part.</translation>
-    </message>
-    <message>
-        <source>Where?</source>
-        <extracomment>The player.</extracomment>
-        <translation>Où ça&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The enchanted gift shall decide that when the time comes.</source>
-        <extracomment>The spirit of the garden gnomes.</extracomment>
-        <translation>Le présent enchanté en décidera le moment venu.</translation>
-    </message>
-    <message>
-        <source>And if I don&apos;t have the gift any more?</source>
-        <extracomment>The player.</extracomment>
-        <translation>Et si je n&apos;ai plus le présent&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
-        <extracomment>The spirit of the garden gnomes.</extracomment>
-        <translation>La magie te marque quand même.   Tu auras juste une très,  très grosse poisse.</translation>
-    </message>
-    <message>
-        <source>Fine,  whatever.   A free gift is a free gift.</source>
-        <extracomment>The player.</extracomment>
-        <translation>Bon,  bref.   Un cadeau,  ça ne se refuse pas.</translation>
-    </message>
-    <message>
-        <source>You now have your gift.   An invisibility cloak.</source>
-        <extracomment>The spirit of the garden gnomes: the gift is the cloak.</extracomment>
-        <translation>Voici ton présent.   Une cape d&apos;invisibilité.</translation>
-    </message>
-    <message>
         <source>I have a strange feeling that did something.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene StrangeFeeling in gnomes.story)</extracomment>
         <translation>J&apos;ai l&apos;étrange impression que ça a fait un truc.</translation>
     </message>
     <message>
         <source>It did,  but it isn&apos;t significant yet.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene StrangeFeeling in gnomes.story)</extracomment>
         <translation>Oui,  mais ça ne compte pas encore.</translation>
     </message>
     <message>
+        <source>You hear a mystical whisper in your mind.</source>
+        <extracomment>Pelwin, the narrator, on the upper line. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Tu entends un murmure mystique dans ta tête.</translation>
+    </message>
+    <message>
+        <source>%1,  I am the spirit of the garden gnomes.</source>
+        <extracomment>The Mystical Whisper, the spirit of the garden gnomes. %1 is the player&apos;s name. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>%1,  je suis l&apos;esprit des nains de jardin.</translation>
+    </message>
+    <message>
+        <source>Um...   What do you want?</source>
+        <extracomment>The player, to the spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Euh...   Tu veux quoi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I present a gift to any traveller with a true heart.</source>
+        <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>J&apos;offre un présent à tout voyageur au cœur sincère.</translation>
+    </message>
+    <message>
+        <source>Does that mean me?</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>C&apos;est pour moi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>It does.   I shall give you a gift.</source>
+        <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Oui.   Je vais te faire un présent.</translation>
+    </message>
+    <message>
+        <source>Gee,  thanks!</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Chouette,  merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>But heed me.   Every gift of mine carries a dormant curse.</source>
+        <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Mais écoute bien.   Chacun de mes présents cache une malédiction.</translation>
+    </message>
+    <message>
+        <source>There&apos;s always a catch.</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Il y a toujours un piège.</translation>
+    </message>
+    <message>
+        <source>Stop talking and listen.</source>
+        <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Tais-toi et écoute.</translation>
+    </message>
+    <message>
+        <source>Alright,  alright.</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Ça va,  ça va.</translation>
+    </message>
+    <message>
+        <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
+        <extracomment>The spirit of the garden gnomes: the curse. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Quiconque trahira un jour quelqu&apos;un sera emprisonné quelque part.</translation>
+    </message>
+    <message>
+        <source>Where?</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Où ça&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The enchanted gift shall decide that when the time comes.</source>
+        <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Le présent enchanté en décidera le moment venu.</translation>
+    </message>
+    <message>
+        <source>And if I don&apos;t have the gift any more?</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Et si je n&apos;ai plus le présent&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
+        <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>La magie te marque quand même.   Tu auras juste une très,  très grosse poisse.</translation>
+    </message>
+    <message>
+        <source>Fine,  whatever.   A free gift is a free gift.</source>
+        <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Bon,  bref.   Un cadeau,  ça ne se refuse pas.</translation>
+    </message>
+    <message>
+        <source>You now have your gift.   An invisibility cloak.</source>
+        <extracomment>The spirit of the garden gnomes: the gift is the cloak. (scene CheckGnomeCode in gnomes.story)</extracomment>
+        <translation>Voici ton présent.   Une cape d&apos;invisibilité.</translation>
+    </message>
+    <message>
         <source>Hello Mirror.   Is there anyone in there?</source>
-        <extracomment>The player, to the mirror.</extracomment>
+        <extracomment>The player, to the mirror. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Bonjour Miroir.   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
     </message>
     <message>
         <source>Oh, hello %1.   Those frogs sure gave me a beating hey?</source>
-        <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name.</extracomment>
+        <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Oh, salut %1.   Ces grenouilles m&apos;ont bien arrangé,  hein&#xa0;?</translation>
     </message>
     <message>
         <source>So,  are you going to tell me that thing now?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Alors,  tu vas me le dire,  ce truc&#xa0;?</translation>
     </message>
     <message>
         <source>Well,  you did what I asked.   You might want to write this down.</source>
-        <extracomment>The Scarecrow.</extracomment>
+        <extracomment>The Scarecrow. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Bon,  tu as fait ce que je t&apos;ai demandé.   Tu devrais noter ça.</translation>
     </message>
     <message>
         <source>Thanks,  Scarecrow.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Merci,  l&apos;Épouvantail.</translation>
     </message>
     <message>
         <source>Oh no,  the pleasure&apos;s all yours.</source>
-        <extracomment>The Scarecrow.</extracomment>
+        <extracomment>The Scarecrow. (scene TalkToMirror in gnomes.story)</extracomment>
         <translation>Oh non,  tout le plaisir est pour toi.</translation>
     </message>
     <message>
         <source>You plug the extension cord into the mirror and braintank.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnMirror in gnomes.story, scene UseOnBrainTank in gnomes.story)</extracomment>
         <translation>Tu branches la rallonge sur le miroir et le bocal à cervelle.</translation>
     </message>
     <message>
         <source>You toss the scarecrow&apos;s brain into the braintank.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnBrainTank in gnomes.story)</extracomment>
         <translation>Tu jettes la cervelle de l&apos;épouvantail dans le bocal.</translation>
     </message>
     <message>
-        <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
-        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s head is in the brain tank.</extracomment>
-        <translation>Il ne peut pas te parler.   Il n&apos;a pas de poumons.</translation>
+        <source>What good&apos;s a brain tank without a brain.</source>
+        <extracomment>Pelwin, the narrator: the brain tank is empty. (scene TalkToBrainTank in gnomes.story)</extracomment>
+        <translation>À quoi bon un bocal à cervelle sans cervelle.</translation>
     </message>
     <message>
-        <source>What good&apos;s a brain tank without a brain.</source>
-        <extracomment>Pelwin, the narrator: the brain tank is empty.</extracomment>
-        <translation>À quoi bon un bocal à cervelle sans cervelle.</translation>
+        <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
+        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s head is in the brain tank. (scene TalkToBrainTankWithHead in gnomes.story)</extracomment>
+        <translation>Il ne peut pas te parler.   Il n&apos;a pas de poumons.</translation>
     </message>
 </context>
 <context>
     <name>TalkKitchen</name>
     <message>
         <source>I can&apos;t be bothered to animate it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToFridgeLight in kitchen.story)</extracomment>
         <translation>J&apos;ai la flemme de l&apos;animer.</translation>
     </message>
     <message>
         <source>I&apos;m not touching that thing.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToMonster in kitchen.story)</extracomment>
         <translation>Je ne touche pas à ce truc.</translation>
     </message>
     <message>
         <source>You might have to.   But with what?</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToMonster in kitchen.story)</extracomment>
         <translation>Il le faudra peut-être.   Mais avec quoi&#xa0;?</translation>
     </message>
     <message>
         <source>You&apos;ve already done that.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
         <translation>C&apos;est déjà fait.</translation>
     </message>
     <message>
         <source>Am I really meant to use a rectal thermometer on this?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
         <translation>Je dois vraiment mettre un thermomètre rectal à ce truc&#xa0;?</translation>
     </message>
     <message>
         <source>To NOT tell the truth... No.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
         <translation>À vrai NE PAS dire... Non.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
         <translation>Beeerk&#xa0;!   C&apos;est quoi,  ça&#xa0;?</translation>
     </message>
     <message>
         <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
         <translation>Allez savoir pourquoi,  son cœur a jailli.   Tu ferais bien de le prendre.</translation>
     </message>
 </context>
@@ -2376,32 +2376,32 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <name>TalkLeprechaun</name>
     <message>
         <source>He&apos;s too quick for you.</source>
-        <extracomment>Pelwin, the narrator: the Leprechaun hops away.</extracomment>
+        <extracomment>Pelwin, the narrator: the Leprechaun hops away. (scene TalkToLeprechaun in leprechaun.story, scene UseOnLeprechaun in leprechaun.story)</extracomment>
         <translation>Il est trop rapide pour toi.</translation>
     </message>
     <message>
         <source>Don&apos;t hurt me!   I&apos;ve no gold.   I kept it at the end of the rainbow,  and it went away with the water.</source>
-        <extracomment>The Leprechaun, caught, sly, on the upper line.</extracomment>
+        <extracomment>The Leprechaun, caught, sly, on the upper line. (scene TalkToLeprechaun in leprechaun.story)</extracomment>
         <translation>Me fais pas de mal&#xa0;!   J&apos;ai pas d&apos;or.   Je le gardais au pied de l&apos;arc-en-ciel,  et il est parti avec l&apos;eau.</translation>
     </message>
     <message>
         <source>Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it.</source>
-        <extracomment>The Leprechaun, given the golden egg, on the upper line.</extracomment>
+        <extracomment>The Leprechaun, given the golden egg, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
         <translation>De l&apos;or&#xa0;!   Joli,  joli or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
     </message>
     <message>
         <source>You&apos;ve already caught me,  silly.</source>
-        <extracomment>The Leprechaun, on the upper line, to the player in the invisibility cloak.</extracomment>
+        <extracomment>The Leprechaun, on the upper line, to the player in the invisibility cloak. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
         <translation>Tu m&apos;as déjà attrapé,  tête de linotte.</translation>
     </message>
     <message>
         <source>Unhand me.   Ooh I&apos;ve been caught.</source>
-        <extracomment>The Leprechaun, caught by the player in the invisibility cloak, on the upper line.</extracomment>
+        <extracomment>The Leprechaun, caught by the player in the invisibility cloak, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
         <translation>Lâche-moi.   Ouh,  je suis fait comme un rat.</translation>
     </message>
     <message>
         <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
-        <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away.</extracomment>
+        <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
         <translation>Ces deux-là ne vont pas ensemble,  et puis,  il est trop rapide pour toi.</translation>
     </message>
 </context>
@@ -2409,131 +2409,127 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <name>TalkMonkeys</name>
     <message>
         <source>Thanks again for the banana.</source>
-        <extracomment>The Fridge Monkey, on the upper line.</extracomment>
+        <extracomment>The Fridge Monkey, on the upper line. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Merci encore pour la banane.</translation>
     </message>
     <message>
         <source>It was no trouble.</source>
-        <extracomment>The player, on the lower line.</extracomment>
+        <extracomment>The player, on the lower line. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Il n&apos;y a pas de quoi.</translation>
     </message>
     <message>
         <source>Hello monkey,  I&apos;m %1.</source>
-        <extracomment>The player, to either monkey. %1 is the player&apos;s name.</extracomment>
+        <extracomment>The player, to either monkey. %1 is the player&apos;s name. (scene FridgeMonkey in monkeys.story, scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Salut le singe,  moi c&apos;est %1.</translation>
     </message>
     <message>
         <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
-        <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner.</extracomment>
+        <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Enfin quelqu&apos;un&#xa0;!   Plus personne ne passe depuis que le Dr Frank&apos;n&apos;George a disparu.</translation>
     </message>
     <message>
         <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Frank&apos;n&apos;George&#xa0;?   Drôle de nom.</translation>
     </message>
     <message>
         <source>It&apos;s not one name,  it&apos;s two.   One for each head.</source>
-        <extracomment>The Fridge Monkey.</extracomment>
+        <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Ce n&apos;est pas un nom,  c&apos;en est deux.   Un par tête.</translation>
     </message>
     <message>
         <source>He&apos;s got two heads?   Er...   so what do you do in here?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Il a deux têtes&#xa0;?   Euh...   et tu fais quoi,  ici&#xa0;?</translation>
     </message>
     <message>
         <source>I pedal the fridge and its light.   But I&apos;m too hungry to pedal right now.</source>
-        <extracomment>The Fridge Monkey.</extracomment>
+        <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
         <translation>Je pédale pour le frigo et sa lumière.   Mais là,  j&apos;ai trop faim pour pédaler.</translation>
     </message>
     <message>
         <source>Why aren&apos;t you pedalling?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Pourquoi tu ne pédales pas&#xa0;?</translation>
     </message>
     <message>
         <source>Either Pelwin hasn&apos;t bothered to animate me yet,  or I only have to pedal very,  very slowly.</source>
-        <extracomment>The Pump Monkey, not pedalling; Pelwin is the game&apos;s maker and narrator.</extracomment>
+        <extracomment>The Pump Monkey, not pedalling; Pelwin is the game&apos;s maker and narrator. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Soit Pelwin a eu la flemme de m&apos;animer,  soit je n&apos;ai qu&apos;à pédaler très,  très lentement.</translation>
     </message>
     <message>
         <source>Well hello there.</source>
-        <extracomment>The Pump Monkey.</extracomment>
+        <extracomment>The Pump Monkey. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Tiens,  bonjour.</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Qu&apos;est-ce que tu fais&#xa0;?</translation>
     </message>
     <message>
         <source>My job is pumping fresh water into the stream.   But someone&apos;s stolen my bike chain.</source>
-        <extracomment>The Pump Monkey.</extracomment>
+        <extracomment>The Pump Monkey. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Je pompe de l&apos;eau fraîche dans le ruisseau.   Mais on m&apos;a volé ma chaîne de vélo.</translation>
     </message>
     <message>
         <source>I&apos;ll leave you to it,  then.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
         <translation>Bon,  je te laisse,  alors.</translation>
     </message>
     <message>
         <source>???</source>
-        <extracomment>The Pump Monkey, puzzled.
-----------
-The Pump Monkey.</extracomment>
+        <extracomment>The Pump Monkey, puzzled. (scene PumpMonkey in monkeys.story, scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>???</translation>
     </message>
     <message>
         <source>Here you go monkey.</source>
-        <extracomment>The player, handing either monkey an item.
-----------
-The player.</extracomment>
+        <extracomment>The player, handing either monkey an item. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Tiens,  le singe.</translation>
     </message>
     <message>
         <source>Thanks!   But I couldn&apos;t take it without giving you something in return.</source>
-        <extracomment>Either monkey, given an item.</extracomment>
+        <extracomment>Either monkey, given an item. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Merci&#xa0;!   Mais je ne peux pas accepter sans te donner quelque chose en retour.</translation>
     </message>
     <message>
         <source>Have my spare bike chain,  and the extension cord that used to join my bike to my brother&apos;s.</source>
-        <extracomment>The Fridge Monkey, on the upper line.</extracomment>
+        <extracomment>The Fridge Monkey, on the upper line. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Prends ma chaîne de vélo de rechange,  et la rallonge qui reliait mon vélo à celui de mon frère.</translation>
     </message>
     <message>
         <source>Well,  if you insist.</source>
-        <extracomment>The player, on the lower line.</extracomment>
+        <extracomment>The player, on the lower line. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Bon,  si tu insistes.</translation>
     </message>
     <message>
         <source>No,  no,  nothing in return.   It&apos;s...   er...   from your brother.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Non,  non,  rien en retour.   C&apos;est...   euh...   de la part de ton frère.</translation>
     </message>
     <message>
         <source>My brother?   Say hi to him for me.</source>
-        <extracomment>The Pump Monkey.</extracomment>
+        <extracomment>The Pump Monkey. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>Mon frère&#xa0;?   Dis-lui bonjour de ma part.</translation>
     </message>
     <message>
         <source>&apos;Hi&apos;</source>
-        <extracomment>The player passes on the Fridge Monkey&apos;s greeting, word for word.</extracomment>
+        <extracomment>The player passes on the Fridge Monkey&apos;s greeting, word for word. (scene UseOnMonkey in monkeys.story)</extracomment>
         <translation>«&#xa0;Bonjour&#xa0;»</translation>
     </message>
     <message>
         <source>That&apos;s meant to be a pump.</source>
-        <extracomment>Pelwin, the narrator, on the upper line.</extracomment>
+        <extracomment>Pelwin, the narrator, on the upper line. (scene LookAtPump in monkeys.story)</extracomment>
         <translation>C&apos;est censé être une pompe.</translation>
     </message>
     <message>
         <source>Pelwin,  your graphics are so lazy.</source>
-        <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker.</extracomment>
+        <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker. (scene LookAtPump in monkeys.story)</extracomment>
         <translation>Pelwin,  tu as bâclé tes graphismes.</translation>
     </message>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToPump in monkeys.story)</extracomment>
         <translation>Seul ce singe peut s&apos;en servir,  pas toi.</translation>
     </message>
 </context>
@@ -2541,52 +2537,52 @@ The player.</extracomment>
     <name>TalkNest</name>
     <message>
         <source>Hello chicken.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToChicken in nest.story)</extracomment>
         <translation>Bonjour,  la poule.</translation>
     </message>
     <message>
         <source>Bacok.</source>
-        <extracomment>The World&apos;s Oldest Chicken, clucking.</extracomment>
+        <extracomment>The World&apos;s Oldest Chicken, clucking. (scene TalkToChicken in nest.story)</extracomment>
         <translation>Cotcodec.</translation>
     </message>
     <message>
         <source>I think the TAKE option would have a better result.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TalkToPlainEgg in nest.story)</extracomment>
         <translation>À mon avis,  PRENDRE marcherait mieux.</translation>
     </message>
     <message>
-        <source>Only time will tell what&apos;s inside.</source>
-        <extracomment>Pelwin, the narrator: the goose egg sits in the basket.</extracomment>
-        <translation>Seul le temps dira ce qu&apos;il y a dedans.</translation>
-    </message>
-    <message>
         <source>Nope,  nothing hiding in there.</source>
-        <extracomment>Pelwin, the narrator: the basket is empty.</extracomment>
+        <extracomment>Pelwin, the narrator: the basket is empty. (scene TalkToEmptyBasket in nest.story)</extracomment>
         <translation>Non,  rien de caché là-dedans.</translation>
     </message>
     <message>
+        <source>Only time will tell what&apos;s inside.</source>
+        <extracomment>Pelwin, the narrator: the goose egg sits in the basket. (scene TalkToBasketWithEgg in nest.story)</extracomment>
+        <translation>Seul le temps dira ce qu&apos;il y a dedans.</translation>
+    </message>
+    <message>
         <source>You put the goose egg in the basket/box thingy.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
         <translation>Tu mets l&apos;œuf d&apos;oie dans le panier/boîte/machin.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
         <translation>Bonne idée.   Mais une autre fois,  peut-être.</translation>
     </message>
     <message>
         <source>Hello goose.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToGoose in nest.story)</extracomment>
         <translation>Bonjour,  l&apos;oie.</translation>
     </message>
     <message>
         <source>Honk.</source>
-        <extracomment>The Goose, honking.</extracomment>
+        <extracomment>The Goose, honking. (scene TalkToGoose in nest.story)</extracomment>
         <translation>Couac.</translation>
     </message>
     <message>
         <source>Hello?   Is anybody in there?</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToSpeckledEgg in nest.story)</extracomment>
         <translation>Allô&#xa0;?   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
     </message>
 </context>
@@ -2594,150 +2590,150 @@ The player.</extracomment>
     <name>TalkRoadEnd</name>
     <message>
         <source>Hi I&apos;m %1.</source>
-        <extracomment>The player, to the Scarecrow or the Tinman. %1 is the player&apos;s name.</extracomment>
+        <extracomment>The player, to the Scarecrow or the Tinman. %1 is the player&apos;s name. (scene TalkToScarecrow in road_end.story, scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
         <translation>Salut,  moi c&apos;est %1.</translation>
     </message>
     <message>
         <source>I&apos;m the Scarecrow.   I&apos;m special,  you know.   I&apos;ve got a brain.</source>
-        <extracomment>The Scarecrow, proud of his brain.</extracomment>
+        <extracomment>The Scarecrow, proud of his brain. (scene TalkToScarecrow in road_end.story)</extracomment>
         <translation>Je suis l&apos;Épouvantail.   Je suis spécial,  tu sais.   J&apos;ai une cervelle.</translation>
     </message>
     <message>
         <source>Well,  that&apos;s nice.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToScarecrow in road_end.story)</extracomment>
         <translation>Eh bien,  tant mieux.</translation>
     </message>
     <message>
         <source>I know the Secret Garden Gnome Code.   Want to know it?</source>
-        <extracomment>The Scarecrow.</extracomment>
+        <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
         <translation>Je connais le Code Secret des Nains.   Tu veux le savoir&#xa0;?</translation>
     </message>
     <message>
         <source>Sure.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToScarecrow in road_end.story)</extracomment>
         <translation>Bien sûr.</translation>
     </message>
     <message>
         <source>Fetch me something shiny first.   Then I&apos;ll tell you.</source>
-        <extracomment>The Scarecrow.</extracomment>
+        <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
         <translation>Rapporte-moi d&apos;abord un truc qui brille.   Après,  je parle.</translation>
     </message>
     <message>
         <source>Ooh,  shiny!   I couldn&apos;t have found a better one myself.</source>
-        <extracomment>The Scarecrow, given the frogs&apos; shiny idol, on the upper line.</extracomment>
+        <extracomment>The Scarecrow, given the frogs&apos; shiny idol, on the upper line. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Ooh,  ça brille&#xa0;!   Je n&apos;aurais pas trouvé mieux moi-même.</translation>
     </message>
     <message>
         <source>You&apos;re welcome.   Now,  about that thing you were going to tell me...</source>
-        <extracomment>The player, on the lower line.</extracomment>
+        <extracomment>The player, on the lower line. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>De rien.   Bon,  ce truc que tu devais me dire...</translation>
     </message>
     <message>
         <source>Our idol!   Somebody&apos;s stolen our idol!</source>
-        <extracomment>Frog #1, on the upper line.</extracomment>
+        <extracomment>Frog #1, on the upper line. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Notre idole&#xa0;!   On a volé notre idole&#xa0;!</translation>
     </message>
     <message>
         <source>Uh oh.   I think I&apos;m in trouble.</source>
-        <extracomment>The Scarecrow.</extracomment>
+        <extracomment>The Scarecrow. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Aïe aïe.   Je suis dans le pétrin.</translation>
     </message>
     <message>
         <source>Quick, %1!   Hide me!  Hide me!</source>
-        <extracomment>The Scarecrow, on the upper line. %1 is the player&apos;s name.</extracomment>
+        <extracomment>The Scarecrow, on the upper line. %1 is the player&apos;s name. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Vite, %1&#xa0;!   Cache-moi&#xa0;!  Cache-moi&#xa0;!</translation>
     </message>
     <message>
         <source>Over here,  everyone!   The Scarecrow&apos;s got it!</source>
-        <extracomment>Frog #2.</extracomment>
+        <extracomment>Frog #2. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Par ici,  tout le monde&#xa0;!   L&apos;Épouvantail l&apos;a&#xa0;!</translation>
     </message>
     <message>
         <source>For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was taken out of the game.</source>
-        <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart.</extracomment>
+        <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Pour cause de violence (des grenouilles mettant l&apos;Épouvantail en pièces),  la séquence suivante a été retirée du jeu.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap</source>
-        <extracomment>The title of that message box: the game&apos;s name.</extracomment>
+        <extracomment>The title of that message box: the game&apos;s name. (scene UseOnScarecrow in road_end.story)</extracomment>
         <translation>Bramblecap de Pelwin Maskel</translation>
     </message>
     <message>
-        <source>There&apos;s nothing you can do with that.</source>
-        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s pieces, his head taken.</extracomment>
-        <translation>Tu ne peux rien en faire.</translation>
-    </message>
-    <message>
         <source>He can&apos;t talk,  he&apos;s in pieces.</source>
-        <extracomment>Pelwin, the narrator: the Scarecrow torn to pieces by the frogs.</extracomment>
+        <extracomment>Pelwin, the narrator: the Scarecrow torn to pieces by the frogs. (scene TalkToScarecrowInPieces in road_end.story)</extracomment>
         <translation>Il ne parle plus,  il est en morceaux.</translation>
     </message>
     <message>
-        <source>Thanks again for the heart.</source>
-        <extracomment>The Tinman, slow and creaky.</extracomment>
-        <translation>Merci encore pour le cœur.</translation>
+        <source>There&apos;s nothing you can do with that.</source>
+        <extracomment>Pelwin, the narrator: the Scarecrow&apos;s pieces, his head taken. (scene TalkToHeadlessScarecrow in road_end.story)</extracomment>
+        <translation>Tu ne peux rien en faire.</translation>
     </message>
     <message>
         <source>I&apos;m the Tinman.   And I&apos;m so sad.   I&apos;ve lost my heart.</source>
-        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
         <translation>Je suis l&apos;Homme de fer-blanc.   Et si triste.   J&apos;ai perdu mon cœur.</translation>
     </message>
     <message>
         <source>Don&apos;t worry,  I&apos;ll find one for you.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
         <translation>T&apos;en fais pas,  je t&apos;en trouverai un.</translation>
     </message>
     <message>
         <source>Oh,  would you?   Thank you.</source>
-        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
         <translation>Oh,  vraiment&#xa0;?   Merci.</translation>
     </message>
     <message>
+        <source>Thanks again for the heart.</source>
+        <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithoutFunnel in road_end.story)</extracomment>
+        <translation>Merci encore pour le cœur.</translation>
+    </message>
+    <message>
         <source>Here&apos;s a heart.   It mightn&apos;t be exactly yours,  though...</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
         <translation>Voilà un cœur.   Ce n&apos;est peut-être pas tout à fait le tien...</translation>
     </message>
     <message>
         <source>It is mine!   I owe you one.   If there&apos;s anything I can do,  just ask.</source>
-        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
         <translation>C&apos;est le mien&#xa0;!   Je te revaudrai ça.   Si je peux t&apos;aider,  demande.</translation>
     </message>
     <message>
         <source>That thing on your head could come in handy.</source>
-        <extracomment>The player.</extracomment>
+        <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
         <translation>Le truc sur ta tête pourrait bien servir.</translation>
     </message>
     <message>
         <source>I hate to part with my funnel,  but a promise is a promise.   I hope I get it back one day.</source>
-        <extracomment>The Tinman, slow and creaky.</extracomment>
+        <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
         <translation>Mon entonnoir va me manquer,  mais chose promise,  chose due.   J&apos;espère le revoir un jour.</translation>
     </message>
 </context>
 <context>
     <name>TalkSauna</name>
     <message>
-        <source>The water goes onto the coals,  but there&apos;s no heat.</source>
-        <extracomment>Pelwin, the narrator: water poured through the funnel in the sauna oven.</extracomment>
-        <translation>L&apos;eau coule sur le charbon,  mais rien ne chauffe.</translation>
-    </message>
-    <message>
         <source>However hard you try,  the water just keeps spilling everywhere.</source>
-        <extracomment>Pelwin, the narrator: water poured on the sauna oven without a funnel.</extracomment>
+        <extracomment>Pelwin, the narrator: water poured on the sauna oven without a funnel. (scene TalkToOven in sauna.story)</extracomment>
         <translation>Tu as beau essayer,  l&apos;eau se renverse partout.</translation>
     </message>
     <message>
+        <source>The water goes onto the coals,  but there&apos;s no heat.</source>
+        <extracomment>Pelwin, the narrator: water poured through the funnel in the sauna oven. (scene TalkToOvenWithFunnel in sauna.story)</extracomment>
+        <translation>L&apos;eau coule sur le charbon,  mais rien ne chauffe.</translation>
+    </message>
+    <message>
         <source>You sit the funnel in the hole.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
         <translation>Tu poses l&apos;entonnoir dans le trou.</translation>
     </message>
     <message>
         <source>The coals light up,  but without water there&apos;s no steam.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
         <translation>Le charbon s&apos;allume,  mais sans eau,  pas de vapeur.</translation>
     </message>
     <message>
         <source>You light and wet the coals.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene UseOnOvenWithFunnel in sauna.story)</extracomment>
         <translation>Tu allumes et tu arroses le charbon.</translation>
     </message>
 </context>
@@ -2745,62 +2741,62 @@ The player.</extracomment>
     <name>TalkTake</name>
     <message>
         <source>Actually,  this is something good enough to take.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakePlainEgg in take.story)</extracomment>
         <translation>Ça,  par contre,  ça vaut le coup de le prendre.</translation>
     </message>
     <message>
         <source>You took the egg.   You don&apos;t need the goose.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
         <translation>Tu as pris l&apos;œuf.   Tu n&apos;as pas besoin de l&apos;oie.</translation>
     </message>
     <message>
         <source>Hang on.   It&apos;s laid a golden egg.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
         <translation>Attends.   Elle a pondu un œuf d&apos;or.</translation>
     </message>
     <message>
         <source>You take the scarecrow&apos;s head.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeScarecrowsHead in take.story)</extracomment>
         <translation>Tu prends la tête de l&apos;épouvantail.</translation>
     </message>
     <message>
         <source>You took that before.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
         <translation>Tu as déjà pris ça.</translation>
     </message>
     <message>
         <source>You take the Frogs&apos; idol.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
         <translation>Tu prends l&apos;idole des grenouilles.</translation>
     </message>
     <message>
         <source>You take the egg.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeSpeckledEgg in take.story)</extracomment>
         <translation>Tu prends l&apos;œuf.</translation>
     </message>
     <message>
         <source>He&apos;s too quick for you.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeLeprechaun in take.story)</extracomment>
         <translation>Il est trop rapide pour toi.</translation>
     </message>
     <message>
         <source>I&apos;m not living in the pocket of your pants!</source>
-        <extracomment>The Leprechaun, caught and picked up, on the upper line.</extracomment>
+        <extracomment>The Leprechaun, caught and picked up, on the upper line. (scene TakeLeprechaun in take.story)</extracomment>
         <translation>Pas question de vivre dans ta poche de pantalon&#xa0;!</translation>
     </message>
     <message>
         <source>There&apos;s nothing else in the kit.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
         <translation>Il n&apos;y a plus rien dans la trousse.</translation>
     </message>
     <message>
         <source>You rummage through the kit and come out with a box of matches,  a rectal thermometer and a banana.</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
         <translation>Tu fouilles la trousse et en sors une boîte d&apos;allumettes,  un thermomètre rectal et une banane.</translation>
     </message>
     <message>
         <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
-        <extracomment>Pelwin, the narrator.</extracomment>
+        <extracomment>Pelwin, the narrator. (scene TakePump in take.story)</extracomment>
         <translation>Réfléchis deux secondes.   Ce serait possible dans la vraie vie&#xa0;?   Et même dans ce jeu&#xa0;?</translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "interaction/answers.h"
 #include "interaction/saving.h"
+#include "story/scene_player.h"
 #include "story/story.h"
 #include "window/accessibility.h"
 #include "window/desktop.h"
@@ -29,6 +30,12 @@ int main(int argc, char* argv[])
     // The world's data is compiled in, like the story it names: a scene
     // name the story lacks is a broken build, whose prop would answer
     // nothing, and it does not start, as with any other fault in the data.
+    // The scripts too: a misspelt word in one stops the game here, named
+    // with its file and line, before any window.
+    if (const QString problem = bramble::StoryProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "bramblecap: story: %s\n", qPrintable(problem));
+        return 1;
+    }
     const QString missing = bramble::MissingScene(bramble::WorldCatalogue(), bramble::StoryAnswers());
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(missing));

@@ -81,7 +81,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Playing> ChapterCard(int part) { return std::make_unique<Card>(part); }
+std::unique_ptr<Playing> CardOfChapter(int part) { return std::make_unique<Card>(part); }
 
 void OpenGame(Session& s, std::function<void()> opened)
 {
@@ -96,7 +96,7 @@ void OpenGame(Session& s, std::function<void()> opened)
         [&s] {
             // Until the needle is found the game has not really begun.
             if (s.state[Item::Needle] != kCarried)
-                Play(s, ChapterCard(kPartOne));
+                Play(s, CardOfChapter(kPartOne));
         },
         [&s, opened = std::move(opened)] {
             if (s.over)

@@ -96,6 +96,6 @@ void PlayAnswer(Session& s, const std::function<void()>& answer);
 void OpenGame(Session& s, std::function<void()> opened = {});
 
 // Starts a chapter: records it and plays its card.
-std::unique_ptr<Playing> ChapterCard(int part);
+std::unique_ptr<Playing> CardOfChapter(int part);
 
 }  // namespace bramble

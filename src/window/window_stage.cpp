@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/pause.h"
@@ -43,7 +44,14 @@ bool WindowStage::gone() const { return parts_.quit->gone(); }
 
 void WindowStage::abandon()
 {
-    waiting_ = false;
+    // The window is going: nothing more will be told, and the hourglass
+    // goes with it; the scene waiting on "..." or a card ends.
+    while (waitCursors_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --waitCursors_;
+    }
+    if (std::exchange(waiting_, false))
+        emit waitOver(Waited::Gone);
     if (scene_)
         scene_->abandon();
 }

@@ -26,6 +26,7 @@
 #include "support/modal.h"
 #include "support/scaled.h"
 #include "support/wait.h"
+#include "support/scene_wait.h"
 
 using namespace bramble;
 
@@ -233,6 +234,7 @@ private slots:
             app.mainWindow()->sideBar()->actionButton(2)->click();
             FloorView* floor = app.mainWindow()->floor();
             QTest::mouseClick(floor, Qt::LeftButton, {}, floor->propRect(0).center());
+            WAIT_VERIFY(!ScenePlaying(app.mainWindow()->session()));
             QCOMPARE(listener.clicks, 7);
         }
         QCOMPARE(app.state().CurrentRoom, 1);
@@ -265,9 +267,9 @@ private slots:
             answerBoxes({QMessageBox::Yes, QMessageBox::No}, &seen);  // quit, without saving
             window->close();
         });
-        const PointerStyle saved = window->stage().BeginWait();
-        QVERIFY(!window->stage().WaitForContinue());
-        window->stage().EndWait(saved);
+        const QPointer<MainWindow> alive(window);
+        QVERIFY(PlayAWait(window->session(), window));
+        QVERIFY(!alive || window->session().over);
         QCOMPARE(seen, (QStringList{QStringLiteral("Confirm|Quit?"), QStringLiteral("Quitting|Save?")}));
         QVERIFY(!window->isVisible());
         QVERIFY(!QApplication::overrideCursor());

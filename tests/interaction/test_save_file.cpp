@@ -185,7 +185,8 @@ private slots:
         QTemporaryDir dir;
         Game game;
         StartNewGame(game.state, CheckNewGame(QStringLiteral("Robin"), true, false));
-        QVERIFY(OpenGame(game.s));
+        OpenGame(game.s);
+        QVERIFY(!game.s.over);
         QVERIFY(SaveGame(game.s, dir.path()));
         QFile saved(dir.filePath(QStringLiteral("Robin.QSV")));
         QVERIFY(saved.open(QIODevice::ReadOnly));

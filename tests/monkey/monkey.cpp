@@ -56,6 +56,7 @@
 #include "scenes/startup_scene.h"
 #include "story/hints.h"
 #include "support/fake_clock.h"
+#include "support/shown_game.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/main_window.h"
@@ -377,7 +378,7 @@ private:
                          .arg(size.height());
         start.run = [this, &g, size] {
             MainWindow* w = g.window;
-            if (!w->open()) {
+            if (!OpenWindow(*w)) {
                 fail(QStringLiteral("open() says the game went away, though nobody closed it"));
                 return;
             }
@@ -1218,7 +1219,7 @@ private:
         if (w->stage().waiting() && !wasWaiting_)
             ++waits_;
         wasWaiting_ = w->stage().waiting();
-        if (!open_.empty() || QThread::currentThread()->loopLevel() > 1)
+        if (!open_.empty() || ScenePlaying(w->session()) || QThread::currentThread()->loopLevel() > 1)
             return;  // a script is on its way: its room, its hourglass
         const int shown = w->floor()->room().room;
         if (shown != s.CurrentRoom)

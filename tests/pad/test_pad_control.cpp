@@ -36,6 +36,7 @@
 #include "support/shown_game.h"
 #include "support/pad_player.h"
 #include "support/wait.h"
+#include "support/scene_wait.h"
 
 using namespace bramble;
 
@@ -107,11 +108,8 @@ struct Game : ShownGame {
     bool play(Pad& p, bool waiting)
     {
         p.player.start();
-        if (waiting) {
-            const PointerStyle saved = window.stage().BeginWait();
-            WaitForContinue(window.session());
-            window.stage().EndWait(saved);
-        }
+        if (waiting)
+            PlayAWait(window.session());
         return p.played();
     }
 };
@@ -229,9 +227,7 @@ private slots:
             marked = widgetsOf(ClickTargets(&g.window)).contains(g.window.talkBox()->marker());
             g.window.talkBox()->marker()->clicked();
         });
-        const PointerStyle saved = g.window.stage().BeginWait();
-        WaitForContinue(g.window.session());
-        g.window.stage().EndWait(saved);
+        QVERIFY(PlayAWait(g.window.session()));
         QVERIFY(marked);
     }
 

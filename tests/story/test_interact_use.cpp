@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "interaction/actions.h"
-#include "story/script.h"
 #include "story/story.h"
 #include "support/story_game.h"
 

@@ -26,6 +26,7 @@ public:
     Pointer pointer;
     bool busy = false;
     bool gone = false;           // every wait reports the game gone
+    bool holds = false;          // a wait for "..." stops the scene, as the window's does
     Waited went() const { return gone ? Waited::Gone : Waited::Over; }
     std::deque<Answer> answers;  // for Ask, in order; No when empty
 
@@ -48,7 +49,7 @@ public:
     Waited WaitForContinue() override
     {
         log << QStringLiteral("wait");
-        return went();
+        return holds && !gone ? Waited::Later : went();
     }
     Waited Sleep(double seconds) override
     {

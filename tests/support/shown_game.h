@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
@@ -11,6 +12,22 @@
 #include "window/screen_mode.h"
 
 namespace bramble {
+
+// Opens the game in `window` as the game does, and waits for its first room,
+// which a new game shows once its card has been dismissed (by a test's
+// CardDismisser, say). False when the game went away instead, or by the
+// deadline.
+inline bool OpenWindow(MainWindow& window)
+{
+    bool opened = false;
+    const QMetaObject::Connection told = QObject::connect(&window, &MainWindow::opened, [&opened] { opened = true; });
+    window.open();
+    const QPointer<MainWindow> alive(&window);
+    WaitFor([&] { return opened || !alive || window.session().over; });
+    if (alive)
+        QObject::disconnect(told);
+    return opened;
+}
 
 // A game window as a player has it. The game is under way (the needle
 // carried, so no card plays) unless the caller takes the needle back.
@@ -32,11 +49,18 @@ struct ShownGame {
         RefreshInventory(window.session());
     }
 
+    // Waits for the scene a click set going to end, its waits answered by
+    // the test meanwhile; false by the deadline.
+    bool sceneEnds()
+    {
+        return WaitFor([this] { return !ScenePlaying(window.session()); });
+    }
+
     // Opens the game and shows its window at `size`, or over the screen as
     // the game itself opens it when `size` is empty. False if either fails.
     bool show(QSize size = QSize(1000, 700))
     {
-        if (!window.open())
+        if (!OpenWindow(window))
             return false;
         if (size.isEmpty()) {
             window.screenMode()->showFillingScreen();

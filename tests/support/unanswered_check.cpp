@@ -2,6 +2,7 @@
 
 #include "menus/new_game_dialog.h"
 #include "support/shown_game.h"
+#include "support/scene_wait.h"
 #include "window/message_box.h"
 
 using namespace bramble;
@@ -23,9 +24,7 @@ private slots:
     {
         ShownGame game(QSize(1000, 700), [](GameState&) {});
         game.window.stage().Say(0, QStringLiteral("Is anyone there?"), Speaker::Player, QStringLiteral("Robin"), kPlayerColour);
-        const PointerStyle saved = game.window.stage().BeginWait();
-        (void)WaitForContinue(game.window.session());
-        game.window.stage().EndWait(saved);
+        (void)PlayAWait(game.window.session());
     }
     // A function that failed already waits no more: each box after the
     // first closes as it opens.

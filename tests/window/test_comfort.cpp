@@ -22,7 +22,7 @@
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "pad/onscreen_keyboard.h"
-#include "story/script.h"
+#include "support/says.h"
 #include "support/comforted.h"
 #include "support/modal.h"
 #include "support/one_save.h"
@@ -178,7 +178,7 @@ private slots:
     {
         ShownGame game(QSize(1000, 700), [](GameState&) {});
         ConversationLog* log = game.window.log();
-        Script(game.window.session()).says(Speaker::Scarecrow, QStringLiteral("Help me down."));
+        Says(game.window.session(), Speaker::Scarecrow, QStringLiteral("Help me down."));
         const QColor own = FromBgr(ColourOf(Speaker::Scarecrow));
         QCOMPARE(ShownIn(game.window.talkBox()->speechLabel(1)), own);
         QCOMPARE(log->colours().last(), own);
@@ -199,8 +199,8 @@ private slots:
         TalkBox* talk = game.window.talkBox();
         const int madeHeight = talk->height();
         Comforted large(TextAt(2));
-        Script(game.window.session()).says(Speaker::Narrator, kLongLine);
-        Script(game.window.session()).player(kLongLine);
+        Says(game.window.session(), Speaker::Narrator, kLongLine);
+        Says(game.window.session(), Speaker::Player, kLongLine);
         QCOMPARE(talk->speechLabel(1)->font().pointSizeF(), game.window.scale().font(16).pointSizeF());
         QVERIFY2(Clipped(talk).isEmpty(), qPrintable(Clipped(talk).join(u'|')));
         QVERIFY(talk->height() > 2 * madeHeight - 2);
@@ -210,8 +210,8 @@ private slots:
         QVERIFY(talk->marker()->y() >= talk->speechLabel(1)->y());
         // Short lines after it leave the box as it is: the exits stay put.
         const int grown = talk->height();
-        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
-        Script(game.window.session()).player(QStringLiteral("Hm."));
+        Says(game.window.session(), Speaker::Narrator, QStringLiteral("Hm."));
+        Says(game.window.session(), Speaker::Player, QStringLiteral("Hm."));
         QCOMPARE(talk->height(), grown);
     }
 
@@ -223,16 +223,16 @@ private slots:
         ShownGame game(QSize(1000, 700), [](GameState&) {});
         TalkBox* talk = game.window.talkBox();
         const int madeHeight = talk->height();
-        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
+        Says(game.window.session(), Speaker::Narrator, QStringLiteral("Hm."));
         QCOMPARE(talk->height(), madeHeight);
-        Script(game.window.session()).says(Speaker::Narrator, kLongLine + QStringLiteral("   ") + kLongLine);
+        Says(game.window.session(), Speaker::Narrator, kLongLine + QStringLiteral("   ") + kLongLine);
         QVERIFY2(Clipped(talk).isEmpty(), qPrintable(Clipped(talk).join(u'|')));
         QVERIFY(talk->height() > madeHeight);
         QCOMPARE(talk->geometry().bottom(), game.window.height() - 1);
         QVERIFY(game.window.arrowBox()->geometry().bottom() < talk->y());
         QVERIFY(talk->speechLabel(0)->geometry().bottom() < talk->speechLabel(1)->y());
         const int grown = talk->height();
-        Script(game.window.session()).says(Speaker::Narrator, QStringLiteral("Hm."));
+        Says(game.window.session(), Speaker::Narrator, QStringLiteral("Hm."));
         QCOMPARE(talk->height(), grown);
     }
 
@@ -392,7 +392,7 @@ private slots:
         double points = 0;
         if (window == QLatin1String("log") || window == QLatin1String("hint book")) {
             ShownGame game(QSize(1000, 700), [](GameState&) {});
-            Script(game.window.session()).says(Speaker::Narrator, kLongLine);
+            Says(game.window.session(), Speaker::Narrator, kLongLine);
             QWidget* panel = nullptr;
             if (window == QLatin1String("log")) {
                 game.window.log()->toggle();

@@ -30,7 +30,7 @@
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
-#include "story/script.h"
+#include "support/says.h"
 #include "world/catalogue.h"
 #include "support/comforted.h"
 #include "support/fake_clock.h"
@@ -228,7 +228,7 @@ private slots:
                 WAIT_VERIFY(help->isVisible());
                 drawn = Grab(help, help->contentsRect());
             } else if (text == QLatin1String("log line")) {
-                Script(game.window.session()).says(Speaker::Scarecrow, kLine);
+                Says(game.window.session(), Speaker::Scarecrow, kLine);
                 game.window.log()->toggle();
                 QVERIFY(Exposed(game.window.log()));
                 QPlainTextEdit* view = game.window.log()->view();

@@ -15,6 +15,7 @@
 #include "support/shown_game.h"
 #include "support/modal.h"
 #include "support/wait.h"
+#include "support/scene_wait.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
 #include "window/conversation_log.h"
@@ -55,9 +56,7 @@ struct Window : ShownGame {
             if (!endedByAct)
                 QTest::mouseClick(window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = window.stage().BeginWait();
-        WaitForContinue(window.session());
-        window.stage().EndWait(saved);
+        PlayAWait(window.session());
         return endedByAct;
     }
 };

@@ -19,6 +19,7 @@
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
 #include "support/modal.h"
+#include "support/scene_wait.h"
 #include "support/wait.h"
 #include "window/fonts.h"
 #include "window/picture_store.h"
@@ -235,9 +236,7 @@ private slots:
             QCOMPARE(int(w.state.CurrentAction), int(kTake));
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = w.window.stage().BeginWait();
-        ended = WaitForContinue(w.window.session());
-        w.window.stage().EndWait(saved);
+        ended = PlayAWait(w.window.session());
         QCOMPARE(steps, 1);
         QVERIFY(ended);
         QCOMPARE(w.state.ContinueFlag, 1);
@@ -249,22 +248,23 @@ private slots:
     }
 
     // A click on a prop right behind the continue click, in the same pass of
-    // the wait's loop, is still the conversation's: it starts nothing.
-    void aClickBehindTheContinueClickStartsNothing()
+    // events, comes after the conversation: the scene has ended before it
+    // is handled, and it never starts inside it.
+    void aClickBehindTheContinueClickComesAfterTheScene()
     {
         Window w;
         w.window.sideBar()->actionButton(0)->click();  // Look
-        const QString before = w.lower();
+        QStringList said;
+        connect(&w.window.stage(), &WindowStage::lineSaid, &w.window,
+                [&said](int, const QString& text) { said << text; });
         QTimer::singleShot(0, &w.window, [&] {
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
             w.clickAt(w.window.floor()->propRect(0).center());  // the toilet
         });
-        const PointerStyle saved = w.window.stage().BeginWait();
-        QVERIFY(WaitForContinue(w.window.session()));
-        w.window.stage().EndWait(saved);
-        QCOMPARE(w.lower(), before);
-        w.clickAt(w.window.floor()->propRect(0).center());
-        QCOMPARE(w.lower(), QStringLiteral("It's a toilet,  what else can I say?"));
+        QVERIFY(PlayScene(w.window.session(), QStringLiteral("busy\nwait\nnarrate \"The end.\"\ndone\n")));
+        said.removeAll(QString());
+        QCOMPARE(said,
+                 (QStringList{QStringLiteral("The end."), QStringLiteral("It's a toilet,  what else can I say?")}));
     }
 
     // Each target answers a click once: the second press of a double-click
@@ -349,6 +349,7 @@ private slots:
             if (!firstDone) {
                 firstDone = true;
                 firstClick(widget, at, twice ? at : beside);
+                secondWait = twice;  // the scene is at its second wait now
                 if (!twice) {
                     counted = spy->count();
                     QTest::mouseClick(widget, Qt::LeftButton);  // and on: the conversation ends
@@ -369,13 +370,7 @@ private slots:
             w.window.close();
         });
         watchdog.start(WaitMs());
-        const PointerStyle saved = w.window.stage().BeginWait();
-        QVERIFY(w.window.stage().WaitForContinue());
-        if (twice) {
-            secondWait = true;
-            QVERIFY(w.window.stage().WaitForContinue());
-        }
-        w.window.stage().EndWait(saved);
+        QVERIFY(PlayScene(w.window.session(), QString::fromLatin1(twice ? "busy\nwait\nwait\ndone\n" : "busy\nwait\ndone\n")));
         QVERIFY(!watchdogFired);
         QCOMPARE(counted, clicks);
     }
@@ -598,7 +593,7 @@ private slots:
         MainWindow window(state, random, clock);
         PlaysCards(window);
         CardDismisser player;  // a game without the needle opens on its card
-        QVERIFY(window.open());
+        QVERIFY(OpenWindow(window));
         QCOMPARE(player.dismissed, carried.isEmpty() ? 1 : 0);
         for (int k = 0; k < 16; ++k)
             QVERIFY2(window.sideBar()->itemSlot(k)->isVisibleTo(&window) == carried.contains(k), qPrintable(QString::number(k)));
@@ -625,9 +620,7 @@ private slots:
                 w.window.sideBar()->actionButton(pressed)->click();
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
-        const PointerStyle saved = w.window.stage().BeginWait();
-        QVERIFY(w.window.stage().WaitForContinue());
-        w.window.stage().EndWait(saved);
+        QVERIFY(PlayAWait(w.window.session()));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.window.stage().pointer(), after);
         if (after.picture == Pointer::System)
@@ -646,13 +639,16 @@ private slots:
             answerBoxes({QMessageBox::Yes, QMessageBox::No});
             w.window.close();
         });
-        QVERIFY(!w.window.stage().PlayCard(2));
+        QVERIFY(PlayScene(w.window.session(), QStringLiteral("chapter 2\nnarrate \"Too late.\"\nchapter 3\n")));
+        QVERIFY(w.window.session().over);
         QVERIFY(!w.window.isVisible());
         QVERIFY(!w.window.stage().scene());
-        // Every later wait of the script stops at once.
-        QVERIFY(!w.window.stage().WaitForContinue());
-        QVERIFY(!w.window.stage().PlayCard(3));
-        QVERIFY(!w.window.stage().Sleep(0.5));
+        QVERIFY(w.lower() != QStringLiteral("Too late."));
+        QCOMPARE(int(w.state.CurrentPart), 2);
+        // Every later wait ends at once.
+        QCOMPARE(w.window.stage().WaitForContinue(), Waited::Gone);
+        QCOMPARE(w.window.stage().PlayCard(3), Waited::Gone);
+        QCOMPARE(w.window.stage().Sleep(0.5), Waited::Gone);
     }
 
     // Taking the goose through the real window: the egg, the wait, the card
@@ -672,6 +668,7 @@ private slots:
             QTest::mouseClick(w.window.talkBox()->marker(), Qt::LeftButton);
         });
         w.clickAt(w.window.floor()->propRect(0).center());
+        QVERIFY(w.sceneEnds());
         QCOMPARE(player.dismissed, 1);
         QCOMPARE(int(w.state.CurrentPart), 4);
         QCOMPARE(w.state[Item::GoldenEgg], std::uint8_t(kCarried));
@@ -698,6 +695,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         w.clickAt(w.window.floor()->propRect(0).center());
+        QVERIFY(w.sceneEnds());
         QCOMPARE(player.clicks, 2);
         QCOMPARE(boxTitle, QStringLiteral("Pelwin Maskel's Bramblecap"));
         QCOMPARE(boxText, QStringLiteral("For reasons of violence involving frogs ripping Scarecrow to pieces,  "
@@ -724,6 +722,7 @@ private slots:
         });
         const QRect stalk = w.window.floor()->propRect(w.window.floor()->room().propCount - 1);
         w.clickAt(stalk.center());
+        QVERIFY(w.sceneEnds());
         QCOMPARE(player.clicks, 2);
         QVERIFY(!w.window.isVisible());
         QVERIFY(!asked);
@@ -767,7 +766,7 @@ private slots:
         expected << x0;
         Comforted comfort(calm ? Calm() : Comfort());
         const std::int64_t before = w.clock.now;
-        QVERIFY(w.window.stage().ShakeFloor(jitter));
+        QCOMPARE(w.window.stage().ShakeFloor(jitter), Waited::Over);
         for (int x : calm ? watch.origins : QList<int>())
             QCOMPARE(x, x0);
         if (!calm)

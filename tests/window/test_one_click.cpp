@@ -18,6 +18,7 @@
 #include "scenes/about_box.h"
 #include "scenes/startup_scene.h"
 #include "support/cards.h"
+#include "support/shown_game.h"
 #include "support/fake_clock.h"
 #include "support/wait.h"
 #include "window/main_window.h"
@@ -163,7 +164,7 @@ private slots:
             PlaysCards(*main);
             {
                 CardDismisser player;
-                QVERIFY(main->open());
+                QVERIFY(OpenWindow(*main));
             }
             main->show();
             QVERIFY(Exposed(main));

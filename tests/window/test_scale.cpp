@@ -17,6 +17,7 @@
 #include "support/modal.h"
 #include "support/scaled.h"
 #include "support/shown_game.h"
+#include "support/scene_wait.h"
 #include "window/message_box.h"
 #include "window/arrow_box.h"
 #include "window/floor_view.h"
@@ -280,9 +281,7 @@ private slots:
                 if (!onPicture)
                     QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
             });
-            const PointerStyle saved = w.stage().BeginWait();
-            QVERIFY(w.stage().WaitForContinue());
-            w.stage().EndWait(saved);
+            QVERIFY(PlayAWait(w.session()));
             QCOMPARE(onPicture, 1);
             return;
         }

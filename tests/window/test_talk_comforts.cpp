@@ -13,7 +13,7 @@
 #include "core/random.h"
 #include "core/speakers.h"
 #include "core/stage.h"
-#include "story/script.h"
+#include "support/says.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
 #include "support/recording_voice.h"
@@ -301,9 +301,9 @@ private slots:
         SpokenLines spoken{std::unique_ptr<Voice>(voice)};
         connect(&window.stage(), &WindowStage::lineSaid, &spoken, &SpokenLines::follow);
         QVERIFY(spoken.toggle());
-        Script(window.session()).player(QStringLiteral("Me."));
+        Says(window.session(), Speaker::Player, QStringLiteral("Me."));
         voice->readOut();
-        Script(window.session()).says(Speaker::Scarecrow, QStringLiteral("Him."));
+        Says(window.session(), Speaker::Scarecrow, QStringLiteral("Him."));
         QCOMPARE(window.talkBox()->nameLabel(0)->text(), name);
         QCOMPARE(voice->texts(), (QStringList{QStringLiteral("Me."), QStringLiteral("Him.")}));
         QCOMPARE(voice->spoken[0].how, DeliveryOf(Speaker::Player));

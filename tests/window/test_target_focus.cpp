@@ -11,6 +11,7 @@
 #include "support/focus_walk.h"
 #include "support/shown_game.h"
 #include "support/wait.h"
+#include "support/scene_wait.h"
 #include "window/arrow_box.h"
 #include "window/click_targets.h"
 #include "window/floor_view.h"
@@ -382,9 +383,7 @@ private slots:
             w.press(Qt::Key_Return);
             wentOn = went.count() == 1;
         });
-        const PointerStyle saved = w.window.stage().BeginWait();
-        w.window.stage().WaitForContinue();
-        w.window.stage().EndWait(saved);
+        QVERIFY(PlayAWait(w.window.session()));
         QVERIFY(wentOn);
         w.window.talkBox()->setMarkerVisible(false);
         WAIT_COMPARE(moved.count(), 1);

@@ -52,9 +52,7 @@ public:
     }
 
 private:
-    enum class Step { Done, Continued };
-
-    Step step()
+    void step()
     {
         line_ = ++next_;
         QString text = lines_[next_ - 1];
@@ -63,26 +61,26 @@ private:
             text.truncate(hash);
         text = text.trimmed();
         if (text.isEmpty())
-            return Step::Done;
+            return;
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
         const QStringList words = text.split(blanks);
-        return run(words.first(), words.mid(1), text);
+        run(words.first(), words.mid(1), text);
     }
 
-    Step run(const QString& command, const QStringList& args, const QString& text)
+    void run(const QString& command, const QStringList& args, const QString& text)
     {
         if (command == QLatin1String("clock"))
-            return clockTo(args), Step::Done;
+            return clockTo(args);
         if (command == QLatin1String("seed"))
-            return seed(args), Step::Done;
+            return seed(args);
         if (command == QLatin1String("answer"))
-            return answer(args), Step::Done;
+            return answer(args);
         if (command == QLatin1String("new"))
-            return newGame(args, text), Step::Done;
+            return newGame(args, text);
         if (command == QLatin1String("load"))
-            return load(args, text), Step::Done;
+            return load(args, text);
         if (command == QLatin1String("lang"))
-            return language(args), Step::Done;
+            return language(args);
         static const QStringList known = {QStringLiteral("look"), QStringLiteral("take"), QStringLiteral("interact"),
                                           QStringLiteral("use"), QStringLiteral("select"), QStringLiteral("scroll"),
                                           QStringLiteral("prop"), QStringLiteral("tile"), QStringLiteral("move"),
@@ -90,22 +88,22 @@ private:
                                           QStringLiteral("inventory"), QStringLiteral("state"), QStringLiteral("save"),
                                           QStringLiteral("hint")};
         if (!known.contains(command))
-            return error(QStringLiteral("unknown command '%1'").arg(command)), Step::Done;
+            return error(QStringLiteral("unknown command '%1'").arg(command));
         // The state and the inventory can be read at any time, and the hint
         // book opened whenever there is a game, ended or not.
         if (command == QLatin1String("hint"))
-            return (noArgs(args) ? printHint() : void()), Step::Done;
+            return (noArgs(args) ? printHint() : void());
         const bool looking = command == QLatin1String("state") || command == QLatin1String("inventory");
         if (!session_ && !looking)
-            return error(QStringLiteral("no game is open: start one with 'new'")), Step::Done;
+            return error(QStringLiteral("no game is open: start one with 'new'"));
         if (stage_.ended() && !looking)
-            return error(QStringLiteral("the game has ended")), Step::Done;
+            return error(QStringLiteral("the game has ended"));
         if (command == QLatin1String("continue"))
             return continueClick(args);
         if (command == QLatin1String("look") || command == QLatin1String("take") ||
             command == QLatin1String("interact")) {
             if (!noArgs(args))
-                return Step::Done;
+                return;
             ChooseAction(*session_, command == QLatin1String("look") ? 0 : command == QLatin1String("take") ? 1 : 2);
         } else if (command == QLatin1String("use")) {
             if (noArgs(args))
@@ -139,7 +137,6 @@ private:
             else
                 SaveGame(*session_, restOf(text, command));
         }
-        return Step::Done;
     }
 
     void error(const QString& why)
@@ -250,15 +247,15 @@ private:
         OpenGame(*session_);
     }
 
-    Step continueClick(const QStringList& args)
+    void continueClick(const QStringList& args)
     {
         if (!noArgs(args))
-            return Step::Done;
+            return;
         if (!stage_.waiting())
-            return error(QStringLiteral("nothing waits for a continue click")), Step::Done;
+            return error(QStringLiteral("nothing waits for a continue click"));
         stage_.continued();
         ResumeScene(*session_, Waited::Over);
-        return Step::Continued;
+
     }
 
     void clickProp(const QStringList& args)

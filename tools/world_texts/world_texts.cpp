@@ -1,5 +1,6 @@
-// Lists every text of the world's data (src/world/kinds.txt, rooms.txt) as a
-// C++ file of marked strings, read by lupdate like any other source and
+// Lists every text of the world's data (src/world/kinds.txt, rooms.txt) and
+// of the story's scripts (src/story/scripts/*.story) as a C++ file of marked
+// strings, read by lupdate like any other source and
 // never compiled: the data's texts then reach the same catalogue as the
 // code's, each with a note saying where it shows and who says it.
 //   world_texts OUTPUT.cpp
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "story/scene_player.h"
 #include "world/catalogue.h"
 
 using namespace bramble;
@@ -124,9 +126,27 @@ int main(int argc, char** argv)
                      QStringLiteral("%1 of \"%2\"").arg(QLatin1String(kDirections[e]), room.title), room.word);
     }
 
+    // The scripts' lines, each with its translator's note and its place.
+    for (const SceneScript& scene : StoryScripts().scenes) {
+        const auto add = [&](const ScriptText& t) {
+            if (t.shape != TextShape::Line && t.shape != TextShape::WithName)
+                return;
+            // Where it is said, by the scene's name: a line number would
+            // move the note at every edit above it.
+            const QString place = QStringLiteral("scene %1 in %2").arg(scene.name, scene.file);
+            const QString form = t.note.isEmpty() ? QStringLiteral("({words})") : t.note + QStringLiteral(" ({words})");
+            list.add(scene.context.constData(), t.source, form, place, place);
+        };
+        for (const ScriptStep& step : scene.steps) {
+            add(step.text);
+            add(step.title);
+        }
+    }
+
     QString out = QStringLiteral(
-        "// Made by tools/world_texts from src/world/kinds.txt and rooms.txt, for\n"
-        "// lupdate alone: never compiled. Change the data, not this file.\n"
+        "// Made by tools/world_texts from src/world/kinds.txt, rooms.txt and the\n"
+        "// story's scripts, for lupdate alone: never compiled. Change the data,\n"
+        "// not this file.\n"
         "#include <QtGlobal>\n\n"
         "static const char* const kWorldTexts[][2] = {\n");
     for (const Entry& e : list.entries()) {
