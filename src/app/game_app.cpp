@@ -6,19 +6,19 @@
 #include <QTimer>
 
 #include "core/language.h"
+#include "drawing/comfort.h"
+#include "drawing/desktop.h"
+#include "drawing/fonts.h"
+#include "game_window/main_window.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/title_menu.h"
+#include "panels/held_inside.h"
+#include "panels/message_box.h"
+#include "panels/panel_place.h"
 #include "scenes/startup_scene.h"
-#include "window/main_window.h"
-#include "window/comfort.h"
-#include "window/desktop.h"
-#include "window/screen_mode.h"
-#include "window/settings_window.h"
-#include "window/fonts.h"
-#include "window/held_inside.h"
-#include "window/message_box.h"
-#include "window/panel_place.h"
+#include "settings/screen_mode.h"
+#include "settings/settings_window.h"
 
 namespace bramble {
 

@@ -6,14 +6,14 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game_window/main_window.h"
 #include "menus/title_menu.h"
 #include "pad/gamepad.h"
 #include "pad/pad_control.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
-#include "window/main_window.h"
-#include "window/preferences.h"
-#include "window/reading_aloud.h"
+#include "settings/preferences.h"
+#include "speech/reading_aloud.h"
 
 namespace bramble {
 

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/caption_bar.h"
-#include "window/comfort.h"
-#include "window/fonts.h"
-#include "window/held_inside.h"
-#include "window/message_box.h"
-#include "window/picture_store.h"
-#include "window/scale.h"
-#include "window/word_room.h"
+#include "drawing/comfort.h"
+#include "drawing/fonts.h"
+#include "drawing/picture_store.h"
+#include "drawing/scale.h"
+#include "drawing/word_room.h"
+#include "panels/caption_bar.h"
+#include "panels/held_inside.h"
+#include "panels/message_box.h"
 #include "world/floor.h"
 
 namespace bramble {

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <array>
 
-#include "window/click_targets.h"
-#include "window/player_actions.h"
-#include "window/scale.h"
+#include "drawing/scale.h"
+#include "keys/click_targets.h"
+#include "keys/player_actions.h"
 
 class QKeyEvent;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "window/pad_buttons.h"
+#include "keys/pad_buttons.h"
 
 union SDL_Event;  // SDL's own, kept out of this header
 

@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "window/caption_bar.h"
-#include "window/comfort.h"
-#include "window/desktop.h"
-#include "window/scale.h"
+#include "drawing/comfort.h"
+#include "drawing/desktop.h"
+#include "drawing/scale.h"
+#include "panels/caption_bar.h"
 
 namespace bramble {
 

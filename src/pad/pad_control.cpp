@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "game_window/main_window.h"
 #include "menus/new_game_dialog.h"
 #include "menus/title_menu.h"
 #include "pad/onscreen_keyboard.h"
+#include "panels/floating_panel.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
-#include "window/floating_panel.h"
-#include "window/main_window.h"
 
 namespace bramble {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "keys/click_targets.h"
+#include "keys/player_actions.h"
 #include "pad/gamepad.h"
 #include "pad/onscreen_keyboard.h"
 #include "pad/pad_pointer.h"
-#include "window/click_targets.h"
-#include "window/player_actions.h"
 
 namespace bramble {
 
@@ -25,7 +25,7 @@ namespace bramble {
 // button clicks there. Clicks go in as ordinary mouse input to the window
 // in charge, so they take the same way into the game as the player's own;
 // the game's other buttons ask the main window for the action the table
-// of the player's actions binds them to (window/player_actions.h), as its
+// of the player's actions binds them to (keys/player_actions.h), as its
 // keys do. A text box clicked with the pad brings up keys on the screen; a
 // new game begun with the pad offers a name, which the player may keep.
 class PadControl : public QObject {

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "window/click_targets.h"
-#include "window/picture_store.h"
+#include "drawing/picture_store.h"
+#include "keys/click_targets.h"
 
 namespace bramble {
 

@@ -15,11 +15,11 @@
 
 #include "core/clock.h"
 #include "core/game_state.h"
-#include "window/caption_bar.h"
-#include "window/comfort.h"
-#include "window/fonts.h"
-#include "window/picture_store.h"
-#include "window/reading_aloud.h"
+#include "drawing/comfort.h"
+#include "drawing/fonts.h"
+#include "drawing/picture_store.h"
+#include "panels/caption_bar.h"
+#include "speech/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {

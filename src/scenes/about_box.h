@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window/announcements.h"
-#include "window/scale.h"
+#include "drawing/scale.h"
+#include "speech/announcements.h"
 
 class QLabel;
 

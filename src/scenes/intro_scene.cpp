@@ -10,11 +10,11 @@
 #include <QScreen>
 
 #include "core/clock.h"
-#include "window/comfort.h"
-#include "window/desktop.h"
-#include "window/fonts.h"
-#include "window/picture_store.h"
-#include "window/reading_aloud.h"
+#include "drawing/comfort.h"
+#include "drawing/desktop.h"
+#include "drawing/fonts.h"
+#include "drawing/picture_store.h"
+#include "speech/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {

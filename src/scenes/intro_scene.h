@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "core/intro_text.h"
-#include "window/announcements.h"
-#include "window/scale.h"
+#include "drawing/scale.h"
+#include "speech/announcements.h"
 
 namespace bramble {
 

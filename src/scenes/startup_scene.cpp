@@ -14,12 +14,12 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "drawing/comfort.h"
+#include "drawing/desktop.h"
+#include "drawing/fonts.h"
+#include "drawing/picture_store.h"
+#include "speech/reading_aloud.h"
 #include "story/chapters.h"
-#include "window/comfort.h"
-#include "window/desktop.h"
-#include "window/fonts.h"
-#include "window/picture_store.h"
-#include "window/reading_aloud.h"
 #include "world/floor.h"
 
 namespace bramble {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/flight.h"
-#include "window/announcements.h"
-#include "window/card_view.h"
-#include "window/scale.h"
+#include "drawing/scale.h"
+#include "game_window/card_view.h"
+#include "speech/announcements.h"
 
 class QMouseEvent;
 class QRegion;

@@ -8,14 +8,14 @@
 #include "app/game_app.h"
 #include "core/language.h"
 #include "interaction/movement.h"
+#include "settings/settings_window.h"
+#include "speech/spoken_lines.h"
 #include "story/story.h"
-#include "window/settings_window.h"
-#include "window/spoken_lines.h"
-#include "world/catalogue.h"
-#include "world/room_names.h"
 #include "support/fake_clock.h"
 #include "support/story_game.h"
 #include "support/wait.h"
+#include "world/catalogue.h"
+#include "world/room_names.h"
 
 using namespace bramble;
 

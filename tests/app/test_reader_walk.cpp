@@ -4,21 +4,21 @@
 #include <functional>
 
 #include "app/game_app.h"
+#include "floor/floor_view.h"
+#include "game_window/accessibility.h"
+#include "game_window/main_window.h"
+#include "game_window/side_bar.h"
+#include "keys/click_targets.h"
 #include "menus/new_game_dialog.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
-#include "window/accessibility.h"
-#include "window/click_targets.h"
-#include "window/floor_view.h"
-#include "window/main_window.h"
-#include "window/side_bar.h"
-#include "world/catalogue.h"
 #include "support/cards.h"
 #include "support/fake_clock.h"
 #include "support/play_tool.h"
 #include "support/reader_cache.h"
 #include "support/wait.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 

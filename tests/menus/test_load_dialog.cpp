@@ -7,12 +7,12 @@
 #include <QTranslator>
 #include <unistd.h>
 
-#include "core/random.h"
-#include "interaction/saving.h"
 #include "core/language.h"
+#include "core/random.h"
+#include "floor/floor_view.h"
+#include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "story/hints.h"
-#include "window/floor_view.h"
 #include "world/builder.h"
 #include "world/catalogue.h"
 #include "world/floor.h"

@@ -48,20 +48,20 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "interaction/new_game.h"
 #include "core/random.h"
-#include "interaction/saving.h"
+#include "floor/arrow_box.h"
+#include "floor/floor_view.h"
+#include "game_window/main_window.h"
+#include "game_window/side_bar.h"
+#include "game_window/talk_box.h"
 #include "interaction/movement.h"
+#include "interaction/new_game.h"
+#include "interaction/saving.h"
 #include "monkey/recorder.h"
 #include "scenes/startup_scene.h"
 #include "story/hints.h"
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
-#include "window/arrow_box.h"
-#include "window/floor_view.h"
-#include "window/main_window.h"
-#include "window/side_bar.h"
-#include "window/talk_box.h"
 
 namespace bramble::monkey {
 namespace {

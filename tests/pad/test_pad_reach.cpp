@@ -1,11 +1,11 @@
 #include <QtTest>
 #include <QFile>
 
+#include "drawing/scale.h"
 #include "interaction/saving.h"
-#include "window/click_targets.h"
-#include "window/scale.h"
-#include "world/catalogue.h"
+#include "keys/click_targets.h"
 #include "support/shown_game.h"
+#include "world/catalogue.h"
 
 using namespace bramble;
 

@@ -5,12 +5,12 @@
 
 #include "core/clock.h"
 #include "core/intro_text.h"
+#include "drawing/fonts.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "support/comforted.h"
 #include "support/on_screen.h"
 #include "support/wait.h"
-#include "window/fonts.h"
 #include "world/floor.h"
 
 using namespace bramble;

@@ -7,12 +7,12 @@
 #include "core/clock.h"
 #include "core/flight.h"
 #include "core/random.h"
+#include "drawing/picture_store.h"
 #include "scenes/startup_scene.h"
 #include "story/chapters.h"
 #include "support/comforted.h"
 #include "support/fake_clock.h"
 #include "support/wait.h"
-#include "window/picture_store.h"
 #include "world/floor.h"
 
 using namespace bramble;

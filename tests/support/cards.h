@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "game_window/main_window.h"
+#include "game_window/talk_box.h"
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
-#include "window/main_window.h"
-#include "window/talk_box.h"
 
 namespace bramble {
 

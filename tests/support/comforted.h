@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/comfort.h"
+#include "drawing/comfort.h"
 
 namespace bramble {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <Qt>
 
-#include "window/click_targets.h"
+#include "keys/click_targets.h"
 
 namespace bramble {
 

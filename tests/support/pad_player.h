@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "keys/click_targets.h"
 #include "pad/pad_control.h"
-#include "window/click_targets.h"
 #include "support/virtual_pad.h"
 
 namespace bramble {

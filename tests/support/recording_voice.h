@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "window/reading_aloud.h"
-#include "window/spoken_lines.h"
+#include "speech/reading_aloud.h"
+#include "speech/spoken_lines.h"
 
 namespace bramble {
 

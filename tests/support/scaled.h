@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/scale.h"
+#include "drawing/scale.h"
 
 namespace bramble {
 

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "core/random.h"
+#include "game_window/main_window.h"
 #include "interaction/inventory.h"
+#include "settings/screen_mode.h"
 #include "support/fake_clock.h"
 #include "support/wait.h"
-#include "window/main_window.h"
-#include "window/screen_mode.h"
 
 namespace bramble {
 

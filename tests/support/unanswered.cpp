@@ -22,9 +22,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "game_window/main_window.h"
+#include "game_window/talk_box.h"
 #include "support/wait.h"
-#include "window/main_window.h"
-#include "window/talk_box.h"
 
 namespace bramble {
 namespace {

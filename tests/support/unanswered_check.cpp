@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "menus/new_game_dialog.h"
+#include "panels/message_box.h"
 #include "support/shown_game.h"
 #include "support/scene_wait.h"
-#include "window/message_box.h"
 
 using namespace bramble;
 

@@ -11,9 +11,9 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "game_window/accessibility.h"
+#include "game_window/main_window.h"
 #include "interaction/session.h"
-#include "window/accessibility.h"
-#include "window/main_window.h"
 #include "world/builder.h"
 
 using namespace bramble;

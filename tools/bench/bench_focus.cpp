@@ -10,9 +10,9 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "game_window/main_window.h"
 #include "interaction/session.h"
-#include "window/main_window.h"
-#include "window/target_focus.h"
+#include "keys/target_focus.h"
 
 using namespace bramble;
 

@@ -17,7 +17,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/random.h"
-#include "window/main_window.h"
+#include "game_window/main_window.h"
 
 using namespace bramble;
 

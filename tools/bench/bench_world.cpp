@@ -3,13 +3,13 @@
 
 #include <QtTest>
 
-#include "core/random.h"
 #include "core/clock.h"
+#include "core/random.h"
+#include "drawing/scale.h"
+#include "game_window/main_window.h"
 #include "interaction/inventory.h"
 #include "interaction/session.h"
 #include "story/story.h"
-#include "window/main_window.h"
-#include "window/scale.h"
 #include "world/builder.h"
 
 using namespace bramble;

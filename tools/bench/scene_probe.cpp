@@ -7,8 +7,8 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "drawing/comfort.h"
 #include "scenes/startup_scene.h"
-#include "window/comfort.h"
 
 int main(int argc, char* argv[])
 {

@@ -5,8 +5,8 @@
 #include <QApplication>
 
 #include "app/game_app.h"
+#include "drawing/fonts.h"
 #include "interaction/saving.h"
-#include "window/fonts.h"
 
 #include "first_paint.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/flight.h"
 #include "core/names.h"
-#include "window/picture_store.h"
+#include "drawing/picture_store.h"
 #include "world/catalogue.h"
 
 using namespace bramble;

@@ -18,12 +18,12 @@
 #include <cstdio>
 
 #include "core/game_state.h"
-#include "core/state_fields.h"
 #include "core/random.h"
+#include "core/state_fields.h"
+#include "floor/floor_view.h"
 #include "world/builder.h"
 #include "world/catalogue.h"
 #include "world/room_view.h"
-#include "window/floor_view.h"
 
 using namespace bramble;
 

@@ -16,14 +16,14 @@
 #include "core/clock.h"
 #include "core/language.h"
 #include "core/random.h"
+#include "drawing/fonts.h"
+#include "drawing/scale.h"
+#include "game_window/hint_book.h"
+#include "game_window/hint_book_control.h"
+#include "game_window/main_window.h"
 #include "interaction/inventory.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
-#include "window/fonts.h"
-#include "window/hint_book.h"
-#include "window/main_window.h"
-#include "window/hint_book_control.h"
-#include "window/scale.h"
 
 using namespace bramble;
 
