@@ -136,7 +136,7 @@ inline constexpr const char* kRoomNames[] = {BRAMBLE_ROOMS(BRAMBLE_NAME_OF)};
 constexpr int Index(Room room) { return static_cast<int>(room); }
 
 // The chapters by number; 0 is the opening splash. Their cards are in
-// story/chapters.cpp.
-enum Chapter : std::uint8_t { kSplash = 0, kPartOne = 1, kPartTwo = 2, kPartThree = 3, kPartFour = 4 };
+// story/chapters.cpp, one for each chapter to the last.
+enum Chapter : std::uint8_t { kSplash = 0, kPartOne = 1, kPartTwo = 2, kPartThree = 3, kPartFour = 4, kLastPart = kPartFour };
 
 }  // namespace bramble

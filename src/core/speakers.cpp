@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <iterator>
+#include <string_view>
 
 namespace bramble {
 
@@ -44,6 +45,21 @@ constexpr SpeakerRow kSpeakers[] = {
     //: A speaker's name, shown beside their lines in the talk box and the conversation log.
     {"Goose", QT_TRANSLATE_NOOP("Speakers", "Goose"), 0x0080FFFF, 0.3, 0.2, "female3"},
 };
+
+// The table and the enumeration agree, row for row: a speaker added to one
+// and not the other, or in another place, stops the build here, where it
+// would have read past the table or spoken with another's voice.
+static_assert(std::size(kSpeakers) == kSpeakerCount, "one row of kSpeakers for each word of BRAMBLE_SPEAKERS");
+constexpr bool rowsInTheWordsOrder()
+{
+    if (std::size(kSpeakers) != kSpeakerCount)
+        return true;  // told above
+    for (int i = 0; i < kSpeakerCount; ++i)
+        if (std::string_view(kSpeakers[i].word) != kSpeakerWords[i])
+            return false;
+    return true;
+}
+static_assert(rowsInTheWordsOrder(), "kSpeakers in the order of BRAMBLE_SPEAKERS, each row's word its speaker's");
 
 const SpeakerRow& row(Speaker who) { return kSpeakers[static_cast<int>(who)]; }
 

@@ -2,29 +2,36 @@
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
 #include <optional>
 
 #include "core/game_state.h"
+#include "core/names.h"
 
 namespace bramble {
 
-// Everyone who speaks in the talk box. Each is one row of the table behind
-// Name(), ColourOf() and DeliveryOf(): a new character is a new enumerator
-// here and a row there.
-enum class Speaker {
-    Player,
-    Narrator,
-    Scarecrow,
-    Tinman,
-    FridgeMonkey,
-    PumpMonkey,
-    Leprechaun,
-    Frog1,
-    Frog2,
-    MysticalWhisper,
-    Chicken,
-    Goose,
-};
+// Everyone who speaks in the talk box, by the word the world data and the
+// scripts name them with. Each is one row of the table behind Name(),
+// ColourOf() and DeliveryOf(): a new character is a new word here and a row
+// there, in the same place; the build stops where the two disagree.
+#define BRAMBLE_SPEAKERS(X) \
+    X(Player)               \
+    X(Narrator)             \
+    X(Scarecrow)            \
+    X(Tinman)               \
+    X(FridgeMonkey)         \
+    X(PumpMonkey)           \
+    X(Leprechaun)           \
+    X(Frog1)                \
+    X(Frog2)                \
+    X(MysticalWhisper)      \
+    X(Chicken)              \
+    X(Goose)
+
+enum class Speaker { BRAMBLE_SPEAKERS(BRAMBLE_ENUMERATOR) };
+inline constexpr const char* kSpeakerWords[] = {BRAMBLE_SPEAKERS(BRAMBLE_NAME_OF)};
+// Every speaker is a number below this one, in the order above.
+constexpr int kSpeakerCount = static_cast<int>(std::size(kSpeakerWords));
 
 // The name shown before a line; the player's is the name they typed.
 QString Name(Speaker who, const StoryState& story);

@@ -140,7 +140,7 @@ inline constexpr StateField kStateFields[] = {
     {"NestStage",        "nest",       nullptr, "the nest",            &StoryState::NestStage,        FieldShape::Number, 0,       2,              21, 1,  1},
     {"ScarecrowTorn",    "scarecrow",  nullptr, "the scarecrow",       &StoryState::ScarecrowTorn,    FieldShape::Number, 0,       1,              22, 1,  1},
     {"LeprechaunCaught", "leprechaun", nullptr, "the leprechaun",      &StoryState::LeprechaunCaught, FieldShape::Number, 0,       1,              23, 1,  1},
-    {"CurrentPart",      "part",       nullptr, "the chapter",         &StoryState::CurrentPart,      FieldShape::Number, kSplash, kPartFour,      24, 1,  1},
+    {"CurrentPart",      "part",       nullptr, "the chapter",         &StoryState::CurrentPart,      FieldShape::Number, kSplash, kLastPart,      24, 1,  1},
     {"GnomeCode",        "code",       nullptr, "a gnome colour",      &StoryState::GnomeCode,        FieldShape::Digits, 0,       6,              25, 6,  1},
     {"GnomeEntry",       "entry",      nullptr, "a gnome colour",      &StoryState::GnomeEntry,       FieldShape::Digits, 0,       6,              31, 6,  1},
 };

@@ -10,7 +10,7 @@ namespace {
 // The captions are marked here and translated where they are shown
 // (ChapterNumber, ChapterName), in the context ChapterCard: the chapter
 // cards that fly in at each part, and the load dialog's chapter line.
-constexpr std::array<ChapterCard, 4> kChapters = {{
+constexpr std::array<ChapterCard, kLastPart> kChapters = {{
     //: The first chapter card's upper caption, the part's number, its letters spaced out as the card flies them in.
     //: Keep the Roman numeral as the last word: the load dialog reads it from there ("Part I: ...").
     {kPartOne, QT_TRANSLATE_NOOP("ChapterCard", "P a r t   I"),
@@ -42,6 +42,15 @@ constexpr std::array<ChapterCard, 4> kChapters = {{
      //: The fourth chapter card's number as a voice reads it aloud and a screen reader says it: the number in words.
      QT_TRANSLATE_NOOP("ChapterCard", "Part four")},
 }};
+// A chapter named in names.h without its card here would leave an empty row.
+constexpr bool everyChapterHasItsCard()
+{
+    for (std::size_t i = 0; i < kChapters.size(); ++i)
+        if (kChapters[i].number != i + 1 || !kChapters[i].card)
+            return false;
+    return true;
+}
+static_assert(everyChapterHasItsCard(), "one row of kChapters for each chapter to kLastPart, in order");
 
 }  // namespace
 

@@ -118,7 +118,7 @@ private slots:
     void everySpeakerReadsOnTheTalkBox_data()
     {
         QTest::addColumn<int>("who");
-        for (int i = 0; i <= static_cast<int>(Speaker::Goose); ++i)
+        for (int i = 0; i < kSpeakerCount; ++i)
             QTest::newRow(qPrintable(Name(static_cast<Speaker>(i), StoryState{}) + QStringLiteral(" ") + QString::number(i))) << i;
     }
     void everySpeakerReadsOnTheTalkBox()
@@ -152,9 +152,8 @@ private slots:
     void liftedSpeakersStayApart()
     {
         Comforted high(HighContrast());
-        constexpr int kSpeakers = static_cast<int>(Speaker::Goose) + 1;
-        for (int a = 0; a < kSpeakers; ++a)
-            for (int b = a + 1; b < kSpeakers; ++b) {
+        for (int a = 0; a < kSpeakerCount; ++a)
+            for (int b = a + 1; b < kSpeakerCount; ++b) {
                 const Bgr ownA = ColourOf(static_cast<Speaker>(a)), ownB = ColourOf(static_cast<Speaker>(b));
                 if (ownA == ownB)
                     continue;  // the monkeys, the frogs: one colour between two

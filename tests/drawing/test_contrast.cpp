@@ -169,9 +169,9 @@ private slots:
     void everyTextReadsAtSevenToOne_data()
     {
         QTest::addColumn<QString>("text");
-        for (int i = 0; i <= static_cast<int>(Speaker::Goose); ++i)
+        for (int i = 0; i < kSpeakerCount; ++i)
             QTest::addRow("talk line, speaker %d", i) << QStringLiteral("talk %1").arg(i);
-        for (int i = 0; i <= static_cast<int>(Speaker::Goose); ++i)
+        for (int i = 0; i < kSpeakerCount; ++i)
             QTest::addRow("talk name, speaker %d", i) << QStringLiteral("name %1").arg(i);
         for (const char* text :
              {"side bar Look", "side bar Take", "side bar Interact", "side bar Use", "side bar Save Game",

@@ -15,6 +15,8 @@
 #include "game_window/side_bar.h"
 #include "game_window/talk_box.h"
 #include "interaction/inventory.h"
+#include "world/builder.h"
+#include "world/catalogue.h"
 #include "support/cards.h"
 #include "support/comforted.h"
 #include "support/fake_clock.h"
@@ -443,8 +445,8 @@ private slots:
                 w.clickAt(QPoint(static_cast<int>(dice.Next() * w.window.width()),
                                  static_cast<int>(dice.Next() * w.window.height())));
             }
-            QVERIFY(w.state.CurrentRoom >= 0 && w.state.CurrentRoom <= 16);
-            QVERIFY(w.state.CurrentAction <= 4);
+            QVERIFY(w.state.CurrentRoom >= 0 && w.state.CurrentRoom < WorldCatalogue().roomCount());
+            QVERIFY(w.state.CurrentAction <= kUse);
             QCOMPARE(w.state.ContinueFlag, 1);
             QCOMPARE(w.window.floor()->room().room, w.state.CurrentRoom);
             visited << w.state.CurrentRoom;
@@ -595,7 +597,7 @@ private slots:
         CardDismisser player;  // a game without the needle opens on its card
         QVERIFY(OpenWindow(window));
         QCOMPARE(player.dismissed, carried.isEmpty() ? 1 : 0);
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             QVERIFY2(window.sideBar()->itemSlot(k)->isVisibleTo(&window) == carried.contains(k), qPrintable(QString::number(k)));
         QCOMPARE(window.sideBar()->inventory().count, carried.size());
     }

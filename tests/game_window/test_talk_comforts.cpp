@@ -262,7 +262,7 @@ private slots:
         StoryState story;
         story.PlayerName = kBob;
         QStringList said;
-        for (int i = 0; i <= static_cast<int>(Speaker::Goose); ++i) {
+        for (int i = 0; i < kSpeakerCount; ++i) {
             const auto who = static_cast<Speaker>(i);
             const QString text = QStringLiteral("Line %1.").arg(i);
             reader.spoken.add(text, who);

@@ -337,7 +337,7 @@ private slots:
     void longerHeadLinesWrapOverThePicture_data()
     {
         QTest::addColumn<int>("part");
-        for (int part = 1; part <= 4; ++part)
+        for (int part = kPartOne; part <= kLastPart; ++part)
             QTest::addRow("part %d", part) << part;
     }
     // In a language whose words are longer than English, a chapter, room or

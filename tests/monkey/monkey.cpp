@@ -62,6 +62,7 @@
 #include "story/hints.h"
 #include "support/fake_clock.h"
 #include "support/shown_game.h"
+#include "world/catalogue.h"
 
 namespace bramble::monkey {
 namespace {
@@ -1192,10 +1193,10 @@ private:
         if (!g)
             return;
         const GameState& s = g->state;
-        if (s.CurrentRoom < 0 || s.CurrentRoom > 16)
-            fail(QStringLiteral("CurrentRoom %1 is outside 0..16").arg(s.CurrentRoom));
-        if (s.CurrentAction > 4)
-            fail(QStringLiteral("CurrentAction %1 is outside 0..4").arg(int(s.CurrentAction)));
+        if (const int rooms = WorldCatalogue().roomCount(); s.CurrentRoom < 0 || s.CurrentRoom >= rooms)
+            fail(QStringLiteral("CurrentRoom %1 is outside 0..%2").arg(s.CurrentRoom).arg(rooms - 1));
+        if (s.CurrentAction > kUse)
+            fail(QStringLiteral("CurrentAction %1 is outside 0..%2").arg(int(s.CurrentAction)).arg(int(kUse)));
         if (s.SelectedItem < -1 || s.SelectedItem >= kItemSlots)
             fail(QStringLiteral("SelectedItem %1 is outside -1..%2").arg(int(s.SelectedItem)).arg(kItemSlots - 1));
         for (int k = 0; k < kItemSlots; ++k)

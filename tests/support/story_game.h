@@ -41,7 +41,7 @@ struct Game {
     QString progress() const
     {
         QStringList set;
-        for (int k = 0; k < 16; ++k)
+        for (int k = 0; k < kItemSlots; ++k)
             if (state.Progress[static_cast<std::size_t>(k)])
                 set << QStringLiteral("P%1=%2").arg(k).arg(state.Progress[static_cast<std::size_t>(k)]);
         return set.join(QLatin1Char(' '));
