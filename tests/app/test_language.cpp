@@ -37,6 +37,24 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Real languages the game does not have, whichever it has: a catalogue
+// added for German leaves a row about a language the game lacks meaning
+// what it says.
+QString lacking(int n)
+{
+    QStringList codes;
+    for (const char* code : {"de", "ja", "nl", "es", "it", "pt", "pl", "sv", "fi", "cs"})
+        if (!Languages().contains(QLatin1String(code)))
+            codes << QString::fromLatin1(code);
+    return codes.value(n);
+}
+// With the country it is most spoken in, as the desktop's list names it
+// ("de-DE"), or LANG ("de_DE").
+QString withCountry(const QString& code, char between = '-')
+{
+    return QLocale(code).name().replace(QLatin1Char('_'), QLatin1Char(between));
+}
+
 // The words of the settings' language row, by language.
 const QString kEnglishLabel = QStringLiteral("Language:");
 const QString kFrenchLabel = QStringLiteral("Langue\u00a0:");
@@ -57,14 +75,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("nothing kept, a French desktop") << QString() << QStringList{"fr-FR", "fr", "en"} << "fr";
         QTest::newRow("nothing kept, a Canadian one") << QString() << QStringList{"fr-CA"} << "fr";
-        QTest::newRow("the first the game has") << QString() << QStringList{"de-DE", "de", "fr", "en"} << "fr";
+        const QString other = lacking(0), another = lacking(1);
+        QTest::newRow("the first the game has") << QString() << QStringList{withCountry(other), other, "fr", "en"} << "fr";
         QTest::newRow("English before French") << QString() << QStringList{"en-GB", "fr-FR"} << "en";
-        QTest::newRow("none the game has") << QString() << QStringList{"de-DE", "ja"} << "en";
+        QTest::newRow("none the game has") << QString() << QStringList{withCountry(other), another} << "en";
         QTest::newRow("the C locale") << QString() << QStringList{"C"} << "en";
         QTest::newRow("no desktop language") << QString() << QStringList{} << "en";
         QTest::newRow("English kept on a French desktop") << "en" << QStringList{"fr-FR"} << "en";
         QTest::newRow("French kept on an English one") << "fr" << QStringList{"en-US"} << "fr";
-        QTest::newRow("a language the game lacks kept") << "xx" << QStringList{"fr-FR"} << "fr";
+        QTest::newRow("a language the game lacks kept") << other << QStringList{"fr-FR"} << "fr";
     }
     void chosen()
     {
@@ -85,7 +104,8 @@ private slots:
         QTest::newRow("LANG alone") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
         QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=fr", "LANG=en_GB.UTF-8"} << "fr";
         QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:fr", "LANG=fr_FR.UTF-8"} << "en";
-        QTest::newRow("a language the game lacks") << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("a language the game lacks")
+            << QStringList{"LANGUAGE=" + lacking(0), "LANG=" + withCountry(lacking(0), '_') + ".UTF-8"} << "en";
         QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"} << "fr";
         QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "en";
     }
@@ -156,7 +176,7 @@ private slots:
         QVERIFY(UseLanguage(QStringLiteral("fr")));
         QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
         QCOMPARE(QLocale().language(), QLocale::French);
-        QVERIFY(!UseLanguage(QStringLiteral("xx")));
+        QVERIFY(!UseLanguage(lacking(0)));
         QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
         QVERIFY(UseLanguage(QStringLiteral("en")));
         QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
@@ -281,7 +301,7 @@ private slots:
         QTest::newRow("French") << QByteArray("[text]\nlanguage=fr\n") << "fr";
         QTest::newRow("English") << QByteArray("[text]\nlanguage=en\n") << "en";
         QTest::newRow("the desktop's") << QByteArray("[text]\nlanguage=\n") << QString();
-        QTest::newRow("none the game has") << QByteArray("[text]\nlanguage=tlh\n") << QString();
+        QTest::newRow("none the game has") << ("[text]\nlanguage=" + lacking(0).toLatin1() + '\n') << QString();
         QTest::newRow("a desktop's name for it") << QByteArray("[text]\nlanguage=fr_FR\n") << QString();
         QTest::newRow("an older game's file") << QByteArray("[text]\nsize=150\n") << QString();
     }

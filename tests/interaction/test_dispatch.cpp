@@ -14,6 +14,10 @@ using namespace bramble;
 
 Q_DECLARE_METATYPE(bramble::Pointer)
 
+namespace {
+// A way out that a row of its own, with the story's state it needs, checks.
+constexpr int kTheirOwn = -2;
+}  // namespace
 
 class TestDispatch : public QObject {
     Q_OBJECT
@@ -136,9 +140,9 @@ private slots:
         ClickProp(game.s, 0);
         if (continueFlag == 0) {
             // The arrows need no action, but they too wait for the conversation.
-            game.state.CurrentRoom = 3;
+            game.state.CurrentRoom = Index(Room::LeprechaunMeadow);
             QCOMPARE(ClickArrow(game.s, 2, 470, 10), ExitTaken::Waiting);
-            QCOMPARE(game.state.CurrentRoom, 3);
+            QCOMPARE(game.state.CurrentRoom, Index(Room::LeprechaunMeadow));
         }
         QCOMPARE(game.stage.log, QStringList());
     }
@@ -167,38 +171,36 @@ private slots:
         QCOMPARE(game.stage.pointer, usePointer);
     }
 
-    // Where each arrow leads, with the conditional rows; -1: the arrow does
-    // not show, and a click on it does nothing at all.
+    // Where each arrow leads: every room's ways out as the room data has
+    // them, then the ways that open and close with the story, by name. -1:
+    // the arrow does not show, and a click on it does nothing at all; a way
+    // out with conditions is left to the rows that name it (kTheirOwn).
     void moves_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("from");
         QTest::addColumn<QList<int>>("to");  // up-left, down-left, up-right, down-right
         using L = QList<int>;
-        QTest::newRow("0") << "" << 0 << L{-1, -1, -1, -1};
-        QTest::newRow("1") << "" << 1 << L{-1, -1, 2, -1};
-        QTest::newRow("2") << "" << 2 << L{-1, 1, 3, -1};
-        QTest::newRow("3") << "" << 3 << L{11, 2, 4, 8};
-        QTest::newRow("4") << "" << 4 << L{12, 3, 5, 9};
-        QTest::newRow("5") << "" << 5 << L{13, 4, 6, 10};
-        QTest::newRow("6") << "" << 6 << L{7, 5, -1, -1};
-        QTest::newRow("7") << "" << 7 << L{-1, -1, -1, 6};
-        QTest::newRow("8") << "" << 8 << L{3, -1, 9, -1};
-        QTest::newRow("9 cold") << "" << 9 << L{4, 8, 10, -1};
-        QTest::newRow("9 lit") << "lit" << 9 << L{-1, -1, 10, -1};
-        QTest::newRow("10 cold") << "" << 10 << L{5, 9, 16, -1};
-        QTest::newRow("10 lit") << "lit" << 10 << L{-1, 9, 16, -1};
-        QTest::newRow("11") << "" << 11 << L{-1, -1, 12, 3};
-        QTest::newRow("12 swamp") << "" << 12 << L{-1, 11, 13, 4};
-        QTest::newRow("12 swamp, the chain not found yet") << "unfound" << 12 << L{-1, 11, 13, 4};
-        QTest::newRow("12 rainbow") << "chain" << 12 << L{14, 11, 13, 4};
-        QTest::newRow("13") << "" << 13 << L{-1, 12, -1, 5};
-        QTest::newRow("14") << "" << 14 << L{-1, -1, -1, 12};
-        QTest::newRow("14 torn, head taken") << "torn head" << 14 << L{-1, -1, -1, 12};
-        QTest::newRow("15") << "" << 15 << L{-1, 6, -1, -1};
-        QTest::newRow("16") << "" << 16 << L{10, -1, -1, -1};
+        const Catalogue& world = WorldCatalogue();
+        for (int room = 0; room < world.roomCount(); ++room) {
+            L to;
+            for (const Exit& exit : world.room(room)->exits)
+                to << (exit.when.empty() ? exit.to : kTheirOwn);
+            QTest::addRow("%s", qPrintable(world.room(room)->word)) << "" << room << to;
+        }
+        auto in = [](const char* word) { return RoomNamed(QString::fromLatin1(word)); };
+        const int own = kTheirOwn;
+        QTest::newRow("NestMeadow cold") << "" << in("NestMeadow") << L{in("FrogMeadow"), in("FirstAidMeadow"), own, own};
+        QTest::newRow("NestMeadow lit") << "lit" << in("NestMeadow") << L{-1, -1, own, own};
+        QTest::newRow("SaunaHut cold") << "" << in("SaunaHut") << L{in("HouseFront"), own, own, own};
+        QTest::newRow("SaunaHut lit") << "lit" << in("SaunaHut") << L{-1, own, own, own};
+        QTest::newRow("RoadSwamp swamp") << "" << in("RoadSwamp") << L{-1, own, own, own};
+        QTest::newRow("RoadSwamp swamp, the chain not found yet") << "unfound" << in("RoadSwamp") << L{-1, own, own, own};
+        QTest::newRow("RoadSwamp rainbow") << "chain" << in("RoadSwamp") << L{in("RoadEnd"), own, own, own};
+        QTest::newRow("RoadEnd torn, head taken") << "torn head" << in("RoadEnd") << L{own, own, own, in("RoadSwamp")};
         // No room's data: every arrow shows, and none leads anywhere.
-        QTest::newRow("out of the world") << "" << 40 << L{40, 40, 40, 40};
+        const int outside = world.roomCount();
+        QTest::newRow("out of the world") << "" << outside << L{outside, outside, outside, outside};
     }
     void moves()
     {
@@ -208,6 +210,8 @@ private slots:
         // A click on each arrow's outer half, just inside its corner.
         const double corner[4][2] = {{20, 20}, {20, 460}, {460, 20}, {460, 460}};
         for (int arrow = 0; arrow < 4; ++arrow) {
+            if (to[arrow] == kTheirOwn)
+                continue;
             Game game;
             game.state.SaunaLit = state.contains(QLatin1String("lit"));
             game.state[Item::BikeChain] = state.contains(QLatin1String("chain"))     ? kGone
@@ -230,13 +234,13 @@ private slots:
     void leavingTheTornScarecrowWarns()
     {
         Game game;
-        game.state.CurrentRoom = 14;
+        game.state.CurrentRoom = Index(Room::RoadEnd);
         game.state.ScarecrowTorn = 1;
         QCOMPARE(ClickArrow(game.s, 3, 400, 400), ExitTaken::Yes);
-        QCOMPARE(game.state.CurrentRoom, 14);
+        QCOMPARE(game.state.CurrentRoom, Index(Room::RoadEnd));
         QCOMPARE(game.stage.log, (QStringList{QStringLiteral("say 0 [] "),
                                               QStringLiteral("say 1 [Pelwin] Shouldn't you try to help Scarecrow?"),
-                                              QStringLiteral("room 14")}));
+                                              QStringLiteral("room %1").arg(Index(Room::RoadEnd))}));
     }
 
     void onlyTheOuterHalfReacts_data()
@@ -262,10 +266,10 @@ private slots:
         QFETCH(double, y);
         QFETCH(bool, outer);
         Game game;
-        game.state.CurrentRoom = 4;
+        game.state.CurrentRoom = Index(Room::FrogMeadow);  // a way out every way
         QCOMPARE(ClickArrow(game.s, arrow, x, y), outer ? ExitTaken::Yes : ExitTaken::Missed);
         QCOMPARE(game.stage.roomsShown, outer ? 1 : 0);
-        QCOMPARE(game.state.CurrentRoom != 4, outer);
+        QCOMPARE(game.state.CurrentRoom != Index(Room::FrogMeadow), outer);
     }
     // A room and a prop kind added in data alone, as the README's "Adding
     // to the game" tells: one line in the room it leads from, and a block

@@ -257,9 +257,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
-        for (const char* language : {"en", "fr"})
+        for (const QString& language : Languages())
             for (const QSize size : {QSize(800, 600), QSize(790, 560), QSize(800, 480), QSize(1000, 700)})
-                QTest::addRow("%s, %dx%d", language, size.width(), size.height()) << language << size;
+                QTest::addRow("%s, %dx%d", qPrintable(language), size.width(), size.height()) << language << size;
     }
     void theHelpStaysInside()
     {
