@@ -47,10 +47,14 @@ file(GLOB_RECURSE BRAMBLE_TR_SOURCES CONFIGURE_DEPENDS
 # The same order whoever runs it (cmake/UpdateTranslations.cmake), so that
 # two people's changes to a catalogue merge like any text.
 set(BRAMBLE_TR_LIST ${PROJECT_BINARY_DIR}/translations/sources.lst)
+# The catalogues go to the script joined by commas: a list's semicolons
+# would split the command's argument there, and every catalogue but the
+# first would be left as it was, by the update and by its check.
+list(JOIN BRAMBLE_TS_FILES "," BRAMBLE_TS_ARGUMENT)
 list(JOIN BRAMBLE_TR_SOURCES "\n" lines)
 file(WRITE ${BRAMBLE_TR_LIST} "-I${CMAKE_CURRENT_SOURCE_DIR}\n${lines}\n${BRAMBLE_WORLD_TEXTS}\n")
 set(BRAMBLE_TR_UPDATE ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLCONVERT=$<TARGET_FILE:Qt6::lconvert>
-  -DSOURCES=${BRAMBLE_TR_LIST} "-DTS_FILES=${BRAMBLE_TS_FILES}")
+  -DSOURCES=${BRAMBLE_TR_LIST} "-DTS_FILES=${BRAMBLE_TS_ARGUMENT}")
 add_custom_target(update_translations
   COMMAND ${BRAMBLE_TR_UPDATE} -DWORK=${PROJECT_BINARY_DIR}/translations
     -P ${PROJECT_SOURCE_DIR}/cmake/UpdateTranslations.cmake

@@ -1,6 +1,6 @@
 # Rescans every source into each catalogue (the update_translations target).
 #   cmake -DLUPDATE=... -DLCONVERT=... -DSOURCES=list-file -DWORK=dir
-#         -DTS_FILES="a.ts;b.ts" -P UpdateTranslations.cmake
+#         -DTS_FILES="a.ts,b.ts" -P UpdateTranslations.cmake
 # lupdate keeps a catalogue's messages in the order they first came and adds
 # new ones at the end of their context, so the file's order would depend on
 # who ran it when, and two people's additions would meet at the same end.
@@ -11,6 +11,7 @@
 # file names or line numbers are kept: a moved line changes nothing.
 #   -DCHECK=ON   updates copies in WORK instead and fails, showing the
 #                difference, where a catalogue is not as this leaves it.
+string(REPLACE "," ";" TS_FILES "${TS_FILES}")
 set(catalogues ${TS_FILES})
 if(CHECK)
   set(catalogues)
