@@ -280,7 +280,12 @@ private slots:
         QStringList data = WorldData();
         const QString meadow = QStringLiteral("room HaystackMeadow \"The haystack meadow\"\n");
         QVERIFY(data.join(QString()).contains(meadow));
-        data.replaceInStrings(meadow, meadow + QStringLiteral("exit upleft Shed if Beans=gone\n"));
+        // A way out the meadow has none of in the game's own data.
+        const auto& ways = WorldCatalogue().room(Index(Room::HaystackMeadow))->exits;
+        const int way = int(std::find_if(ways.begin(), ways.end(), [](const Exit& e) { return e.to < 0; }) - ways.begin());
+        QVERIFY(way < 4);
+        const char* kWays[] = {"upleft", "downleft", "upright", "downright"};
+        data.replaceInStrings(meadow, meadow + QStringLiteral("exit %1 Shed if Beans=gone\n").arg(QLatin1String(kWays[way])));
         data << QStringLiteral("kind Rake \"rake\"\n"
                                "look \"A rake,  leaning on nothing in particular.\"\n"
                                "take Scarecrow \"Leave my rake alone.\"\n"
@@ -304,9 +309,9 @@ private slots:
         Game game;
         BuildWorld(game.state, game.random);
         game.state.CurrentRoom = Index(Room::HaystackMeadow);
-        QCOMPARE(TakeExit(game.s, kUpLeft), ExitTaken::Hidden);
+        QCOMPARE(TakeExit(game.s, way), ExitTaken::Hidden);
         game.state[Item::Beans] = kGone;
-        QCOMPARE(TakeExit(game.s, kUpLeft), ExitTaken::Yes);
+        QCOMPARE(TakeExit(game.s, way), ExitTaken::Yes);
         QCOMPARE(game.state.CurrentRoom, shed);
         QCOMPARE(game.stage.shown.kindOf(0), rake);
 

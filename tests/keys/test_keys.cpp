@@ -136,7 +136,8 @@ private slots:
         QTest::newRow("7 up-left") << 3 << Qt::Key_7 << true << false << 11;
         QTest::newRow("3 down-right") << 3 << Qt::Key_3 << true << false << 8;
         QTest::newRow("Page Up, NumLock off") << 1 << Qt::Key_PageUp << true << false << 2;
-        QTest::newRow("a hidden way") << 1 << Qt::Key_7 << true << false << 1;
+        const int locked = Index(Room::Bathroom);  // no way out of it, whatever rooms are added
+        QTest::newRow("a hidden way") << locked << Qt::Key_7 << true << false << locked;
         QTest::newRow("while the talk waits") << 1 << Qt::Key_9 << true << true << 1;
         QTest::newRow("9 off the keypad") << 1 << Qt::Key_9 << false << false << 1;
     }

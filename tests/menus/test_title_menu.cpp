@@ -437,8 +437,13 @@ private slots:
         QTest::newRow("left alone") << QString() << 0 << QString() << false << false << "F9 or right-click: settings";
         QTest::newRow("in French") << "fr" << 0 << QString() << false << false
                                    << QStringLiteral("F9 ou clic droit\u00a0: réglages");
-        QTest::newRow("the player's own key") << QString() << int(Qt::Key_F5) << QString() << false << false
-                                              << "F5 or right-click: settings";
+        // A key no action of the table has, whatever actions are added.
+        const ActionBindings table;
+        Qt::Key own = Qt::Key_F5;
+        while (table.forKey(own))
+            own = Qt::Key(own + 1);
+        QTest::newRow("the player's own key") << QString() << int(own) << QString() << false << false
+                                              << KeyName(own) + QStringLiteral(" or right-click: settings");
         QTest::newRow("a pad plugged in") << QString() << 0 << QString() << false << true
                                           << "F9, Back or right-click: settings";
         QTest::newRow("a key pressed puts it off")

@@ -240,29 +240,28 @@ private slots:
         QCOMPARE(int(g.NestStage), stage);
     }
 
+    // Every way out the room data gives without conditions shows, in every
+    // room, and where it gives none no arrow does; the ways that open and
+    // close with the story, by name.
     void arrows_data()
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("room");
-        QTest::addColumn<QString>("visible");  // indices of visible arrows
-        QTest::newRow("0") << "" << 0 << "";
-        QTest::newRow("1") << "" << 1 << "2";
-        QTest::newRow("2") << "" << 2 << "12";
-        QTest::newRow("4") << "" << 4 << "0123";
-        QTest::newRow("6") << "" << 6 << "01";
-        QTest::newRow("7") << "" << 7 << "3";
-        QTest::newRow("8") << "" << 8 << "02";
-        QTest::newRow("9 cold") << "" << 9 << "012";
-        QTest::newRow("9 lit") << "SaunaLit=1" << 9 << "2";
-        QTest::newRow("10 cold") << "" << 10 << "012";
-        QTest::newRow("10 lit") << "SaunaLit=1" << 10 << "12";
-        QTest::newRow("11") << "" << 11 << "23";
-        QTest::newRow("12 swamp") << "P9=1" << 12 << "123";
-        QTest::newRow("12 rainbow") << "P9=2" << 12 << "0123";
-        QTest::newRow("13") << "" << 13 << "13";
-        QTest::newRow("14") << "" << 14 << "3";
-        QTest::newRow("15") << "" << 15 << "1";
-        QTest::newRow("16") << "" << 16 << "0";
+        QTest::addColumn<QString>("visible");  // an arrow a letter: y shows, n does not, - another row's
+        const Catalogue& world = WorldCatalogue();
+        for (int room = 0; room < world.roomCount(); ++room) {
+            QString visible;
+            for (const Exit& exit : world.room(room)->exits)
+                visible += !exit.when.empty() ? u'-' : exit.to >= 0 ? u'y' : u'n';
+            QTest::addRow("%s", qPrintable(world.room(room)->word)) << "" << room << visible;
+        }
+        auto in = [](const char* word) { return RoomNamed(QString::fromLatin1(word)); };
+        QTest::newRow("NestMeadow cold") << "" << in("NestMeadow") << "yy--";
+        QTest::newRow("NestMeadow lit") << "SaunaLit=1" << in("NestMeadow") << "nn--";
+        QTest::newRow("SaunaHut cold") << "" << in("SaunaHut") << "y---";
+        QTest::newRow("SaunaHut lit") << "SaunaLit=1" << in("SaunaHut") << "n---";
+        QTest::newRow("RoadSwamp swamp") << "P9=1" << in("RoadSwamp") << "n---";
+        QTest::newRow("RoadSwamp rainbow") << "P9=2" << in("RoadSwamp") << "y---";
     }
     void arrows()
     {
@@ -270,11 +269,9 @@ private slots:
         QFETCH(int, room);
         QFETCH(QString, visible);
         const auto shown = VisibleArrows(stateOf(state), room);
-        QString got;
         for (int i = 0; i < 4; ++i)
-            if (shown[static_cast<std::size_t>(i)])
-                got += QString::number(i);
-        QCOMPARE(got, visible);
+            if (visible[i] != u'-')
+                QVERIFY2(shown[static_cast<std::size_t>(i)] == (visible[i] == u'y'), qPrintable(QStringLiteral("arrow %1").arg(i)));
     }
 
     void roomViewNumbersPropsInCellOrder()
