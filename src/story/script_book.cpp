@@ -334,8 +334,8 @@ private:
         if (word == QLatin1String("chapter")) {
             bool ok = false;
             const int part = count(2) ? t[1].value.toInt(&ok) : 0;
-            if (!ok || part < kPartOne || part > kPartFour)
-                return fail(QStringLiteral("chapter takes a number from %1 to %2").arg(int(kPartOne)).arg(int(kPartFour)));
+            if (!ok || part < kPartOne || part > kLastPart)
+                return fail(QStringLiteral("chapter takes a number from %1 to %2").arg(int(kPartOne)).arg(int(kLastPart)));
             add(S::Chapter).number = part;
             return true;
         }
