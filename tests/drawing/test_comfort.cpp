@@ -33,7 +33,6 @@
 #include "pad/onscreen_keyboard.h"
 #include "panels/conversation_log.h"
 #include "panels/message_box.h"
-#include "story/script.h"
 #include "support/says.h"
 #include "support/comforted.h"
 #include "support/modal.h"

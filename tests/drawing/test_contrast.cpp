@@ -43,7 +43,6 @@
 #include "scenes/startup_scene.h"
 #include "settings/preferences.h"
 #include "settings/settings_window.h"
-#include "story/script.h"
 #include "support/says.h"
 #include "world/catalogue.h"
 #include "support/comforted.h"

@@ -18,7 +18,6 @@
 #include "game_window/talk_box.h"
 #include "panels/conversation_log.h"
 #include "speech/spoken_lines.h"
-#include "story/script.h"
 #include "support/says.h"
 #include "support/fake_clock.h"
 #include "support/fake_stage.h"
