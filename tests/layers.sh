@@ -12,7 +12,8 @@ failed=0
 rank() { i=0; for f in $order; do [ "$f" = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo 99; }
 for folder in $order; do
     mine=$(rank "$folder")
-    for file in "$src/$folder"/*; do
+    for file in "$src/$folder"/*.cpp "$src/$folder"/*.h; do
+        [ -f "$file" ] || continue
         grep -o '#include "[a-z_]*/' "$file" | sed 's/#include "//; s/\///' | sort -u | while read -r used; do
             if [ "$(rank "$used")" -gt "$mine" ]; then
                 echo "${file#$src/} includes $used/, which comes after $folder/"

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/clock.h"
 #include "core/random.h"
 #include "core/stage.h"
 #include "interaction/actions.h"
@@ -20,37 +19,6 @@
 namespace bramble {
 
 namespace {
-
-bool pressGnome(Session& s, int digit)
-{
-    GameState& g = s.state;
-    if (g[Item::GnomeCode] != kCodeTold)
-        return true;
-    g.GnomeEntry += QChar(u'0' + digit);  // nothing is said: the gnomes just listen
-    return false;
-}
-
-bool drawGnomeCode(Session& s, int)
-{
-    GameState& g = s.state;
-    if (g[Item::GnomeCode] != kCodeTold) {
-        g.GnomeCode = DrawGnomeCode(s.random, s.clock);
-        g[Item::GnomeCode] = kCodeTold;
-    }
-    return true;
-}
-
-bool gnomeCodeEntered(Session& s, int)
-{
-    GameState& g = s.state;
-    if (g.GnomeEntry.size() > 6)
-        g.GnomeEntry = g.GnomeEntry.right(6);  // only the last six presses count
-    if (g.GnomeEntry != g.GnomeCode || g[Item::GnomeCode] != kCodeTold)
-        return false;
-    g[Item::GnomeCode] = kCodeSolved;
-    g.GnomeEntry.clear();
-    return true;
-}
 
 const ScriptBook* g_override = nullptr;
 
@@ -87,17 +55,16 @@ const Read& read()
 
 }  // namespace
 
-const std::vector<StoryHook>& StoryHooks()
-{
-    static const std::vector<StoryHook> hooks = {
-        {"press-gnome", true, pressGnome},
-        {"draw-gnome-code", false, drawGnomeCode},
-        {"gnome-code-entered", false, gnomeCodeEntered},
-    };
-    return hooks;
-}
-
 QString StoryProblem() { return read().error; }
+
+QStringList StoryContexts()
+{
+    QStringList contexts;
+    for (const SceneScript& scene : StoryScripts().scenes)
+        if (!contexts.contains(QLatin1String(scene.context)))
+            contexts << QString::fromUtf8(scene.context);
+    return contexts;
+}
 
 const ScriptBook& StoryScripts()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "core/names.h"
 #include "interaction/answers.h"
@@ -20,6 +21,10 @@ void UseItemOnProp(Session& s, Kind kind);
 // The four, and the scenes the world data may name, as a table for the
 // sessions the game starts.
 const PropAnswers& StoryAnswers();
+
+// The translation contexts of the scripts' lines, one a place
+// (TalkBathroom, TalkKitchen...): all of them talk lines.
+QStringList StoryContexts();
 
 // The colour name of gnome digit 1..6 ("Red" .. "Magenta"); empty for
 // anything else.

@@ -33,6 +33,7 @@
 #include "scenes/intro_scene.h"
 #include "scenes/startup_scene.h"
 #include "settings/preferences.h"
+#include "story/story.h"
 #include "settings/settings_window.h"
 #include "support/catalogues.h"
 #include "support/comforted.h"
@@ -148,19 +149,10 @@ const Where kWhere[] = {
     {"bramble::AboutBox", nullptr, Place::AboutBox},
     {"bramble::OnscreenKeyboard", nullptr, Place::OnscreenKeyboard},
     {"bramble::ReadingAloud", nullptr, Place::Unboxed},
-    // The story's talk, by scene; the Look at a floor tile.
+    // The story's talk outside its scripts (the scripts' own contexts are
+    // talk lines too, read from the scripts); the Look at a floor tile.
     {"TalkActions", nullptr, Place::TalkLine},
     {"TalkWelcome", nullptr, Place::TalkLine},
-    {"TalkBathroom", nullptr, Place::TalkLine},
-    {"TalkFrogs", nullptr, Place::TalkLine},
-    {"TalkGnomes", nullptr, Place::TalkLine},
-    {"TalkKitchen", nullptr, Place::TalkLine},
-    {"TalkLeprechaun", nullptr, Place::TalkLine},
-    {"TalkMonkeys", nullptr, Place::TalkLine},
-    {"TalkNest", nullptr, Place::TalkLine},
-    {"TalkRoadEnd", nullptr, Place::TalkLine},
-    {"TalkSauna", nullptr, Place::TalkLine},
-    {"TalkTake", nullptr, Place::TalkLine},
     {"TileLooks", nullptr, Place::TalkLine},
     // The message box that stands in for the frogs' violence.
     {"TalkRoadEnd", "For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was "
@@ -219,6 +211,9 @@ QList<Place> PlacesOf(const CatalogueMessage& m)
         if (!w.source)
             context << w.place;
     }
+    if (own.isEmpty() && context.isEmpty())
+        if (StoryContexts().contains(m.context))
+            return {Place::TalkLine};
     return own.isEmpty() ? context : own;
 }
 
