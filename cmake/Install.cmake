@@ -51,6 +51,23 @@ set(BRAMBLECAP_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary inst
 # installed beside it; it has none, and Qt's own come from the system.
 set_target_properties(bramblecap PROPERTIES INSTALL_RPATH "")
 install(TARGETS bramblecap RUNTIME DESTINATION ${BRAMBLECAP_INSTALL_GAMESDIR})
+# The game's data (cmake/GameData.cmake) in share/bramblecap, which the
+# installed game finds from its own folder: the same under any prefix given
+# at install time, and in a package's staging folder. A build with the tests
+# also names the build folder's copy, for the tests and tools, which run
+# from folders of their own; a player's build names no folder of the
+# machine it was built on.
+set(bramblecap_data_dir ${CMAKE_INSTALL_DATADIR}/bramblecap)
+install(FILES ${BRAMBLE_DATA_FILE} DESTINATION ${bramblecap_data_dir})
+cmake_path(ABSOLUTE_PATH BRAMBLECAP_INSTALL_GAMESDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE bramblecap_games_full)
+cmake_path(ABSOLUTE_PATH bramblecap_data_dir BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE bramblecap_data_full)
+file(RELATIVE_PATH bramblecap_data_from_game ${bramblecap_games_full} ${bramblecap_data_full}/bramblecap.rcc)
+set(bramblecap_data_places "BRAMBLE_INSTALLED_DATA=\"${bramblecap_data_from_game}\"")
+if(BRAMBLECAP_BUILD_TESTS)
+  list(APPEND bramblecap_data_places "BRAMBLE_BUILT_DATA=\"${BRAMBLE_DATA_FILE}\"")
+endif()
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/game_data.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src
+  PROPERTIES COMPILE_DEFINITIONS "${bramblecap_data_places}")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${BRAMBLECAP_APP_ID}.metainfo.xml

@@ -3,9 +3,10 @@
 # translations/bramblecap_<code>.ts, kept by lupdate and translated in Qt
 # Linguist.
 #   cmake --build build --target update_translations   rescans every source
-# The catalogues are compiled (lrelease) at every build and built into the
-# game's logic as resources (:/i18n/bramblecap_<code>.qm), so the game, the
-# play tool and the tests all carry every language.
+# The catalogues are compiled (lrelease) at every build into the game's data
+# file (:/i18n/bramblecap_<code>.qm, cmake/GameData.cmake), so the game, the
+# play tool and the tests all carry every language, and a translation
+# changed links nothing again.
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
 # The languages the game has, besides English: add a code here and its
@@ -66,8 +67,6 @@ qt_add_lrelease(bramble_logic
   TS_FILES ${BRAMBLE_TS_FILES}
   QM_FILES_OUTPUT_VARIABLE BRAMBLE_QM_FILES
   OPTIONS -silent)
-qt_add_resources(bramble_logic translations PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
-  FILES ${BRAMBLE_QM_FILES})
 
 # For the tests' check that every catalogue is as update_translations would
 # leave it (tests/CMakeLists.txt).

@@ -37,6 +37,7 @@ icon_sizes="16 22 24 32 48 64 128 256"
 expected="games/bramblecap
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
+share/bramblecap/bramblecap.rcc
 share/icons/hicolor/scalable/apps/$id.svg
 share/doc/bramblecap/copyright
 share/doc/bramblecap/changelog.gz
@@ -85,11 +86,17 @@ check "installed game calls fortified functions" sh -c 'readelf --dyn-syms -W "$
 check "built game carries its marker" test -f "$dir/src/keep-saves-here"
 check "install carries no marker" test -z "$(find "$prefix" -name keep-saves-here)"
 
-# Still running after three seconds, at its splash: it started.
+# Still running after three seconds, at its splash: it started. On its
+# installed data alone: the build's copy is out of the way meanwhile.
+built_data="$dir/src/bramblecap.rcc"
+mv "$built_data" "$built_data.away"
+trap 'mv "$built_data.away" "$built_data"; rm -rf "$tmp"' EXIT
 set +e
 QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" timeout -s TERM 3 "$prefix/games/bramblecap"
 rc=$?
 set -e
+mv "$built_data.away" "$built_data"
+trap 'rm -rf "$tmp"' EXIT
 check "installed game starts headless (timeout's 124, got $rc)" test "$rc" -eq 124
 
 if command -v desktop-file-validate >/dev/null; then

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include "app/display_check.h"
 #include "app/game_app.h"
+#include "core/game_data.h"
 #include "core/language.h"
 #include "drawing/desktop.h"
 #include "drawing/fonts.h"
@@ -27,6 +29,20 @@ int main(int argc, char* argv[])
     // Past a file-size limit the kernel would kill the game in the middle of
     // a save; ignored, the write fails instead and the player is told.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Without its data file the game has no room, picture or word to show,
+    // nor the player's language to say so in: it says where it looked, on
+    // the terminal and in a box wherever there is a screen to show one.
+    QString noData;
+    if (!bramble::LoadGameData(&noData)) {
+        std::fprintf(stderr, "bramblecap: %s\n", qPrintable(noData));
+        if (!bramble::CheckDisplay(argc, argv)) {
+            QApplication app(argc, argv);
+            const QString platform = QGuiApplication::platformName();
+            if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+                QMessageBox::critical(nullptr, QStringLiteral("Bramblecap"), noData);
+        }
+        return 1;
+    }
     // The world's data is compiled in, like the story it names: a scene
     // name the story lacks is a broken build, whose prop would answer
     // nothing, and it does not start, as with any other fault in the data.

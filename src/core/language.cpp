@@ -6,12 +6,15 @@
 #include <QTranslator>
 #include <memory>
 
+#include "core/game_data.h"
+
 namespace bramble {
 
 namespace {
 
 const QString kEnglish = QStringLiteral("en");
-// Where the build puts each catalogue, compiled (cmake/Translations.cmake).
+// Where the build puts each catalogue, compiled, in the game's data
+// (cmake/Translations.cmake).
 const QString kCatalogues = QStringLiteral(":/i18n");
 
 QString catalogueOf(const QString& code) { return QStringLiteral("%1/bramblecap_%2.qm").arg(kCatalogues, code); }
@@ -53,8 +56,9 @@ QLocale localeFor(const QString& code)
 
 QStringList Languages()
 {
-    // The catalogues are compiled in: looked for once, not at each switch.
+    // The catalogues come with the game: looked for once, not at each switch.
     static const QStringList codes = [] {
+        RequireGameData();
         QStringList found{kEnglish};
         const QStringList files = QDir(kCatalogues).entryList({QStringLiteral("bramblecap_*.qm")}, QDir::Files, QDir::Name);
         for (const QString& file : files) {

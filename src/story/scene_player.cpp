@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_data.h"
 #include "core/random.h"
 #include "core/stage.h"
 #include "interaction/actions.h"
@@ -25,6 +26,7 @@ const ScriptBook* g_override = nullptr;
 // Read as they are named, so that a fault is always reported in the same file.
 std::vector<std::pair<QString, QString>> scriptFiles()
 {
+    RequireGameData();
     std::vector<std::pair<QString, QString>> files;
     const QDir dir(QStringLiteral(":/story"));
     for (const QString& name : dir.entryList({QStringLiteral("*.story")}, QDir::Files, QDir::Name)) {

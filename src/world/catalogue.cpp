@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/maps.h"
 #include "core/speakers.h"
@@ -348,6 +349,7 @@ const Catalogue* g_override = nullptr;
 
 QStringList WorldData()
 {
+    RequireGameData();
     QStringList texts;
     for (const char* name : {":/kinds.txt", ":/rooms.txt"}) {
         QFile f(QString::fromLatin1(name));
@@ -364,7 +366,7 @@ const Catalogue& WorldCatalogue()
         Catalogue c;
         QString error;
         if (!ParseCatalogue(WorldData(), &c, &error) || c.rooms.empty()) {
-            // The data is compiled in; if it is broken the build is broken.
+            // The data is built with the game; if it is broken the build is broken.
             std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(error.isEmpty() ? QStringLiteral("missing") : error));
             std::abort();
         }
