@@ -43,11 +43,10 @@ int main(int argc, char* argv[])
         }
         return 1;
     }
-    // The world's data is compiled in, like the story it names: a scene
-    // name the story lacks is a broken build, whose prop would answer
-    // nothing, and it does not start, as with any other fault in the data.
-    // The scripts too: a misspelt word in one stops the game here, named
-    // with its file and line, before any window.
+    // The story's scripts and the world's data are read before any window:
+    // a misspelt word in a script, or a scene the data names and no script
+    // has, would leave a prop silent or a scene broken halfway, so the game
+    // does not start and says where the fault is (a script's file and line).
     if (const QString problem = bramble::StoryProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "bramblecap: story: %s\n", qPrintable(problem));
         return 1;

@@ -412,7 +412,7 @@ private:
             return true;
         }
         if (word == QLatin1String("elif") || word == QLatin1String("else") || word == QLatin1String("fi")) {
-            if (blocks_.empty() || blocks_.back().hadElse && word != QLatin1String("fi"))
+            if (blocks_.empty() || (blocks_.back().hadElse && word != QLatin1String("fi")))
                 return fail(QStringLiteral("%1 without its if").arg(word));
             Block& b = blocks_.back();
             if (word == QLatin1String("fi")) {
