@@ -269,9 +269,9 @@ private slots:
         });
         const QPointer<MainWindow> alive(window);
         QVERIFY(PlayAWait(window->session(), window));
-        QVERIFY(!alive || window->session().over);
+        // The window may be gone already: it is deleted once closed.
+        QVERIFY(!alive || (window->session().over && !window->isVisible()));
         QCOMPARE(seen, (QStringList{QStringLiteral("Confirm|Quit?"), QStringLiteral("Quitting|Save?")}));
-        QVERIFY(!window->isVisible());
         QVERIFY(!QApplication::overrideCursor());
         WAIT_VERIFY(app.aboutBox() && app.aboutBox()->isVisible());
         WAIT_VERIFY(!app.mainWindow());
