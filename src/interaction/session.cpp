@@ -56,6 +56,12 @@ void PlayAnswer(Session& s, const std::function<void()>& answer)
     });
 }
 
+Waited StartChapter(Session& s, int part)
+{
+    s.state.CurrentPart = static_cast<std::uint8_t>(part);
+    return s.stage.PlayCard(part);
+}
+
 namespace {
 
 class Card : public Playing {
@@ -65,8 +71,7 @@ public:
     {
         if (!started_) {
             started_ = true;
-            s.state.CurrentPart = static_cast<std::uint8_t>(part_);
-            how = s.stage.PlayCard(part_);
+            how = StartChapter(s, part_);
             if (how == Waited::Later)
                 return false;
         }

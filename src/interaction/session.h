@@ -95,7 +95,9 @@ void PlayAnswer(Session& s, const std::function<void()>& answer);
 // found, the room; then `opened`, unless the game went away during the card.
 void OpenGame(Session& s, std::function<void()> opened = {});
 
-// Starts a chapter: records it and plays its card.
+// Starts a chapter: records it and plays its card, as a wait of the stage's.
+Waited StartChapter(Session& s, int part);
+// The same as a scene of its own, for a wait outside the scripts.
 std::unique_ptr<Playing> CardOfChapter(int part);
 
 }  // namespace bramble

@@ -125,9 +125,7 @@ Waited ScenePlayer::step(Session& s, const ScriptStep& step)
         return how;
     }
     case S::Paint: return stage.Sleep(0);
-    case S::Chapter:
-        g.CurrentPart = static_cast<std::uint8_t>(step.number);
-        return stage.PlayCard(step.number);
+    case S::Chapter: return StartChapter(s, step.number);
     case S::Shake: {
         std::array<double, 11> jitter{};
         for (double& dx : jitter)
