@@ -34,6 +34,11 @@ WindowStage::~WindowStage()
         delete scene_;
     }
     // Never leave the program with the hourglass if the window goes mid-wait.
+    dropWaitCursors();
+}
+
+void WindowStage::dropWaitCursors()
+{
     while (waitCursors_ > 0) {
         QApplication::restoreOverrideCursor();
         --waitCursors_;
@@ -46,10 +51,7 @@ void WindowStage::abandon()
 {
     // The window is going: nothing more will be told, and the hourglass
     // goes with it; the scene waiting on "..." or a card ends.
-    while (waitCursors_ > 0) {
-        QApplication::restoreOverrideCursor();
-        --waitCursors_;
-    }
+    dropWaitCursors();
     if (std::exchange(waiting_, false))
         emit waitOver(Waited::Gone);
     if (scene_)

@@ -93,6 +93,7 @@ signals:
 
 private:
     bool gone() const;
+    void dropWaitCursors();
 
     Clock& clock_;
     Random& random_;
