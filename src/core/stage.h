@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game_state.h"
+#include "core/sound_cue.h"
 #include "core/speakers.h"
 
 namespace bramble {
@@ -83,6 +84,9 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
     // The story is over: the main window closes without asking.
     virtual void EndGame() = 0;
+    // A sound begins. Every stage hears of it, whether or not the player
+    // has sound on, so the story plays the same everywhere.
+    virtual void PlaySound(const SoundCue& sound) = 0;
 };
 
 // A line of the narrator alone: the upper line cleared, "Pelwin" in white below.

@@ -226,4 +226,9 @@ void WindowStage::EndGame()
     parts_.window->close();
 }
 
+void WindowStage::PlaySound(const SoundCue&)
+{
+    // Heard once the window has its player of sounds.
+}
+
 }  // namespace bramble

@@ -61,6 +61,7 @@ public:
     void ShowInventory(const InventoryView& view) override;
     void SetPointer(Pointer pointer) override;
     void EndGame() override;
+    void PlaySound(const SoundCue& sound) override;
 
     // The player's click on "...", or its key: a waiting conversation goes on.
     void goOn();

@@ -92,6 +92,10 @@ public:
     void ShowInventory(const InventoryView& view) override { inventory = view; }
     void SetPointer(Pointer p) override { pointer = p; }
     void EndGame() override { log << QStringLiteral("end game"); }
+    // Kept apart from the log, so a test of the talk reads the same with or
+    // without the sounds around it.
+    QStringList sounds;
+    void PlaySound(const SoundCue& sound) override { sounds << sound.name; }
 };
 
 }  // namespace bramble

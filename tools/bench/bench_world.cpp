@@ -32,6 +32,7 @@ public:
     void ShowInventory(const InventoryView&) override {}
     void SetPointer(Pointer) override {}
     void EndGame() override {}
+    void PlaySound(const SoundCue&) override {}
 };
 
 }  // namespace

@@ -80,4 +80,10 @@ void HeadlessStage::EndGame()
     out_ << "end\n";
 }
 
+void HeadlessStage::PlaySound(const SoundCue& sound)
+{
+    static const char* const kinds[] = {"effect", "music", "sting"};
+    out_ << "sound\t" << sound.name << '\t' << kinds[static_cast<int>(sound.kind)] << '\n';
+}
+
 }  // namespace bramble

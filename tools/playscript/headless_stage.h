@@ -60,6 +60,7 @@ public:
     void ShowInventory(const InventoryView& view) override { inventory_ = view; }
     void SetPointer(Pointer) override {}
     void EndGame() override;
+    void PlaySound(const SoundCue& sound) override;
 
 private:
     QTextStream& out_;
