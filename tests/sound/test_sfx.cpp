@@ -88,6 +88,9 @@ private slots:
                                          << "'left' is not understood after 'pan'";
         QTest::newRow("unknown setting") << "layer a\n  pitch 440\n  env attack 0.01 sustian 1\n" << 3
                                          << "'env' has no setting 'sustian'";
+        QTest::newRow("longer than an effect lasts")
+            << "layer a\n  pitch 440\nlayer b at 1\n  pitch 880\n  repeat 200 every 1\n" << 3
+            << "layer 'b' lasts until 200 s";
         QTest::newRow("setting without its value") << "layer a\n  pitch 440\n  env attack\n" << 3
                                                    << "wants the attack";
     }

@@ -19,6 +19,8 @@ Fault::Fault(const std::string& file, int line, const std::string& what)
 
 namespace {
 
+constexpr double kLongest = 60;
+
 // One statement's words, taken from the left; every fault names the line.
 class Words {
 public:
@@ -305,9 +307,17 @@ Patch Read(std::string_view text, const std::string& file)
     }
     if (patch.layers.empty())
         throw Fault(file, std::max(lineNumber, 1), "an effect wants at least one layer");
-    for (const Layer& l : patch.layers)
+    for (const Layer& l : patch.layers) {
         if (l.wave != Wave::Noise && !l.pitch)
             throw Fault(file, l.line, "layer '" + l.name + "' has no pitch");
+        // Checked here, before a typing slip asks for an hour of samples.
+        const double echoes = l.echoTime * (l.echoFeedback > 0 ? std::log(1e-4) / std::log(l.echoFeedback) : 1);
+        const double end = l.at + (l.repeats - 1) * l.every + l.jitter + l.Held() + l.release + echoes;
+        if (end > kLongest)
+            throw Fault(file, l.line, "layer '" + l.name + "' lasts until " + std::to_string(std::lround(end))
+                                          + " s; an effect lasts " + std::to_string(std::lround(kLongest))
+                                          + " s at most");
+    }
     return patch;
 }
 
