@@ -276,6 +276,7 @@ private slots:
     void theGamesEffects_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("listed");
         QFile table(QStringLiteral(BRAMBLE_SOURCE_DIR "/src/world/sounds.txt"));
         QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
         std::set<QString> names;
@@ -284,14 +285,17 @@ private slots:
             if (const auto match = effect.match(QString::fromUtf8(table.readLine())); match.hasMatch())
                 names.insert(match.captured(1));
         QVERIFY(!names.empty());
+        std::set<QString> all = names;
         for (const QString& file : QDir(Effects()).entryList({QStringLiteral("*.sfx")}))
-            names.insert(file.chopped(4));
-        for (const QString& name : names)
-            QTest::newRow(qPrintable(name)) << name;
+            all.insert(file.chopped(4));
+        for (const QString& name : all)
+            QTest::newRow(qPrintable(name)) << name << (names.count(name) > 0);
     }
     void theGamesEffects()
     {
         QFETCH(QString, name);
+        QFETCH(bool, listed);
+        QVERIFY2(listed, "a source for no effect of the table");
         const QString path = Effects() + "/" + name + ".sfx";
         QVERIFY2(QFile::exists(path), "an effect of the table has no source");
         Sound sound;
@@ -300,10 +304,6 @@ private slots:
         } catch (const Fault& fault) {
             QFAIL(fault.what());
         }
-        QFile table(QStringLiteral(BRAMBLE_SOURCE_DIR "/src/world/sounds.txt"));
-        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
-        QVERIFY2(table.readAll().contains(("\nsound " + name + " effect").toUtf8()),
-                 "a source for no effect of the table");
         const double seconds = static_cast<double>(sound.Frames()) / kRate;
         QVERIFY2(seconds >= 0.1 && seconds <= 3.0, qPrintable(QString::number(seconds)));
         QVERIFY2(std::abs(PeakDb(sound) + 3) < 0.1, qPrintable(QString::number(PeakDb(sound))));
