@@ -1,5 +1,5 @@
 # The game's data in one resource file of its own, bramblecap.rcc, beside
-# the game: the world (src/world/kinds.txt, rooms.txt), the story's scripts
+# the game: the world (src/world/kinds.txt, rooms.txt, sounds.txt), the story's scripts
 # (src/story/scripts/*.story), every picture and sound of assets/, and the
 # other languages' catalogues. No library or program has it built in, so an
 # edit to any of it rebuilds this one file in a second or two and links
@@ -25,7 +25,8 @@ function(bramble_data_entries prefix base)
   set(bramble_qrc "${bramble_qrc}" PARENT_SCOPE)
 endfunction()
 bramble_data_entries(/ ${CMAKE_CURRENT_SOURCE_DIR}/world
-  ${CMAKE_CURRENT_SOURCE_DIR}/world/kinds.txt ${CMAKE_CURRENT_SOURCE_DIR}/world/rooms.txt)
+  ${CMAKE_CURRENT_SOURCE_DIR}/world/kinds.txt ${CMAKE_CURRENT_SOURCE_DIR}/world/rooms.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/world/sounds.txt)
 bramble_data_entries(/story ${CMAKE_CURRENT_SOURCE_DIR}/story/scripts ${BRAMBLE_STORY_SCRIPTS})
 bramble_data_entries(/ ${PROJECT_SOURCE_DIR} ${BRAMBLE_ASSET_FILES})
 bramble_data_entries(/i18n ${CMAKE_CURRENT_BINARY_DIR} ${BRAMBLE_QM_FILES})

@@ -17,7 +17,8 @@ foreach(lang ${BRAMBLE_LANGUAGES})
   list(APPEND BRAMBLE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/bramblecap_${lang}.ts)
 endforeach()
 
-# The texts of the world's data (kinds.txt, rooms.txt) and of the story's
+# The texts of the world's data (kinds.txt, rooms.txt, the captions of
+# sounds.txt) and of the story's
 # scripts as one C++ file of
 # marked strings, for lupdate to read like any other source; the game
 # translates them where it shows them.
@@ -36,6 +37,7 @@ set(BRAMBLE_WORLD_TEXTS ${PROJECT_BINARY_DIR}/translations/world_texts.cpp)
 add_custom_command(OUTPUT ${BRAMBLE_WORLD_TEXTS}
   COMMAND world_texts ${BRAMBLE_WORLD_TEXTS}
   DEPENDS world_texts ${CMAKE_CURRENT_SOURCE_DIR}/world/kinds.txt ${CMAKE_CURRENT_SOURCE_DIR}/world/rooms.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/world/sounds.txt
     ${BRAMBLE_STORY_SCRIPTS_FULL}
   COMMENT "Listing the texts of the world's data and the story's scripts for translation"
   VERBATIM)

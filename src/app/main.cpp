@@ -10,6 +10,7 @@
 #include "drawing/fonts.h"
 #include "game_window/accessibility.h"
 #include "interaction/answers.h"
+#include "interaction/cues.h"
 #include "interaction/saving.h"
 #include "keys/focus_outline.h"
 #include "keys/keyboard_focus.h"
@@ -51,7 +52,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bramblecap: story: %s\n", qPrintable(problem));
         return 1;
     }
-    const QString missing = bramble::MissingScene(bramble::WorldCatalogue(), bramble::StoryAnswers());
+    QString missing = bramble::MissingScene(bramble::WorldCatalogue(), bramble::StoryAnswers());
+    if (missing.isEmpty())
+        missing = bramble::MissingCue(bramble::WorldCatalogue());
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(missing));
         return 1;

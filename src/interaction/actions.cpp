@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/stage.h"
+#include "interaction/cues.h"
 #include "interaction/tile_looks.h"
 #include "interaction/answers.h"
 
@@ -19,23 +20,30 @@ Pointer PointerFor(int action)
     }
 }
 
+Pointer ActionPointer(const GameState& g)
+{
+    return g.CurrentAction == kUse && IsItem(g.SelectedItem) ? Pointer::ForItem(g.SelectedItem) : PointerFor(g.CurrentAction);
+}
+
 void ChooseAction(Session& s, int index)
 {
     if (index < 0 || index > 2)
         return;
+    PlaySound(s, cue::kClick);
     s.state.CurrentAction = static_cast<std::uint8_t>(index + 1);
     s.stage.SetPointer(PointerFor(s.state.CurrentAction));
 }
 
 void ChooseUse(Session& s)
 {
+    PlaySound(s, cue::kClick);
     s.state.CurrentAction = kUse;
-    const int item = s.state.SelectedItem;
-    s.stage.SetPointer(IsItem(item) ? Pointer::ForItem(item) : Pointer{Pointer::Arrow});
+    s.stage.SetPointer(ActionPointer(s.state));
 }
 
 void RefuseUse(Session& s)
 {
+    PlaySound(s, cue::kWrongUse);
     //: Pelwin, the narrator, to an item used on something it does nothing for.
     NarratorLine(s.stage, QCoreApplication::translate("TalkActions", "You can't use those together."));
 }

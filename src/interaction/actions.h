@@ -9,7 +9,12 @@ namespace bramble {
 // object instead, see ChooseUse).
 Pointer PointerFor(int action);
 
-// The three action buttons, index 0..2 = Look, Take, Interact.
+// The pointer picture of the action chosen: the current object for Use,
+// while there is one.
+Pointer ActionPointer(const GameState& g);
+
+// The three action buttons, index 0..2 = Look, Take, Interact; each click
+// of one is heard.
 void ChooseAction(Session& s, int index);
 // The Use button: the pointer becomes the current object, or the arrow.
 void ChooseUse(Session& s);

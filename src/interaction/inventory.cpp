@@ -49,10 +49,7 @@ void RefreshInventory(Session& s)
     // a scene, the scene's own end brings the room up to date.
     if (!s.sceneStart)
         ShowRoomChanges(s);
-    if (s.state.CurrentAction == kUse)
-        ChooseUse(s);
-    else
-        s.stage.SetPointer(PointerFor(s.state.CurrentAction));
+    s.stage.SetPointer(ActionPointer(s.state));
 }
 
 void SelectItem(Session& s, int index)

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/stage.h"
+#include "interaction/cues.h"
 #include "world/catalogue.h"
 #include "world/room_view.h"
 
@@ -22,16 +23,19 @@ namespace {
 // player back with a line.
 void moveBy(Session& s, int direction)
 {
-    if (const RoomData* data = WorldCatalogue().room(s.state.CurrentRoom)) {
-        const Exit& exit = data->exits[static_cast<std::size_t>(direction)];
-        if (!exit.stay.isEmpty() && AllHold(exit.stayWhen, s.state)) {
-            NarratorLine(s.stage, WorldText(world_context::kRoomStay, exit.stay));
-            return;
-        }
+    const RoomData* data = WorldCatalogue().room(s.state.CurrentRoom);
+    if (!data)
+        return;
+    const Exit& exit = data->exits[static_cast<std::size_t>(direction)];
+    if (!exit.stay.isEmpty() && AllHold(exit.stayWhen, s.state)) {
+        NarratorLine(s.stage, WorldText(world_context::kRoomStay, exit.stay));
+        return;
     }
     const int to = ExitTarget(s.state, s.state.CurrentRoom, direction);
-    if (to >= 0)
-        s.state.CurrentRoom = to;
+    if (to < 0)
+        return;
+    PlaySound(s, exit.door ? cue::kDoorOpens : cue::kStep);
+    s.state.CurrentRoom = to;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/stage.h"
+#include "interaction/cues.h"
 #include "world/builder.h"
 
 namespace bramble {
@@ -15,6 +16,9 @@ void LoadRoom(Session& s, int room)
     s.shown = ComputeRoomView(s.state, room);
     s.shownLook = LookOf(s.state, room);
     s.stage.ShowRoom(s.shown);
+    // A room's picture shown to the player standing elsewhere brings no music.
+    if (room == s.state.CurrentRoom)
+        PlayRoomMusic(s, room);
 }
 
 void ShowRoomChanges(Session& s)
@@ -59,6 +63,7 @@ void PlayAnswer(Session& s, const std::function<void()>& answer)
 Waited StartChapter(Session& s, int part)
 {
     s.state.CurrentPart = static_cast<std::uint8_t>(part);
+    PlaySound(s, cue::kChapter);
     return s.stage.PlayCard(part);
 }
 

@@ -46,6 +46,9 @@ struct Session {
     RoomView shown;      // the room as the last LoadRoom painted it
     RoomLook shownLook;  // and what decided its look
     int itemScroll = 0;  // the inventory scroll bar, 0..100
+    // The music playing, by its name in the table of sounds. Never saved:
+    // a game opened, new or loaded, starts its room's music.
+    QString music;
 
     // The story as it stood when the scene now playing began. A scene
     // changes its flags a few at a time between its waits, and a save taken
@@ -64,7 +67,8 @@ struct Session {
 // The story a save made now must keep.
 inline const StoryState& StoryToSave(const Session& s) { return s.sceneStart ? *s.sceneStart : s.state; }
 
-// Rebuilds the world from the story state and shows the room on the stage.
+// Rebuilds the world from the story state and shows the room on the stage;
+// the room the player is in brings its music, where another plays.
 void LoadRoom(Session& s, int room);
 
 // After a click's scene: draws the room again when the scene changed what
@@ -95,7 +99,8 @@ void PlayAnswer(Session& s, const std::function<void()>& answer);
 // found, the room; then `opened`, unless the game went away during the card.
 void OpenGame(Session& s, std::function<void()> opened = {});
 
-// Starts a chapter: records it and plays its card, as a wait of the stage's.
+// Starts a chapter: records it and plays its card with its sting, as a
+// wait of the stage's.
 Waited StartChapter(Session& s, int part);
 // The same as a scene of its own, for a wait outside the scripts.
 std::unique_ptr<Playing> CardOfChapter(int part);

@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/stage.h"
 #include "interaction/actions.h"
+#include "interaction/cues.h"
 #include "story/story.h"
 
 namespace bramble {
@@ -134,6 +135,12 @@ Waited ScenePlayer::step(Session& s, const ScriptStep& step)
     }
     case S::Tell: return stage.Tell(text(s, step.text), text(s, step.title));
     case S::Set: step.setting.field->set(g, step.setting.index, step.setting.value); break;
+    case S::Give:
+        step.setting.field->set(g, step.setting.index, step.setting.value);
+        if (step.argument)
+            PlaySound(s, cue::kItemTaken);
+        break;
+    case S::Sound: PlaySound(s, step.sound); break;
     case S::Go:
         g.CurrentRoom = static_cast<decltype(g.CurrentRoom)>(step.number);
         LoadRoom(s, step.number);

@@ -367,7 +367,24 @@ private:
                 return false;
             if (!c.equal)
                 return fail(QStringLiteral("set writes Word=value, not !="));
-            add(S::Set).setting = c;
+            if (word == QLatin1String("set")) {
+                add(S::Set).setting = c;
+                return true;
+            }
+            // Items given together are taken with one sound.
+            const bool heard = here() == 0 || scene()->steps.back().op != S::Give;
+            ScriptStep& step = add(S::Give);
+            step.setting = c;
+            step.argument = heard ? 1 : 0;
+            return true;
+        }
+        if (word == QLatin1String("sound")) {
+            if (!count(2))
+                return false;
+            const SoundCue* sound = SoundNamed(t[1].value);
+            if (!sound)
+                return fail(QStringLiteral("no sound is called %1").arg(t[1].value));
+            add(S::Sound).sound = *sound;
             return true;
         }
         if (word == QLatin1String("go") || word == QLatin1String("show")) {

@@ -43,6 +43,8 @@ struct ScriptStep {
         Shake,
         Tell,     // text, title
         Set,      // setting
+        Give,     // setting: an item carried; heard unless `argument` is 0
+        Sound,    // sound
         Go,       // number: a room
         Show,     // number: a room
         Redraw,
@@ -61,6 +63,7 @@ struct ScriptStep {
     ScriptText text;
     ScriptText title;
     Condition setting;
+    SoundCue sound;
     std::vector<Condition> when;
     int line = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -122,25 +123,49 @@ const QStringList kDirections = {QStringLiteral("upleft"), QStringLiteral("downl
 
 }  // namespace
 
-bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
+const SoundCue* Catalogue::sound(const QString& name) const
+{
+    for (const SoundCue& cue : sounds)
+        if (cue.name == name)
+            return &cue;
+    return nullptr;
+}
+
+bool ParseCatalogue(const std::vector<DataFile>& files, Catalogue* out, QString* error)
 {
     *out = Catalogue{};
     out->kinds.push_back(KindData{QStringLiteral("None"), {}, {}, {}, {}, {}});
-    const QStringList lines = texts.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    // Every line of every file, and where it stands: its file and its line there.
+    QStringList lines;
+    std::vector<std::pair<const QString*, int>> where;
+    for (const auto& [name, text] : files) {
+        const QStringList own = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < own.size(); ++i)
+            where.emplace_back(&name, i + 1);
+        lines << own;
+    }
     RoomData* room = nullptr;
     KindData* kind = nullptr;
-    // Exits name rooms that may come later: settled at the end.
+    // Exits and music name rooms and sounds that may come later: settled at the end.
     struct Pending {
         int line;
         int room, direction;
         QString to;
     };
     std::vector<Pending> exits;
+    std::vector<Pending> music;  // direction unused
     auto fail = [&](int line, const QString& why) {
-        if (error)
-            *error = QStringLiteral("line %1: %2").arg(line + 1).arg(why);
+        if (!error)
+            return false;
+        // A grid the data cuts short fails past its last line.
+        const std::size_t at = std::min(static_cast<std::size_t>(line), where.size() - 1);
+        const QString& file = *where[at].first;
+        const int number = where[at].second + line - static_cast<int>(at);
+        *error = file.isEmpty() ? QStringLiteral("line %1: %2").arg(number).arg(why)
+                                : QStringLiteral("%1:%2: %3").arg(file).arg(number).arg(why);
         return false;
     };
+    static const QRegularExpression soundRe(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
     static const QRegularExpression randomRe(QStringLiteral("^random\\((\\d)-(\\d),(\\d)-(\\d)\\)$"));
     static const QRegularExpression wordRe(QStringLiteral("^[A-Z]\\w*$"));
     for (int n = 0; n < lines.size(); ++n) {
@@ -199,6 +224,22 @@ bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
             continue;
         }
 
+        if (what == QLatin1String("sound")) {
+            static const char* const soundKinds[] = {"effect", "music", "sting"};
+            if (words.size() != 3)
+                return fail(n, QStringLiteral("expected 'sound name kind' or 'sound name kind \"[caption]\"'"));
+            if (!soundRe.match(words[1]).hasMatch())
+                return fail(n, QStringLiteral("a sound's name is lower-case words joined by -, not %1").arg(words[1]));
+            if (out->sound(words[1]))
+                return fail(n, QStringLiteral("sound %1 twice").arg(words[1]));
+            const int k = wordIn(soundKinds, words[2]);
+            if (k < 0)
+                return fail(n, QStringLiteral("a sound is an effect, music or a sting, not %1").arg(words[2]));
+            out->sounds.push_back(SoundCue{words[1], static_cast<SoundKind>(k), quoted});
+            room = nullptr;
+            kind = nullptr;
+            continue;
+        }
         if (what == QLatin1String("room")) {
             if (words.size() != 2 || !wordRe.match(words[1]).hasMatch() || quoted.isEmpty())
                 return fail(n, QStringLiteral("expected 'room Word \"The room's name\"'"));
@@ -311,10 +352,19 @@ bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
             Exit& exit = room->exits[static_cast<std::size_t>(direction)];
             if (!exit.when.empty() || exit.to >= 0)
                 return fail(n, QStringLiteral("two ways out %1").arg(words[1]));
-            if (!parseConditions(words, 3, &exit.when))
+            exit.door = words.size() > 3 && words[3] == QLatin1String("door");
+            if (!parseConditions(words, exit.door ? 4 : 3, &exit.when))
                 return fail(n, QStringLiteral("bad condition"));
             exits.push_back({n, out->roomCount() - 1, direction, words[2]});
             exit.to = out->roomCount();  // a mark until it is settled
+            continue;
+        }
+        if (what == QLatin1String("music")) {
+            if (words.size() != 2)
+                return fail(n, QStringLiteral("expected 'music name', a sound of the music"));
+            if (std::any_of(music.begin(), music.end(), [&](const Pending& p) { return p.room == out->roomCount() - 1; }))
+                return fail(n, QStringLiteral("two lines of music"));
+            music.push_back({n, out->roomCount() - 1, 0, words[1]});
             continue;
         }
         if (what == QLatin1String("propbase") && words.size() == 2) {
@@ -335,6 +385,14 @@ bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
             return fail(p.line, QStringLiteral("no room is called %1").arg(p.to));
         out->rooms[static_cast<std::size_t>(p.room)].exits[static_cast<std::size_t>(p.direction)].to = to;
     }
+    for (const Pending& p : music) {
+        const SoundCue* cue = out->sound(p.to);
+        if (!cue)
+            return fail(p.line, QStringLiteral("no sound is called %1").arg(p.to));
+        if (cue->kind != SoundKind::Music)
+            return fail(p.line, QStringLiteral("sound %1 is not music").arg(p.to));
+        out->rooms[static_cast<std::size_t>(p.room)].music = static_cast<int>(cue - out->sounds.data());
+    }
     for (const RoomData& r : out->rooms)
         if (r.grids.empty())
             return fail(static_cast<int>(lines.size()) - 1, QStringLiteral("room %1 has no grid").arg(r.word));
@@ -347,14 +405,27 @@ const Catalogue* g_override = nullptr;
 
 }  // namespace
 
-QStringList WorldData()
+bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error)
+{
+    return ParseCatalogue(std::vector<DataFile>{{QString(), texts.join(QLatin1Char('\n'))}}, out, error);
+}
+
+std::vector<DataFile> WorldFiles()
 {
     RequireGameData();
-    QStringList texts;
-    for (const char* name : {":/kinds.txt", ":/rooms.txt"}) {
-        QFile f(QString::fromLatin1(name));
-        texts << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
+    std::vector<DataFile> files;
+    for (const char* name : {"kinds.txt", "rooms.txt", "sounds.txt"}) {
+        QFile f(QStringLiteral(":/") + QLatin1String(name));
+        files.emplace_back(QLatin1String(name), f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
     }
+    return files;
+}
+
+QStringList WorldData()
+{
+    QStringList texts;
+    for (const DataFile& file : WorldFiles())
+        texts << file.second;
     return texts;
 }
 
@@ -365,7 +436,7 @@ const Catalogue& WorldCatalogue()
     static const Catalogue catalogue = [] {
         Catalogue c;
         QString error;
-        if (!ParseCatalogue(WorldData(), &c, &error) || c.rooms.empty()) {
+        if (!ParseCatalogue(WorldFiles(), &c, &error) || c.rooms.empty()) {
             // The data is built with the game; if it is broken the build is broken.
             std::fprintf(stderr, "bramblecap: world data: %s\n", qPrintable(error.isEmpty() ? QStringLiteral("missing") : error));
             std::abort();
@@ -395,6 +466,8 @@ int KindNamed(const QString& word)
             return k;
     return -1;
 }
+
+const SoundCue* SoundNamed(const QString& name) { return WorldCatalogue().sound(name); }
 
 QString WorldText(const char* context, const QString& text)
 {

@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/sound_cue.h"
 #include "core/state_fields.h"
 
 namespace bramble {
@@ -45,6 +47,7 @@ struct PropLine {
 // when the story holds the player back from it with a line of the narrator's.
 struct Exit {
     int to = -1;  // -1: no way out this way
+    bool door = false;  // through a door, which is heard opening, not a step
     std::vector<Condition> when;
     QString stay;  // empty: nothing holds the player back
     std::vector<Condition> stayWhen;
@@ -69,6 +72,7 @@ struct RoomData {
     std::vector<PropLine> props;
     std::array<Exit, 4> exits;  // up-left, down-left, up-right, down-right
     int propBase = 0;           // twips every prop of the room stands lower
+    int music = -1;             // the loop it plays, a sound of the table; -1: none
 };
 
 // How a prop answers Look or Take: a line of a speaker (the narrator unless
@@ -93,6 +97,10 @@ struct KindData {
 struct Catalogue {
     std::vector<KindData> kinds;  // index 0 is no kind
     std::vector<RoomData> rooms;
+    std::vector<SoundCue> sounds;  // in the order of the table
+
+    // The sound of the table called so; nullptr for none.
+    const SoundCue* sound(const QString& name) const;
 
     int roomCount() const { return static_cast<int>(rooms.size()); }
     int kindCount() const { return static_cast<int>(kinds.size()) - 1; }
@@ -100,9 +108,15 @@ struct Catalogue {
     const KindData* kind(int k) const { return k >= 1 && k <= kindCount() ? &kinds[static_cast<std::size_t>(k)] : nullptr; }
 };
 
-// Parses world data (kinds, then rooms); on a malformed line returns false
-// and says where in *error. Texts are read in turn, as if one followed the
+// Parses world data (kinds before the rooms that show them, the sounds
+// anywhere); on a malformed
+// line returns false and says where in *error: the file and its line
+// ("rooms.txt:12: ..."). Files are read in turn, as if one followed the
 // other, so a small fixture can add to the game's own data.
+using DataFile = std::pair<QString, QString>;  // its name, its text
+bool ParseCatalogue(const std::vector<DataFile>& files, Catalogue* out, QString* error);
+// The same for texts without a name: a fault says "line N", counted
+// through the texts as if they were one.
 bool ParseCatalogue(const QStringList& texts, Catalogue* out, QString* error);
 inline bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
 {
@@ -112,7 +126,9 @@ inline bool ParseCatalogue(const QString& text, Catalogue* out, QString* error)
 // The world the game plays: the data compiled into it, parsed once, unless
 // a WorldOverride stands in.
 const Catalogue& WorldCatalogue();
-// The game's own data, as text, for adding to it.
+// The game's own data, file by file.
+std::vector<DataFile> WorldFiles();
+// The same as text alone, for adding to it.
 QStringList WorldData();
 
 // Plays another world for as long as it lives: tests and tools that try
@@ -139,6 +155,7 @@ inline constexpr char kPropLook[] = "PropLook";    // the answer to Look, in the
 inline constexpr char kPropTake[] = "PropTake";    // the answer to Take, in the talk box
 inline constexpr char kRoomName[] = "RoomName";    // what the player calls a room
 inline constexpr char kRoomStay[] = "RoomStay";    // the narrator holding the player back from a way out
+inline constexpr char kSoundCaption[] = "SoundCaption";  // a sound told in words, in the talk box's style and the log
 }  // namespace world_context
 // A text of the data in the player's language.
 QString WorldText(const char* context, const QString& text);
@@ -150,6 +167,8 @@ QString KindLabel(int kind);
 // The room data's word for a room or a kind, and back. -1 for none.
 int RoomNamed(const QString& word);
 int KindNamed(const QString& word);
+// The world's sound called so (`door-opens`); nullptr for none.
+const SoundCue* SoundNamed(const QString& name);
 
 // Tile code <-> its one-character label ("0".."9", "A".."O").
 int CodeOfLabel(QChar c);

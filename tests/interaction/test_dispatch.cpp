@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "interaction/actions.h"
+#include "interaction/inventory.h"
 #include "interaction/movement.h"
 #include "interaction/tile_looks.h"
 #include "support/story_game.h"
@@ -169,6 +170,41 @@ private slots:
         ChooseUse(game.s);
         QCOMPARE(int(game.state.CurrentAction), int(kUse));
         QCOMPARE(game.stage.pointer, usePointer);
+        QCOMPARE(game.stage.sounds, QStringList(4, QStringLiteral("click")));
+        // The inventory, drawn again under Use, clicks nothing.
+        SelectItem(game.s, 3);
+        RefreshInventory(game.s);
+        QCOMPARE(game.stage.sounds.size(), 4);
+    }
+
+    // A way out taken is heard: a step, or a door where the room data says
+    // so; then the music of the room come to, unless it plays already. Held
+    // back, nothing is heard.
+    void aWayOutIsHeard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("playing");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a step, the same music") << "GnomeGarden" << 1 << "meadows" << QStringList{"step"};
+        QTest::newRow("a step to other music") << "FrogMeadow" << 2 << "meadows" << QStringList{"step", "house"};
+        QTest::newRow("the front door") << "HouseFront" << 2 << "house" << QStringList{"door-opens"};
+        QTest::newRow("out of the fridge") << "Fridge" << 1 << "house" << QStringList{"door-opens"};
+        QTest::newRow("into the sauna") << "SaunaHut" << 2 << "road" << QStringList{"door-opens"};
+        QTest::newRow("no music yet") << "GnomeGarden" << 1 << "" << QStringList{"step", "meadows"};
+        QTest::newRow("held back by the Scarecrow") << "RoadEnd" << 3 << "road" << QStringList{};
+    }
+    void aWayOutIsHeard()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, arrow);
+        QFETCH(QString, playing);
+        QFETCH(QStringList, heard);
+        Game game(QStringLiteral("scarecrow=1"));
+        game.state.CurrentRoom = RoomNamed(from);
+        game.s.music = playing;
+        QCOMPARE(TakeExit(game.s, arrow), ExitTaken::Yes);
+        QCOMPARE(game.stage.sounds, heard);
     }
 
     // Where each arrow leads: every room's ways out as the room data has

@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("before the context") << "scene One\n" << "one.story:1: a scene before the file's context";
         QTest::newRow("chapter") << head + "chapter 5\n" << "one.story:3: chapter takes a number from 1 to 4";
         QTest::newRow("set !=") << head + "set SaunaLit!=1\n" << "one.story:3: set writes Word=value, not !=";
+        QTest::newRow("sound") << head + "sound toilet-flash\n" << "one.story:3: no sound is called toilet-flash";
+        QTest::newRow("sound's name") << head + "sound\n" << "one.story:3: sound takes 1 word(s) after it";
         QTest::newRow("fine") << head + "#: A note.\nsay Scarecrow upper \"Hi %1.\" name\nif holding=Idol Beans!=gone\nstop\nelif CurrentRoom=Fridge\nrefuse\nelse\nplay One\nfi\n"
                               << "(read)";
     }
@@ -165,6 +167,22 @@ private slots:
         QCOMPARE(game.stage.log.mid(before), (QStringList{QStringLiteral("say 0 [] "), QStringLiteral("say 1 [Pelwin] inner"),
                                                           QStringLiteral("say 0 [] "), QStringLiteral("say 1 [Pelwin] after"),
                                                           QStringLiteral("end")}));
+    }
+
+    // What a scene plays, and what the game plays with it by itself: the
+    // music of the room the player comes to, unless it plays already (a
+    // room's picture alone and a shake bring none), one sound for items
+    // given together, the refusal's, the chapter's sting.
+    void aSceneIsHeard()
+    {
+        const Book b(QStringLiteral("scene S\nsound fridge-opens\ngo Fridge\nshow Bathroom\nshake\nredraw\ngo Kitchen\n"
+                                    "give Banana\ngive Matches\nset SaunaLit=1\ngive Idol\nrefuse\n"
+                                    "go Bathroom\nsound home\nchapter 2\n"));
+        Game game(QStringLiteral("room=6"));
+        Play(game.s, b.scene("S"));
+        QCOMPARE(game.stage.sounds, (QStringList{"fridge-opens", "house", "item-taken", "item-taken", "wrong-use", "home",
+                                                 "chapter"}));
+        QCOMPARE(game.s.music, QStringLiteral("home"));
     }
 
     // The window going while a scene waits ends it there: nothing more is

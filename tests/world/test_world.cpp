@@ -310,6 +310,49 @@ private slots:
         QVERIFY(!ExitOpen(exit, stateOf("part=3 P15=2")));
     }
 
+    // A room's music and a door may come before the table names the sound
+    // or the room; a way out without the word is a step.
+    void musicAndDoors()
+    {
+        const QString floor = "grid\n" + QStringLiteral("99 99 99 99 99 99 99 99 99 99\n").repeated(10);
+        Catalogue c;
+        QString why;
+        QVERIFY2(ParseCatalogue("room Shed \"The shed\"\nmusic garden\n" + floor
+                                    + "exit upleft Porch door if SaunaLit=1\nexit downleft Porch\n"
+                                      "room Porch \"The porch\"\n" + floor + "sound garden music\n",
+                                &c, &why),
+                 qPrintable(why));
+        QCOMPARE(c.sounds.at(static_cast<std::size_t>(c.rooms[0].music)).name, QStringLiteral("garden"));
+        QCOMPARE(c.rooms[1].music, -1);
+        const Exit& door = c.rooms[0].exits[0];
+        QVERIFY(door.door);
+        QCOMPARE(door.to, 1);
+        QVERIFY(!ExitOpen(door, stateOf("")) && ExitOpen(door, stateOf("SaunaLit=1")));
+        QVERIFY(!c.rooms[0].exits[1].door);
+    }
+
+    // The game's own data: every room plays music of the table, and a
+    // fault there names its file and its line in that file.
+    void theGamesSoundsAndTheirFiles()
+    {
+        const Catalogue& world = WorldCatalogue();
+        for (const RoomData& room : world.rooms)
+            QVERIFY2(room.music >= 0, qPrintable(room.word));
+        QVERIFY(world.sound(QStringLiteral("door-opens")));
+        QCOMPARE(world.sound(QStringLiteral("door-opens"))->caption, QStringLiteral("[the door creaks open]"));
+        QCOMPARE(world.sound(QStringLiteral("solved"))->kind, SoundKind::Sting);
+        QVERIFY(!world.sound(QStringLiteral("door")));
+
+        std::vector<DataFile> files = WorldFiles();
+        QCOMPARE(files.at(1).first, QStringLiteral("rooms.txt"));
+        files[1].second += QStringLiteral("\nprop 20 Thingy\n");
+        const int line = int(files[1].second.count(QLatin1Char('\n')));
+        Catalogue c;
+        QString why;
+        QVERIFY(!ParseCatalogue(files, &c, &why));
+        QCOMPARE(why, QStringLiteral("rooms.txt:%1: no kind is called Thingy").arg(line));
+    }
+
     void catalogueRejectsBrokenData_data()
     {
         QTest::addColumn<QString>("text");
@@ -357,6 +400,18 @@ private slots:
         QTest::newRow("two lines to stay one way")
             << room + floor + "stay upleft \"Wait.\"\nstay upleft if SaunaLit=1 \"No.\"\n" << "line 14: two lines to stay upleft";
         QTest::newRow("missing grid") << room + floor + "room Porch \"The porch\"\n" << "line 14: room Porch has no grid";
+        QTest::newRow("a sound's name") << "sound Door_Opens effect\n"
+                                        << "line 1: a sound's name is lower-case words joined by -, not Door_Opens";
+        QTest::newRow("a sound's kind") << "sound door noise\n"
+                                        << "line 1: a sound is an effect, music or a sting, not noise";
+        QTest::newRow("a sound without its kind") << "sound door\n"
+                                                  << "line 1: expected 'sound name kind' or 'sound name kind \"[caption]\"'";
+        QTest::newRow("a sound twice") << "sound door effect\nsound door sting \"[creak]\"\n" << "line 2: sound door twice";
+        QTest::newRow("music nobody wrote") << room + floor + "music jazz\n" << "line 13: no sound is called jazz";
+        QTest::newRow("music that is an effect") << "sound step effect\n" + room + floor + "music step\n"
+                                                 << "line 14: sound step is not music";
+        QTest::newRow("two lines of music") << "sound home music\n" + room + floor + "music home\nmusic home\n"
+                                            << "line 15: two lines of music";
     }
     void catalogueRejectsBrokenData()
     {

@@ -1,4 +1,5 @@
-// Lists every text of the world's data (src/world/kinds.txt, rooms.txt) and
+// Lists every text of the world's data (src/world/kinds.txt, rooms.txt, the
+// captions of sounds.txt) and
 // of the story's scripts (src/story/scripts/*.story) as a C++ file of marked
 // strings, read by lupdate like any other source and
 // never compiled: the data's texts then reach the same catalogue as the
@@ -125,6 +126,13 @@ int main(int argc, char** argv)
                                     "the way out {things} while the story holds them back (rooms.txt: {words})."),
                      QStringLiteral("%1 of \"%2\"").arg(QLatin1String(kDirections[e]), room.title), room.word);
     }
+    for (const SoundCue& sound : world.sounds)
+        list.add(world_context::kSoundCaption, sound.caption,
+                 QStringLiteral("sounds.txt, sound {words}: a sound told in words, for a player who cannot hear it. "
+                                "Shown in the talk box's style while captions are on, said to a screen reader, "
+                                "and kept in the conversation log. In square brackets, short, like a film's "
+                                "subtitle for a sound."),
+                 sound.name, sound.name);
 
     // The scripts' lines, each with its translator's note and its place.
     for (const SceneScript& scene : StoryScripts().scenes) {
@@ -144,7 +152,7 @@ int main(int argc, char** argv)
     }
 
     QString out = QStringLiteral(
-        "// Made by tools/world_texts from src/world/kinds.txt, rooms.txt and the\n"
+        "// Made by tools/world_texts from src/world/kinds.txt, rooms.txt, sounds.txt and the\n"
         "// story's scripts, for lupdate alone: never compiled. Change the data,\n"
         "// not this file.\n"
         "#include <QtGlobal>\n\n"

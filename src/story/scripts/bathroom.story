@@ -7,6 +7,7 @@ scene TalkToToilet
   busy
   #: Pelwin, the narrator.
   narrate "Well,  since you're in here,  you might as well use it."
+  sound toilet-flush
   wait
 
   #: The player.
@@ -33,6 +34,7 @@ scene TalkToToilet
 
   #: The player.
   player "Don't push me,  please don't pu...   Aaaaaaargh!"
+  sound porthole-whoosh
   #: Pelwin, the narrator.
   say Narrator "Mwahahahahaha!"
   wait
@@ -64,6 +66,8 @@ scene UseOnHaystack
   fi
   #: Pelwin, the narrator.
   narrate "Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go."
+  sound beanstalk-grows
+  sound solved
   # The stalk shows as the click ends: the room is drawn again then.
   set Beans=gone
 
@@ -93,6 +97,7 @@ scene TalkToBeanstalk
   wait
   #: Pelwin, the narrator.
   narrate "You completed \"Pelwin Maskel's BRAMBLECAP  -  Episode I: Copperknot\" !!!"
+  sound ending
   wait
   done
   end

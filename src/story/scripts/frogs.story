@@ -4,6 +4,7 @@ context TalkFrogs
 scene TalkToFrog
   #: Pelwin, the narrator.
   narrate "I don't think you should bother it."
+  sound frogs-croak
 
 scene TalkToIdol
   #: Pelwin, the narrator.

@@ -6,26 +6,32 @@ context TalkGnomes
 # Once the code has been told, nothing is said: the gnomes just listen, and
 # the press ends there.
 scene PressRedGnome
+  sound gnome-red
   hook press-gnome 1
   play StrangeFeeling
 
 scene PressYellowGnome
+  sound gnome-yellow
   hook press-gnome 2
   play StrangeFeeling
 
 scene PressGreenGnome
+  sound gnome-green
   hook press-gnome 3
   play StrangeFeeling
 
 scene PressCyanGnome
+  sound gnome-cyan
   hook press-gnome 4
   play StrangeFeeling
 
 scene PressBlueGnome
+  sound gnome-blue
   hook press-gnome 5
   play StrangeFeeling
 
 scene PressMagentaGnome
+  sound gnome-magenta
   hook press-gnome 6
   play StrangeFeeling
 
@@ -39,6 +45,7 @@ scene StrangeFeeling
 # the last six presses are the code, their spirit speaks.
 scene CheckGnomeCode
   hook gnome-code-entered
+  sound gnome-code-solved
   busy
   #: Pelwin, the narrator, on the upper line.
   say Narrator upper "You hear a mystical whisper in your mind."
@@ -85,6 +92,7 @@ scene CheckGnomeCode
   player "Fine,  whatever.   A free gift is a free gift."
   #: The spirit of the garden gnomes: the gift is the cloak.
   say MysticalWhisper "You now have your gift.   An invisibility cloak."
+  sound magic-gift
   give Cloak
   done
 
@@ -103,6 +111,10 @@ scene TalkToMirror
     #: The Scarecrow.
     say Scarecrow "Well,  you did what I asked.   You might want to write this down."
     wait
+    # The code told the first time: the cord and the head were the puzzle.
+    if GnomeCode=untold
+      sound solved
+    fi
     hook draw-gnome-code
     player ""
     say Scarecrow code
@@ -136,6 +148,7 @@ scene UseOnBrainTank
   elif holding=ScarecrowHead
     #: Pelwin, the narrator.
     narrate "You toss the scarecrow's brain into the braintank."
+    sound tank-bubbles
     set ScarecrowHead=gone
   else
     refuse

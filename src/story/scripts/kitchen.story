@@ -4,6 +4,7 @@ context TalkKitchen
 
 # In you step, without a word.
 scene TalkToFridge
+  sound fridge-opens
   go Fridge
 
 scene TalkToFridgeLight
@@ -35,8 +36,10 @@ scene UseOnMonster
   wait
   #: The player.
   player "Eeeew!   What's that?"
+  sound monster-gulp
   #: Pelwin, the narrator.
   say Narrator "For some weird reason its heart popped out.   You'd better take it."
+  sound solved
   # and the thermometer stays in your pocket
   give Heart
   done

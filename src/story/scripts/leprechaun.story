@@ -7,6 +7,7 @@ scene TalkToLeprechaun
   if LeprechaunCaught=0
     #: Pelwin, the narrator: the Leprechaun hops away.
     narrate "He's too quick for you."
+    sound leprechaun-hop
     redraw
   else
     #: The Leprechaun, caught, sly, on the upper line.
@@ -18,11 +19,13 @@ scene UseOnLeprechaun
   if holding=GoldenEgg LeprechaunCaught!=1
     #: Pelwin, the narrator: the Leprechaun hops away.
     narrate "He's too quick for you."
+    sound leprechaun-hop
     redraw
   elif holding=GoldenEgg
     #: The Leprechaun, given the golden egg, on the upper line.
     say Leprechaun upper "Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it."
     clear lower
+    sound solved
     give Beans
     set GoldenEgg=gone
   elif holding=Cloak LeprechaunCaught=1
@@ -33,6 +36,7 @@ scene UseOnLeprechaun
     #: The Leprechaun, caught by the player in the invisibility cloak, on the upper line.
     say Leprechaun upper "Unhand me.   Ooh I've been caught."
     clear lower
+    sound solved
     # the cloak stays yours
     set LeprechaunCaught=1
   elif LeprechaunCaught=1
@@ -40,5 +44,6 @@ scene UseOnLeprechaun
   else
     #: Pelwin, the narrator: the player used an item on the Leprechaun, who hops away.
     narrate "You can't use those together,  and besides,  he's too quick for you."
+    sound leprechaun-hop
     redraw
   fi

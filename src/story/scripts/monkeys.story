@@ -76,6 +76,7 @@ scene UseOnMonkey
     say FridgeMonkey upper "Have my spare bike chain,  and the extension cord that used to join my bike to my brother's."
     #: The player, on the lower line.
     player lower "Well,  if you insist."
+    sound solved
     set Banana=gone
     give ExtensionCord
     give BikeChain
@@ -101,6 +102,8 @@ scene UseOnMonkey
   say PumpMonkey "My brother?   Say hi to him for me."
   wait
   set BikeChain=gone
+  sound bike-rattle
+  sound pump-gurgle
   redraw
   #: The player passes on the Fridge Monkey's greeting, word for word.
   player "'Hi'"

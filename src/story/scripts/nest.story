@@ -28,6 +28,7 @@ scene UseOnEmptyBasket
   elif SaunaLit=1
     #: Pelwin, the narrator.
     narrate "You put the goose egg in the basket/box thingy."
+    sound solved
     set GooseEgg=gone
     redraw
   elif SaunaLit=0
@@ -42,6 +43,7 @@ scene TalkToGoose
   player "Hello goose."
   #: The Goose, honking.
   say Goose "Honk."
+  sound goose-honk
 
 scene TalkToSpeckledEgg
   #: The player.

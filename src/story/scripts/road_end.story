@@ -35,6 +35,7 @@ scene UseOnScarecrow
   set Idol=gone
   #: Frog #1, on the upper line.
   say Frog1 upper "Our idol!   Somebody's stolen our idol!"
+  sound frogs-croak
   #: The Scarecrow.
   say Scarecrow "Uh oh.   I think I'm in trouble."
   wait

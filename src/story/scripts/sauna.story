@@ -19,6 +19,7 @@ scene UseOnOven
   elif holding=Matches
     #: Pelwin, the narrator.
     narrate "The coals light up,  but without water there's no steam."
+    sound oven-lights
   else
     refuse
   fi
@@ -32,6 +33,8 @@ scene UseOnOvenWithFunnel
   fi
   #: Pelwin, the narrator.
   narrate "You light and wet the coals."
+  sound oven-lights
+  sound sauna-hiss
   shake
   if SaunaLit=0
     set SaunaLit=1

@@ -18,8 +18,10 @@ scene TakeGoose
   # She has just been picked up.
   clear upper
   busy
+  sound goose-honk
   #: Pelwin, the narrator.
   say Narrator "Hang on.   It's laid a golden egg."
+  sound golden-egg
   give GoldenEgg
   wait
   done
@@ -54,6 +56,7 @@ scene TakeLeprechaun
     #: Pelwin, the narrator.
     narrate "He's too quick for you."
     # and off he hops to another spot
+    sound leprechaun-hop
     redraw
     stop
   fi
