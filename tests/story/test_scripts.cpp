@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(game.s.music, QStringLiteral("home"));
     }
 
+    // Every sound line of the play tool's transcripts names a sound of the
+    // table, with its kind, and every sound of the table is heard in one:
+    // a cue misspelt in the code, or a sound nothing plays, shows here.
+    void everySoundIsHeardInThePlays()
+    {
+        static const char* const kinds[] = {"effect", "music", "sting"};
+        const Catalogue& world = WorldCatalogue();
+        QSet<QString> heard;
+        const QDir plays(QStringLiteral(BRAMBLE_PLAYS));
+        const QStringList goldens = plays.entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QVERIFY(!goldens.isEmpty());
+        for (const QString& name : goldens) {
+            QFile f(plays.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            int n = 0;
+            for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+                ++n;
+                const QStringList fields = line.split(QLatin1Char('\t'));
+                if (fields.first() != QLatin1String("sound"))
+                    continue;
+                const QString where = QStringLiteral("%1:%2: %3").arg(name).arg(n).arg(line);
+                QVERIFY2(fields.size() == 3, qPrintable(where));
+                const SoundCue* sound = world.sound(fields[1]);
+                QVERIFY2(sound, qPrintable(where));
+                QVERIFY2(fields[2] == QLatin1String(kinds[static_cast<int>(sound->kind)]), qPrintable(where));
+                heard << sound->name;
+            }
+        }
+        for (const SoundCue& sound : world.sounds)
+            // The title menu's and the credits' music: the window plays it,
+            // outside the story.
+            if (sound.name != QLatin1String("title"))
+                QVERIFY2(heard.contains(sound.name), qPrintable(sound.name + QStringLiteral(" is never heard")));
+    }
+
     // The window going while a scene waits ends it there: nothing more is
     // said, and what follows a scene's end still runs.
     void theWindowGoingEndsTheScene()
