@@ -1862,6 +1862,94 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     </message>
 </context>
 <context>
+    <name>SoundCaption</name>
+    <message>
+        <source>[a cheeky little fanfare]</source>
+        <extracomment>sounds.txt, sound solved: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[une petite fanfare espiègle]</translation>
+    </message>
+    <message>
+        <source>[the door creaks open]</source>
+        <extracomment>sounds.txt, sound door-opens: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[la porte s’ouvre en grinçant]</translation>
+    </message>
+    <message>
+        <source>[the toilet flushes with a roar]</source>
+        <extracomment>sounds.txt, sound toilet-flush: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[la chasse d’eau part dans un rugissement]</translation>
+    </message>
+    <message>
+        <source>[whoosh!]</source>
+        <extracomment>sounds.txt, sound porthole-whoosh: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[fiouuu&#xa0;!]</translation>
+    </message>
+    <message>
+        <source>[the garden gnomes chime together]</source>
+        <extracomment>sounds.txt, sound gnome-code-solved: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[les nains de jardin carillonnent en chœur]</translation>
+    </message>
+    <message>
+        <source>[a soft, shimmering hum]</source>
+        <extracomment>sounds.txt, sound magic-gift: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[un doux bourdonnement scintillant]</translation>
+    </message>
+    <message>
+        <source>[the leprechaun hops about, jingling]</source>
+        <extracomment>sounds.txt, sound leprechaun-hop: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[le farfadet sautille en tintinnabulant]</translation>
+    </message>
+    <message>
+        <source>[the fridge door swings open]</source>
+        <extracomment>sounds.txt, sound fridge-opens: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[la porte du frigo s’ouvre en grand]</translation>
+    </message>
+    <message>
+        <source>[a wet, monstrous gulp]</source>
+        <extracomment>sounds.txt, sound monster-gulp: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[un «&#xa0;gloups&#xa0;» monstrueux et baveux]</translation>
+    </message>
+    <message>
+        <source>[the oven roars into flame]</source>
+        <extracomment>sounds.txt, sound oven-lights: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[le poêle s’embrase en rugissant]</translation>
+    </message>
+    <message>
+        <source>[the hot stones hiss and the ground rumbles]</source>
+        <extracomment>sounds.txt, sound sauna-hiss: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[les pierres brûlantes sifflent et le sol gronde]</translation>
+    </message>
+    <message>
+        <source>[the beanstalk creaks and shoots upwards]</source>
+        <extracomment>sounds.txt, sound beanstalk-grows: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[le haricot géant craque et file vers le ciel]</translation>
+    </message>
+    <message>
+        <source>[the goose honks]</source>
+        <extracomment>sounds.txt, sound goose-honk: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[l’oie cacarde]</translation>
+    </message>
+    <message>
+        <source>[plop! something golden drops]</source>
+        <extracomment>sounds.txt, sound golden-egg: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[plop&#xa0;! quelque chose de doré tombe]</translation>
+    </message>
+    <message>
+        <source>[the pump gurgles into life]</source>
+        <extracomment>sounds.txt, sound pump-gurgle: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[la pompe se réveille en gargouillant]</translation>
+    </message>
+    <message>
+        <source>[the brain tank bubbles]</source>
+        <extracomment>sounds.txt, sound tank-bubbles: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[le bocal à cervelle fait des bulles]</translation>
+    </message>
+    <message>
+        <source>[the frogs croak in chorus]</source>
+        <extracomment>sounds.txt, sound frogs-croak: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
+        <translation>[les grenouilles coassent en chœur]</translation>
+    </message>
+</context>
+<context>
     <name>Speakers</name>
     <message>
         <source>Scarecrow</source>
