@@ -1,13 +1,15 @@
 # The game's data in one resource file of its own, bramblecap.rcc, beside
-# the game: the world (src/world/kinds.txt, rooms.txt, sounds.txt), the story's scripts
-# (src/story/scripts/*.story), every picture and sound of assets/, and the
-# other languages' catalogues. No library or program has it built in, so an
-# edit to any of it rebuilds this one file in a second or two and links
-# nothing again. Every program that links the logic finds it and registers
+# the game: the world (src/world/kinds.txt, rooms.txt, sounds.txt), the
+# story's scripts (src/story/scripts/*.story), every picture of assets/, the
+# sounds rendered from their sources (cmake/Sounds.cmake) and the other
+# languages' catalogues. No library or program has it built in, so an edit
+# to any of it rebuilds this one file in a second or two and links nothing
+# again. Every program that links the logic finds it and registers
 # it as it starts (src/core/game_data.cpp), under the ":/" names its files
 # always had; an install puts it in share/bramblecap (cmake/Install.cmake).
-# Every file of those folders is in it: a new script, picture or sound needs
-# no line here.
+# Every file of those folders is in it: a new script or picture needs no
+# line here, a new sound its line of src/world/sounds.txt.
+include(${PROJECT_SOURCE_DIR}/cmake/Sounds.cmake)
 file(GLOB BRAMBLE_STORY_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/story/scripts/*.story)
 file(GLOB_RECURSE BRAMBLE_ASSET_FILES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/assets/*.svg ${PROJECT_SOURCE_DIR}/assets/*.wav ${PROJECT_SOURCE_DIR}/assets/*.ogg)
@@ -29,6 +31,7 @@ bramble_data_entries(/ ${CMAKE_CURRENT_SOURCE_DIR}/world
   ${CMAKE_CURRENT_SOURCE_DIR}/world/sounds.txt)
 bramble_data_entries(/story ${CMAKE_CURRENT_SOURCE_DIR}/story/scripts ${BRAMBLE_STORY_SCRIPTS})
 bramble_data_entries(/ ${PROJECT_SOURCE_DIR} ${BRAMBLE_ASSET_FILES})
+bramble_data_entries(/sound ${BRAMBLE_SOUND_DIR} ${BRAMBLE_SOUND_FILES})
 bramble_data_entries(/i18n ${CMAKE_CURRENT_BINARY_DIR} ${BRAMBLE_QM_FILES})
 string(APPEND bramble_qrc "</RCC>\n")
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/bramblecap_data.qrc CONTENT "${bramble_qrc}" @ONLY)

@@ -24,6 +24,11 @@ packages="$packages qt6-base-private-dev"
 # and their CMake functions, and Qt's own words in those languages (a key's
 # name, a text field's menu).
 packages="$packages qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
+# The game's sounds, rendered at build time (cmake/Sounds.cmake): the scores
+# played by FluidSynth through Debian's General MIDI font (used only by the
+# build: the game ships the rendered files), encoded by oggenc, and measured
+# for loudness with libebur128; oggdec reads them back in the tests.
+packages="$packages fluidsynth fluid-soundfont-gm vorbis-tools libebur128-dev"
 packages="$packages $*"
 missing=""
 for p in $packages; do
