@@ -43,5 +43,6 @@ qt_add_binary_resources(bramble_data ${CMAKE_CURRENT_BINARY_DIR}/bramblecap_data
 add_dependencies(bramble_logic bramble_data)
 add_dependencies(bramble_data bramble_logic_lrelease)
 set(BRAMBLE_DATA_FILE ${BRAMBLE_DATA_FILE} PARENT_SCOPE)
+set(BRAMBLE_SOUND_DIR ${BRAMBLE_SOUND_DIR} PARENT_SCOPE)
 # The world's texts for translation are listed from this file.
 add_dependencies(bramble_world_texts bramble_data)

@@ -4,7 +4,7 @@
 //   loudness IN.wav OUT.wav integrated|momentary TARGET_LUFS CEILING_DBTP fade MILLISECONDS
 //   loudness IN.wav            prints: integrated, momentary max, true peak, sample peak
 // A loop keeps LENGTH frames from START, and must meet itself there
-// without a jump larger than its music makes nearby; a sound played once
+// without a step larger than its waveform takes within 1 ms of the seam; a sound played once
 // loses its silent end and fades out over its last milliseconds, so it
 // never stops on a cut. The gain puts the chosen measure on TARGET; a
 // sound whose true peak would then pass CEILING is a fault of its source
@@ -86,14 +86,10 @@ int main(int argc, char* argv[])
         }
         sound.samples = std::vector<float>(sound.samples.begin() + start * ch,
                                            sound.samples.begin() + (start + length) * ch);
-        // The seam, from the last frame to the first, against the steps
-        // the music itself takes within 50 ms either side of it.
-        const long near = sound.rate / 20;
-        const double seam = LargestStep(sound, length - 1, 1);
-        const double around = std::max(LargestStep(sound, length - 1 - near, near - 1), LargestStep(sound, 0, near));
-        if (seam > around)
-            return Fail(std::string(argv[1]) + ": the loop's seam jumps " + std::to_string(seam)
-                        + ", more than the music nearby (" + std::to_string(around) + ")");
+        const Seam seam = MeasureSeam(sound);
+        if (!seam.clean())
+            return Fail(std::string(argv[1]) + ": the loop's seam jumps " + std::to_string(seam.step)
+                        + ", more than the music within 1 ms of it (" + std::to_string(seam.around) + ")");
     } else {
         // The end: past the last sample above -80 dBFS, nothing is heard.
         long last = frames;

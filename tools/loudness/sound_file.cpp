@@ -153,6 +153,10 @@ Loudness Measure(const Sound& sound)
     return result;
 }
 
+namespace {
+
+// The largest step between two neighbouring frames of one channel, from
+// frame `from` over `count` frames, wrapping round the end.
 double LargestStep(const Sound& sound, long from, long count)
 {
     const long frames = static_cast<long>(sound.frames());
@@ -164,4 +168,14 @@ double LargestStep(const Sound& sound, long from, long count)
                                                                       - sound.samples[a * sound.channels + c])));
     }
     return largest;
+}
+
+}  // namespace
+
+Seam MeasureSeam(const Sound& sound)
+{
+    const long frames = static_cast<long>(sound.frames());
+    const long near = std::min(static_cast<long>(sound.rate / 1000), frames / 2);
+    return {LargestStep(sound, frames - 1, 1),
+            std::max(LargestStep(sound, frames - 1 - near, near - 1), LargestStep(sound, 0, near))};
 }

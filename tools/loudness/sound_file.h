@@ -27,6 +27,11 @@ struct Loudness {
 };
 Loudness Measure(const Sound& sound);
 
-// The largest step between two neighbouring samples of one channel: from
-// frame `from` over `count` frames, wrapping round the end.
-double LargestStep(const Sound& sound, long from, long count);
+// A loop's seam, from its last frame to its first, against the largest
+// step its music itself takes between two frames within 1 ms either side
+// of it: a click is a seam that steps further than the waveform around it.
+struct Seam {
+    double step = 0, around = 0;
+    bool clean() const { return step <= around; }
+};
+Seam MeasureSeam(const Sound& sound);
