@@ -18,6 +18,9 @@ target_include_directories(bramble_sound_file PUBLIC ${PROJECT_SOURCE_DIR}/tools
 target_link_libraries(bramble_sound_file PUBLIC PkgConfig::EBUR128)
 add_executable(loudness ${PROJECT_SOURCE_DIR}/tools/loudness/loudness.cpp)
 target_link_libraries(loudness PRIVATE bramble_sound_file)
+# The effects' synthesizer (docs/sfx.md), here rather than with the
+# developer tools for the same reason.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/sfx ${PROJECT_BINARY_DIR}/tools/sfx)
 find_program(BRAMBLE_FLUIDSYNTH fluidsynth REQUIRED)
 find_program(BRAMBLE_OGGENC oggenc REQUIRED)
 
@@ -36,10 +39,6 @@ foreach(line ${sound_lines})
   set(kind ${CMAKE_MATCH_2})
   set(out ${BRAMBLE_SOUND_DIR}/${name}.ogg)
   if(kind STREQUAL "effect")
-    # The effects' synthesizer, once the build has it.
-    if(NOT TARGET sfx)
-      continue()
-    endif()
     set(source ${PROJECT_SOURCE_DIR}/assets/sound/effects/${name}.sfx)
     set(tools loudness sfx)
     set(sfx_tool $<TARGET_FILE:sfx>)

@@ -168,8 +168,6 @@ private slots:
         const bool effect = kind == QLatin1String("effect");
         const QString source = QStringLiteral(BRAMBLE_SOURCE_DIR "/assets/sound/%1/%2.%3")
                                    .arg(effect ? "effects" : "music", name, effect ? "sfx" : "score");
-        if (effect && !BRAMBLE_HAS_SFX)
-            QSKIP("this build has no effects synthesizer yet");
         QVERIFY2(QFileInfo::exists(source), qPrintable(source + " is missing"));
 
         QFile built(QStringLiteral(BRAMBLE_SOUND_DIR "/%1.ogg").arg(name));
@@ -193,8 +191,13 @@ private slots:
                               : effect                        ? kEffectLufs
                                                               : kStingLufs;
         const double level = effect ? l.momentaryMax : l.integrated;
-        QVERIFY2(std::fabs(level - target) <= 1.0,
-                 qPrintable(QStringLiteral("%1 LUFS, the target %2").arg(level).arg(target)));
+        // An effect too short to fill the 400 ms window may stop short of
+        // its target with its peak at the ceiling (within 2 dB: the coding
+        // rounds off a tenth of a second's sharpest edge).
+        const bool peakBound = effect && level < target && l.truePeak >= kCeilingDbtp - 2;
+        QVERIFY2(std::fabs(level - target) <= 1.0 || peakBound,
+                 qPrintable(QStringLiteral("%1 LUFS, the target %2; true peak %3 dBTP")
+                                .arg(level).arg(target).arg(l.truePeak)));
         QVERIFY2(l.truePeak <= kCeilingDbtp, qPrintable(QStringLiteral("true peak %1 dBTP").arg(l.truePeak)));
         // Clipped: samples at full scale, which the ceiling alone would
         // miss in a decoder that clamps.

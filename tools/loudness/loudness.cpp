@@ -7,8 +7,9 @@
 // without a step larger than its waveform takes within 1 ms of the seam; a sound played once
 // loses its silent end and fades out over its last milliseconds, so it
 // never stops on a cut. The gain puts the chosen measure on TARGET; a
-// sound whose true peak would then pass CEILING is a fault of its source
-// (too spiky for its loudness), reported with both figures, not squashed.
+// piece of music whose true peak would then pass CEILING is a fault of its
+// source (too spiky for its loudness), reported with both figures, not
+// squashed; an effect (momentary) stops at the ceiling.
 #include "sound_file.h"
 
 #include <algorithm>
@@ -117,7 +118,12 @@ int main(int argc, char* argv[])
     const double level = measure == "integrated" ? before.integrated : before.momentaryMax;
     if (level <= -70)
         return Fail(std::string(argv[1]) + ": too quiet to measure");
-    const double gain = target - level;
+    double gain = target - level;
+    // An effect shorter than the momentary window cannot fill it: a click
+    // of 0.1 s measures some dB under how loud it strikes. Its true peak
+    // sets its level instead, at the ceiling, a little under the target.
+    if (measure == "momentary")
+        gain = std::min(gain, ceiling - before.truePeak);
     if (before.truePeak + gain > ceiling)
         return Fail(std::string(argv[1]) + ": at " + std::to_string(target) + " LUFS it would peak at "
                     + std::to_string(before.truePeak + gain) + " dBTP, over the ceiling of " + std::to_string(ceiling)
