@@ -579,7 +579,6 @@ int main2(int argc, char* argv[])
         return 1;
     }
     const int body = piece.parts[0].time;
-    const int quarters = body / kTicksPerQuarter;
     // A loop's round is a whole number of the synthesizer's grains: the
     // tempo bends by a hair (under one per cent on a 30 s loop) to fit.
     double microsPerQuarter = 60e6 / piece.tempo;
@@ -588,7 +587,6 @@ int main2(int argc, char* argv[])
         const double samples = static_cast<double>(body) / kTicksPerQuarter * microsPerQuarter * 1e-6 * kSampleRate;
         period = std::max(1L, std::lround(samples / kLoopGrain)) * kLoopGrain;
         microsPerQuarter = static_cast<double>(period) / kSampleRate * 1e6 * kTicksPerQuarter / body;
-        (void)quarters;
     }
     const int tempo = static_cast<int>(std::lround(microsPerQuarter));
     const int rounds = piece.loop ? 2 : 1;
