@@ -62,10 +62,11 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.de
 check "menu entry's Exec ($exec_name) is the installed game, found on the games PATH" \
     test "$(PATH="$prefix/games"; command -v "$exec_name")" = "$prefix/games/bramblecap"
 # One statement of the terms: the software centre's licence is the one the
-# copyright file gives for every file.
+# copyright file gives for every file (the first stanza, Files: *; the
+# music's stanza adds the sound font's licence for its samples).
 project_license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$top/packaging/$id.metainfo.xml")
 check "metainfo's licence ($project_license) is the copyright file's" \
-    test "$(sed -n 's/^License: //p' "$prefix/share/doc/bramblecap/copyright" | sort -u)" = "$project_license"
+    test "$(sed -n '/^Files: \*$/,/^$/s/^License: //p' "$prefix/share/doc/bramblecap/copyright")" = "$project_license"
 for gz in share/doc/bramblecap/changelog.gz share/man/man6/bramblecap.6.gz; do
     check "$gz is whole gzip" gzip -t "$prefix/$gz"
 done
