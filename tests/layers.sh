@@ -7,7 +7,7 @@
 #   tests/layers.sh SRC_DIR [OBJECT_DIR]
 src=$1
 objects=$2
-order="core world interaction story drawing floor keys panels settings speech game_window scenes menus pad app"
+order="core world interaction story drawing floor keys panels settings sound speech game_window scenes menus pad app"
 failed=0
 rank() { i=0; for f in $order; do [ "$f" = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo 99; }
 for folder in $order; do

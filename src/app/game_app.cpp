@@ -41,6 +41,9 @@ GameApp::GameApp(Clock& clock, const QString& saveDir, const QString& preference
     // From the splash on, every window comes at the size the player chose.
     SetScalingToFit(preferences_.scaleToFit());
     reading_ = new ReadingAloud(this);
+    // Nothing of sound is opened before the first sound the player hears.
+    sounds_ = new SoundPlayer(this);
+    sounds_->setPreferences(&preferences_);
     // And at the text size, as calm and with the contrast the player chose,
     // each change shown at once.
     FollowComforts(preferences_);
@@ -77,6 +80,7 @@ GameApp::~GameApp()
     // Reading aloud follows the choices and ends its voice's thread: both
     // before the choices go with the members, not after, as a child would.
     delete reading_;
+    delete sounds_;
     // The choices were this game's: a game made after it starts from its own.
     SetComforts(Comfort());
 }
@@ -107,6 +111,7 @@ void GameApp::start()
     }
     makeTitle();  // the splash went before its first picture
     title_->show();
+    PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
 }
 
 void GameApp::makeTitle()
@@ -132,6 +137,9 @@ void GameApp::startIntro()
         title_->deleteLater();
     }
     intro_ = new IntroScene(state_.PlayerName, state_.PlayerGender);
+    // The title's theme dips under the dream, however the dream ends.
+    HoldMusic(true);
+    connect(intro_, &QObject::destroyed, this, [] { HoldMusic(false); });
     // Queued like the menu's: the dream's last tick is still on the stack.
     connect(intro_, &IntroScene::finished, this, [this] {
         intro_->deleteLater();
@@ -203,6 +211,8 @@ void GameApp::showAbout()
     if (main_)
         main_->deleteLater();
     about_ = new AboutBox;  // closing it ends the program
+    // The credits have the title's theme.
+    PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
     about_->show();
 }
 

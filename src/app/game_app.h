@@ -13,6 +13,7 @@
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
 #include "settings/preferences.h"
+#include "sound/sound_player.h"
 #include "speech/reading_aloud.h"
 
 namespace bramble {
@@ -41,6 +42,7 @@ public:
     Gamepad& gamepad() { return pad_; }
     PadControl& padControl() { return padControl_; }
     ReadingAloud* reading() const { return reading_; }
+    SoundPlayer* sounds() const { return sounds_; }
 
     // The pads are looked for this long after the start, once the splash
     // is on the screen: SDL's start stays off the way to the first frame.
@@ -72,6 +74,7 @@ private:
     // Reads aloud from the title menu to the credits, where the player left
     // it on.
     ReadingAloud* reading_ = nullptr;
+    SoundPlayer* sounds_ = nullptr;
 };
 
 // The screen the game was made for; smaller ones get a warning.

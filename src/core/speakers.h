@@ -48,6 +48,7 @@ struct Delivery {
     double pitch = 0;
     double rate = 0;
     QStringList variants;
+    double volume = 1;  // 0 silent to 1 the engine's loudest
     bool operator==(const Delivery&) const = default;
 };
 Delivery DeliveryOf(Speaker who);

@@ -22,6 +22,7 @@
 #include "drawing/picture_button.h"
 #include "floor/arrow_box.h"
 #include "floor/floor_view.h"
+#include "game_window/caption_line.h"
 #include "game_window/main_window.h"
 #include "game_window/side_bar.h"
 #include "game_window/talk_box.h"
@@ -830,6 +831,16 @@ private:
     }
 };
 
+// The line of a sound's caption: a notification, told as it comes.
+class CaptionFace : public QAccessibleWidget {
+public:
+    explicit CaptionFace(CaptionLine* line) : QAccessibleWidget(line, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<CaptionLine*>(widget())->text() : QString();
+    }
+};
+
 QAccessibleInterface* gameFace(const QString&, QObject* object)
 {
     // Asked for each class from the object's own up: the first answer counts.
@@ -844,6 +855,8 @@ QAccessibleInterface* gameFace(const QString&, QObject* object)
         return new PartsFace(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (auto* talk = qobject_cast<TalkBox*>(w))
         return new TalkFace(talk);
+    if (auto* line = qobject_cast<CaptionLine*>(w))
+        return new CaptionFace(line);
     if (qobject_cast<PictureButton*>(w) || qobject_cast<ArrowButton*>(w) ||
         (qobject_cast<QAbstractButton*>(w) && sideBarOf(w)))
         return new ThingFace(w);

@@ -13,6 +13,7 @@
 #include "floor/arrow_box.h"
 #include "floor/floor_view.h"
 #include "game_window/accessibility.h"
+#include "game_window/caption_line.h"
 #include "game_window/hint_book.h"
 #include "game_window/hint_book_control.h"
 #include "game_window/side_bar.h"
@@ -29,6 +30,7 @@
 #include "settings/preferences.h"
 #include "settings/screen_mode.h"
 #include "settings/settings_window.h"
+#include "sound/sound_player.h"
 #include "speech/reading_aloud.h"
 #include "story/story.h"
 
@@ -89,6 +91,8 @@ MainWindow::MainWindow(GameState& state, Random& random, Clock& clock, QWidget* 
     // The talk as it goes: kept in the log, and read aloud once asked.
     log_ = new ConversationLog(this);
     connect(&stage_, &WindowStage::lineSaid, log_, &ConversationLog::follow);
+    captions_ = new CaptionLine(this);
+    connect(&stage_, &WindowStage::captioned, this, &MainWindow::caption);
     auto* book = new HintBook(this);
     hints_ = new HintBookControl(session_, book);
     // Beside the floor: the log to the right, the book to the left, each
@@ -186,6 +190,9 @@ void MainWindow::setPreferences(Preferences* preferences)
     preferences_ = preferences;
     reading_->setPreferences(preferences);
     screen_->setPreferences(preferences);
+    // The game's player of sounds, or one of this window's own.
+    SoundPlayer* sounds = SoundPlayer::ofTheRun() ? SoundPlayer::ofTheRun() : new SoundPlayer(this);
+    sounds->setPreferences(preferences);
     // The player's own keys, now and as they are changed; the other
     // choices, made in the settings, take effect here at once.
     takeOwnKeys();
@@ -215,8 +222,33 @@ void MainWindow::follow(Preferences::Choice which)
         if (isFullScreen() != preferences_->fullScreen())
             screen_->toggleFullScreen();
         return;
+    case C::Muted:
+        // Said wherever it was turned, the mute key or the settings: a
+        // player who cannot see the line hears it from their reader.
+        captions_->tell(preferences_->muted() ?
+                            //: Over the talk box and to a screen reader, as the mute key (M) turns every sound off.
+                            tr("Sound off")
+                            //: Over the talk box and to a screen reader, as the mute key (M) turns the sound back on.
+                                              : tr("Sound on"));
+        reading_->say(captions_->text(), Heard::Name);
+        return;
     default: return;  // reading aloud follows them itself; the rest are read where used
     }
+}
+
+void MainWindow::caption(const QString& words)
+{
+    if (preferences_ && !preferences_->captions())
+        return;
+    captions_->tell(words);
+    log_->add(words, QString(), kNarratorColour);
+}
+
+void MainWindow::toggleMute()
+{
+    if (!preferences_)
+        setPreferences(new Preferences(QString(), this));  // nothing kept
+    preferences_->setMuted(!preferences_->muted());
 }
 
 void MainWindow::openSettings()
@@ -296,6 +328,7 @@ void MainWindow::act(PlayerAction action, bool down)
                 panel->scrollPage(action == A::ScrollBack ? -1 : 1);
         return;
     case A::ReadAloud: reading_->toggle(); return;
+    case A::Mute: toggleMute(); return;
     case A::HintBook: hints_->ask(); return;
     case A::ScaleToFit: screen_->toggleScaleToFit(); return;
     case A::FullScreen: screen_->toggleFullScreen(); return;
@@ -350,6 +383,9 @@ void MainWindow::layOut()
     floor_->positionFloorTiles(floorOriginX(), 0);
     talk_->setGeometry(sideW, height() - talk_->boxHeight(), width() - sideW, talk_->boxHeight());
     arrows_->move(sideW, talk_->y() - arrows_->height());
+    // Right of the ways out, never over them nor over the talk.
+    const int captionX = arrows_->x() + arrows_->width();
+    captions_->setGeometry(captionX, talk_->y() - captions_->lineHeight(), width() - captionX, captions_->lineHeight());
     floor_->lower();
     placeHelp();
 }
@@ -375,6 +411,7 @@ void MainWindow::applyScale()
     hints_->follow();
     floor_->setScale(scale_);
     talk_->setScale(scale_);
+    captions_->setScale(scale_);
     arrows_->setScale(scale_);
 }
 

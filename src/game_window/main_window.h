@@ -17,6 +17,7 @@ namespace bramble {
 
 class ActionKeys;
 class ArrowBox;
+class CaptionLine;
 class ConversationLog;
 class FloorView;
 class HelpPanel;
@@ -76,6 +77,8 @@ public:
     // nothing where `from` is no item or the column ends that way.
     std::optional<ClickTarget> inventoryStep(const ClickTarget& from, QPoint way);
     ConversationLog* log() const { return log_; }
+    // What sounds told and the sound's going off or on, over the talk box.
+    CaptionLine* captions() const { return captions_; }
     HintBookControl* hints() const { return hints_; }
     ReadingAloud* reading() const { return reading_; }
     ScreenMode* screenMode() const { return screen_; }
@@ -117,6 +120,10 @@ private:
     int floorOriginX() const;
     // Esc: what floats over the game goes first; then the full screen.
     void dismiss();
+    // A sound told something: in words, while captions are on.
+    void caption(const QString& words);
+    // The mute key: every sound off, or back as it was.
+    void toggleMute();
     // The narrator's word that nothing can read aloud here.
     void tellNoVoice(const QString& why);
     bool sceneRunning() const { return stage_.sceneRunning(); }
@@ -131,6 +138,7 @@ private:
     ArrowBox* arrows_ = nullptr;
     TalkBox* talk_ = nullptr;
     ConversationLog* log_ = nullptr;
+    CaptionLine* captions_ = nullptr;
     HintBookControl* hints_ = nullptr;
     HelpPanel* help_ = nullptr;
     ActionKeys* keys_ = nullptr;

@@ -17,7 +17,9 @@
 #include "game_window/talk_box.h"
 #include "panels/conversation_log.h"
 #include "panels/message_box.h"
+#include "sound/sound_player.h"
 #include "speech/reading_aloud.h"
+#include "world/catalogue.h"
 #include "world/room_names.h"
 #include "world/room_view.h"
 
@@ -176,6 +178,9 @@ Waited WindowStage::PlayCard(int part)
         scene_ = nullptr;
         emit waitOver(dismissed && !gone() ? Waited::Over : Waited::Gone);
     };
+    // The music dips under the card for as long as it shows, however it goes.
+    HoldMusic(true);
+    connect(card, &QObject::destroyed, [] { HoldMusic(false); });
     card->start(part);
     return Waited::Later;
 }
@@ -226,9 +231,12 @@ void WindowStage::EndGame()
     parts_.window->close();
 }
 
-void WindowStage::PlaySound(const SoundCue&)
+void WindowStage::PlaySound(const SoundCue& sound)
 {
-    // Heard once the window has its player of sounds.
+    bramble::PlaySound(sound);
+    // Whether or not it is heard: a player with the sound off reads it.
+    if (!sound.caption.isEmpty())
+        emit captioned(WorldText("SoundCaption", sound.caption));
 }
 
 }  // namespace bramble

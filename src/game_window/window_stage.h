@@ -86,6 +86,9 @@ signals:
     // A line was written to the talk box (the conversation log and the
     // spoken lines follow the talk through this).
     void lineSaid(int slot, const QString& text, bramble::Speaker who, const QString& name, quint32 colour);
+    // A sound that tells something began: its caption, in the player's
+    // language.
+    void captioned(const QString& caption);
     // The player has told a waiting conversation to go on.
     void continued();
     // A wait that was answered Later is over: the scene goes on (Over), or

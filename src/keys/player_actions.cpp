@@ -152,6 +152,9 @@ const std::vector<ActionRow>& ActionTable()
         {A::ReadAloud, "read-aloud",
          /*: The settings' list of keys: an action */ QT_TRANSLATE_NOOP("PlayerActions", "Read aloud"), {Qt::Key_F2}, {},
          /*: The help (F1): what its controls do */ QT_TRANSLATE_NOOP("PlayerActions", "read the game aloud, each speaker in a voice of their own")},
+        {A::Mute, "mute",
+         /*: The settings' list of keys: an action */ QT_TRANSLATE_NOOP("PlayerActions", "Mute"), {Qt::Key_M}, {},
+         /*: The help (F1): what its controls do */ QT_TRANSLATE_NOOP("PlayerActions", "every sound off, or back on")},
         {A::ScaleToFit, "scale-to-fit",
          /*: The settings' list of keys: an action */ QT_TRANSLATE_NOOP("PlayerActions", "Scale to fit"), {Qt::Key_F10}, {},
          /*: The help (F1): what its controls do */
@@ -162,7 +165,8 @@ const std::vector<ActionRow>& ActionTable()
         {A::Settings, "settings",
          /*: The settings' list of keys: an action */ QT_TRANSLATE_NOOP("PlayerActions", "Settings"), {Qt::Key_F9}, {},
          /*: The help (F1): what its controls do */ QT_TRANSLATE_NOOP("PlayerActions",
-                           "the settings: the screen, reading aloud, the text's size, calm screens, high contrast and these keys")},
+                           "the settings: the screen, reading aloud, the text's size, calm screens, high contrast, "
+                           "the sound, captions and these keys")},
         {A::Quit, "quit",
          /*: The settings' list of keys: an action */ QT_TRANSLATE_NOOP("PlayerActions", "Quit"), {Qt::CTRL | Qt::Key_Q}, {P::Start},
          /*: The help (F1): what its controls do */ QT_TRANSLATE_NOOP("PlayerActions", "quit, asked first as the close control asks")},

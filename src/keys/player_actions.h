@@ -21,7 +21,7 @@ enum class PlayerAction {
     FocusUp, FocusDown, FocusLeft, FocusRight,  // the keyboard's focus over the things to click
     FloorUp, FloorDown, FloorLeft, FloorRight,  // the same over the floor's tiles
     ClickFocus, GoOn, PreviousObject, NextObject,
-    Reveal, Log, HintBook, ScrollBack, ScrollOn, ReadAloud, ScaleToFit, FullScreen, Settings,
+    Reveal, Log, HintBook, ScrollBack, ScrollOn, ReadAloud, Mute, ScaleToFit, FullScreen, Settings,
     Quit, Dismiss, Help,
 };
 

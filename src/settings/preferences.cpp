@@ -36,6 +36,12 @@ constexpr const char* kTextSize = "text/size";
 constexpr const char* kCalmScreens = "screens/calm";
 constexpr const char* kHighContrast = "screens/highContrast";
 constexpr const char* kLanguage = "text/language";
+// Each sound's switch and volume, by Preferences::Sound.
+constexpr const char* kSoundOn[3] = {"sound/music", "sound/effects", "sound/speech"};
+constexpr const char* kSoundVolume[3] = {"sound/musicVolume", "sound/effectsVolume", "sound/speechVolume"};
+constexpr const char* kMono = "sound/mono";
+constexpr const char* kMuted = "sound/muted";
+constexpr const char* kCaptions = "sound/captions";
 constexpr const char* kKeys = "keys";  // a group: an action's keys a line
 constexpr const char* kPanels = "panels";  // a group: one "x y" a panel
 
@@ -51,9 +57,10 @@ std::optional<QPoint> Place(const QString& text)
 
 // Only what this game writes counts: QVariant would take any word but
 // "false" for true.
-bool choice(const QSettings& settings, const char* key)
+bool choice(const QSettings& settings, const char* key, bool otherwise = false)
 {
-    return settings.value(QLatin1String(key)).toString() == QLatin1String("true");
+    const QString text = settings.value(QLatin1String(key)).toString();
+    return text == QLatin1String("true") || (otherwise && text != QLatin1String("false"));
 }
 
 // A whole number in [least, most] as the game writes it; `otherwise` for
@@ -119,7 +126,7 @@ std::optional<QByteArray> Contents(const QString& file, bool* missing)
 // line a [section], a key=value, a comment or nothing. QSettings reads on
 // through rubbish and takes what it finds; a file damaged anywhere counts
 // for nothing here.
-bool Sound(const QByteArray& bytes)
+bool WellFormed(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
@@ -141,7 +148,7 @@ bool Sound(const QByteArray& bytes)
 // stands in the file and its value as written there.
 using IniFile = QMap<QString, QMap<QByteArray, QByteArray>>;
 
-// The lines of a sound file (Sound()) as they stand; the keys before any
+// The lines of a sound file (WellFormed()) as they stand; the keys before any
 // section are QSettings' [General].
 IniFile IniLines(const QByteArray& bytes)
 {
@@ -227,7 +234,7 @@ Preferences::Preferences(const QString& file, QObject* parent) : QObject(parent)
     const std::optional<QByteArray> bytes = Contents(file_, &missing);
     if (missing)
         return;
-    damaged_ = !bytes || !Sound(*bytes);
+    damaged_ = !bytes || !WellFormed(*bytes);
     if (damaged_)
         return;
     QSettings settings(file_, QSettings::IniFormat);
@@ -242,6 +249,13 @@ Preferences::Preferences(const QString& file, QObject* parent) : QObject(parent)
     textSize_ = number(settings, kTextSize, kNormalTextSize, kLargestTextSize, kNormalTextSize);
     calmScreens_ = choice(settings, kCalmScreens);
     highContrast_ = choice(settings, kHighContrast);
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
+        sounds_[i].on = choice(settings, kSoundOn[i], true);
+        sounds_[i].volume = number(settings, kSoundVolume[i], 0, kMostVolume, sounds_[i].volume);
+    }
+    mono_ = choice(settings, kMono);
+    muted_ = choice(settings, kMuted);
+    captions_ = choice(settings, kCaptions, true);
     // A language the game no longer has, or never had, leaves the desktop's.
     if (const QString code = settings.value(QLatin1String(kLanguage)).toString(); Languages().contains(code))
         language_ = code;
@@ -299,6 +313,26 @@ void Preferences::setReadAloud(bool on) { make(readAloud_, on, Choice::ReadAloud
 void Preferences::setCalmScreens(bool on) { make(calmScreens_, on, Choice::CalmScreens); }
 void Preferences::setHighContrast(bool on) { make(highContrast_, on, Choice::HighContrast); }
 void Preferences::setOwnKeys(const OwnKeys& keys) { make(ownKeys_, keys, Choice::Keys); }
+void Preferences::setMono(bool on) { make(mono_, on, Choice::Mono); }
+void Preferences::setMuted(bool on) { make(muted_, on, Choice::Muted); }
+void Preferences::setCaptions(bool on) { make(captions_, on, Choice::Captions); }
+
+namespace {
+constexpr Preferences::Choice kSoundChoice[3] = {Preferences::Choice::Music, Preferences::Choice::Effects,
+                                                 Preferences::Choice::Speech};
+}  // namespace
+
+void Preferences::setSoundOn(Sound sound, bool on)
+{
+    const int i = static_cast<int>(sound);
+    make(sounds_[i], SoundChoice{on, sounds_[i].volume}, kSoundChoice[i]);
+}
+
+void Preferences::setVolume(Sound sound, int percent)
+{
+    const int i = static_cast<int>(sound);
+    make(sounds_[i], SoundChoice{sounds_[i].on, std::clamp(percent, 0, int(kMostVolume))}, kSoundChoice[i]);
+}
 
 void Preferences::setLanguage(const QString& code)
 {
@@ -343,7 +377,7 @@ void Preferences::write()
         QFile::remove(file_);
     } else {
         bool missing = false;
-        if (const std::optional<QByteArray> bytes = Contents(file_, &missing); bytes && Sound(*bytes))
+        if (const std::optional<QByteArray> bytes = Contents(file_, &missing); bytes && WellFormed(*bytes))
             ini = IniLines(*bytes);
     }
     ini.remove(QLatin1String(kKeys));  // only the actions the player bound keys of their own to
@@ -361,6 +395,13 @@ void Preferences::write()
     set(kCalmScreens, yes(calmScreens_));
     set(kHighContrast, yes(highContrast_));
     set(kLanguage, language_);
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
+        set(kSoundOn[i], yes(sounds_[i].on));
+        set(kSoundVolume[i], QString::number(sounds_[i].volume));
+    }
+    set(kMono, yes(mono_));
+    set(kMuted, yes(muted_));
+    set(kCaptions, yes(captions_));
     for (auto it = ownKeys_.cbegin(); it != ownKeys_.cend(); ++it) {
         // As QSettings writes a list: none is its word for no value.
         QByteArray names = it->isEmpty() ? QByteArray("@Invalid()") : QByteArray();

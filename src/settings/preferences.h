@@ -6,14 +6,16 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace bramble {
 
 // The player's choices that outlive a run: scale to fit, full screen,
 // reading aloud and its rate, the text's size, calm screens, high contrast,
-// the player's own keys, where the panels beside the game were put, and the
-// language.
+// the sound (music, effects and speech, each on or off at its volume; mono;
+// all muted; captions), the player's own keys, where the panels beside the
+// game were put, and the language.
 // They are kept in QSettings' INI format where the desktop keeps
 // settings ($XDG_CONFIG_HOME/bramblecap/bramblecap.conf, or under
 // ~/.config), written as soon as the player changes one; the game never
@@ -26,7 +28,10 @@ class Preferences : public QObject {
     Q_OBJECT
 public:
     // What changed, for those who follow the choices as they are made.
-    enum class Choice { ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, CalmScreens, HighContrast, Keys, Panels, Language };
+    enum class Choice {
+        ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, CalmScreens, HighContrast, Keys, Panels, Language,
+        Music, Effects, Speech, Mono, Muted, Captions,
+    };
     Q_ENUM(Choice)
 
     // The pace of reading aloud, in percent of each voice's own pace.
@@ -35,6 +40,13 @@ public:
     // dialogs, the side bar, the focus's name and the keys on the screen, in
     // percent of its size in the game as it was made.
     static constexpr int kNormalTextSize = 100, kLargestTextSize = 200;
+
+    // A sound's volume in percent, 0 to 100.
+    static constexpr int kMostVolume = 100;
+    static constexpr int kMusicVolume = 70, kEffectsVolume = 90, kSpeechVolume = 100;
+
+    // The game's three sounds, each with its own off and volume.
+    enum class Sound { Music, Effects, Speech };
 
     // An action's own keys, by the name the table of actions keeps it under.
     using OwnKeys = QMap<QString, QList<QKeyCombination>>;
@@ -65,6 +77,26 @@ public:
     void setTextSize(int percent);
     void setCalmScreens(bool on);
     void setHighContrast(bool on);
+
+    // Whether a sound is on, and its volume however it is; each volume is
+    // held to its range.
+    bool soundOn(Sound sound) const { return sounds_[static_cast<int>(sound)].on; }
+    int volume(Sound sound) const { return sounds_[static_cast<int>(sound)].volume; }
+    void setSoundOn(Sound sound, bool on);
+    void setVolume(Sound sound, int percent);
+    // The mix folded to both ears, for a player who hears on one side.
+    bool mono() const { return mono_; }
+    void setMono(bool on);
+    // Every sound of the game silent at once (the mute key); the choices
+    // under it stay as they were.
+    bool muted() const { return muted_; }
+    void setMuted(bool on);
+    // Whether `sound` is heard now: on, above nothing, and not muted.
+    bool heard(Sound sound) const { return !muted_ && soundOn(sound) && volume(sound) > 0; }
+    // What a sound tells shows in words: on unless the player turns it off,
+    // so that no one misses it.
+    bool captions() const { return captions_; }
+    void setCaptions(bool on);
 
     // The actions the player bound keys of their own to, and those keys;
     // an action not in it keeps the table's.
@@ -101,6 +133,15 @@ private:
     int textSize_ = kNormalTextSize;
     bool calmScreens_ = false;
     bool highContrast_ = false;
+    struct SoundChoice {
+        bool on = true;
+        int volume = kMostVolume;
+        bool operator==(const SoundChoice&) const = default;
+    };
+    std::array<SoundChoice, 3> sounds_{{{true, kMusicVolume}, {true, kEffectsVolume}, {true, kSpeechVolume}}};
+    bool mono_ = false;
+    bool muted_ = false;
+    bool captions_ = true;
     OwnKeys ownKeys_;
     QMap<QString, QPoint> panels_;
     QString language_;

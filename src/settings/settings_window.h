@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "keys/player_actions.h"
+#include "settings/preferences.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,11 +18,10 @@ class QTreeWidgetItem;
 
 namespace bramble {
 
-class Preferences;
-
 // Every choice the player can make, in one window: the screen, reading
 // aloud and its rate, the text's size, calm screens, high contrast, the
-// language and the keys. Each choice is kept the moment it is made, and whoever follows the
+// sound (music, effects and speech each on or off and its volume, mono, all
+// muted) and its captions, the language and the keys. Each choice is kept the moment it is made, and whoever follows the
 // preferences takes it up at once; the window follows them too, so a
 // choice made by its key (F10, F11, F2) shows here as it is made.
 //
@@ -33,6 +34,16 @@ class SettingsWindow : public QDialog {
 public:
     // The pace of reading and the text's size go up and down by these.
     static constexpr int kRateStep = 10, kTextStep = 25;
+    // And a sound's volume by this.
+    static constexpr int kVolumeStep = 10;
+
+    // A sound's row: its box to tick, its volume between its two buttons.
+    struct SoundRow {
+        QCheckBox* on = nullptr;
+        QPushButton* quieter = nullptr;
+        QLabel* volume = nullptr;
+        QPushButton* louder = nullptr;
+    };
 
     SettingsWindow(Preferences& preferences, QWidget* parent);
 
@@ -48,6 +59,11 @@ public:
     QLabel* textSize() const { return textSize_; }
     QCheckBox* calmScreens() const { return calm_; }
     QCheckBox* highContrast() const { return contrast_; }
+    // Music, effects and speech, by Preferences::Sound.
+    const SoundRow& sound(Preferences::Sound which) const { return sounds_[static_cast<std::size_t>(which)]; }
+    QCheckBox* mono() const { return mono_; }
+    QCheckBox* muted() const { return muted_; }
+    QCheckBox* captions() const { return captions_; }
     // The language's row: "The desktop's" first, then each language the
     // game has (Languages()), by its own name.
     QLabel* languageLabel() const { return languageLabel_; }
@@ -97,6 +113,10 @@ private:
     QLabel* textSize_ = nullptr;
     QCheckBox* calm_ = nullptr;
     QCheckBox* contrast_ = nullptr;
+    std::array<SoundRow, 3> sounds_{};
+    QCheckBox* mono_ = nullptr;
+    QCheckBox* muted_ = nullptr;
+    QCheckBox* captions_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     std::vector<QPushButton*> languages_;  // the desktop's, then Languages()
     QTreeWidget* keys_ = nullptr;

@@ -74,8 +74,11 @@ void ReadingAloud::setPreferences(Preferences* preferences)
             // Said at the new pace, so the player hears what they chose.
             //: Read aloud as the reading rate changes, at the new rate. %1 is the rate in percent ("110").
             say(tr("Reading rate %1 %").arg(preferences_->readingRate()), Heard::Name);
-        } else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn())
+        } else if (which == Preferences::Choice::ReadAloud && preferences_->readAloud() != isOn()) {
             toggle();
+        } else if (which == Preferences::Choice::Speech) {
+            applyRate();
+        }
     });
     if (preferences_->readAloud() && !isOn()) {
         if (!speech_)
@@ -87,8 +90,13 @@ void ReadingAloud::setPreferences(Preferences* preferences)
 
 void ReadingAloud::applyRate()
 {
-    if (speech_ && preferences_)
-        speech_->setRate(RateOf(preferences_->readingRate()));
+    if (!speech_ || !preferences_)
+        return;
+    speech_->setRate(RateOf(preferences_->readingRate()));
+    // The mute key leaves the reading alone: a player who reads by ear
+    // would be left with nothing, and F2 switches reading off.
+    using S = Preferences::Sound;
+    speech_->setVolume(preferences_->soundOn(S::Speech) ? preferences_->volume(S::Speech) / 100.0 : 0.0);
 }
 
 void ReadingAloud::setSpokenLines(SpokenLines* lines)

@@ -64,6 +64,7 @@ protected:
 private:
     // From the first switch on, dialogs and boxes are read as they open.
     void watchWindows();
+    // The rate and the volume of speech the player chose.
     void applyRate();
     void focusMoved(QWidget* now);
     void namePointed();

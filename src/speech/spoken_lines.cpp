@@ -112,6 +112,7 @@ public:
         begun_ = false;
         tts_->setPitch(how.pitch);
         tts_->setRate(how.rate);
+        tts_->setVolume(how.volume);
         QStringList names;
         for (const QVoice& v : std::as_const(voices_))
             names << v.name();
@@ -393,6 +394,7 @@ void SpokenLines::next()
     speaking_ = true;
     speakingWhat_ = line.what;
     line.how.rate = std::clamp(line.how.rate + rate_, -1.0, 1.0);
+    line.how.volume = volume_;
     voice_->speak(line.text, line.how);
 }
 

@@ -148,6 +148,9 @@ public:
     // every speaker's own rate from the next line on.
     void setRate(double rate) { rate_ = rate; }
     double rate() const { return rate_; }
+    // The player's speech volume, from 0 (silent) to 1, from the next line on.
+    void setVolume(double volume) { volume_ = volume; }
+    double volume() const { return volume_; }
     // The same, shaped like MainWindow::lineSaid to be connected to it.
     void follow(int slot, const QString& text, Speaker who);
 
@@ -190,6 +193,7 @@ private:
     // line out.
     bool toldLost_ = false;
     double rate_ = 0;
+    double volume_ = 1;
 };
 
 }  // namespace bramble
