@@ -20,6 +20,7 @@
 #include "panels/held_inside.h"
 #include "panels/panel_place.h"
 #include "settings/preferences.h"
+#include "settings/sound_window.h"
 
 namespace bramble {
 
@@ -111,38 +112,6 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
     calm_ = tick(&Preferences::setCalmScreens);
     contrast_ = tick(&Preferences::setHighContrast);
 
-    // Each sound on a row: its box, then its volume with a button either
-    // side, as the reading rate has.
-    for (std::size_t i = 0; i < sounds_.size(); ++i) {
-        const auto which = static_cast<Preferences::Sound>(i);
-        SoundRow& row = sounds_[i];
-        auto* line = new QHBoxLayout;
-        row.on = new QCheckBox(this);
-        GrowWithText(row.on);
-        connect(row.on, &QCheckBox::toggled, this, [choices, which](bool on) { choices->setSoundOn(which, on); });
-        row.quieter = new QPushButton(this);
-        row.louder = new QPushButton(this);
-        row.volume = new QLabel(this);
-        row.volume->setAlignment(Qt::AlignCenter);
-        for (QPushButton* b : {row.quieter, row.louder}) {
-            b->setAutoDefault(true);
-            const int step = b == row.quieter ? -kVolumeStep : kVolumeStep;
-            connect(b, &QPushButton::clicked, this, [this, b, choices, which, step] {
-                sized_ = b;
-                choices->setVolume(which, choices->volume(which) + step);
-            });
-        }
-        line->addWidget(row.on);
-        line->addStretch(1);
-        line->addWidget(row.quieter);
-        line->addWidget(row.volume, 1);
-        line->addWidget(row.louder);
-        layout->addLayout(line);
-    }
-    mono_ = tick(&Preferences::setMono);
-    muted_ = tick(&Preferences::setMuted);
-    captions_ = tick(&Preferences::setCaptions);
-
     // The language: a button for each, so Tab and the pad reach them all.
     // Each language is named in its own words, whatever the game plays in.
     auto* languages = new QHBoxLayout;
@@ -192,10 +161,23 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
         //: The settings window, under the list of keys, once "Keys as they were" is pressed.
         tellKeys([] { return tr("Every key is as it was."); });
     });
+    sound_ = new QPushButton(this);
+    sound_->setAutoDefault(true);
+    connect(sound_, &QPushButton::clicked, this, [this] {
+        if (!soundWindow_) {
+            soundWindow_ = new SoundWindow(preferences_, this);
+            soundWindow_->setAttribute(Qt::WA_DeleteOnClose);
+            soundWindow_->setWindowModality(Qt::ApplicationModal);
+        }
+        soundWindow_->show();
+        soundWindow_->raise();
+        soundWindow_->activateWindow();
+    });
     close_ = new QPushButton(this);
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(defaultKeys_);
+    buttons->addWidget(sound_);
     buttons->addStretch(1);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
@@ -237,28 +219,6 @@ void SettingsWindow::retranslate()
     calm_->setText(tr("Calm screens: no flicker, no tremble, no scrolling"));
     //: A box to tick in the settings window: every word of the game stands out from what is behind it.
     contrast_->setText(tr("High contrast: every word easy to read"));
-    //: A box to tick in the settings window: the game's music on or off.
-    sounds_[0].on->setText(tr("Music"));
-    //: A box to tick in the settings window: the sounds of what the player and the story do, on or off.
-    sounds_[1].on->setText(tr("Sound effects"));
-    //: A box to tick in the settings window: reading aloud (F2) heard or silent.
-    sounds_[2].on->setText(tr("Speech"));
-    for (SoundRow& row : sounds_) {
-        //: A button in the settings window, left of a sound's volume: softer.
-        row.quieter->setText(tr("Quieter"));
-        //: A button in the settings window, right of a sound's volume: louder.
-        row.louder->setText(tr("Louder"));
-        //: A screen reader's name for the button that makes a sound softer. %1 is the sound ("Music").
-        row.quieter->setAccessibleName(tr("%1: quieter").arg(row.on->text()));
-        //: A screen reader's name for the button that makes a sound louder. %1 is the sound ("Music").
-        row.louder->setAccessibleName(tr("%1: louder").arg(row.on->text()));
-    }
-    //: A box to tick in the settings window: both ears hear every sound, for a player who hears on one side.
-    mono_->setText(tr("Mono: the same sound in both ears"));
-    //: A box to tick in the settings window; as M.
-    muted_->setText(tr("Every sound off"));
-    //: A box to tick in the settings window: what a sound tells shows in words over the talk box.
-    captions_->setText(tr("Captions: sounds told in words"));
     //: The settings window, over the list of keys.
     keysLabel_->setText(tr("Keys: choose an action, then press its new key."));
     //: A screen reader's name for the settings window's list of keys.
@@ -269,6 +229,8 @@ void SettingsWindow::retranslate()
                             tr("Keys")});
     //: A button in the settings window: every key back as the game came.
     defaultKeys_->setText(tr("Keys as they were"));
+    //: A button in the settings window: opens the settings of the music, the sound effects, speech and captions.
+    sound_->setText(tr("Sound and captions..."));
     //: The settings window's button that puts it away.
     close_->setText(tr("Close"));
     keyMessage_->setText(message_ ? message_() : QString());
@@ -300,11 +262,7 @@ void SettingsWindow::showChoices()
     const std::pair<QCheckBox*, bool> boxes[] = {
         {scaleToFit_, preferences_.scaleToFit()},   {fullScreen_, preferences_.fullScreen()},
         {readAloud_, preferences_.readAloud()},     {calm_, preferences_.calmScreens()},
-        {contrast_, preferences_.highContrast()},   {mono_, preferences_.mono()},
-        {muted_, preferences_.muted()},             {captions_, preferences_.captions()},
-        {sounds_[0].on, preferences_.soundOn(Preferences::Sound::Music)},
-        {sounds_[1].on, preferences_.soundOn(Preferences::Sound::Effects)},
-        {sounds_[2].on, preferences_.soundOn(Preferences::Sound::Speech)},
+        {contrast_, preferences_.highContrast()},
     };
     for (auto [box, on] : boxes) {
         const QSignalBlocker quiet(box);
@@ -322,14 +280,6 @@ void SettingsWindow::showChoices()
     textSize_->setText(tr("Text at %1 %").arg(size));
     smaller_->setEnabled(size > Preferences::kNormalTextSize);
     larger_->setEnabled(size < Preferences::kLargestTextSize);
-    for (std::size_t i = 0; i < sounds_.size(); ++i) {
-        const auto which = static_cast<Preferences::Sound>(i);
-        const int volume = preferences_.volume(which);
-        //: The settings window, between Quieter and Louder. %1 is the volume in percent ("70").
-        sounds_[i].volume->setText(tr("Volume %1 %").arg(volume));
-        sounds_[i].quieter->setEnabled(volume > 0);
-        sounds_[i].louder->setEnabled(volume < Preferences::kMostVolume);
-    }
     bindings_.takeOwnKeys(preferences_.ownKeys());
     listKeys();
 }
@@ -449,7 +399,6 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
                    : *action == PlayerAction::ReadAloud      ? readAloud_
                    : *action == PlayerAction::ScaleToFit     ? scaleToFit_
                    : *action == PlayerAction::FullScreen     ? fullScreen_
-                   : *action == PlayerAction::Mute           ? muted_
                                                              : nullptr;
     if (box) {
         box->click();
@@ -457,6 +406,10 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
     }
     if (action == PlayerAction::Settings) {
         accept();
+        return;
+    }
+    if (action == PlayerAction::Mute) {
+        preferences_.setMuted(!preferences_.muted());
         return;
     }
     QDialog::keyPressEvent(event);

@@ -2,13 +2,12 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "keys/player_actions.h"
-#include "settings/preferences.h"
+#include "settings/sound_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,10 +17,12 @@ class QTreeWidgetItem;
 
 namespace bramble {
 
+class Preferences;
+
 // Every choice the player can make, in one window: the screen, reading
 // aloud and its rate, the text's size, calm screens, high contrast, the
-// sound (music, effects and speech each on or off and its volume, mono, all
-// muted) and its captions, the language and the keys. Each choice is kept the moment it is made, and whoever follows the
+// language and the keys; the sound and its captions in a window of their
+// own, opened from here. Each choice is kept the moment it is made, and whoever follows the
 // preferences takes it up at once; the window follows them too, so a
 // choice made by its key (F10, F11, F2) shows here as it is made.
 //
@@ -34,16 +35,6 @@ class SettingsWindow : public QDialog {
 public:
     // The pace of reading and the text's size go up and down by these.
     static constexpr int kRateStep = 10, kTextStep = 25;
-    // And a sound's volume by this.
-    static constexpr int kVolumeStep = 10;
-
-    // A sound's row: its box to tick, its volume between its two buttons.
-    struct SoundRow {
-        QCheckBox* on = nullptr;
-        QPushButton* quieter = nullptr;
-        QLabel* volume = nullptr;
-        QPushButton* louder = nullptr;
-    };
 
     SettingsWindow(Preferences& preferences, QWidget* parent);
 
@@ -59,11 +50,6 @@ public:
     QLabel* textSize() const { return textSize_; }
     QCheckBox* calmScreens() const { return calm_; }
     QCheckBox* highContrast() const { return contrast_; }
-    // Music, effects and speech, by Preferences::Sound.
-    const SoundRow& sound(Preferences::Sound which) const { return sounds_[static_cast<std::size_t>(which)]; }
-    QCheckBox* mono() const { return mono_; }
-    QCheckBox* muted() const { return muted_; }
-    QCheckBox* captions() const { return captions_; }
     // The language's row: "The desktop's" first, then each language the
     // game has (Languages()), by its own name.
     QLabel* languageLabel() const { return languageLabel_; }
@@ -72,6 +58,9 @@ public:
     // What the last key pressed for an action came to, or what to press.
     QLabel* keyMessage() const { return keyMessage_; }
     QPushButton* defaultKeys() const { return defaultKeys_; }
+    // Opens the sound's settings; the window while it is open.
+    QPushButton* soundButton() const { return sound_; }
+    SoundWindow* soundWindow() const { return soundWindow_; }
     QPushButton* closeButton() const { return close_; }
 
     // The action whose new key the window waits for, if any.
@@ -113,15 +102,13 @@ private:
     QLabel* textSize_ = nullptr;
     QCheckBox* calm_ = nullptr;
     QCheckBox* contrast_ = nullptr;
-    std::array<SoundRow, 3> sounds_{};
-    QCheckBox* mono_ = nullptr;
-    QCheckBox* muted_ = nullptr;
-    QCheckBox* captions_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     std::vector<QPushButton*> languages_;  // the desktop's, then Languages()
     QTreeWidget* keys_ = nullptr;
     QLabel* keyMessage_ = nullptr;
     QPushButton* defaultKeys_ = nullptr;
+    QPushButton* sound_ = nullptr;
+    QPointer<SoundWindow> soundWindow_;
     QPushButton* close_ = nullptr;
     // The step button the player pressed last: the window grows away from it.
     QPointer<QPushButton> sized_;

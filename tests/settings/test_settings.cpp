@@ -15,6 +15,7 @@
 #include "panels/help_panel.h"
 #include "settings/preferences.h"
 #include "settings/settings_window.h"
+#include "settings/sound_window.h"
 #include "speech/reading_aloud.h"
 #include "speech/spoken_lines.h"
 #include "support/fake_clock.h"
@@ -72,10 +73,31 @@ QList<QWidget*> Parts(SettingsWindow* s)
 {
     return {s->scaleToFit(), s->fullScreen(), s->readAloud(), s->slower(),       s->faster(),
             s->smaller(),    s->larger(),     s->calmScreens(), s->highContrast(), s->keys(),
-            s->defaultKeys(), s->closeButton()};
+            s->defaultKeys(), s->soundButton(), s->closeButton()};
 }
 
-enum class Choice { ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, Calm, Contrast };
+enum class Choice { ScaleToFit, FullScreen, ReadAloud, ReadingRate, TextSize, Calm, Contrast, MusicOff, EffectsQuieter,
+                    SpeechQuieter, Mono, Muted, CaptionsOff };
+
+// Tabs to `part` from where the focus is, and presses Space on it.
+bool PressByKeys(QWidget* part)
+{
+    for (int i = 0; i < 30 && QApplication::focusWidget() != part; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() != part)
+        return false;
+    QTest::keyClick(part, Qt::Key_Space);
+    return true;
+}
+
+// The sound's settings, opened from the settings by the keyboard.
+SoundWindow* SoundOf(SettingsWindow* s)
+{
+    if (!s->soundWindow() && !PressByKeys(s->soundButton()))
+        return nullptr;
+    SoundWindow* w = s->soundWindow();
+    return w && Exposed(w) ? w : nullptr;
+}
 
 }  // namespace
 
@@ -97,6 +119,12 @@ private slots:
         QTest::newRow("text size") << Choice::TextSize;
         QTest::newRow("calm screens") << Choice::Calm;
         QTest::newRow("high contrast") << Choice::Contrast;
+        QTest::newRow("music off") << Choice::MusicOff;
+        QTest::newRow("effects quieter") << Choice::EffectsQuieter;
+        QTest::newRow("speech quieter") << Choice::SpeechQuieter;
+        QTest::newRow("mono") << Choice::Mono;
+        QTest::newRow("every sound off") << Choice::Muted;
+        QTest::newRow("captions off") << Choice::CaptionsOff;
     }
     void eachChoiceTakesEffectAndIsKept()
     {
@@ -116,8 +144,22 @@ private slots:
                        s->font().pointSizeF() == WindowScale(&run.window).font(8 * 1.25).pointSizeF();
             case Choice::Calm: return s->calmScreens()->isChecked() && Comforts().calm;
             case Choice::Contrast: return s->highContrast()->isChecked() && Comforts().highContrast;
+            default: break;
             }
-            return false;
+            using S = Preferences::Sound;
+            SoundWindow* w = SoundOf(s);
+            switch (choice) {
+            case Choice::MusicOff: return w && !w->row(S::Music).on->isChecked();
+            case Choice::EffectsQuieter: return w && w->row(S::Effects).volume->text().endsWith(QLatin1String(" 80 %"));
+            case Choice::SpeechQuieter:
+                // Heard so from the next line read.
+                return w && w->row(S::Speech).volume->text().endsWith(QLatin1String(" 90 %")) &&
+                       run.window.reading()->spokenLines()->volume() == 0.9;
+            case Choice::Mono: return w && w->mono()->isChecked();
+            case Choice::Muted: return w && w->muted()->isChecked();
+            case Choice::CaptionsOff: return w && !w->captions()->isChecked();
+            default: return false;
+            }
         };
         {
             Preferences choices(file);
@@ -134,12 +176,21 @@ private slots:
             case Choice::TextSize: part = s->larger(); break;
             case Choice::Calm: part = s->calmScreens(); break;
             case Choice::Contrast: part = s->highContrast(); break;
+            default: {
+                // In the sound's own window.
+                using S = Preferences::Sound;
+                SoundWindow* w = SoundOf(s);
+                QVERIFY(w);
+                part = choice == Choice::MusicOff         ? static_cast<QWidget*>(w->row(S::Music).on)
+                     : choice == Choice::EffectsQuieter   ? static_cast<QWidget*>(w->row(S::Effects).quieter)
+                     : choice == Choice::SpeechQuieter    ? static_cast<QWidget*>(w->row(S::Speech).quieter)
+                     : choice == Choice::Mono             ? static_cast<QWidget*>(w->mono())
+                     : choice == Choice::Muted            ? static_cast<QWidget*>(w->muted())
+                                                          : static_cast<QWidget*>(w->captions());
+            }
             }
             // Tab to it from where the window opens, and press Space.
-            for (int i = 0; i < 20 && QApplication::focusWidget() != part; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), part);
-            QTest::keyClick(part, Qt::Key_Space);
+            QVERIFY(PressByKeys(part));
             // What the game shows itself takes the choice at once, not at a
             // later change.
             if (choice == Choice::TextSize || choice == Choice::Calm || choice == Choice::Contrast)
@@ -154,6 +205,12 @@ private slots:
         QCOMPARE(kept.textSize(), choice == Choice::TextSize ? 125 : 100);
         QCOMPARE(kept.calmScreens(), choice == Choice::Calm);
         QCOMPARE(kept.highContrast(), choice == Choice::Contrast);
+        QCOMPARE(kept.soundOn(Preferences::Sound::Music), choice != Choice::MusicOff);
+        QCOMPARE(kept.volume(Preferences::Sound::Effects), choice == Choice::EffectsQuieter ? 80 : 90);
+        QCOMPARE(kept.volume(Preferences::Sound::Speech), choice == Choice::SpeechQuieter ? 90 : 100);
+        QCOMPARE(kept.mono(), choice == Choice::Mono);
+        QCOMPARE(kept.muted(), choice == Choice::Muted);
+        QCOMPARE(kept.captions(), choice != Choice::CaptionsOff);
 
         // The next run, as the game starts it.
         Preferences again(file);
