@@ -100,8 +100,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${bramblecap_doc_dir}/ch
 install(FILES ${bramblecap_doc_dir}/bramblecap.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the binary links;
-# what is loaded by name at run time (Qt's display plugins, SDL) and the
-# fonts the texts are set in, it cannot see, so they are named here.
+# what is loaded by name at run time (Qt's display plugins, SDL and its
+# mixer) and the fonts the texts are set in, it cannot see, so they are
+# named here.
 set(CPACK_PACKAGE_NAME bramblecap)
 set(CPACK_PACKAGE_VENDOR "The Bramblecap developers")
 set(CPACK_PACKAGE_CONTACT "The Bramblecap developers <bramblecap@users.noreply.github.com>")
@@ -115,7 +116,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-beteckna, libsdl2-2.0-0 (>= 2.24)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-beteckna, libsdl2-2.0-0 (>= 2.24), libsdl2-mixer-2.0-0")
 # Without qt6-wayland a Wayland session still shows the game, through
 # XWayland; reading the talk aloud (F2) needs an engine behind Qt's speech
 # library, and without one the game says so. Qt's own words in the player's

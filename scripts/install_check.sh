@@ -117,7 +117,7 @@ if command -v dpkg-shlibdeps >/dev/null; then
     if [ -n "$deb" ]; then
         depends=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $depends"
-        for p in libqt6widgets6 libqt6gui6 libqt6svg6 libsdl2-2.0-0 qt6-qpa-plugins fonts-liberation fonts-dejavu-core fonts-beteckna; do
+        for p in libqt6widgets6 libqt6gui6 libqt6svg6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 qt6-qpa-plugins fonts-liberation fonts-dejavu-core fonts-beteckna; do
             check "package depends on $p" sh -c 'echo "$1" | grep -Eq "(^|, )$2( |,|$)"' - "$depends" "$p"
         done
         dpkg-deb -c "$deb" | awk '{ print $NF }' >"$tmp/deb-files"

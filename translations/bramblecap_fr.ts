@@ -1156,6 +1156,16 @@
         <translation>lire le jeu à voix haute, chacun avec sa voix</translation>
     </message>
     <message>
+        <source>Mute</source>
+        <extracomment>The settings&apos; list of keys: an action</extracomment>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>every sound off, or back on</source>
+        <extracomment>The help (F1): what its controls do</extracomment>
+        <translation>tous les sons coupés, ou rétablis</translation>
+    </message>
+    <message>
         <source>Scale to fit</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
         <translation>Ajuster à la fenêtre</translation>
@@ -1181,9 +1191,9 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast and these keys</source>
+        <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast, the sound, captions and these keys</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>les réglages&#xa0;: l&apos;écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé et ces touches</translation>
+        <translation>les réglages&#xa0;: l&apos;écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé, le son, les sous-titres et ces touches</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -3347,6 +3357,18 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     </message>
 </context>
 <context>
+    <name>bramble::MainWindow</name>
+    <message>
+        <source>Sound off</source>
+        <extracomment>Over the talk box and to a screen reader, as the mute key (M) turns every sound off.</extracomment>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son rétabli</translation>
+    </message>
+</context>
+<context>
     <name>bramble::NewGameDialog</name>
     <message>
         <source>New Game</source>
@@ -3546,6 +3568,11 @@ The settings window&apos;s list of keys: the head of the column of each action&a
         <translation>Touches d&apos;origine</translation>
     </message>
     <message>
+        <source>Sound and captions...</source>
+        <extracomment>A button in the settings window: opens the settings of the music, the sound effects, speech and captions.</extracomment>
+        <translation>Son et sous-titres...</translation>
+    </message>
+    <message>
         <source>Close</source>
         <extracomment>The settings window&apos;s button that puts it away.</extracomment>
         <translation>Fermer</translation>
@@ -3639,6 +3666,74 @@ The settings window&apos;s list of keys: the head of the column of each action&a
         <extracomment>The Interact button&apos;s tool tip: what it does, then a line of its keys. %1 is that line (&quot;Key: I&quot;).</extracomment>
         <translation>Parler / Utiliser
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>bramble::SoundWindow</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>The title of the settings&apos; window of the sound.</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <extracomment>A box to tick in the sound&apos;s settings: the game&apos;s music on or off.</extracomment>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <extracomment>A box to tick in the sound&apos;s settings: the sounds of what the player and the story do, on or off.</extracomment>
+        <translation>Bruitages</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <extracomment>A box to tick in the sound&apos;s settings: reading aloud (F2) heard or silent.</extracomment>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <extracomment>A button in the sound&apos;s settings, left of a sound&apos;s volume.</extracomment>
+        <translation>Moins fort</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A button in the sound&apos;s settings, right of a sound&apos;s volume.</extracomment>
+        <translation>Plus fort</translation>
+    </message>
+    <message>
+        <source>%1: quieter</source>
+        <extracomment>A screen reader&apos;s name for the button that makes a sound softer. %1 is the sound (&quot;Music&quot;).</extracomment>
+        <translation>%1&#xa0;: moins fort</translation>
+    </message>
+    <message>
+        <source>%1: louder</source>
+        <extracomment>A screen reader&apos;s name for the button that makes a sound louder. %1 is the sound (&quot;Music&quot;).</extracomment>
+        <translation>%1&#xa0;: plus fort</translation>
+    </message>
+    <message>
+        <source>Mono: the same sound in both ears</source>
+        <extracomment>A box to tick in the sound&apos;s settings: both ears hear every sound, for a player who hears on one side.</extracomment>
+        <translation>Mono&#xa0;: le même son dans les deux oreilles</translation>
+    </message>
+    <message>
+        <source>Every sound off</source>
+        <extracomment>A box to tick in the sound&apos;s settings; as M.</extracomment>
+        <translation>Tous les sons coupés</translation>
+    </message>
+    <message>
+        <source>Captions: what a sound tells, in words</source>
+        <extracomment>A box to tick in the sound&apos;s settings: what a sound tells shows in words over the talk box.</extracomment>
+        <translation>Sous-titres&#xa0;: ce que dit un son, en mots</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The sound&apos;s settings&apos; button that puts them away.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <extracomment>The sound&apos;s settings, between Quieter and Louder. %1 is the volume in percent (&quot;70&quot;).</extracomment>
+        <translation>Volume %1&#xa0;%</translation>
     </message>
 </context>
 <context>
