@@ -12,9 +12,9 @@ packages="$packages libxcb-damage0-dev libxcb-xtest0-dev"
 # Game pads: SDL's game controller support (only that part of SDL is used).
 packages="$packages libsdl2-dev"
 # The sound: SDL2_mixer's headers (the library is opened as the first sound
-# is heard); oggenc for the player's tests' own sounds; a private PulseAudio
-# and its recorder for the desktop test that listens to the game.
-packages="$packages libsdl2-mixer-dev vorbis-tools pulseaudio pulseaudio-utils"
+# is heard); a private PulseAudio and its recorder for the desktop test that
+# listens to the game (oggenc, for the player's tests' own sounds, below).
+packages="$packages libsdl2-mixer-dev pulseaudio pulseaudio-utils"
 # Reading the talk aloud: Qt's speech module (its CMake files want the QML
 # headers, which it does not pull in), its speech-dispatcher engine and a voice.
 packages="$packages qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"

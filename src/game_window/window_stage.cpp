@@ -236,7 +236,7 @@ void WindowStage::PlaySound(const SoundCue& sound)
     bramble::PlaySound(sound);
     // Whether or not it is heard: a player with the sound off reads it.
     if (!sound.caption.isEmpty())
-        emit captioned(WorldText("SoundCaption", sound.caption));
+        emit captioned(WorldText(world_context::kSoundCaption, sound.caption));
 }
 
 }  // namespace bramble
