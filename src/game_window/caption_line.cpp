@@ -47,8 +47,9 @@ void CaptionLine::tell(const QString& words)
 {
     setText(words);
     shown_.start(kShownMs + kWordMs * static_cast<int>(words.split(u' ', Qt::SkipEmptyParts).size()));
+    // Made over the floor already: raised, it would change the window's
+    // order of children under a screen reader that keeps them.
     show();
-    raise();
     Announce(QAccessible::queryAccessibleInterface(this));
 }
 

@@ -141,6 +141,11 @@ const Where kWhere[] = {
     {"bramble::LoadDialog", "This save cannot be read.", Place::LoadNote},
     // Printed on the terminal.
     {"bramble::SettingsWindow", nullptr, Place::Grows},
+    {"bramble::SoundWindow", nullptr, Place::Grows},
+    // A sound's caption, and the sound going off or on, in the caption
+    // line over the talk box: a line of the talk box's width and face.
+    {"SoundCaption", nullptr, Place::TalkLine},
+    {"bramble::MainWindow", nullptr, Place::TalkLine},
     {"bramble::DisplayCheck", nullptr, Place::Unboxed},
     // The small-screen box at the start, a message box.
     {"bramble::GameApp", nullptr, Place::Grows},
@@ -185,6 +190,11 @@ const Where kWhere[] = {
     {"PlayerActions", nullptr, Place::Grows},
     {"bramble::HelpPanel", nullptr, Place::Grows},
     {"bramble::SettingsWindow", nullptr, Place::Grows},
+    {"bramble::SoundWindow", nullptr, Place::Grows},
+    // A sound's caption, and the sound going off or on, in the caption
+    // line over the talk box: a line of the talk box's width and face.
+    {"SoundCaption", nullptr, Place::TalkLine},
+    {"bramble::MainWindow", nullptr, Place::TalkLine},
     {"bramble::ConversationLog", nullptr, Place::Grows},
     {"MessageBox", nullptr, Place::Grows},
     // Pelwin's notice that nothing can read aloud, in the talk box.
