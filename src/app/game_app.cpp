@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <memory>
 
 #include "core/language.h"
 #include "drawing/comfort.h"
@@ -111,7 +113,18 @@ void GameApp::start()
     }
     makeTitle();  // the splash went before its first picture
     title_->show();
-    PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
+    // The theme starts once the menu has the keys: the first sound opens
+    // the device, which holds the game up for a moment, and a key pressed
+    // meanwhile must find the menu already active.
+    auto theme = std::make_shared<QMetaObject::Connection>();
+    auto playTheme = [this, theme] {
+        if (!title_ || !title_->isActiveWindow())
+            return;
+        disconnect(*theme);
+        PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
+    };
+    *theme = connect(qApp, &QGuiApplication::focusWindowChanged, this, playTheme, Qt::QueuedConnection);
+    playTheme();
 }
 
 void GameApp::makeTitle()

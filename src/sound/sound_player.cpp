@@ -75,6 +75,18 @@ void FoldToMono(void*, Uint8* stream, int bytes)
     }
 }
 
+// ALSA's library writes every step of a failed search for a device to
+// stderr; SDL looks there when nothing else plays. The game says it once,
+// in a line of its own (below): the library is told to keep quiet first.
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+void HushAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    QLibrary alsa(QStringLiteral("asound"), 2);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(alsa.resolve("snd_lib_error_set_handler")))
+        set(SayNothing);
+}
+
 // The game has nothing to say about sound on a normal run: only this,
 // once, when it can make none; it never looks again.
 void SayNoSound(const QString& why)
@@ -144,6 +156,7 @@ bool SoundPlayer::openDevice()
     // shows the game by its name.
     mixer->sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     mixer->sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Bramblecap");
+    HushAlsa();
     if (mixer->sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
         absent_ = true;
         SayNoSound(QString::fromUtf8(mixer->sdl.GetError()));
