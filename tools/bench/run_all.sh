@@ -227,3 +227,7 @@ row "Room change, painted, offscreen: no faces for a screen reader / faces, no r
 row "Keyboard focus moved, key to pixels, 1280 x 800, offscreen (median of 5)" "$focus"
 row "A screen reader's first walk of the main window, in the bathroom, offscreen" "$(echo "$access" | cut -d';' -f4)"
 row "French: its catalogue loaded / the game switched to it, no window / the same, the main window open, offscreen (median of 101)" "$language"
+# The music, heard through a sound server of the bench's own.
+if command -v pulseaudio >/dev/null && command -v paplay >/dev/null; then
+    "$top/tools/bench/sound.sh" "$build" || true
+fi

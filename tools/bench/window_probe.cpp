@@ -1,7 +1,9 @@
 // window_probe: shows one window of the game on the real clock and keeps it
 // up until the process is stopped, for tools/bench/run_all.sh to measure.
-//   window_probe title|intro|about|main|main-pad|rooms|rooms-fit
+//   window_probe title|intro|about|main|main-pad|main-music|rooms|rooms-fit
 // main-pad: the main window with a pad connected (SDL's virtual one).
+// main-music: the main window in the bathroom, its music playing through
+// the game's player of sounds (every sound on, at its first volume).
 // rooms: the main window in room 1, which once shown prints its X window
 // ("window <id>") and the screen places of two exits that lead from room 1
 // to a neighbour and back ("exit <x> <y>"), for screen_watch to click;
@@ -38,6 +40,7 @@
 #include "pad/pad_control.h"
 #include "scenes/about_box.h"
 #include "scenes/intro_scene.h"
+#include "sound/sound_player.h"
 #include "settings/screen_mode.h"
 #include "settings/settings_window.h"
 #include "virtual_pad.h"
@@ -104,8 +107,11 @@ int main(int argc, char* argv[])
         about.show();
         return QApplication::exec();
     }
-    if (what == QLatin1String("main") || what == QLatin1String("main-pad")) {
+    if (what == QLatin1String("main") || what == QLatin1String("main-pad") || what == QLatin1String("main-music")) {
         state[Item::Needle] = kCarried;  // a game under way: no chapter card
+        std::optional<SoundPlayer> sounds;
+        if (what == QLatin1String("main-music"))
+            sounds.emplace();
         // The pads looked for as the game does; main-pad plugs one in.
         std::optional<VirtualPad> plugged;
         if (what == QLatin1String("main-pad"))
