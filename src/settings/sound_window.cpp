@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +37,11 @@ SoundWindow::SoundWindow(Preferences& preferences, QWidget* parent)
         return box;
     };
     // Each sound on a row: its box, then its volume with a button either
-    // side, as the reading rate has.
+    // side, as the reading rate has; in columns, so that the buttons stand
+    // under each other whatever the words and the figures between them.
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(0, 1);
+    layout->addLayout(rows);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const auto which = static_cast<Preferences::Sound>(i);
         Row& row = rows_[i];
@@ -52,12 +56,11 @@ SoundWindow::SoundWindow(Preferences& preferences, QWidget* parent)
             const int step = b == row.quieter ? -kVolumeStep : kVolumeStep;
             connect(b, &QPushButton::clicked, this, [choices, which, step] { choices->setVolume(which, choices->volume(which) + step); });
         }
-        auto* line = new QHBoxLayout;
-        line->addWidget(row.on, 1);
-        line->addWidget(row.quieter);
-        line->addWidget(row.volume);
-        line->addWidget(row.louder);
-        layout->addLayout(line);
+        const int at = static_cast<int>(i);
+        rows->addWidget(row.on, at, 0);
+        rows->addWidget(row.quieter, at, 1);
+        rows->addWidget(row.volume, at, 2);
+        rows->addWidget(row.louder, at, 3);
     }
     mono_ = tick([choices](bool on) { choices->setMono(on); });
     muted_ = tick([choices](bool on) { choices->setMuted(on); });
