@@ -151,6 +151,9 @@ private slots:
         QVERIFY2(QResource::registerResource(QStringLiteral(BRAMBLE_DATA_FILE)), BRAMBLE_DATA_FILE);
         QVERIFY(!soundTable().isEmpty());
     }
+    // Qt keeps a registered file until it is let go, and a sanitized run
+    // counts it as lost.
+    void cleanupTestCase() { QResource::unregisterResource(QStringLiteral(BRAMBLE_DATA_FILE)); }
 
     void rendered_data()
     {
