@@ -12,6 +12,7 @@
 #include "drawing/desktop.h"
 #include "drawing/fonts.h"
 #include "game_window/main_window.h"
+#include "interaction/cues.h"
 #include "interaction/saving.h"
 #include "menus/load_dialog.h"
 #include "menus/title_menu.h"
@@ -21,8 +22,19 @@
 #include "scenes/startup_scene.h"
 #include "settings/screen_mode.h"
 #include "settings/settings_window.h"
+#include "world/catalogue.h"
 
 namespace bramble {
+
+namespace {
+// A sound of the world's table heard outside the story: the menus' and
+// the credits'.
+void Hear(const char* name)
+{
+    if (const SoundCue* sound = WorldCatalogue().sound(QLatin1String(name)))
+        PlaySound(*sound);
+}
+}  // namespace
 
 bool ScreenTooSmall(int widthPixels, int heightPixels) { return widthPixels < 800 || heightPixels < 600; }
 
@@ -121,7 +133,7 @@ void GameApp::start()
         if (!title_ || !title_->isActiveWindow())
             return;
         disconnect(*theme);
-        PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
+        Hear("title");
     };
     *theme = connect(qApp, &QGuiApplication::focusWindowChanged, this, playTheme, Qt::QueuedConnection);
     playTheme();
@@ -136,6 +148,9 @@ void GameApp::makeTitle()
     connect(title_, &TitleMenu::newGameStarted, this, &GameApp::startIntro, Qt::QueuedConnection);
     connect(title_, &TitleMenu::loadGameRequested, this, &GameApp::loadGame);
     connect(title_, &TitleMenu::settingsRequested, this, &GameApp::openSettings);
+    // A word of the menu chosen is heard as a verb of the side bar is.
+    for (auto chosen : {&TitleMenu::newGameStarted, &TitleMenu::loadGameRequested, &TitleMenu::settingsRequested})
+        connect(title_, chosen, this, [] { Hear(cue::kClick); });
     title_->setBindings(bindings());
     title_->setPadPlugged(pad_.connected() > 0);
     connect(&pad_, &Gamepad::plugged, title_, [this](int count) { title_->setPadPlugged(count > 0); });
@@ -225,7 +240,7 @@ void GameApp::showAbout()
         main_->deleteLater();
     about_ = new AboutBox;  // closing it ends the program
     // The credits have the title's theme.
-    PlaySound({QStringLiteral("title"), SoundKind::Music, {}});
+    Hear("title");
     about_->show();
 }
 
