@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace bramble {
 
@@ -181,6 +182,7 @@ void SoundPlayer::closeDevice()
     ramp_.stop();
     current_ = -1;
     looping_.clear();
+    onChannel_ = {};
     fade_ = fadeTo_ = {};
     stingPlaying_ = false;
     duck_ = duckTo_ = holds_ > 0 ? kDucked : 1;
@@ -262,6 +264,8 @@ void SoundPlayer::startLoop()
         current_ = old == kMusicChannels[0] ? kMusicChannels[1] : kMusicChannels[0];
         looping_ = music_;
         const auto i = static_cast<std::size_t>(current_);
+        dropLoop(current_);
+        onChannel_[i] = music_;
         fade_[i] = 0;
         fadeTo_[i] = 1;
         mix().Volume(current_, 0);
@@ -270,6 +274,17 @@ void SoundPlayer::startLoop()
         mix().PlayChannelTimed(current_, loop, -1, -1);
     }
     startRamp();
+}
+
+void SoundPlayer::dropLoop(int channel)
+{
+    const auto i = static_cast<std::size_t>(channel);
+    mix().HaltChannel(channel);
+    const QString name = std::exchange(onChannel_[i], QString());
+    if (name.isEmpty() || name == music_ || onChannel_[1 - i] == name)
+        return;
+    if (void* chunk = chunks_.take(name))
+        mix().FreeChunk(chunkOf(chunk));
 }
 
 void SoundPlayer::stopMusic()
@@ -313,7 +328,7 @@ void SoundPlayer::ramp()
         toward(fade_[i], fadeTo_[i], ms / kCrossfadeMs);
         // A loop faded out is over.
         if (fade_[i] == 0 && fadeTo_[i] == 0 && channel != current_ && mix().Playing(channel))
-            mix().HaltChannel(channel);
+            dropLoop(channel);
     }
     toward(duck_, duckTo_, (1 - kDucked) * ms / (duckTo_ < duck_ ? kDuckMs : kUnduckMs));
     applyMusicVolume();
@@ -354,7 +369,7 @@ void SoundPlayer::follow(Preferences::Choice which)
         // Off at once, the loop remembered for when it comes back.
         if (open_) {
             for (int channel : kMusicChannels)
-                mix().HaltChannel(channel);
+                dropLoop(channel);
             mix().HaltChannel(kStingChannel);
         }
         current_ = -1;

@@ -75,6 +75,8 @@ public:
     int channelVolume(int channel) const;
     // Whether a channel plays now; false while the device is closed.
     bool playing(int channel) const;
+    // Whether that sound is held decoded, ready to play.
+    bool holds(const QString& name) const { return chunks_.contains(name); }
 
 private:
     using Sound = Preferences::Sound;
@@ -87,6 +89,9 @@ private:
     // The decoded sound of that name, read once; null when it cannot be.
     void* chunk(const QString& name);
     void startLoop();
+    // A music channel stopped; the loop it played is let go unless it is
+    // the one asked for: a loop decoded is megabytes, an effect is not.
+    void dropLoop(int channel);
     void startRamp();
     // A step of every fade under way; the ramp stops once none is left.
     void ramp();
@@ -103,6 +108,7 @@ private:
     QHash<QString, void*> chunks_;  // Mix_Chunk, by name
     QString music_;  // the loop asked for
     QString looping_;  // the loop that plays, on current_
+    std::array<QString, 2> onChannel_;  // the loop each music channel plays
     int current_ = -1;  // the music channel of the loop that plays, or -1
     std::array<double, 2> fade_{};  // each music channel's share of the music's volume
     std::array<double, 2> fadeTo_{};

@@ -258,6 +258,8 @@ private slots:
                                      player.channelVolume(b) > 0 && player.channelVolume(b) < kFull),
                      !player.playing(a) && player.channelVolume(b) == kFull));
         QVERIFY2(both, "the loops were never heard together");
+        // The loop faded out is let go: a tour of the world holds two at most.
+        QVERIFY2(!player.holds(kLoopA.name) && player.holds(kLoopB.name), "the loop faded out is still held");
         // Music off stops it at once.
         choices.setSoundOn(S::Music, false);
         QVERIFY(!player.playing(a) && !player.playing(b));
