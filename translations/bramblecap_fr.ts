@@ -69,7 +69,7 @@
     <message>
         <source>The Wonderful Land Of Aus&apos;</source>
         <extracomment>The second chapter&apos;s name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The apostrophe after Aus is the joke&apos;s own (the land is Aus&apos;, as in a certain wonderful land).</extracomment>
-        <translation>Le merveilleux pays d&apos;Aus&apos;</translation>
+        <translation>Le merveilleux pays d’Oz-tralie</translation>
     </message>
     <message>
         <source>Part two</source>
@@ -155,7 +155,7 @@
     <message>
         <source>Find someone who&apos;d do anything for a banana.</source>
         <extracomment>Goal: give the banana to the fridge monkey, who swaps it for his bike chain.</extracomment>
-        <translation>Trouve quelqu&apos;un qui ferait n&apos;importe quoi pour une banane.</translation>
+        <translation>Trouve quelqu’un qui ferait n’importe quoi pour une banane.</translation>
     </message>
     <message>
         <source>Find a bike with no chain.</source>
@@ -165,12 +165,12 @@
     <message>
         <source>Somebody at the end of the new road wants something.   Get it for him.</source>
         <extracomment>Goal: the Scarecrow at the end of the rainbow road wants the frogs&apos; idol. &quot;him&quot; is the Scarecrow.</extracomment>
-        <translation>Quelqu&apos;un au bout de la nouvelle route veut quelque chose.   Va le lui chercher.</translation>
+        <translation>Quelqu’un au bout de la nouvelle route veut quelque chose.   Va le lui chercher.</translation>
     </message>
     <message>
         <source>Take the idol to someone who&apos;d like it.</source>
         <extracomment>Goal: give the frogs&apos; idol to the Scarecrow.</extracomment>
-        <translation>Apporte l&apos;idole à quelqu&apos;un qui saura l&apos;apprécier.</translation>
+        <translation>Apporte l’idole à quelqu’un qui saura l’apprécier.</translation>
     </message>
     <message>
         <source>Pick up the pieces.</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Give the Scarecrow&apos;s brain somewhere to think.</source>
         <extracomment>Goal: put the Scarecrow&apos;s head in the brain tank and plug the extension cord into the mirror.</extracomment>
-        <translation>Trouve un endroit où la cervelle de l&apos;Épouvantail pourra réfléchir.</translation>
+        <translation>Trouve un endroit où la cervelle de l’Épouvantail pourra réfléchir.</translation>
     </message>
     <message>
         <source>Find out who&apos;s at home in the mirror.</source>
@@ -190,12 +190,12 @@
     <message>
         <source>Tell the Scarecrow&apos;s colours to the right people.</source>
         <extracomment>Goal: press the six garden gnomes in the order of the colours the Scarecrow told.</extracomment>
-        <translation>Dis les couleurs de l&apos;Épouvantail aux bonnes personnes.</translation>
+        <translation>Dis les couleurs de l’Épouvantail aux bonnes personnes.</translation>
     </message>
     <message>
         <source>Find a heart for the Tinman.</source>
         <extracomment>Goal: the Tinman wants a heart; the kitchen monster coughs one up when the thermometer is used on it.</extracomment>
-        <translation>Trouve un cœur pour l&apos;Homme de fer-blanc.</translation>
+        <translation>Trouve un cœur pour l’Homme de fer-blanc.</translation>
     </message>
     <message>
         <source>Give the heart to its rightful owner.   More or less.</source>
@@ -210,7 +210,7 @@
     <message>
         <source>See what the flood has left behind.</source>
         <extracomment>Goal: the sauna&apos;s steam flooded the nest meadow; the chicken fled and left her plain egg.</extracomment>
-        <translation>Vois ce que l&apos;inondation a laissé derrière elle.</translation>
+        <translation>Vois ce que l’inondation a laissé derrière elle.</translation>
     </message>
     <message>
         <source>Find an egg for the empty basket.</source>
@@ -268,7 +268,7 @@
     <message>
         <source>The door&apos;s locked,  and you&apos;re no good at windows.   A bathroom has one other way out,  if you&apos;re not fussy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get out of the bathroom.&quot;: the only way out is down the toilet. Each hint gives away a little more than the one before; the third is the answer.</extracomment>
-        <translation>La porte est fermée à clé,  et les fenêtres,  très peu pour toi.   Une salle de bain a une autre sortie,  si tu n&apos;es pas difficile.</translation>
+        <translation>La porte est fermée à clé,  et les fenêtres,  très peu pour toi.   Une salle de bain a une autre sortie,  si tu n’es pas difficile.</translation>
     </message>
     <message>
         <source>Have a good look at the toilet.   Then have a closer one.</source>
@@ -278,12 +278,12 @@
     <message>
         <source>Interact with the toilet,  and keep clicking on until you land somewhere soft.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get out of the bathroom.&quot;. &quot;Interact&quot; is the action button of that name: keep the button&apos;s word recognisable.</extracomment>
-        <translation>Agis sur la cuvette,  et clique encore et encore jusqu&apos;à atterrir dans du moelleux.</translation>
+        <translation>Agis sur la cuvette,  et clique encore et encore jusqu’à atterrir dans du moelleux.</translation>
     </message>
     <message>
         <source>Nobody should wander a strange land without a first-aid box.   Luckily,  somebody left one out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find something useful lying about.&quot;.</extracomment>
-        <translation>On ne se balade pas en terre inconnue sans trousse de secours.   Ça tombe bien,  quelqu&apos;un en a laissé une.</translation>
+        <translation>On ne se balade pas en terre inconnue sans trousse de secours.   Ça tombe bien,  quelqu’un en a laissé une.</translation>
     </message>
     <message>
         <source>Go up-right twice from the haystack,  to where a little green fellow hops about,  then try down-right.</source>
@@ -298,17 +298,17 @@
     <message>
         <source>Who loves bananas?   Somebody hairy,  who likes to keep his food cold.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find someone who&apos;d do anything for a banana.&quot;: the monkey lives in a fridge.</extracomment>
-        <translation>Qui adore les bananes&#xa0;?   Quelqu&apos;un de poilu,  qui aime garder ses provisions au frais.</translation>
+        <translation>Qui adore les bananes&#xa0;?   Quelqu’un de poilu,  qui aime garder ses provisions au frais.</translation>
     </message>
     <message>
         <source>Keep going up-right from the haystack until you reach a kitchen.   Its fridge is roomier than it looks.</source>
         <extracomment>Hint 2 of 3 for &quot;Find someone who&apos;d do anything for a banana.&quot;.</extracomment>
-        <translation>Depuis la meule de foin,  va toujours en haut à droite jusqu&apos;à une cuisine.   Son frigo est plus spacieux qu&apos;il n&apos;en a l&apos;air.</translation>
+        <translation>Depuis la meule de foin,  va toujours en haut à droite jusqu’à une cuisine.   Son frigo est plus spacieux qu’il n’en a l’air.</translation>
     </message>
     <message>
         <source>In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the banana on the monkey.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find someone who&apos;d do anything for a banana.&quot;. Interact and Use are the action buttons.</extracomment>
-        <translation>Dans la cuisine,  cinq fois en haut à droite depuis la meule de foin,  Agis sur le frigo pour y entrer,  puis Utilise la banane sur le singe.</translation>
+        <translation>Dans la cuisine,  cinq fois en haut à droite depuis la meule de foin,  agis sur le frigo pour y entrer,  puis utilise la banane sur le singe.</translation>
     </message>
     <message>
         <source>The fridge monkey has a brother,  and his bike isn&apos;t going anywhere.</source>
@@ -318,62 +318,62 @@
     <message>
         <source>Up-left of the leprechaun&apos;s meadow,  a pump isn&apos;t pumping,  and its swamp is very short of water.</source>
         <extracomment>Hint 2 of 3 for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation>En haut à gauche du pré du farfadet,  une pompe ne pompe plus,  et son marais manque cruellement d&apos;eau.</translation>
+        <translation>En haut à gauche du pré du farfadet,  une pompe ne pompe plus,  et son marais manque cruellement d’eau.</translation>
     </message>
     <message>
         <source>Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation>Va deux fois en haut à droite depuis la meule de foin,  puis en haut à gauche,  et Utilise la chaîne de vélo sur le singe de la pompe.</translation>
+        <translation>Va deux fois en haut à droite depuis la meule de foin,  puis en haut à gauche,  et utilise la chaîne de vélo sur le singe de la pompe.</translation>
     </message>
     <message>
         <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>Avec le retour de l&apos;eau,  une route traverse le marais,  en haut à droite du marais de la pompe.   Suis-la jusqu&apos;au bout et demande.</translation>
+        <translation>Avec le retour de l’eau,  une route traverse le marais,  en haut à droite du marais de la pompe.   Suis-la jusqu’au bout et demande.</translation>
     </message>
     <message>
         <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
         <extracomment>Hint 2 of 3 for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>L&apos;Épouvantail au bout de la route veut quelque chose qui brille.   Les grenouilles,  en haut à droite du pré du farfadet,  ont un truc qui brille,  et elles passent leur vie à lui chanter dessus.</translation>
+        <translation>L’Épouvantail au bout de la route veut quelque chose qui brille.   Les grenouilles,  en haut à droite du pré du farfadet,  ont un truc qui brille,  et elles passent leur vie à lui chanter dessus.</translation>
     </message>
     <message>
         <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>Prends l&apos;idole des grenouilles,  trois fois en haut à droite depuis la meule de foin.</translation>
+        <translation>Prends l’idole des grenouilles,  trois fois en haut à droite depuis la meule de foin.</translation>
     </message>
     <message>
         <source>Somebody at the end of the new road likes shiny things.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation>Quelqu&apos;un au bout de la nouvelle route aime ce qui brille.</translation>
+        <translation>Quelqu’un au bout de la nouvelle route aime ce qui brille.</translation>
     </message>
     <message>
         <source>The road across the swamp leads to the Scarecrow.</source>
         <extracomment>Hint 2 of 3 for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation>La route à travers le marais mène à l&apos;Épouvantail.</translation>
+        <translation>La route à travers le marais mène à l’Épouvantail.</translation>
     </message>
     <message>
         <source>From the frog meadow go up-left twice,  to the road&apos;s end,  and Use the frogs&apos; idol on the Scarecrow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation>Depuis le pré aux grenouilles,  va deux fois en haut à gauche,  jusqu&apos;au bout de la route,  et Utilise l&apos;idole des grenouilles sur l&apos;Épouvantail.</translation>
+        <translation>Depuis le pré aux grenouilles,  va deux fois en haut à gauche,  jusqu’au bout de la route,  et utilise l’idole des grenouilles sur l’Épouvantail.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation>L&apos;Épouvantail n&apos;est pas en état de te dire quoi que ce soit.   Pas en entier,  en tout cas.</translation>
+        <translation>L’Épouvantail n’est pas en état de te dire quoi que ce soit.   Pas en entier,  en tout cas.</translation>
     </message>
     <message>
         <source>The best bit of a scarecrow is his head.   That&apos;s where he keeps his brain.</source>
         <extracomment>Hint 2 of 3 for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation>Le meilleur morceau d&apos;un épouvantail,  c&apos;est sa tête.   C&apos;est là qu&apos;il range sa cervelle.</translation>
+        <translation>Le meilleur morceau d’un épouvantail,  c’est sa tête.   C’est là qu’il range sa cervelle.</translation>
     </message>
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation>Prends l&apos;épouvantail en morceaux au bout de la route,  et tu repartiras avec sa tête.</translation>
+        <translation>Prends l’épouvantail en morceaux au bout de la route,  et tu repartiras avec sa tête.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation>Une cervelle a besoin d&apos;un bocal,  et un bocal a besoin de courant.   La maison a les deux,  si tu vas plus loin que la cuisine.</translation>
+        <translation>Une cervelle a besoin d’un bocal,  et un bocal a besoin de courant.   La maison a les deux,  si tu vas plus loin que la cuisine.</translation>
     </message>
     <message>
         <source>The room up-left of the kitchen has a brain tank and a mirror,  and your extension cord will reach them.</source>
@@ -383,12 +383,12 @@
     <message>
         <source>In the room up-left of the kitchen,  Use the scarecrow&apos;s head on the brain tank,  and the extension cord on the mirror.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation>Dans la pièce en haut à gauche de la cuisine,  Utilise la tête de l&apos;épouvantail sur le bocal à cervelle,  et la rallonge sur le miroir.</translation>
+        <translation>Dans la pièce en haut à gauche de la cuisine,  utilise la tête de l’épouvantail sur le bocal à cervelle,  et la rallonge sur le miroir.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s brain has a tank and a power cord now.   Surely it has something to say.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation>La cervelle de l&apos;Épouvantail a maintenant un bocal et du courant.   Elle a sûrement quelque chose à dire.</translation>
+        <translation>La cervelle de l’Épouvantail a maintenant un bocal et du courant.   Elle a sûrement quelque chose à dire.</translation>
     </message>
     <message>
         <source>The mirror is wired to the tank.   Try talking to it.</source>
@@ -398,7 +398,7 @@
     <message>
         <source>Interact with the mirror,  and write down what the Scarecrow tells you.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation>Agis sur le miroir,  et note bien ce que te dit l&apos;Épouvantail.</translation>
+        <translation>Agis sur le miroir,  et note bien ce que te dit l’Épouvantail.</translation>
     </message>
     <message>
         <source>Six colours.   Now,  where have you seen six little men in pointy hats?</source>
@@ -408,22 +408,22 @@
     <message>
         <source>In the gnome garden,  up-right of the haystack,  Interact with the gnomes in the Scarecrow&apos;s order.   Only the last six you touch count.</source>
         <extracomment>Hint 2 of 3 for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;.</extracomment>
-        <translation>Dans le jardin des nains,  en haut à droite de la meule de foin,  Agis sur les nains dans l&apos;ordre de l&apos;Épouvantail.   Seuls les six derniers touchés comptent.</translation>
+        <translation>Dans le jardin des nains,  en haut à droite de la meule de foin,  agis sur les nains dans l’ordre de l’Épouvantail.   Seuls les six derniers touchés comptent.</translation>
     </message>
     <message>
         <source>In the gnome garden,  Interact with the gnomes in this order.   %1.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;. %1 is the Scarecrow&apos;s six colours as he said them, joined by commas (&quot;Magenta, Red, Blue, Yellow, Cyan, Green&quot;).</extracomment>
-        <translation>Dans le jardin des nains,  Agis sur les nains dans cet ordre.   %1.</translation>
+        <translation>Dans le jardin des nains,  agis sur les nains dans cet ordre.   %1.</translation>
     </message>
     <message>
         <source>Somebody in the house has a heart and never uses it.   Something from the first-aid box will get it out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a heart for the Tinman.&quot;.</extracomment>
-        <translation>Quelqu&apos;un dans la maison a un cœur et ne s&apos;en sert jamais.   Un truc de la trousse de secours va le lui faire sortir.</translation>
+        <translation>Quelqu’un dans la maison a un cœur et ne s’en sert jamais.   Un truc de la trousse de secours va le lui faire sortir.</translation>
     </message>
     <message>
         <source>The monster in the kitchen is due a check-up.</source>
         <extracomment>Hint 2 of 3 for &quot;Find a heart for the Tinman.&quot;.</extracomment>
-        <translation>Le monstre de la cuisine a besoin d&apos;un petit bilan de santé.</translation>
+        <translation>Le monstre de la cuisine a besoin d’un petit bilan de santé.</translation>
     </message>
     <message>
         <source>Use the rectal thermometer on the monster in the kitchen.   Sorry.</source>
@@ -433,32 +433,32 @@
     <message>
         <source>Who do you know that&apos;s lost a heart?</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation>Tu connais quelqu&apos;un qui a perdu son cœur&#xa0;?</translation>
+        <translation>Tu connais quelqu’un qui a perdu son cœur&#xa0;?</translation>
     </message>
     <message>
         <source>The Tinman,  at the road&apos;s end.</source>
         <extracomment>Hint 2 of 3 for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation>L&apos;Homme de fer-blanc,  au bout de la route.</translation>
+        <translation>L’Homme de fer-blanc,  au bout de la route.</translation>
     </message>
     <message>
         <source>Use the heart on the Tinman at the road&apos;s end.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation>Utilise le cœur sur l&apos;Homme de fer-blanc au bout de la route.</translation>
+        <translation>Utilise le cœur sur l’Homme de fer-blanc au bout de la route.</translation>
     </message>
     <message>
         <source>A funnel is for pouring water where it&apos;s wanted,  and a cold oven wants steam.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>Un entonnoir sert à verser l&apos;eau là où il faut,  et un poêle froid réclame de la vapeur.</translation>
+        <translation>Un entonnoir sert à verser l’eau là où il faut,  et un poêle froid réclame de la vapeur.</translation>
     </message>
     <message>
         <source>The sauna&apos;s oven has a hole just the size of a funnel.   After that,  it needs a light.</source>
         <extracomment>Hint 2 of 3 for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>Le poêle du sauna a un trou pile à la taille d&apos;un entonnoir.   Ensuite,  il lui faut du feu.</translation>
+        <translation>Le poêle du sauna a un trou pile à la taille d’un entonnoir.   Ensuite,  il lui faut du feu.</translation>
     </message>
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>Dans le sauna,  en bas à droite depuis le devant de la maison,  puis en haut à droite,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
+        <translation>Dans le sauna,  en bas à droite depuis le devant de la maison,  puis en haut à droite,  utilise l’entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
@@ -468,17 +468,17 @@
     <message>
         <source>The chicken&apos;s nest is under water,  and she&apos;s left her egg behind.</source>
         <extracomment>Hint 2 of 3 for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation>Le nid de la poule est sous l&apos;eau,  et elle a laissé son œuf derrière elle.</translation>
+        <translation>Le nid de la poule est sous l’eau,  et elle a laissé son œuf derrière elle.</translation>
     </message>
     <message>
         <source>Take the plain egg in the flooded meadow,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation>Prends l&apos;œuf ordinaire dans le pré inondé,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
+        <translation>Prends l’œuf ordinaire dans le pré inondé,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
     </message>
     <message>
         <source>That basket looks lonely.   You&apos;ve seen an egg lying about that nobody&apos;s sitting on.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation>Ce panier a l&apos;air bien seul.   Tu as vu un œuf qui traîne et que personne ne couve.</translation>
+        <translation>Ce panier a l’air bien seul.   Tu as vu un œuf qui traîne et que personne ne couve.</translation>
     </message>
     <message>
         <source>There&apos;s a speckled egg somewhere cold.   Inside the kitchen&apos;s fridge,  say.</source>
@@ -488,67 +488,67 @@
     <message>
         <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation>Retourne dans le frigo de la cuisine,  et Prends l&apos;œuf moucheté.</translation>
+        <translation>Retourne dans le frigo de la cuisine,  et prends l’œuf moucheté.</translation>
     </message>
     <message>
         <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Un panier vide dans un pré tiède,  tout embué.   L&apos;endroit rêvé pour un œuf qui veut grandir.</translation>
+        <translation>Un panier vide dans un pré tiède,  tout embué.   L’endroit rêvé pour un œuf qui veut grandir.</translation>
     </message>
     <message>
         <source>Not the plain egg.   The goose egg.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
-        <translation>Pas l&apos;œuf ordinaire.   L&apos;œuf d&apos;oie.</translation>
+        <translation>Pas l’œuf ordinaire.   L’œuf moucheté.</translation>
     </message>
     <message>
         <source>Use the goose egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Utilise l&apos;œuf d&apos;oie sur le panier vide du pré inondé.</translation>
+        <translation>Utilise l’œuf moucheté sur le panier vide du pré inondé.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation>Tant que le sauna chauffe,  les prés restent sous l&apos;eau,  et certaines choses n&apos;arrivent pas dans la vapeur.   Il est temps de l&apos;éteindre.</translation>
+        <translation>Tant que le sauna chauffe,  les prés restent sous l’eau,  et certaines choses n’arrivent pas dans la vapeur.   Il est temps de l’éteindre.</translation>
     </message>
     <message>
         <source>Put the funnel back in the sauna oven and light it again,  and out it goes.   Don&apos;t ask me how.</source>
         <extracomment>Hint 2 of 3 for &quot;Let the meadows dry out.&quot;: doing what lit it again puts it out.</extracomment>
-        <translation>Remets l&apos;entonnoir dans le poêle du sauna et rallume-le,  et hop,  il s&apos;éteint.   Ne me demande pas comment.</translation>
+        <translation>Remets l’entonnoir dans le poêle du sauna et rallume-le,  et hop,  il s’éteint.   Ne me demande pas comment.</translation>
     </message>
     <message>
         <source>Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation>Dans le sauna,  deux fois en haut à droite depuis le pré du nid,  Utilise l&apos;entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
+        <translation>Dans le sauna,  deux fois en haut à droite depuis le pré du nid,  utilise l’entonnoir sur le poêle du sauna,  puis les allumettes.</translation>
     </message>
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>L&apos;eau a baissé,  et quelque chose s&apos;est activé dans le pré du nid.</translation>
+        <translation>L’eau a baissé,  et quelque chose s’est activé dans le pré du nid.</translation>
     </message>
     <message>
         <source>That&apos;s a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.</source>
         <extracomment>Hint 2 of 3 for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>C&apos;est une oie qui est dans le panier maintenant,  et les oies pondent des œufs.   Certaines pondent de meilleurs œufs que d&apos;autres.</translation>
+        <translation>C’est une oie qui est dans le panier maintenant,  et les oies pondent des œufs.   Certaines pondent de meilleurs œufs que d’autres.</translation>
     </message>
     <message>
         <source>Take the goose where the chicken used to be,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>Prends l&apos;oie là où était la poule,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
+        <translation>Prends l’oie là où était la poule,  en haut à gauche puis en bas à gauche depuis le sauna.</translation>
     </message>
     <message>
         <source>He&apos;s far too quick for you while he can see you coming.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Catch the leprechaun.&quot;.</extracomment>
-        <translation>Il est bien trop rapide pour toi tant qu&apos;il te voit venir.</translation>
+        <translation>Il est bien trop rapide pour toi tant qu’il te voit venir.</translation>
     </message>
     <message>
         <source>You were given something that stops him seeing you.</source>
         <extracomment>Hint 2 of 3 for &quot;Catch the leprechaun.&quot;.</extracomment>
-        <translation>On t&apos;a donné un truc qui l&apos;empêche de te voir.</translation>
+        <translation>On t’a donné un truc qui l’empêche de te voir.</translation>
     </message>
     <message>
         <source>Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look for him.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Catch the leprechaun.&quot;. He stands somewhere new each time the meadow is entered.</extracomment>
-        <translation>Utilise la cape d&apos;invisibilité sur le farfadet,  deux fois en haut à droite depuis la meule de foin.   Il sautille partout,  alors cherche-le.</translation>
+        <translation>Utilise la cape d’invisibilité sur le farfadet,  deux fois en haut à droite depuis la meule de foin.   Il sautille partout,  alors cherche-le.</translation>
     </message>
     <message>
         <source>A leprechaun without his gold is a sad little man.   You have something golden.</source>
@@ -558,12 +558,12 @@
     <message>
         <source>He&apos;d give a lot for the goose&apos;s golden egg.</source>
         <extracomment>Hint 2 of 3 for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation>Il donnerait cher pour l&apos;œuf d&apos;or de l&apos;oie.</translation>
+        <translation>Il donnerait cher pour l’œuf d’or de l’oie.</translation>
     </message>
     <message>
         <source>Use the golden egg on the leprechaun.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation>Utilise l&apos;œuf d&apos;or sur le farfadet.</translation>
+        <translation>Utilise l’œuf d’or sur le farfadet.</translation>
     </message>
     <message>
         <source>Magic beans want planting somewhere soft.   Where did you land when you fell into this place?</source>
@@ -583,12 +583,12 @@
     <message>
         <source>What goes up...   Well,  you came down.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Go home.&quot;: the player fell down into this land, and goes home up.</extracomment>
-        <translation>Tout ce qui monte redescend...   Toi,  c&apos;est l&apos;inverse.</translation>
+        <translation>Tout ce qui monte redescend...   Toi,  c’est l’inverse.</translation>
     </message>
     <message>
         <source>The beanstalk in the haystack meadow reaches all the way up to a porthole.</source>
         <extracomment>Hint 2 of 3 for &quot;Go home.&quot;.</extracomment>
-        <translation>Le haricot géant du pré à la meule monte jusqu&apos;à un hublot.</translation>
+        <translation>Le haricot géant du pré à la meule monte jusqu’à un hublot.</translation>
     </message>
     <message>
         <source>Interact with the beanstalk.</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>scarecrow&apos;s head</source>
-        <translation>tête de l&apos;épouvantail</translation>
+        <translation>tête de l’épouvantail</translation>
     </message>
     <message>
         <source>funnel</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>golden egg</source>
-        <translation>œuf d&apos;or</translation>
+        <translation>œuf d’or</translation>
     </message>
     <message>
         <source>cloak</source>
@@ -754,7 +754,7 @@
     <message>
         <source>basket with the speckled egg</source>
         <extracomment>kinds.txt, kind BasketWithEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation>panier avec l&apos;œuf moucheté</translation>
+        <translation>panier avec l’œuf moucheté</translation>
     </message>
     <message>
         <source>goose</source>
@@ -774,7 +774,7 @@
     <message>
         <source>brain tank with the scarecrow&apos;s head</source>
         <extracomment>kinds.txt, kind BrainTankWithHead: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation>bocal à cervelle avec la tête de l&apos;épouvantail</translation>
+        <translation>bocal à cervelle avec la tête de l’épouvantail</translation>
     </message>
     <message>
         <source>scarecrow in pieces</source>
@@ -895,12 +895,12 @@
     <message>
         <source>What a coincidence,  that&apos;s my name.</source>
         <extracomment>A message box of the New Game dialog: the player typed Pelwin, the narrator&apos;s own name.</extracomment>
-        <translation>Quelle coïncidence,  c&apos;est mon nom.</translation>
+        <translation>Quelle coïncidence,  c’est mon nom.</translation>
     </message>
     <message>
         <source>That&apos;s Mine!</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>C&apos;est le mien&#xa0;!</translation>
+        <translation>C’est le mien&#xa0;!</translation>
     </message>
     <message>
         <source>Tell me your gender, precious.</source>
@@ -928,22 +928,22 @@
     <message>
         <source>the previous or next object to use</source>
         <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
-        <translation>l&apos;objet à utiliser, précédent ou suivant</translation>
+        <translation>choisir l’objet précédent ou suivant</translation>
     </message>
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
         <extracomment>The help (F1), beside the four arrow keys. &quot;...&quot; is the talk box&apos;s go-on marker.</extracomment>
-        <translation>déplacer le focus vers la chose la plus proche dans ce sens&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, inventaire&#xa0;; son nom s&apos;affiche</translation>
+        <translation>déplacer le focus vers la chose la plus proche dans ce sens&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, inventaire&#xa0;; son nom s’affiche</translation>
     </message>
     <message>
         <source>move the focus onto the floor&apos;s tiles and from tile to tile; the arrows alone step off them</source>
         <extracomment>The help (F1), beside Shift and the four arrow keys.</extracomment>
-        <translation>amener le focus sur les dalles du sol, de dalle en dalle&#xa0;; les flèches seules l&apos;en font sortir</translation>
+        <translation>amener le focus sur les dalles du sol, de dalle en dalle&#xa0;; les flèches seules l’en font sortir</translation>
     </message>
     <message>
         <source>the log and the hint book, open: a page back or on</source>
         <extracomment>The help (F1), beside the keys that page the conversation log and the hint book.</extracomment>
-        <translation>le journal et le carnet d&apos;indices, ouverts&#xa0;: une page en arrière ou en avant</translation>
+        <translation>le journal et le carnet d’indices, ouverts&#xa0;: une page en arrière ou en avant</translation>
     </message>
     <message>
         <source>Point</source>
@@ -963,7 +963,7 @@
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d&apos;une boîte, parties sauvegardées</translation>
+        <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d’une boîte, parties sauvegardées</translation>
     </message>
     <message>
         <source>Step floor</source>
@@ -983,17 +983,17 @@
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, un clavier à l&apos;écran</translation>
+        <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, un clavier à l’écran</translation>
     </message>
     <message>
         <source>Go on or back</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Continuer ou reculer</translation>
+        <translation>Continuer ou annuler</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>continuer quand la conversation attend&#xa0;; sinon comme Échap&#xa0;: Non à une question, adieu l&apos;avis</translation>
+        <translation>continuer quand la conversation attend&#xa0;; sinon comme Échap&#xa0;: Non à une question, fermer un avis</translation>
     </message>
     <message>
         <source>Look</source>
@@ -1078,12 +1078,12 @@
     <message>
         <source>Click focus</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Cliquer le focus</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>continuer quand la conversation attend&#xa0;; sinon cliquer ce qu&apos;entoure le focus (le premier appui le montre)</translation>
+        <translation>continuer quand la conversation attend&#xa0;; sinon cliquer ce qu’entoure le focus (le premier appui le montre)</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -1113,7 +1113,7 @@
     <message>
         <source>name every prop and light every way out</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>nommer tout le décor et éclairer chaque sortie</translation>
+        <translation>nommer tous les éléments du décor et éclairer chaque sortie</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1123,17 +1123,17 @@
     <message>
         <source>the conversation so far (the last 200 lines)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>la conversation jusqu&apos;ici (les 200 dernières lignes)</translation>
+        <translation>la conversation jusqu’ici (les 200 dernières lignes)</translation>
     </message>
     <message>
         <source>Hint book</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Carnet d&apos;indices</translation>
+        <translation>Carnet d’indices</translation>
     </message>
     <message>
         <source>the hint book: the story so far and what to do next; again, the next hint</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>le carnet d&apos;indices&#xa0;: l&apos;histoire jusqu&apos;ici et la suite&#xa0;; encore, l&apos;indice suivant</translation>
+        <translation>le carnet d’indices&#xa0;: l’histoire jusqu’ici et la suite&#xa0;; une seconde fois, l’indice suivant</translation>
     </message>
     <message>
         <source>Scroll back</source>
@@ -1163,7 +1163,7 @@
     <message>
         <source>every sound off, or back on</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>tous les sons coupés, ou rétablis</translation>
+        <translation>couper tous les sons, ou les rétablir</translation>
     </message>
     <message>
         <source>Scale to fit</source>
@@ -1173,7 +1173,7 @@
     <message>
         <source>scale the whole game to fit the window or the screen; again, its own size</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>ajuster tout le jeu à la fenêtre ou à l&apos;écran&#xa0;; encore, sa taille à lui</translation>
+        <translation>ajuster tout le jeu à la fenêtre ou à l’écran&#xa0;; une seconde fois, taille d’origine</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -1183,7 +1183,7 @@
     <message>
         <source>full screen, or back</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>plein écran, ou retour</translation>
+        <translation>passer en plein écran, ou en revenir</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1193,7 +1193,7 @@
     <message>
         <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast, the sound, captions and these keys</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>les réglages&#xa0;: l&apos;écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé, le son, les sous-titres et ces touches</translation>
+        <translation>les réglages&#xa0;: l’écran, la lecture à voix haute, la taille du texte, les écrans calmes, le contraste élevé, le son, les sous-titres et ces touches</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1203,7 +1203,7 @@
     <message>
         <source>quit, asked first as the close control asks</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>quitter, après la question que pose le bouton de fermeture</translation>
+        <translation>quitter, après confirmation, comme avec le bouton de fermeture</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -1213,7 +1213,7 @@
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>fermer l&apos;aide, le journal et le carnet, ou sortir du plein écran&#xa0;; passer une carte, presser le rêve</translation>
+        <translation>fermer l’aide, le journal et le carnet, ou quitter le plein écran&#xa0;; passer un carton, abréger le rêve</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1223,12 +1223,12 @@
     <message>
         <source>these keys and buttons, or away with them</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>ces touches et boutons, ou les cacher</translation>
+        <translation>afficher ces touches et boutons, ou les masquer</translation>
     </message>
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
         <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
-        <translation>%1 ne fait que changer d&apos;autres touches&#xa0;: appuie dessus avec une touche.</translation>
+        <translation>%1 modifie d’autres touches&#xa0;: appuie dessus avec une autre touche.</translation>
     </message>
     <message>
         <source>%1 already asks for %2.</source>
@@ -1376,12 +1376,12 @@
     <message>
         <source>It&apos;s a toilet,  what else can I say?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet (kinds.txt: Toilet).</extracomment>
-        <translation>C&apos;est une cuvette,  que veux-tu que je te dise&#xa0;?</translation>
+        <translation>C’est une cuvette,  que veux-tu que je te dise&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s the haystack you landed in.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the haystack (kinds.txt: Haystack).</extracomment>
-        <translation>C&apos;est la meule de foin où tu as atterri.</translation>
+        <translation>C’est la meule de foin où tu as atterri.</translation>
     </message>
     <message>
         <source>This gnome&apos;s red.</source>
@@ -1416,17 +1416,17 @@
     <message>
         <source>I think it&apos;s a fridge.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the fridge (kinds.txt: Fridge).</extracomment>
-        <translation>Je crois que c&apos;est un frigo.</translation>
+        <translation>Je crois que c’est un frigo.</translation>
     </message>
     <message>
         <source>I think it&apos;s a scarecrow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation>Je crois que c&apos;est un épouvantail.</translation>
+        <translation>Je crois que c’est un épouvantail.</translation>
     </message>
     <message>
         <source>I think it&apos;s a man of tin.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Tinman (kinds.txt: Tinman).</extracomment>
-        <translation>Je crois que c&apos;est un homme en fer-blanc.</translation>
+        <translation>Je crois que c’est un homme en fer-blanc.</translation>
     </message>
     <message>
         <source>A frog.</source>
@@ -1441,7 +1441,7 @@
     <message>
         <source>Strangly I&apos;m not scared.   That&apos;s because I know what it&apos;s going to do to you.   Heh heh heh.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation>Bizarrement,  je n&apos;ai pas peur.   C&apos;est que je sais ce qu&apos;il va te faire.   Hé hé hé.</translation>
+        <translation>Bizarrement,  je n’ai pas peur.   C’est que je sais ce qu’il va te faire.   Hé hé hé.</translation>
     </message>
     <message>
         <source>There&apos;s an inscription here saying: &apos;&apos;World&apos;s Oldest Chicken&apos;&apos;</source>
@@ -1451,7 +1451,7 @@
     <message>
         <source>Which came first,  the chicken or the egg?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the plain egg (kinds.txt: PlainEgg).</extracomment>
-        <translation>Qui est arrivé en premier,  la poule ou l&apos;œuf&#xa0;?</translation>
+        <translation>Qui est arrivé en premier,  la poule ou l’œuf&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s empty.</source>
@@ -1466,12 +1466,12 @@
     <message>
         <source>A goose.   And no,  you didn&apos;t kill the chicken.   You can&apos;t kill something that was never alive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the goose (kinds.txt: Goose).</extracomment>
-        <translation>Une oie.   Et non,  tu n&apos;as pas tué la poule.   On ne peut pas tuer ce qui n&apos;a jamais été vivant.</translation>
+        <translation>Une oie.   Et non,  tu n’as pas tué la poule.   On ne peut pas tuer ce qui n’a jamais été vivant.</translation>
     </message>
     <message>
         <source>A mirror.   It seems to have an electric socket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the mirror (kinds.txt: Mirror).</extracomment>
-        <translation>Un miroir.   On dirait qu&apos;il a une prise électrique.</translation>
+        <translation>Un miroir.   On dirait qu’il a une prise électrique.</translation>
     </message>
     <message>
         <source>Brain tank.</source>
@@ -1481,12 +1481,12 @@
     <message>
         <source>The scarecrow&apos;s head is in the braintank.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the brain tank with the scarecrow&apos;s head (kinds.txt: BrainTankWithHead).</extracomment>
-        <translation>La tête de l&apos;épouvantail est dans le bocal à cervelle.</translation>
+        <translation>La tête de l’épouvantail est dans le bocal à cervelle.</translation>
     </message>
     <message>
         <source>The scarecrow is in pieces.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the scarecrow in pieces, the scarecrow in pieces (kinds.txt: ScarecrowInPieces, ScarecrowHeadless).</extracomment>
-        <translation>L&apos;épouvantail est en morceaux.</translation>
+        <translation>L’épouvantail est en morceaux.</translation>
     </message>
     <message>
         <source>An extension cord.</source>
@@ -1496,12 +1496,12 @@
     <message>
         <source>Mmm,  shiny, frog idol.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frogs&apos; idol (kinds.txt: Idol).</extracomment>
-        <translation>Mmm,  toute brillante,  l&apos;idole des grenouilles.</translation>
+        <translation>Mmm,  toute brillante,  l’idole des grenouilles.</translation>
     </message>
     <message>
         <source>Oh dear,  who stole the idol?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation>Oh là là,  qui a volé l&apos;idole&#xa0;?</translation>
+        <translation>Oh là là,  qui a volé l’idole&#xa0;?</translation>
     </message>
     <message>
         <source>How long has that funnel been on his head?.</source>
@@ -1511,32 +1511,32 @@
     <message>
         <source>It&apos;s a sauna oven.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOven).</extracomment>
-        <translation>C&apos;est un poêle de sauna.</translation>
+        <translation>C’est un poêle de sauna.</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.   Now with a funnel sticking out of it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOvenWithFunnel).</extracomment>
-        <translation>C&apos;est un poêle de sauna.   Avec un entonnoir qui dépasse,  désormais.</translation>
+        <translation>C’est un poêle de sauna.   Avec un entonnoir qui dépasse,  désormais.</translation>
     </message>
     <message>
         <source>It&apos;s an egg with golden speckles.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the speckled egg (kinds.txt: SpeckledEgg).</extracomment>
-        <translation>C&apos;est un œuf aux mouchetures dorées.</translation>
+        <translation>C’est un œuf aux mouchetures dorées.</translation>
     </message>
     <message>
         <source>It&apos;s the fridge&apos;s light.   I just can&apos;t be bothered animating it yet.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the the fridge&apos;s light (kinds.txt: FridgeLight).</extracomment>
-        <translation>C&apos;est la lumière du frigo.   J&apos;ai eu la flemme de l&apos;animer pour l&apos;instant.</translation>
+        <translation>C’est la lumière du frigo.   J’ai eu la flemme de l’animer pour l’instant.</translation>
     </message>
     <message>
         <source>It didn&apos;t grow overnight,  but it did grow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the beanstalk (kinds.txt: Beanstalk).</extracomment>
-        <translation>Il n&apos;a pas poussé en une nuit,  mais il a poussé.</translation>
+        <translation>Il n’a pas poussé en une nuit,  mais il a poussé.</translation>
     </message>
     <message>
         <source>It&apos;s a leprechaun.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the leprechaun (kinds.txt: Leprechaun).</extracomment>
-        <translation>C&apos;est un farfadet.</translation>
+        <translation>C’est un farfadet.</translation>
     </message>
     <message>
         <source>It looks like a first aid box or something.</source>
@@ -1546,12 +1546,12 @@
     <message>
         <source>It&apos;s the toilet,  but with a porthole in it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet with a porthole (kinds.txt: ToiletWithPorthole).</extracomment>
-        <translation>C&apos;est la cuvette,  mais avec un hublot dedans.</translation>
+        <translation>C’est la cuvette,  mais avec un hublot dedans.</translation>
     </message>
     <message>
         <source>A monkey on a bike,  how original.   That was sarcasm,  by the way.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
-        <translation>Un singe à vélo,  quelle originalité.   C&apos;était du sarcasme,  au fait.</translation>
+        <translation>Un singe à vélo,  quelle originalité.   C’était du sarcasme,  au fait.</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1564,7 @@
     <message>
         <source>You don&apos;t need it.   And I doubt there are any more needles in there.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the haystack (kinds.txt: Haystack).</extracomment>
-        <translation>Tu n&apos;en as pas besoin.   Et ça m&apos;étonnerait qu&apos;il reste une aiguille là-dedans.</translation>
+        <translation>Tu n’en as pas besoin.   Et ça m’étonnerait qu’il reste une aiguille là-dedans.</translation>
     </message>
     <message>
         <source>They&apos;re all too heavy to hold.</source>
@@ -1579,7 +1579,7 @@
     <message>
         <source>I&apos;m not leaving.</source>
         <extracomment>The Scarecrow says this in the two-line talk box when the player tries to take the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation>Je ne bouge pas d&apos;ici.</translation>
+        <translation>Je ne bouge pas d’ici.</translation>
     </message>
     <message>
         <source>I want to stay here.</source>
@@ -1594,12 +1594,12 @@
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation>Il ferait joli devant ta porte d&apos;entrée,  hein&#xa0;?   Eh bien NON.</translation>
+        <translation>Il ferait joli devant ta porte d’entrée,  hein&#xa0;?   Eh bien NON.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation>Tu n&apos;en as pas besoin.</translation>
+        <translation>Tu n’en as pas besoin.</translation>
     </message>
     <message>
         <source>That would ruin the game.</source>
@@ -1609,7 +1609,7 @@
     <message>
         <source>Put it in,  take it out again,  put it in again...   How productive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the basket with the speckled egg (kinds.txt: BasketWithEgg).</extracomment>
-        <translation>Je le mets,  je le reprends,  je le remets...   Très productif.</translation>
+        <translation>Tu le mets,  tu le reprends,  tu le remets...   Très productif.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
@@ -1619,17 +1619,17 @@
     <message>
         <source>You don&apos;t need it,  it&apos;s right where it&apos;s meant to be.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the extension cord (kinds.txt: ExtensionCord).</extracomment>
-        <translation>Tu n&apos;en as pas besoin,  elle est là où elle doit être.</translation>
+        <translation>Tu n’en as pas besoin,  elle est là où elle doit être.</translation>
     </message>
     <message>
         <source>The idol&apos;s gone,  so now you&apos;re after the stand?   How low can you go?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation>L&apos;idole a disparu,  alors maintenant tu veux le socle&#xa0;?   Tu tombes bien bas.</translation>
+        <translation>L’idole a disparu,  alors maintenant tu veux le socle&#xa0;?   Tu tombes bien bas.</translation>
     </message>
     <message>
         <source>You&apos;ve got his head.   You don&apos;t need the rest of him.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the scarecrow in pieces (kinds.txt: ScarecrowHeadless).</extracomment>
-        <translation>Tu as sa tête.   Tu n&apos;as pas besoin du reste.</translation>
+        <translation>Tu as sa tête.   Tu n’as pas besoin du reste.</translation>
     </message>
     <message>
         <source>Do you honestly think I&apos;d let you do that?</source>
@@ -1735,7 +1735,7 @@
     <message>
         <source>Shouldn&apos;t you try to help Scarecrow?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player takes the way out down and to the right of &quot;The road&apos;s end&quot; while the story holds them back (rooms.txt: RoadEnd).</extracomment>
-        <translation>Tu ne devrais pas essayer d&apos;aider l&apos;Épouvantail&#xa0;?</translation>
+        <translation>Tu ne devrais pas essayer d’aider l’Épouvantail&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1743,7 @@
     <message>
         <source>A game without a player&apos;s name has no file to be saved in.</source>
         <extracomment>Why a game was not saved, in a message box.</extracomment>
-        <translation>Une partie sans nom de joueur n&apos;a aucun fichier où être sauvegardée.</translation>
+        <translation>Une partie sans nom de joueur n’a aucun fichier où être sauvegardée.</translation>
     </message>
     <message>
         <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
@@ -1753,7 +1753,7 @@
     <message>
         <source>%1 is not a save file.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 n&apos;est pas une sauvegarde.</translation>
+        <translation>%1 n’est pas une sauvegarde.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -1763,7 +1763,7 @@
     <message>
         <source>%1 has no player&apos;s name.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 n&apos;a pas de nom de joueur.</translation>
+        <translation>%1 n’a pas de nom de joueur.</translation>
     </message>
     <message>
         <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
@@ -1778,7 +1778,7 @@
     <message>
         <source>%1 is in the way of the save: it is not a save file.</source>
         <extracomment>Why a game was not saved. %1 is a file.</extracomment>
-        <translation>%1 gêne la sauvegarde&#xa0;: ce n&apos;est pas une sauvegarde.</translation>
+        <translation>%1 gêne la sauvegarde&#xa0;: ce n’est pas une sauvegarde.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -1788,35 +1788,35 @@
     <message>
         <source>%1 could not be saved: %2</source>
         <extracomment>Why a game was not saved. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 n&apos;a pas pu être sauvegardé&#xa0;: %2</translation>
+        <translation>%1 n’a pas pu être sauvegardé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is saved, but the disk failed as it recorded the save in its folder: %2.
 The save is there now; a power cut could still lose it.</source>
         <extracomment>Why a save may not last, in a message box. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 est sauvegardé, mais le disque a failli en l&apos;inscrivant dans son dossier&#xa0;: %2.
-La sauvegarde est là pour l&apos;instant&#xa0;; une coupure de courant pourrait encore la perdre.</translation>
+        <translation>%1 est sauvegardé, mais le disque a failli en l’inscrivant dans son dossier&#xa0;: %2.
+La sauvegarde est là pour l’instant&#xa0;; une coupure de courant pourrait encore la perdre.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a save file.</source>
         <extracomment>Why a save was not loaded. %1 is what was given as a file&apos;s name.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de sauvegarde.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de sauvegarde.</translation>
     </message>
     <message>
         <source>%1 is not named as the game names its saves.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 n&apos;est pas nommé comme le jeu nomme ses sauvegardes.</translation>
+        <translation>%1 n’est pas nommé comme le jeu nomme ses sauvegardes.</translation>
     </message>
     <message>
         <source>%1 is not named as the game names its saves: %2&apos;s save is called %3.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name, %2 a player&apos;s name, %3 the file name the game gives that player&apos;s save.</extracomment>
-        <translation>%1 n&apos;est pas nommé comme le jeu nomme ses sauvegardes&#xa0;: celle de %2 s&apos;appelle %3.</translation>
+        <translation>%1 n’est pas nommé comme le jeu nomme ses sauvegardes&#xa0;: celle de %2 s’appelle %3.</translation>
     </message>
     <message>
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation>Il n&apos;y a qu&apos;une sauvegarde par joueur.   Celle-ci remplacera toute sauvegarde au même nom de joueur.
+        <translation>Il n’y a qu’une sauvegarde par joueur.   Celle-ci remplacera toute sauvegarde au même nom de joueur.
 <byte value="xd"/>Continuer la sauvegarde&#xa0;?</translation>
     </message>
     <message>
@@ -1841,14 +1841,14 @@ A message box with Yes and No, after the player said Yes to quit.</extracomment>
     <message>
         <source>Saved, Not Yet Safe</source>
         <extracomment>The title of a message box: the game is saved, but the disk failed as it kept it.</extracomment>
-        <translation>Sauvegardé, pas encore à l&apos;abri</translation>
+        <translation>Sauvegardé, pas encore à l’abri</translation>
     </message>
     <message>
         <source>%1
 Your game has not been saved.</source>
         <extracomment>A message box. %1 is why the game was not saved (a sentence of its own).</extracomment>
         <translation>%1
-Ta partie n&apos;a pas été sauvegardée.</translation>
+Ta partie n’a pas été sauvegardée.</translation>
     </message>
     <message>
         <source>Not Saved</source>
@@ -2017,12 +2017,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You fell down your own toilet,  and a haystack found you a needle.</source>
         <extracomment>The story so far, told by Pelwin to the player in the past tense, a line a step, oldest first. The player fell down their toilet into a haystack, and found a needle in it.</extracomment>
-        <translation>Une chute dans ta propre cuvette,  et une meule de foin t&apos;a trouvé une aiguille.</translation>
+        <translation>Tu as plongé dans ta propre cuvette,  et une meule de foin t’a trouvé une aiguille.</translation>
     </message>
     <message>
         <source>A first-aid box gave you matches,  a thermometer and a banana.</source>
         <extracomment>The story so far: what the first-aid box held.</extracomment>
-        <translation>Une trousse de secours t&apos;a donné des allumettes,  un thermomètre et une banane.</translation>
+        <translation>Une trousse de secours t’a donné des allumettes,  un thermomètre et une banane.</translation>
     </message>
     <message>
         <source>A monkey in a fridge swapped his bike chain for your banana.</source>
@@ -2037,17 +2037,17 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>The Scarecrow got the frogs&apos; idol,  and the frogs got the Scarecrow.</source>
         <extracomment>The story so far: the Scarecrow got the idol, and the frogs tore him to pieces for it.</extracomment>
-        <translation>L&apos;Épouvantail a eu l&apos;idole des grenouilles,  et les grenouilles ont eu sa peau.</translation>
+        <translation>L’Épouvantail a eu l’idole des grenouilles,  et les grenouilles ont eu sa peau.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s head,  wired to a mirror,  told you the gnomes&apos; code.</source>
         <extracomment>The story so far, in place of the line before once the head in its tank has spoken through the mirror.</extracomment>
-        <translation>La tête de l&apos;Épouvantail,  branchée à un miroir,  t&apos;a dit le code des nains.</translation>
+        <translation>La tête de l’Épouvantail,  branchée à un miroir,  t’a dit le code des nains.</translation>
     </message>
     <message>
         <source>The gnomes&apos; spirit gave you an invisibility cloak,  curse and all.</source>
         <extracomment>The story so far: the garden gnomes&apos; spirit gave the invisibility cloak, with a curse.</extracomment>
-        <translation>L&apos;esprit des nains t&apos;a donné une cape d&apos;invisibilité,  malédiction comprise.</translation>
+        <translation>L’esprit des nains t’a donné une cape d’invisibilité,  malédiction comprise.</translation>
     </message>
     <message>
         <source>A thermometer made the kitchen monster cough up its heart.</source>
@@ -2057,7 +2057,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>The Tinman took the heart and lent you his funnel.</source>
         <extracomment>The story so far: the heart given to the Tinman, who gave his funnel.</extracomment>
-        <translation>L&apos;Homme de fer-blanc a pris le cœur et t&apos;a prêté son entonnoir.</translation>
+        <translation>L’Homme de fer-blanc a pris le cœur et t’a prêté son entonnoir.</translation>
     </message>
     <message>
         <source>You fired up the sauna and flooded the nest meadow.</source>
@@ -2072,27 +2072,27 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
-        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  et mis l&apos;œuf d&apos;oie du frigo dans le panier vide.</translation>
+        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  et mis l’œuf moucheté du frigo dans le panier vide.</translation>
     </message>
     <message>
         <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
-        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  mis l&apos;œuf d&apos;oie du frigo dans le panier vide,  et laissé la crue redescendre.</translation>
+        <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  mis l’œuf moucheté du frigo dans le panier vide,  et laissé la crue redescendre.</translation>
     </message>
     <message>
         <source>The egg hatched a goose,  and the goose laid you a golden egg.</source>
         <extracomment>The story so far: the goose taken, who laid the golden egg.</extracomment>
-        <translation>L&apos;œuf a donné une oie,  et l&apos;oie t&apos;a pondu un œuf d&apos;or.</translation>
+        <translation>L’œuf a donné une oie,  et l’oie t’a pondu un œuf d’or.</translation>
     </message>
     <message>
         <source>You caught the leprechaun with the invisibility cloak.</source>
         <extracomment>The story so far: the cloak used on the leprechaun (he was caught, not the player made invisible).</extracomment>
-        <translation>Tu as attrapé le farfadet grâce à la cape d&apos;invisibilité.</translation>
+        <translation>Tu as attrapé le farfadet grâce à la cape d’invisibilité.</translation>
     </message>
     <message>
         <source>The leprechaun swapped his magic beans for your golden egg.</source>
         <extracomment>The story so far: the golden egg given to the leprechaun.</extracomment>
-        <translation>Le farfadet a échangé ses haricots magiques contre ton œuf d&apos;or.</translation>
+        <translation>Le farfadet a échangé ses haricots magiques contre ton œuf d’or.</translation>
     </message>
     <message>
         <source>The beans grew into a beanstalk right out of the haystack.</source>
@@ -2128,7 +2128,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Well,  since you&apos;re in here,  you might as well use it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Bon,  puisque tu es là,  autant t&apos;en servir.</translation>
+        <translation>Bon,  puisque tu es là,  autant t’en servir.</translation>
     </message>
     <message>
         <source>Hang on,  there&apos;s something funny about this toilet.</source>
@@ -2138,12 +2138,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Eh bien %1,  on dirait un hublot vers un univers parallèle.</translation>
+        <translation>Eh bien, %1,  on dirait un hublot vers un univers parallèle.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Dans mes propres toilettes&#xa0;?   J&apos;y crois pas.</translation>
+        <translation>Dans mes propres toilettes&#xa0;?   J’y crois pas.</translation>
     </message>
     <message>
         <source>Apparently.</source>
@@ -2163,7 +2163,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Don&apos;t push me,  please don&apos;t pu...   Aaaaaaargh!</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Me pousse pas,  je t&apos;en prie,  me pou...   Aaaaaaargh&#xa0;!</translation>
+        <translation>Me pousse pas,  je t’en prie,  me pou...   Aaaaaaargh&#xa0;!</translation>
     </message>
     <message>
         <source>Mwahahahahaha!</source>
@@ -2178,7 +2178,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Hmm,  your bottom seems to have found a needle.   Here,  let me get it for you.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Hmm,  on dirait que tes fesses ont trouvé une aiguille.   Bouge pas,  je te l&apos;enlève.</translation>
+        <translation>Hmm,  on dirait que tes fesses ont trouvé une aiguille.   Bouge pas,  je te l’enlève.</translation>
     </message>
     <message>
         <source>Ouch!</source>
@@ -2193,7 +2193,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You&apos;ve already got the needle.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToHaystack in bathroom.story)</extracomment>
-        <translation>Tu as déjà l&apos;aiguille.</translation>
+        <translation>Tu as déjà l’aiguille.</translation>
     </message>
     <message>
         <source>Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go.</source>
@@ -2203,12 +2203,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
-        <translation>Pas avant d&apos;avoir lu «&#xa0;Cent une choses à ne pas faire à un hublot interdimensionnel dans vos toilettes&#xa0;».</translation>
+        <translation>Pas avant d’avoir lu «&#xa0;Cent une choses à ne pas faire à un hublot interdimensionnel dans vos toilettes&#xa0;».</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFirstAidBox in bathroom.story)</extracomment>
-        <translation>Pas moyen de t&apos;en servir.   Essaie PRENDRE.</translation>
+        <translation>Pas moyen de t’en servir.   Essaie PRENDRE.</translation>
     </message>
     <message>
         <source>You can&apos;t use anything on it.</source>
@@ -2241,7 +2241,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>What are you going to do?   Sit on it?</source>
         <extracomment>Pelwin, the narrator. (scene TalkToEmptyStand in frogs.story)</extracomment>
-        <translation>Tu comptes faire quoi&#xa0;?   T&apos;asseoir dessus&#xa0;?</translation>
+        <translation>Tu comptes faire quoi&#xa0;?   T’asseoir dessus&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2279,12 +2279,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I have a strange feeling that did something.</source>
         <extracomment>The player. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation>J&apos;ai l&apos;étrange impression que ça a fait un truc.</translation>
+        <translation>J’ai l’étrange impression que ça a fait un truc.</translation>
     </message>
     <message>
         <source>It did,  but it isn&apos;t significant yet.</source>
         <extracomment>Pelwin, the narrator. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation>Oui,  mais ça ne compte pas encore.</translation>
+        <translation>Oui,  mais ça ne se voit pas encore.</translation>
     </message>
     <message>
         <source>You hear a mystical whisper in your mind.</source>
@@ -2294,7 +2294,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>%1,  I am the spirit of the garden gnomes.</source>
         <extracomment>The Mystical Whisper, the spirit of the garden gnomes. %1 is the player&apos;s name. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>%1,  je suis l&apos;esprit des nains de jardin.</translation>
+        <translation>%1,  je suis l’esprit des nains de jardin.</translation>
     </message>
     <message>
         <source>Um...   What do you want?</source>
@@ -2304,12 +2304,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I present a gift to any traveller with a true heart.</source>
         <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>J&apos;offre un présent à tout voyageur au cœur sincère.</translation>
+        <translation>J’offre un présent à tout voyageur au cœur sincère.</translation>
     </message>
     <message>
         <source>Does that mean me?</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>C&apos;est pour moi&#xa0;?</translation>
+        <translation>C’est pour moi&#xa0;?</translation>
     </message>
     <message>
         <source>It does.   I shall give you a gift.</source>
@@ -2344,7 +2344,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
         <extracomment>The spirit of the garden gnomes: the curse. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Quiconque trahira un jour quelqu&apos;un sera emprisonné quelque part.</translation>
+        <translation>Quiconque trahira un jour quelqu’un sera emprisonné quelque part.</translation>
     </message>
     <message>
         <source>Where?</source>
@@ -2359,7 +2359,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>And if I don&apos;t have the gift any more?</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Et si je n&apos;ai plus le présent&#xa0;?</translation>
+        <translation>Et si je n’ai plus le présent&#xa0;?</translation>
     </message>
     <message>
         <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
@@ -2374,17 +2374,17 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You now have your gift.   An invisibility cloak.</source>
         <extracomment>The spirit of the garden gnomes: the gift is the cloak. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Voici ton présent.   Une cape d&apos;invisibilité.</translation>
+        <translation>Voici ton présent.   Une cape d’invisibilité.</translation>
     </message>
     <message>
         <source>Hello Mirror.   Is there anyone in there?</source>
         <extracomment>The player, to the mirror. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Bonjour Miroir.   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
+        <translation>Bonjour,  miroir.   Il y a quelqu’un là-dedans&#xa0;?</translation>
     </message>
     <message>
         <source>Oh, hello %1.   Those frogs sure gave me a beating hey?</source>
         <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Oh, salut %1.   Ces grenouilles m&apos;ont bien arrangé,  hein&#xa0;?</translation>
+        <translation>Oh, salut, %1.   Ces grenouilles m’ont bien arrangé,  hein&#xa0;?</translation>
     </message>
     <message>
         <source>So,  are you going to tell me that thing now?</source>
@@ -2394,12 +2394,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Well,  you did what I asked.   You might want to write this down.</source>
         <extracomment>The Scarecrow. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Bon,  tu as fait ce que je t&apos;ai demandé.   Tu devrais noter ça.</translation>
+        <translation>Bon,  tu as fait ce que je t’ai demandé.   Tu devrais noter ça.</translation>
     </message>
     <message>
         <source>Thanks,  Scarecrow.</source>
         <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Merci,  l&apos;Épouvantail.</translation>
+        <translation>Merci,  l’Épouvantail.</translation>
     </message>
     <message>
         <source>Oh no,  the pleasure&apos;s all yours.</source>
@@ -2414,7 +2414,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You toss the scarecrow&apos;s brain into the braintank.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnBrainTank in gnomes.story)</extracomment>
-        <translation>Tu jettes la cervelle de l&apos;épouvantail dans le bocal.</translation>
+        <translation>Tu jettes la cervelle de l’épouvantail dans le bocal.</translation>
     </message>
     <message>
         <source>What good&apos;s a brain tank without a brain.</source>
@@ -2424,7 +2424,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
         <extracomment>Pelwin, the narrator: the Scarecrow&apos;s head is in the brain tank. (scene TalkToBrainTankWithHead in gnomes.story)</extracomment>
-        <translation>Il ne peut pas te parler.   Il n&apos;a pas de poumons.</translation>
+        <translation>Il ne peut pas te parler.   Il n’a pas de poumons.</translation>
     </message>
 </context>
 <context>
@@ -2432,7 +2432,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I can&apos;t be bothered to animate it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFridgeLight in kitchen.story)</extracomment>
-        <translation>J&apos;ai la flemme de l&apos;animer.</translation>
+        <translation>J’ai la flemme de l’animer.</translation>
     </message>
     <message>
         <source>I&apos;m not touching that thing.</source>
@@ -2447,7 +2447,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You&apos;ve already done that.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>C&apos;est déjà fait.</translation>
+        <translation>C’est déjà fait.</translation>
     </message>
     <message>
         <source>Am I really meant to use a rectal thermometer on this?</source>
@@ -2462,7 +2462,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
         <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Beeerk&#xa0;!   C&apos;est quoi,  ça&#xa0;?</translation>
+        <translation>Beeerk&#xa0;!   C’est quoi,  ça&#xa0;?</translation>
     </message>
     <message>
         <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
@@ -2480,17 +2480,17 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Don&apos;t hurt me!   I&apos;ve no gold.   I kept it at the end of the rainbow,  and it went away with the water.</source>
         <extracomment>The Leprechaun, caught, sly, on the upper line. (scene TalkToLeprechaun in leprechaun.story)</extracomment>
-        <translation>Me fais pas de mal&#xa0;!   J&apos;ai pas d&apos;or.   Je le gardais au pied de l&apos;arc-en-ciel,  et il est parti avec l&apos;eau.</translation>
+        <translation>Me fais pas de mal&#xa0;!   J’ai pas d’or.   Je le gardais au pied de l’arc-en-ciel,  et il est parti avec l’eau.</translation>
     </message>
     <message>
         <source>Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it.</source>
         <extracomment>The Leprechaun, given the golden egg, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>De l&apos;or&#xa0;!   Joli,  joli or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
+        <translation>De l’or&#xa0;!   Joli,  joli or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
     </message>
     <message>
         <source>You&apos;ve already caught me,  silly.</source>
         <extracomment>The Leprechaun, on the upper line, to the player in the invisibility cloak. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>Tu m&apos;as déjà attrapé,  tête de linotte.</translation>
+        <translation>Tu m’as déjà attrapé,  tête de linotte.</translation>
     </message>
     <message>
         <source>Unhand me.   Ooh I&apos;ve been caught.</source>
@@ -2513,27 +2513,27 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>It was no trouble.</source>
         <extracomment>The player, on the lower line. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Il n&apos;y a pas de quoi.</translation>
+        <translation>Il n’y a pas de quoi.</translation>
     </message>
     <message>
         <source>Hello monkey,  I&apos;m %1.</source>
         <extracomment>The player, to either monkey. %1 is the player&apos;s name. (scene FridgeMonkey in monkeys.story, scene PumpMonkey in monkeys.story)</extracomment>
-        <translation>Salut le singe,  moi c&apos;est %1.</translation>
+        <translation>Salut,  le singe,  moi c’est %1.</translation>
     </message>
     <message>
         <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
         <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Enfin quelqu&apos;un&#xa0;!   Plus personne ne passe depuis que le Dr Frank&apos;n&apos;George a disparu.</translation>
+        <translation>Enfin quelqu’un&#xa0;!   Plus personne ne passe depuis que le Dr Frank’n’George a disparu.</translation>
     </message>
     <message>
         <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
         <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Frank&apos;n&apos;George&#xa0;?   Drôle de nom.</translation>
+        <translation>Frank’n’George&#xa0;?   Drôle de nom.</translation>
     </message>
     <message>
         <source>It&apos;s not one name,  it&apos;s two.   One for each head.</source>
         <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Ce n&apos;est pas un nom,  c&apos;en est deux.   Un par tête.</translation>
+        <translation>Ce n’est pas un nom,  c’en est deux.   Un par tête.</translation>
     </message>
     <message>
         <source>He&apos;s got two heads?   Er...   so what do you do in here?</source>
@@ -2543,7 +2543,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I pedal the fridge and its light.   But I&apos;m too hungry to pedal right now.</source>
         <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Je pédale pour le frigo et sa lumière.   Mais là,  j&apos;ai trop faim pour pédaler.</translation>
+        <translation>Je pédale pour le frigo et sa lumière.   Mais là,  j’ai trop faim pour pédaler.</translation>
     </message>
     <message>
         <source>Why aren&apos;t you pedalling?</source>
@@ -2553,7 +2553,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Either Pelwin hasn&apos;t bothered to animate me yet,  or I only have to pedal very,  very slowly.</source>
         <extracomment>The Pump Monkey, not pedalling; Pelwin is the game&apos;s maker and narrator. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation>Soit Pelwin a eu la flemme de m&apos;animer,  soit je n&apos;ai qu&apos;à pédaler très,  très lentement.</translation>
+        <translation>Soit Pelwin a eu la flemme de m’animer,  soit je n’ai qu’à pédaler très,  très lentement.</translation>
     </message>
     <message>
         <source>Well hello there.</source>
@@ -2563,12 +2563,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>What are you doing?</source>
         <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation>Qu&apos;est-ce que tu fais&#xa0;?</translation>
+        <translation>Qu’est-ce que tu fais&#xa0;?</translation>
     </message>
     <message>
         <source>My job is pumping fresh water into the stream.   But someone&apos;s stolen my bike chain.</source>
         <extracomment>The Pump Monkey. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation>Je pompe de l&apos;eau fraîche dans le ruisseau.   Mais on m&apos;a volé ma chaîne de vélo.</translation>
+        <translation>Je pompe de l’eau fraîche dans le ruisseau.   Mais on m’a volé ma chaîne de vélo.</translation>
     </message>
     <message>
         <source>I&apos;ll leave you to it,  then.</source>
@@ -2603,7 +2603,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>No,  no,  nothing in return.   It&apos;s...   er...   from your brother.</source>
         <extracomment>The player. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation>Non,  non,  rien en retour.   C&apos;est...   euh...   de la part de ton frère.</translation>
+        <translation>Non,  non,  rien en retour.   C’est...   euh...   de la part de ton frère.</translation>
     </message>
     <message>
         <source>My brother?   Say hi to him for me.</source>
@@ -2618,7 +2618,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>That&apos;s meant to be a pump.</source>
         <extracomment>Pelwin, the narrator, on the upper line. (scene LookAtPump in monkeys.story)</extracomment>
-        <translation>C&apos;est censé être une pompe.</translation>
+        <translation>C’est censé être une pompe.</translation>
     </message>
     <message>
         <source>Pelwin,  your graphics are so lazy.</source>
@@ -2628,7 +2628,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToPump in monkeys.story)</extracomment>
-        <translation>Seul ce singe peut s&apos;en servir,  pas toi.</translation>
+        <translation>Seul ce singe peut s’en servir,  pas toi.</translation>
     </message>
 </context>
 <context>
@@ -2656,12 +2656,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Only time will tell what&apos;s inside.</source>
         <extracomment>Pelwin, the narrator: the goose egg sits in the basket. (scene TalkToBasketWithEgg in nest.story)</extracomment>
-        <translation>Seul le temps dira ce qu&apos;il y a dedans.</translation>
+        <translation>Seul le temps dira ce qu’il y a dedans.</translation>
     </message>
     <message>
         <source>You put the goose egg in the basket/box thingy.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation>Tu mets l&apos;œuf d&apos;oie dans le panier/boîte/machin.</translation>
+        <translation>Tu mets l’œuf moucheté dans le panier/boîte/machin.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>
@@ -2671,7 +2671,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Hello goose.</source>
         <extracomment>The player. (scene TalkToGoose in nest.story)</extracomment>
-        <translation>Bonjour,  l&apos;oie.</translation>
+        <translation>Bonjour,  l’oie.</translation>
     </message>
     <message>
         <source>Honk.</source>
@@ -2681,7 +2681,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Hello?   Is anybody in there?</source>
         <extracomment>The player. (scene TalkToSpeckledEgg in nest.story)</extracomment>
-        <translation>Allô&#xa0;?   Il y a quelqu&apos;un là-dedans&#xa0;?</translation>
+        <translation>Allô&#xa0;?   Il y a quelqu’un là-dedans&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2689,12 +2689,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Hi I&apos;m %1.</source>
         <extracomment>The player, to the Scarecrow or the Tinman. %1 is the player&apos;s name. (scene TalkToScarecrow in road_end.story, scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation>Salut,  moi c&apos;est %1.</translation>
+        <translation>Salut,  moi c’est %1.</translation>
     </message>
     <message>
         <source>I&apos;m the Scarecrow.   I&apos;m special,  you know.   I&apos;ve got a brain.</source>
         <extracomment>The Scarecrow, proud of his brain. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation>Je suis l&apos;Épouvantail.   Je suis spécial,  tu sais.   J&apos;ai une cervelle.</translation>
+        <translation>Je suis l’Épouvantail.   Je suis spécial,  tu sais.   J’ai une cervelle.</translation>
     </message>
     <message>
         <source>Well,  that&apos;s nice.</source>
@@ -2704,7 +2704,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I know the Secret Garden Gnome Code.   Want to know it?</source>
         <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation>Je connais le Code Secret des Nains.   Tu veux le savoir&#xa0;?</translation>
+        <translation>Je connais le code secret des nains de jardin.   Tu veux le savoir&#xa0;?</translation>
     </message>
     <message>
         <source>Sure.</source>
@@ -2714,12 +2714,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Fetch me something shiny first.   Then I&apos;ll tell you.</source>
         <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation>Rapporte-moi d&apos;abord un truc qui brille.   Après,  je parle.</translation>
+        <translation>Rapporte-moi d’abord un truc qui brille.   Après,  je parle.</translation>
     </message>
     <message>
         <source>Ooh,  shiny!   I couldn&apos;t have found a better one myself.</source>
         <extracomment>The Scarecrow, given the frogs&apos; shiny idol, on the upper line. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Ooh,  ça brille&#xa0;!   Je n&apos;aurais pas trouvé mieux moi-même.</translation>
+        <translation>Ooh,  ça brille&#xa0;!   Je n’aurais pas trouvé mieux moi-même.</translation>
     </message>
     <message>
         <source>You&apos;re welcome.   Now,  about that thing you were going to tell me...</source>
@@ -2744,12 +2744,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Over here,  everyone!   The Scarecrow&apos;s got it!</source>
         <extracomment>Frog #2. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Par ici,  tout le monde&#xa0;!   L&apos;Épouvantail l&apos;a&#xa0;!</translation>
+        <translation>Par ici,  tout le monde&#xa0;!   L’Épouvantail l’a&#xa0;!</translation>
     </message>
     <message>
         <source>For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was taken out of the game.</source>
         <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Pour cause de violence (des grenouilles mettant l&apos;Épouvantail en pièces),  la séquence suivante a été retirée du jeu.</translation>
+        <translation>Pour cause de violence (des grenouilles mettant l’Épouvantail en pièces),  la séquence suivante a été retirée du jeu.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap</source>
@@ -2769,12 +2769,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I&apos;m the Tinman.   And I&apos;m so sad.   I&apos;ve lost my heart.</source>
         <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation>Je suis l&apos;Homme de fer-blanc.   Et si triste.   J&apos;ai perdu mon cœur.</translation>
+        <translation>Je suis l’Homme de fer-blanc.   Et si triste.   J’ai perdu mon cœur.</translation>
     </message>
     <message>
         <source>Don&apos;t worry,  I&apos;ll find one for you.</source>
         <extracomment>The player. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation>T&apos;en fais pas,  je t&apos;en trouverai un.</translation>
+        <translation>T’en fais pas,  je t’en trouverai un.</translation>
     </message>
     <message>
         <source>Oh,  would you?   Thank you.</source>
@@ -2789,12 +2789,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Here&apos;s a heart.   It mightn&apos;t be exactly yours,  though...</source>
         <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation>Voilà un cœur.   Ce n&apos;est peut-être pas tout à fait le tien...</translation>
+        <translation>Voilà un cœur.   Ce n’est peut-être pas tout à fait le tien...</translation>
     </message>
     <message>
         <source>It is mine!   I owe you one.   If there&apos;s anything I can do,  just ask.</source>
         <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation>C&apos;est le mien&#xa0;!   Je te revaudrai ça.   Si je peux t&apos;aider,  demande.</translation>
+        <translation>C’est le mien&#xa0;!   Je te revaudrai ça.   Si je peux t’aider,  demande.</translation>
     </message>
     <message>
         <source>That thing on your head could come in handy.</source>
@@ -2804,7 +2804,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>I hate to part with my funnel,  but a promise is a promise.   I hope I get it back one day.</source>
         <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation>Mon entonnoir va me manquer,  mais chose promise,  chose due.   J&apos;espère le revoir un jour.</translation>
+        <translation>Mon entonnoir va me manquer,  mais chose promise,  chose due.   J’espère le revoir un jour.</translation>
     </message>
 </context>
 <context>
@@ -2812,22 +2812,22 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>However hard you try,  the water just keeps spilling everywhere.</source>
         <extracomment>Pelwin, the narrator: water poured on the sauna oven without a funnel. (scene TalkToOven in sauna.story)</extracomment>
-        <translation>Tu as beau essayer,  l&apos;eau se renverse partout.</translation>
+        <translation>Tu as beau essayer,  l’eau se renverse partout.</translation>
     </message>
     <message>
         <source>The water goes onto the coals,  but there&apos;s no heat.</source>
         <extracomment>Pelwin, the narrator: water poured through the funnel in the sauna oven. (scene TalkToOvenWithFunnel in sauna.story)</extracomment>
-        <translation>L&apos;eau coule sur le charbon,  mais rien ne chauffe.</translation>
+        <translation>L’eau coule sur le charbon,  mais rien ne chauffe.</translation>
     </message>
     <message>
         <source>You sit the funnel in the hole.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
-        <translation>Tu poses l&apos;entonnoir dans le trou.</translation>
+        <translation>Tu poses l’entonnoir dans le trou.</translation>
     </message>
     <message>
         <source>The coals light up,  but without water there&apos;s no steam.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
-        <translation>Le charbon s&apos;allume,  mais sans eau,  pas de vapeur.</translation>
+        <translation>Le charbon s’allume,  mais sans eau,  pas de vapeur.</translation>
     </message>
     <message>
         <source>You light and wet the coals.</source>
@@ -2845,17 +2845,17 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You took the egg.   You don&apos;t need the goose.</source>
         <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
-        <translation>Tu as pris l&apos;œuf.   Tu n&apos;as pas besoin de l&apos;oie.</translation>
+        <translation>Tu as pris l’œuf.   Tu n’as pas besoin de l’oie.</translation>
     </message>
     <message>
         <source>Hang on.   It&apos;s laid a golden egg.</source>
         <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
-        <translation>Attends.   Elle a pondu un œuf d&apos;or.</translation>
+        <translation>Attends.   Elle a pondu un œuf d’or.</translation>
     </message>
     <message>
         <source>You take the scarecrow&apos;s head.</source>
         <extracomment>Pelwin, the narrator. (scene TakeScarecrowsHead in take.story)</extracomment>
-        <translation>Tu prends la tête de l&apos;épouvantail.</translation>
+        <translation>Tu prends la tête de l’épouvantail.</translation>
     </message>
     <message>
         <source>You took that before.</source>
@@ -2865,12 +2865,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>You take the Frogs&apos; idol.</source>
         <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
-        <translation>Tu prends l&apos;idole des grenouilles.</translation>
+        <translation>Tu prends l’idole des grenouilles.</translation>
     </message>
     <message>
         <source>You take the egg.</source>
         <extracomment>Pelwin, the narrator. (scene TakeSpeckledEgg in take.story)</extracomment>
-        <translation>Tu prends l&apos;œuf.</translation>
+        <translation>Tu prends l’œuf.</translation>
     </message>
     <message>
         <source>He&apos;s too quick for you.</source>
@@ -2885,12 +2885,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>There&apos;s nothing else in the kit.</source>
         <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
-        <translation>Il n&apos;y a plus rien dans la trousse.</translation>
+        <translation>Il n’y a plus rien dans la trousse.</translation>
     </message>
     <message>
         <source>You rummage through the kit and come out with a box of matches,  a rectal thermometer and a banana.</source>
         <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
-        <translation>Tu fouilles la trousse et en sors une boîte d&apos;allumettes,  un thermomètre rectal et une banane.</translation>
+        <translation>Tu fouilles la trousse et en sors une boîte d’allumettes,  un thermomètre rectal et une banane.</translation>
     </message>
     <message>
         <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
@@ -2931,12 +2931,12 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>That&apos;s meant to be grass.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>C&apos;est censé être de l&apos;herbe.</translation>
+        <translation>C’est censé être de l’herbe.</translation>
     </message>
     <message>
         <source>Hmmm...   It&apos;s yellow,  it&apos;s brick,  it&apos;s a road...   Nope,  doesn&apos;t ring a bell.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>Hmmm...   C&apos;est jaune,  c&apos;est en brique,  c&apos;est une route...   Non,  ça ne me dit rien.</translation>
+        <translation>Hmmm...   C’est jaune,  c’est en brique,  c’est une route...   Non,  ça ne me dit rien.</translation>
     </message>
     <message>
         <source>Red brick wall.</source>
@@ -2946,22 +2946,22 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Grass with hay.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>De l&apos;herbe et du foin.</translation>
+        <translation>De l’herbe et du foin.</translation>
     </message>
     <message>
         <source>That&apos;s meant to be water.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>C&apos;est censé être de l&apos;eau.</translation>
+        <translation>C’est censé être de l’eau.</translation>
     </message>
     <message>
         <source>I don&apos;t remember what that&apos;s meant to be.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>Je ne sais plus ce que c&apos;est censé être.</translation>
+        <translation>Je ne sais plus ce que c’est censé être.</translation>
     </message>
     <message>
         <source>It&apos;s a rainbow.   I&apos;m sorry it&apos;s flat.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>C&apos;est un arc-en-ciel.   Désolé,  il est plat.</translation>
+        <translation>C’est un arc-en-ciel.   Désolé,  il est plat.</translation>
     </message>
     <message>
         <source>Wooden wall.</source>
@@ -2971,7 +2971,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Swamp?   Bog?   Deadly Desert?   Call it what you like,  I&apos;m not fussy.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>Marais&#xa0;?   Tourbière&#xa0;?   Désert Mortel&#xa0;?   Appelle ça comme tu veux,  peu m&apos;importe.</translation>
+        <translation>Marais&#xa0;?   Tourbière&#xa0;?   Désert mortel&#xa0;?   Appelle ça comme tu veux,  peu m’importe.</translation>
     </message>
 </context>
 <context>
@@ -3106,7 +3106,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>Mr. Teacher-of-the-Year, who let me draw</source>
         <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
-        <translation>M. Prof-de-l&apos;Année, qui me laissait dessiner</translation>
+        <translation>M. Prof-de-l’Année, qui me laissait dessiner</translation>
     </message>
     <message>
         <source>Mrs. Red-Pen, for all the gold stars</source>
@@ -3116,7 +3116,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>and all my other teachers, for putting up with me</source>
         <extracomment>The credits&apos; thanks: two lines of about 30 letters at most.</extracomment>
-        <translation>et tous mes autres profs, qui m&apos;ont supporté</translation>
+        <translation>et tous mes autres profs, qui m’ont supporté</translation>
     </message>
     <message>
         <source>Oh, and Mum &amp; Dad, of course,</source>
@@ -3126,7 +3126,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>for calling me down for tea. Thanks!</source>
         <extracomment>The credits&apos; thanks, the very last line, going on from &quot;Oh, and Mum &amp; Dad, of course,&quot;. About 45 letters at most.</extracomment>
-        <translation>qui m&apos;appelaient pour le goûter. Merci&#xa0;!</translation>
+        <translation>qui m’appelaient à table. Merci&#xa0;!</translation>
     </message>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
@@ -3159,7 +3159,7 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
     <message>
         <source>The talk so far</source>
         <extracomment>A screen reader&apos;s name for the conversation log&apos;s text.</extracomment>
-        <translation>La conversation jusqu&apos;ici</translation>
+        <translation>La conversation jusqu’ici</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -3173,14 +3173,14 @@ Ta partie n&apos;a pas été sauvegardée.</translation>
         <source>Bramblecap needs a graphical display to show its windows, and there is none: DISPLAY is not set.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game is started with no graphical display at all; DISPLAY is the variable&apos;s name. The line break stays.</extracomment>
-        <translation>Bramblecap a besoin d&apos;un affichage graphique pour montrer ses fenêtres, et il n&apos;y en a aucun&#xa0;: DISPLAY n&apos;est pas défini.
+        <translation>Bramblecap a besoin d’un affichage graphique pour montrer ses fenêtres, et il n’y en a aucun&#xa0;: DISPLAY n’est pas défini.
 Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.</translation>
     </message>
     <message>
         <source>Bramblecap needs a graphical display to show its windows, and the display &quot;%1&quot; cannot be opened.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game&apos;s graphical display cannot be opened; %1 is the display&apos;s name, such as :0. The line break stays.</extracomment>
-        <translation>Bramblecap a besoin d&apos;un affichage graphique pour montrer ses fenêtres, et l&apos;affichage «&#xa0;%1&#xa0;» ne s&apos;ouvre pas.
+        <translation>Bramblecap a besoin d’un affichage graphique pour montrer ses fenêtres, et l’affichage «&#xa0;%1&#xa0;» ne s’ouvre pas.
 Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.</translation>
     </message>
 </context>
@@ -3190,8 +3190,8 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <source>This would run better in a larger screen resolution.
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
-        <translation>Ce serait mieux avec une plus grande résolution d&apos;écran.
-<byte value="xd"/>Le jeu a été fait pour 800x600 ou plus.</translation>
+        <translation>Ce serait mieux avec une plus grande résolution d’écran.
+<byte value="xd"/>Le jeu a été fait pour 800&#xa0;×&#xa0;600 ou plus.</translation>
     </message>
 </context>
 <context>
@@ -3242,17 +3242,17 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>The story so far and what to do next</source>
         <extracomment>What the screen reader calls the hint book&apos;s page.</extracomment>
-        <translation>L&apos;histoire jusqu&apos;ici et la suite à faire</translation>
+        <translation>L’histoire jusqu’ici et la suite à faire</translation>
     </message>
     <message>
         <source>The story so far</source>
         <extracomment>The hint book&apos;s first heading, over the lines of what the player has done so far.</extracomment>
-        <translation>L&apos;histoire jusqu&apos;ici</translation>
+        <translation>L’histoire jusqu’ici</translation>
     </message>
     <message>
         <source>I&apos;ve lost the plot.   However you got here,  it wasn&apos;t in my story.</source>
         <extracomment>Pelwin in the hint book, under &quot;What now?&quot;, when a damaged save leaves the story in a state no game reaches: he has no goal to give. Keep his three blanks after a sentence, two after a comma.</extracomment>
-        <translation>J&apos;ai perdu le fil.   Quel que soit ton chemin jusqu&apos;ici,  il n&apos;était pas dans mon histoire.</translation>
+        <translation>J’ai perdu le fil.   Quel que soit ton chemin jusqu’ici,  il n’était pas dans mon histoire.</translation>
     </message>
     <message>
         <source>What now?</source>
@@ -3265,12 +3265,12 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>a short while ago...</source>
         <extracomment>The dream before the game: the first of five captions faded in one after the other; together they tell one story. One line.</extracomment>
-        <translation>il n&apos;y a pas si longtemps...</translation>
+        <translation>il n’y a pas si longtemps...</translation>
     </message>
     <message>
         <source>in Pelwin&apos;s imagination...</source>
         <extracomment>The dream&apos;s second caption. One line.</extracomment>
-        <translation>dans l&apos;imagination de Pelwin...</translation>
+        <translation>dans l’imagination de Pelwin...</translation>
     </message>
     <message>
         <source>lived a dude called %1.</source>
@@ -3343,7 +3343,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>No game has been saved yet.</source>
         <extracomment>The Load Game dialog, in the middle of the empty preview: there is no save at all. One line.</extracomment>
-        <translation>Aucune partie sauvegardée pour l&apos;instant.</translation>
+        <translation>Aucune partie sauvegardée pour l’instant.</translation>
     </message>
     <message>
         <source>This save cannot be read.</source>
@@ -3383,7 +3383,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>...et homme ou femme&#xa0;?   Ta tête ne me dit rien.</translation>
+        <translation>...et homme ou femme&#xa0;?   À ta tête,  impossible à dire.</translation>
     </message>
     <message>
         <source>Male</source>
@@ -3403,12 +3403,12 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>Just get on with it,  Freak!</source>
         <extracomment>The New Game dialog&apos;s button that starts the game: one line, the dialog&apos;s width.</extracomment>
-        <translation>Fonce,  l&apos;énergumène&#xa0;!</translation>
+        <translation>Fonce,  l’énergumène&#xa0;!</translation>
     </message>
     <message>
         <source>It&apos;s too scary mummy.</source>
         <extracomment>The New Game dialog&apos;s button that goes back to the title menu: one line, the dialog&apos;s width.</extracomment>
-        <translation>J&apos;ai trop peur, maman.</translation>
+        <translation>J’ai trop peur, maman.</translation>
     </message>
 </context>
 <context>
@@ -3450,7 +3450,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>Traveller</source>
         <extracomment>A name the New Game dialog&apos;s name box is given when a pad&apos;s player comes to it, so they need not type one: a player&apos;s name, short.</extracomment>
-        <translation>Voyageur</translation>
+        <translation>Touriste</translation>
     </message>
 </context>
 <context>
@@ -3493,7 +3493,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Every key is as it was.</source>
         <extracomment>The settings window, under the list of keys, once &quot;Keys as they were&quot; is pressed.</extracomment>
-        <translation>Toutes les touches sont comme à l&apos;origine.</translation>
+        <translation>Les touches d’origine sont rétablies.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3503,7 +3503,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Scale the game to fit the window or the screen</source>
         <extracomment>A box to tick in the settings window; as F10.</extracomment>
-        <translation>Ajuster le jeu à la fenêtre ou à l&apos;écran</translation>
+        <translation>Ajuster le jeu à la fenêtre ou à l’écran</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -3565,7 +3565,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Keys as they were</source>
         <extracomment>A button in the settings window: every key back as the game came.</extracomment>
-        <translation>Touches d&apos;origine</translation>
+        <translation>Touches d’origine</translation>
     </message>
     <message>
         <source>Sound and captions...</source>
@@ -3648,7 +3648,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Scroll the inventory</source>
         <extracomment>A screen reader&apos;s name for the inventory&apos;s scroll bar.</extracomment>
-        <translation>Faire défiler l&apos;inventaire</translation>
+        <translation>Faire défiler l’inventaire</translation>
     </message>
     <message>
         <source>Pan the floor</source>
@@ -3723,7 +3723,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Captions: what a sound tells, in words</source>
         <extracomment>A box to tick in the sound&apos;s settings: what a sound tells shows in words over the talk box.</extracomment>
-        <translation>Sous-titres&#xa0;: ce que dit un son, en mots</translation>
+        <translation>Sous-titres&#xa0;: les sons décrits par des mots</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3741,12 +3741,12 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>I&apos;d read this aloud,  but there&apos;s no voice on this machine.</source>
         <extracomment>Pelwin, the narrator, in the talk box: F2 pressed on a machine with no speech engine. Two lines of the talk box at most.</extracomment>
-        <translation>Je te lirais bien ça à voix haute,  mais cette machine n&apos;a pas de voix.</translation>
+        <translation>Je te lirais bien ça à voix haute,  mais cette machine n’a pas de voix.</translation>
     </message>
     <message>
         <source>I&apos;ve lost my voice.   I&apos;ll try again with the next line.</source>
         <extracomment>Pelwin, the narrator, in the talk box: the speech engine broke while reading; reading aloud stays on and tries again with the next line. Said once, until a line is read out again. Two lines of the talk box at most.</extracomment>
-        <translation>J&apos;ai perdu ma voix.   J&apos;essaierai de nouveau à la ligne suivante.</translation>
+        <translation>J’ai perdu ma voix.   J’essaierai de nouveau à la ligne suivante.</translation>
     </message>
 </context>
 <context>
