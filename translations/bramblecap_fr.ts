@@ -3383,7 +3383,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>...et homme ou femme&#xa0;?   À ta tête,  impossible à dire.</translation>
+        <translation>...et homme ou femme&#xa0;?   Ta tête ne le dit pas.</translation>
     </message>
     <message>
         <source>Male</source>
