@@ -16,7 +16,7 @@ status=$?
 cat "$work/out"
 said=no
 words="needs a graphical display"
-[ "$expect" = refused_fr ] && words="a besoin d'un affichage graphique"
+[ "$expect" = refused_fr ] && words="a besoin d’un affichage graphique"
 [ "$expect" = no_data ] && words="The game's data"
 grep -q "$words" "$work/out" && said=yes
 case $expect in
