@@ -983,7 +983,7 @@
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, un clavier à l’écran</translation>
+        <translation>cliquer là&#xa0;; deux fois vite, double-clic&#xa0;; sur un nom, ouvre un clavier à l’écran</translation>
     </message>
     <message>
         <source>Go on or back</source>
@@ -1451,7 +1451,7 @@
     <message>
         <source>Which came first,  the chicken or the egg?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the plain egg (kinds.txt: PlainEgg).</extracomment>
-        <translation>Qui est arrivé en premier,  la poule ou l’œuf&#xa0;?</translation>
+        <translation>Qui est apparu en premier,  l’œuf ou la poule&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s empty.</source>
@@ -2304,7 +2304,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>I present a gift to any traveller with a true heart.</source>
         <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>J’offre un présent à tout voyageur au cœur sincère.</translation>
+        <translation>J’offre un présent à toute âme voyageuse au cœur sincère.</translation>
     </message>
     <message>
         <source>Does that mean me?</source>
@@ -2419,7 +2419,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>What good&apos;s a brain tank without a brain.</source>
         <extracomment>Pelwin, the narrator: the brain tank is empty. (scene TalkToBrainTank in gnomes.story)</extracomment>
-        <translation>À quoi bon un bocal à cervelle sans cervelle.</translation>
+        <translation>À quoi bon un bocal à cervelle sans cervelle&#xa0;?</translation>
     </message>
     <message>
         <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
@@ -2457,7 +2457,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>À vrai NE PAS dire... Non.</translation>
+        <translation>Pour NE PAS dire la vérité... Non.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
@@ -3101,7 +3101,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>and, yes, I really mean this... my teachers!</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation>et oui, je le pense vraiment... mes profs&#xa0;!</translation>
+        <translation>et, oui, je le pense vraiment... mes profs&#xa0;!</translation>
     </message>
     <message>
         <source>Mr. Teacher-of-the-Year, who let me draw</source>
@@ -3191,7 +3191,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
         <translation>Ce serait mieux avec une plus grande résolution d’écran.
-<byte value="xd"/>Le jeu a été fait pour 800&#xa0;×&#xa0;600 ou plus.</translation>
+<byte value="xd"/>Le jeu est prévu pour 800&#xa0;×&#xa0;600 ou plus.</translation>
     </message>
 </context>
 <context>
