@@ -1048,12 +1048,12 @@
     <message>
         <source>Focus left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Focus à gauche</translation>
+        <translation>Focus vers la gauche</translation>
     </message>
     <message>
         <source>Focus right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Focus à droite</translation>
+        <translation>Focus vers la droite</translation>
     </message>
     <message>
         <source>Floor up</source>
@@ -1068,12 +1068,12 @@
     <message>
         <source>Floor left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol à gauche</translation>
+        <translation>Sol vers la gauche</translation>
     </message>
     <message>
         <source>Floor right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol à droite</translation>
+        <translation>Sol vers la droite</translation>
     </message>
     <message>
         <source>Click focus</source>
