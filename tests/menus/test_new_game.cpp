@@ -130,7 +130,7 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&french));
         WAIT_COMPARE(dialog.windowTitle(), QStringLiteral("Nouvelle partie"));
         QCOMPARE(dialog.male()->text(), QStringLiteral("Homme"));
-        QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("J'ai trop peur, maman."));
+        QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("J’ai trop peur, maman."));
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             QVERIFY(!english.contains(label->text()));
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));

@@ -530,8 +530,8 @@ private slots:
 
         QVERIFY(UseLanguage(QStringLiteral("fr")));
         WAIT_COMPARE(words(), (QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)", "fr",
-                                           "Réglages", "Fermer", "Carnet d'indices",
-                                           u"Appuie sur la nouvelle touche de «\u00a0Carnet d'indices\u00a0»."_s}));
+                                           "Réglages", "Fermer", "Carnet d’indices",
+                                           u"Appuie sur la nouvelle touche de «\u00a0Carnet d’indices\u00a0»."_s}));
         QVERIFY(help->rect().contains(help->settingsButton()->geometry()));
         QVERIFY(help->rect().contains(help->logButton()->geometry()));
         // Longer lines wrap: the help stays over the floor, clear of the

@@ -263,10 +263,10 @@ private slots:
         rows("en", "spirit", 0, false, "P13=1 code=123456 entry=123456",
              lower("Mystical Whisper", QStringLiteral("NAME,  I am the spirit of the garden gnomes.")));
         // French, its speakers named in French too.
-        rows("fr", "porthole", 1, false, "P15=1", narrator("Eh bien NAME,  on dirait un hublot vers un univers parallèle."));
-        rows("fr", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Salut,  moi c'est NAME."));
+        rows("fr", "porthole", 1, false, "P15=1", narrator("Eh bien, NAME,  on dirait un hublot vers un univers parallèle."));
+        rows("fr", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Salut,  moi c’est NAME."));
         rows("fr", "spirit", 0, false, "P13=1 code=123456 entry=123456",
-             lower("Murmure mystique", QStringLiteral("NAME,  je suis l'esprit des nains de jardin.")));
+             lower("Murmure mystique", QStringLiteral("NAME,  je suis l’esprit des nains de jardin.")));
     }
     void theNameGoesInWhole()
     {
