@@ -6,42 +6,42 @@
     <message>
         <source>No current object</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object when none is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gegenstand gewählt</translation>
     </message>
     <message>
         <source>Current object: %1</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object. %1 is the item (&quot;bike chain&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Gegenstand: %1</translation>
     </message>
     <message>
         <source>No way out %1</source>
         <extracomment>A screen reader&apos;s name for a blocked way out&apos;s picture. %1 is its direction (&quot;up-left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ausgang %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A talk line as a screen reader hears it. %1 is who speaks (a character, or the player&apos;s own name), %2 what they say.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Talk</source>
         <extracomment>A screen reader&apos;s name for the talk box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch</translation>
     </message>
     <message>
         <source>Actions and inventory</source>
         <extracomment>A screen reader&apos;s name for the side bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen und Inventar</translation>
     </message>
     <message>
         <source>Action: %1</source>
         <extracomment>What a screen reader says as an action is chosen. %1 is the action (&quot;Look&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktion: %1</translation>
     </message>
     <message>
         <source>Ways out</source>
         <extracomment>A screen reader&apos;s name for the box of the ways out&apos;s arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
 </context>
 <context>
@@ -49,67 +49,67 @@
     <message>
         <source>P a r t   I</source>
         <extracomment>The first chapter card&apos;s upper caption, the part&apos;s number, its letters spaced out as the card flies them in. Keep the Roman numeral as the last word: the load dialog reads it from there (&quot;Part I: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T e i l   I</translation>
     </message>
     <message>
         <source>Not Really Down The S-Bend</source>
         <extracomment>The first chapter&apos;s name, on its card under &quot;P a r t I&quot; and in the load dialog. The player has just fallen down their own toilet (not quite down the S-bend).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ganz den Siphon hinunter</translation>
     </message>
     <message>
         <source>Part one</source>
         <extracomment>The first chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teil eins</translation>
     </message>
     <message>
         <source>P a r t   II</source>
         <extracomment>The second chapter card&apos;s number, spaced out; the Roman numeral stays the last word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T e i l   II</translation>
     </message>
     <message>
         <source>The Wonderful Land Of Aus&apos;</source>
         <extracomment>The second chapter&apos;s name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The apostrophe after Aus is the joke&apos;s own (the land is Aus&apos;, as in a certain wonderful land).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das wunderbare Land Aus'</translation>
     </message>
     <message>
         <source>Part two</source>
         <extracomment>The second chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teil zwei</translation>
     </message>
     <message>
         <source>P a r t   III</source>
         <extracomment>The third chapter card&apos;s number, spaced out; the Roman numeral stays the last word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T e i l   III</translation>
     </message>
     <message>
         <source>The First Rip of The Fabric</source>
         <extracomment>The third chapter&apos;s name: the fabric of this world starts to tear.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Riss im Stoff der Welt</translation>
     </message>
     <message>
         <source>Part three</source>
         <extracomment>The third chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teil drei</translation>
     </message>
     <message>
         <source>P a r t   IV </source>
         <extracomment>The fourth chapter card&apos;s number, spaced out; the Roman numeral stays the last word. The blank after it nudges the caption left of centre on the card: keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T e i l   IV </translation>
     </message>
     <message>
         <source>There&apos;s No Toilet Like Your Own</source>
         <extracomment>The fourth and last chapter&apos;s name: the way home.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Klo ist wie das eigene</translation>
     </message>
     <message>
         <source>Part four</source>
         <extracomment>The fourth chapter card&apos;s number as a voice reads it aloud and a screen reader says it: the number in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teil vier</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A chapter card read aloud and named to a screen reader: %1 its number in words (&quot;Part two&quot;), %2 its name (&quot;The Wonderful Land Of Aus&apos;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -117,27 +117,27 @@
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>The name of one of several alike things in a room (the focus ring, reading aloud, a screen reader). %1 is what it is (&quot;chanting frog&quot;), %2 the row and %3 the column it stands on, each from 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Reihe %2, Spalte %3</translation>
     </message>
     <message>
         <source>%1, row %2, column %3, left half</source>
         <extracomment>The name of a floor tile&apos;s left half (the focus ring, reading aloud, a screen reader). %1 is what it shows (&quot;grass&quot;), %2 its row and %3 its column, each from 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Reihe %2, Spalte %3, linke Hälfte</translation>
     </message>
     <message>
         <source>%1, row %2, column %3, right half</source>
         <extracomment>The name of a floor tile&apos;s right half (the focus ring, reading aloud, a screen reader). %1 is what it shows (&quot;grass&quot;), %2 its row and %3 its column, each from 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Reihe %2, Spalte %3, rechte Hälfte</translation>
     </message>
     <message>
         <source>Way out %1</source>
         <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang %1</translation>
     </message>
     <message>
         <source>Way out %1, to %2</source>
         <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;), %2 the room it leads to, as the room&apos;s name with its first letter in lower case (&quot;the kitchen&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang %1, nach %2</translation>
     </message>
 </context>
 <context>
@@ -145,122 +145,122 @@
     <message>
         <source>Get out of the bathroom.</source>
         <extracomment>The first goal: the player wakes up locked in their own bathroom. Pelwin, the narrator, says every goal and hint to the player, in the hint book under &quot;What now?&quot;. Keep his two blanks after a comma and three after a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raus aus dem Badezimmer.</translation>
     </message>
     <message>
         <source>Find something useful lying about.</source>
         <extracomment>Goal: take the first-aid box, which holds matches, a thermometer and a banana.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Such dir was Nützliches, das herumliegt.</translation>
     </message>
     <message>
         <source>Find someone who&apos;d do anything for a banana.</source>
         <extracomment>Goal: give the banana to the fridge monkey, who swaps it for his bike chain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find jemanden, der für eine Banane alles tun würde.</translation>
     </message>
     <message>
         <source>Find a bike with no chain.</source>
         <extracomment>Goal: give the bike chain to the pump monkey, whose bike drives the swamp&apos;s pump.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find ein Fahrrad ohne Kette.</translation>
     </message>
     <message>
         <source>Somebody at the end of the new road wants something.   Get it for him.</source>
         <extracomment>Goal: the Scarecrow at the end of the rainbow road wants the frogs&apos; idol. &quot;him&quot; is the Scarecrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jemand am Ende der neuen Straße will etwas.   Besorg es ihm.</translation>
     </message>
     <message>
         <source>Take the idol to someone who&apos;d like it.</source>
         <extracomment>Goal: give the frogs&apos; idol to the Scarecrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bring das Götzenbild jemandem, der es mag.</translation>
     </message>
     <message>
         <source>Pick up the pieces.</source>
         <extracomment>Goal: the frogs tore the Scarecrow to pieces; take his head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sammle die Einzelteile auf.</translation>
     </message>
     <message>
         <source>Give the Scarecrow&apos;s brain somewhere to think.</source>
         <extracomment>Goal: put the Scarecrow&apos;s head in the brain tank and plug the extension cord into the mirror.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gib dem Hirn der Vogelscheuche einen Ort zum Denken.</translation>
     </message>
     <message>
         <source>Find out who&apos;s at home in the mirror.</source>
         <extracomment>Goal: the Scarecrow&apos;s head speaks through the mirror and tells the gnomes&apos; code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find heraus, wer im Spiegel wohnt.</translation>
     </message>
     <message>
         <source>Tell the Scarecrow&apos;s colours to the right people.</source>
         <extracomment>Goal: press the six garden gnomes in the order of the colours the Scarecrow told.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sag die Farben der Vogelscheuche den richtigen Leuten.</translation>
     </message>
     <message>
         <source>Find a heart for the Tinman.</source>
         <extracomment>Goal: the Tinman wants a heart; the kitchen monster coughs one up when the thermometer is used on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find ein Herz für den Blechmann.</translation>
     </message>
     <message>
         <source>Give the heart to its rightful owner.   More or less.</source>
         <extracomment>Goal: give the monster&apos;s heart to the Tinman (&quot;more or less&quot;: it was never his).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gib das Herz seinem rechtmäßigen Besitzer.   Mehr oder weniger.</translation>
     </message>
     <message>
         <source>Get the sauna going.</source>
         <extracomment>Goal: put the Tinman&apos;s funnel in the sauna oven and light it with the matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heiz die Sauna an.</translation>
     </message>
     <message>
         <source>See what the flood has left behind.</source>
         <extracomment>Goal: the sauna&apos;s steam flooded the nest meadow; the chicken fled and left her plain egg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieh nach, was die Flut zurückgelassen hat.</translation>
     </message>
     <message>
         <source>Find an egg for the empty basket.</source>
         <extracomment>Goal: the speckled egg in the fridge goes in the empty basket where the chicken&apos;s egg was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find ein Ei für den leeren Korb.</translation>
     </message>
     <message>
         <source>Fill the empty basket.</source>
         <extracomment>Goal: put the speckled egg (a goose egg) in the empty basket while the meadow is warm and flooded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Füll den leeren Korb.</translation>
     </message>
     <message>
         <source>Let the meadows dry out.</source>
         <extracomment>Goal: put the sauna out, so the flood goes down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lass die Wiesen trocknen.</translation>
     </message>
     <message>
         <source>See what&apos;s hatched.</source>
         <extracomment>Goal: the egg in the basket hatched a goose, who lays the golden egg when taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieh nach, was geschlüpft ist.</translation>
     </message>
     <message>
         <source>Catch the leprechaun.</source>
         <extracomment>Goal: catch the leprechaun with the invisibility cloak the gnomes&apos; spirit gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fang den Kobold.</translation>
     </message>
     <message>
         <source>Make the leprechaun an offer.</source>
         <extracomment>Goal: swap the golden egg for the leprechaun&apos;s magic beans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mach dem Kobold ein Angebot.</translation>
     </message>
     <message>
         <source>Find a bed for the magic beans.</source>
         <extracomment>Goal: plant the magic beans in the haystack the player fell into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Find ein Beet für die Zauberbohnen.</translation>
     </message>
     <message>
         <source>Go home.</source>
         <extracomment>The last goal: climb the beanstalk up to the porthole in the player&apos;s own toilet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geh nach Hause.</translation>
     </message>
     <message>
         <source>Nothing at all.   You&apos;ve finished the game,  and very well too.</source>
         <extracomment>The hint book&apos;s goal once the game is won (the player is home): there is nothing left to do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gar nichts mehr.   Du hast das Spiel durch,  und zwar richtig gut.</translation>
     </message>
     <message>
         <source>%1   (That&apos;s not all you could be doing,  but it&apos;s where I&apos;d start.)</source>
         <extracomment>The goal under the hint book&apos;s &quot;What now?&quot; when it is not the only one open: %1 is the goal&apos;s own line (a goal of this context). Pelwin&apos;s note in brackets, three blanks after the goal as after any sentence of his.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1   (Das ist nicht alles, was du tun könntest,  aber da würde ich anfangen.)</translation>
     </message>
 </context>
 <context>
@@ -268,395 +268,395 @@
     <message>
         <source>The door&apos;s locked,  and you&apos;re no good at windows.   A bathroom has one other way out,  if you&apos;re not fussy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get out of the bathroom.&quot;: the only way out is down the toilet. Each hint gives away a little more than the one before; the third is the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tür ist zu,  und Fenster sind nicht dein Ding.   Ein Bad hat noch einen Ausgang,  wenn du nicht pingelig bist.</translation>
     </message>
     <message>
         <source>Have a good look at the toilet.   Then have a closer one.</source>
         <extracomment>Hint 2 of 3 (a pointer) for &quot;Get out of the bathroom.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieh dir die Toilette gut an.   Und dann noch genauer.</translation>
     </message>
     <message>
         <source>Interact with the toilet,  and keep clicking on until you land somewhere soft.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get out of the bathroom.&quot;. &quot;Interact&quot; is the action button of that name: keep the button&apos;s word recognisable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutze die Toilette,  und klick weiter,  bis du irgendwo weich landest.</translation>
     </message>
     <message>
         <source>Nobody should wander a strange land without a first-aid box.   Luckily,  somebody left one out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find something useful lying about.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niemand sollte ohne Verbandskasten durch ein fremdes Land ziehen.   Zum Glück hat jemand einen liegen lassen.</translation>
     </message>
     <message>
         <source>Go up-right twice from the haystack,  to where a little green fellow hops about,  then try down-right.</source>
         <extracomment>Hint 2 of 3 for &quot;Find something useful lying about.&quot;. The little green fellow is the leprechaun; up-right and down-right are the room&apos;s ways out, named as the exits&apos; arrows are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  wo ein kleiner Grüner herumhüpft,  dann nach rechts unten.</translation>
     </message>
     <message>
         <source>Take the first-aid box,  up-right twice from the haystack and then down-right.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find something useful lying about.&quot;. &quot;Take&quot; is the action button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm den Verbandskasten:  vom Heuhaufen zweimal nach rechts oben,  dann nach rechts unten.</translation>
     </message>
     <message>
         <source>Who loves bananas?   Somebody hairy,  who likes to keep his food cold.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find someone who&apos;d do anything for a banana.&quot;: the monkey lives in a fridge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wer liebt Bananen?   Jemand Haariges,  der sein Essen gern kühl lagert.</translation>
     </message>
     <message>
         <source>Keep going up-right from the haystack until you reach a kitchen.   Its fridge is roomier than it looks.</source>
         <extracomment>Hint 2 of 3 for &quot;Find someone who&apos;d do anything for a banana.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geh vom Heuhaufen immer weiter nach rechts oben,  bis du in eine Küche kommst.   Ihr Kühlschrank ist geräumiger,  als er aussieht.</translation>
     </message>
     <message>
         <source>In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the banana on the monkey.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find someone who&apos;d do anything for a banana.&quot;. Interact and Use are the action buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Küche,  fünfmal rechts oben vom Heuhaufen,  Benutze den Kühlschrank,  um hineinzusteigen,  dann Verwende die Banane am Affen.</translation>
     </message>
     <message>
         <source>The fridge monkey has a brother,  and his bike isn&apos;t going anywhere.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kühlschrankaffe hat einen Bruder,  und dessen Fahrrad fährt nirgendwohin.</translation>
     </message>
     <message>
         <source>Up-left of the leprechaun&apos;s meadow,  a pump isn&apos;t pumping,  and its swamp is very short of water.</source>
         <extracomment>Hint 2 of 3 for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Links oben von der Wiese des Kobolds pumpt eine Pumpe nicht,  und ihrem Sumpf fehlt es sehr an Wasser.</translation>
     </message>
     <message>
         <source>Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  dann nach links oben,  und Verwende die Fahrradkette am Affen bei der Pumpe.</translation>
     </message>
     <message>
         <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Wasser ist eine Straße über den Sumpf da,  rechts oben vom Pumpensumpf.   Geh sie bis zum Ende und frag.</translation>
     </message>
     <message>
         <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
         <extracomment>Hint 2 of 3 for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Vogelscheuche am Ende der Straße will was Glänzendes.   Die Frösche,  rechts oben von der Wiese des Kobolds,  haben was Glänzendes,  und sie tun nichts als es ansingen.</translation>
     </message>
     <message>
         <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm das Götzenbild der Frösche,  dreimal rechts oben vom Heuhaufen.</translation>
     </message>
     <message>
         <source>Somebody at the end of the new road likes shiny things.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jemand am Ende der neuen Straße mag glänzende Dinge.</translation>
     </message>
     <message>
         <source>The road across the swamp leads to the Scarecrow.</source>
         <extracomment>Hint 2 of 3 for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße über den Sumpf führt zur Vogelscheuche.</translation>
     </message>
     <message>
         <source>From the frog meadow go up-left twice,  to the road&apos;s end,  and Use the frogs&apos; idol on the Scarecrow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geh von der Froschwiese zweimal nach links oben,  ans Ende der Straße,  und Verwende das Götzenbild an der Vogelscheuche.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Vogelscheuche ist nicht in der Verfassung,  dir etwas zu erzählen.   Jedenfalls nicht die ganze.</translation>
     </message>
     <message>
         <source>The best bit of a scarecrow is his head.   That&apos;s where he keeps his brain.</source>
         <extracomment>Hint 2 of 3 for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Beste an einer Vogelscheuche ist ihr Kopf.   Da bewahrt sie ihr Hirn auf.</translation>
     </message>
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm die Vogelscheuche in Stücken am Ende der Straße,  und du kommst mit ihrem Kopf davon.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hirn braucht einen Tank,  und ein Tank braucht Strom.   Das Haus hat beides,  wenn du hinter die Küche schaust.</translation>
     </message>
     <message>
         <source>The room up-left of the kitchen has a brain tank and a mirror,  and your extension cord will reach them.</source>
         <extracomment>Hint 2 of 3 for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum links oben von der Küche hat einen Hirntank und einen Spiegel,  und dein Verlängerungskabel reicht bis dahin.</translation>
     </message>
     <message>
         <source>In the room up-left of the kitchen,  Use the scarecrow&apos;s head on the brain tank,  and the extension cord on the mirror.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Raum links oben von der Küche: Verwende den Kopf der Vogelscheuche am Hirntank und das Verlängerungskabel am Spiegel.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s brain has a tank and a power cord now.   Surely it has something to say.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Hirn der Vogelscheuche hat jetzt Tank und Stromkabel.   Bestimmt hat es was zu sagen.</translation>
     </message>
     <message>
         <source>The mirror is wired to the tank.   Try talking to it.</source>
         <extracomment>Hint 2 of 3 for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spiegel hängt am Tank.   Versuch,  mit ihm zu reden.</translation>
     </message>
     <message>
         <source>Interact with the mirror,  and write down what the Scarecrow tells you.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutze den Spiegel,  und schreib auf,  was die Vogelscheuche dir sagt.</translation>
     </message>
     <message>
         <source>Six colours.   Now,  where have you seen six little men in pointy hats?</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;: the little men are the gnomes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Farben.   Also,  wo hast du sechs kleine Männer mit Zipfelmützen gesehen?</translation>
     </message>
     <message>
         <source>In the gnome garden,  up-right of the haystack,  Interact with the gnomes in the Scarecrow&apos;s order.   Only the last six you touch count.</source>
         <extracomment>Hint 2 of 3 for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Zwergengarten,  rechts oben vom Heuhaufen,  Benutze die Zwerge in der Reihenfolge der Vogelscheuche.   Nur die letzten sechs zählen.</translation>
     </message>
     <message>
         <source>In the gnome garden,  Interact with the gnomes in this order.   %1.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;. %1 is the Scarecrow&apos;s six colours as he said them, joined by commas (&quot;Magenta, Red, Blue, Yellow, Cyan, Green&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutze im Zwergengarten die Zwerge in dieser Reihenfolge.   %1.</translation>
     </message>
     <message>
         <source>Somebody in the house has a heart and never uses it.   Something from the first-aid box will get it out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a heart for the Tinman.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jemand im Haus hat ein Herz und braucht es nie.   Etwas aus dem Verbandskasten holt es heraus.</translation>
     </message>
     <message>
         <source>The monster in the kitchen is due a check-up.</source>
         <extracomment>Hint 2 of 3 for &quot;Find a heart for the Tinman.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Monster in der Küche ist reif für eine Untersuchung.</translation>
     </message>
     <message>
         <source>Use the rectal thermometer on the monster in the kitchen.   Sorry.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a heart for the Tinman.&quot;. Yes, rectal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende das Fieberthermometer (rektal) am Monster in der Küche.   Tut mir leid.</translation>
     </message>
     <message>
         <source>Who do you know that&apos;s lost a heart?</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wen kennst du,  der sein Herz verloren hat?</translation>
     </message>
     <message>
         <source>The Tinman,  at the road&apos;s end.</source>
         <extracomment>Hint 2 of 3 for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Blechmann,  am Ende der Straße.</translation>
     </message>
     <message>
         <source>Use the heart on the Tinman at the road&apos;s end.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende das Herz am Blechmann am Ende der Straße.</translation>
     </message>
     <message>
         <source>A funnel is for pouring water where it&apos;s wanted,  and a cold oven wants steam.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Trichter bringt Wasser dahin,  wo man es will,  und ein kalter Ofen will Dampf.</translation>
     </message>
     <message>
         <source>The sauna&apos;s oven has a hole just the size of a funnel.   After that,  it needs a light.</source>
         <extracomment>Hint 2 of 3 for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Saunaofen hat ein Loch,  genau so groß wie ein Trichter.   Danach braucht er Feuer.</translation>
     </message>
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  Verwende den Trichter am Saunaofen,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der ganze Dampf musste ja irgendwohin.   Sieh dir die Wiese unter der Sauna an.</translation>
     </message>
     <message>
         <source>The chicken&apos;s nest is under water,  and she&apos;s left her egg behind.</source>
         <extracomment>Hint 2 of 3 for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Nest des Huhns steht unter Wasser,  und es hat sein Ei zurückgelassen.</translation>
     </message>
     <message>
         <source>Take the plain egg in the flooded meadow,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm das schlichte Ei auf der überfluteten Wiese,  links oben und dann links unten von der Sauna.</translation>
     </message>
     <message>
         <source>That basket looks lonely.   You&apos;ve seen an egg lying about that nobody&apos;s sitting on.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Korb sieht einsam aus.   Du hast doch ein Ei herumliegen sehen,  auf dem keiner sitzt.</translation>
     </message>
     <message>
         <source>There&apos;s a speckled egg somewhere cold.   Inside the kitchen&apos;s fridge,  say.</source>
         <extracomment>Hint 2 of 3 for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Irgendwo Kaltes liegt ein gesprenkeltes Ei.   Im Kühlschrank der Küche,  zum Beispiel.</translation>
     </message>
     <message>
         <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steig noch mal in den Kühlschrank in der Küche und Nimm das gesprenkelte Ei.</translation>
     </message>
     <message>
         <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein leerer Korb auf einer warmen,  dampfigen Wiese.   Was für ein Ort,  um als Ei groß zu werden.</translation>
     </message>
     <message>
         <source>Not the plain egg.   The goose egg.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht das schlichte Ei.   Das Gänseei.</translation>
     </message>
     <message>
         <source>Use the goose egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende das Gänseei am leeren Korb auf der überfluteten Wiese.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Sauna brennt,  bleiben die Wiesen unter Wasser,  und manches passiert nicht im Dampf.   Zeit,  sie ausgehen zu lassen.</translation>
     </message>
     <message>
         <source>Put the funnel back in the sauna oven and light it again,  and out it goes.   Don&apos;t ask me how.</source>
         <extracomment>Hint 2 of 3 for &quot;Let the meadows dry out.&quot;: doing what lit it again puts it out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steck den Trichter wieder in den Saunaofen und zünde ihn noch mal an,  und aus ist er.   Frag mich nicht,  wie.</translation>
     </message>
     <message>
         <source>Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Sauna,  zweimal rechts oben von der Nestwiese,  Verwende den Trichter am Saunaofen,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Wasser ist gesunken,  und auf der Nestwiese war jemand fleißig.</translation>
     </message>
     <message>
         <source>That&apos;s a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.</source>
         <extracomment>Hint 2 of 3 for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Korb sitzt jetzt eine Gans,  und Gänse legen Eier.   Manche legen bessere Eier als andere.</translation>
     </message>
     <message>
         <source>Take the goose where the chicken used to be,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm die Gans,  wo früher das Huhn saß,  links oben und dann links unten von der Sauna.</translation>
     </message>
     <message>
         <source>He&apos;s far too quick for you while he can see you coming.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Catch the leprechaun.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er ist viel zu schnell für dich,  solange er dich kommen sieht.</translation>
     </message>
     <message>
         <source>You were given something that stops him seeing you.</source>
         <extracomment>Hint 2 of 3 for &quot;Catch the leprechaun.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast etwas bekommen,  womit er dich nicht sieht.</translation>
     </message>
     <message>
         <source>Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look for him.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Catch the leprechaun.&quot;. He stands somewhere new each time the meadow is entered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende den Tarnumhang am Kobold,  zweimal rechts oben vom Heuhaufen.   Er hüpft herum,  also such ihn.</translation>
     </message>
     <message>
         <source>A leprechaun without his gold is a sad little man.   You have something golden.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kobold ohne sein Gold ist ein trauriger kleiner Mann.   Du hast etwas Goldenes.</translation>
     </message>
     <message>
         <source>He&apos;d give a lot for the goose&apos;s golden egg.</source>
         <extracomment>Hint 2 of 3 for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für das goldene Ei der Gans würde er einiges geben.</translation>
     </message>
     <message>
         <source>Use the golden egg on the leprechaun.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende das goldene Ei am Kobold.</translation>
     </message>
     <message>
         <source>Magic beans want planting somewhere soft.   Where did you land when you fell into this place?</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberbohnen wollen weich gepflanzt werden.   Wo bist du gelandet,  als du hierhergefallen bist?</translation>
     </message>
     <message>
         <source>The haystack you landed in,  down-left twice from the leprechaun&apos;s meadow.</source>
         <extracomment>Hint 2 of 3 for &quot;Find a bed for the magic beans.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Heuhaufen,  in dem du gelandet bist,  zweimal links unten von der Wiese des Kobolds.</translation>
     </message>
     <message>
         <source>Use the magic beans on the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwende die Zauberbohnen am Heuhaufen.</translation>
     </message>
     <message>
         <source>What goes up...   Well,  you came down.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Go home.&quot;: the player fell down into this land, and goes home up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was hochgeht ...   Na ja,  du bist runtergekommen.</translation>
     </message>
     <message>
         <source>The beanstalk in the haystack meadow reaches all the way up to a porthole.</source>
         <extracomment>Hint 2 of 3 for &quot;Go home.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bohnenranke auf der Heuwiese reicht bis hinauf zu einem Bullauge.</translation>
     </message>
     <message>
         <source>Interact with the beanstalk.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Go home.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutze die Bohnenranke.</translation>
     </message>
 </context>
 <context>
     <name>Items</name>
     <message>
         <source>needle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadel</translation>
     </message>
     <message>
         <source>thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometer</translation>
     </message>
     <message>
         <source>matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichhölzer</translation>
     </message>
     <message>
         <source>banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Banane</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>idol</source>
-        <translation type="unfinished"></translation>
+        <translation>Götzenbild</translation>
     </message>
     <message>
         <source>scarecrow&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf der Vogelscheuche</translation>
     </message>
     <message>
         <source>funnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Trichter</translation>
     </message>
     <message>
         <source>extension cord</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlängerungskabel</translation>
     </message>
     <message>
         <source>bike chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrradkette</translation>
     </message>
     <message>
         <source>speckled egg</source>
-        <translation type="unfinished"></translation>
+        <translation>gesprenkeltes Ei</translation>
     </message>
     <message>
         <source>plain egg</source>
-        <translation type="unfinished"></translation>
+        <translation>schlichtes Ei</translation>
     </message>
     <message>
         <source>golden egg</source>
-        <translation type="unfinished"></translation>
+        <translation>goldenes Ei</translation>
     </message>
     <message>
         <source>cloak</source>
-        <translation type="unfinished"></translation>
+        <translation>Umhang</translation>
     </message>
     <message>
         <source>beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohnen</translation>
     </message>
 </context>
 <context>
@@ -664,187 +664,187 @@
     <message>
         <source>toilet</source>
         <extracomment>kinds.txt, kind Toilet: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toilette</translation>
     </message>
     <message>
         <source>haystack</source>
         <extracomment>kinds.txt, kind Haystack: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heuhaufen</translation>
     </message>
     <message>
         <source>red garden gnome</source>
         <extracomment>kinds.txt, kind GnomeRed: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roter Gartenzwerg</translation>
     </message>
     <message>
         <source>yellow garden gnome</source>
         <extracomment>kinds.txt, kind GnomeYellow: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelber Gartenzwerg</translation>
     </message>
     <message>
         <source>green garden gnome</source>
         <extracomment>kinds.txt, kind GnomeGreen: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grüner Gartenzwerg</translation>
     </message>
     <message>
         <source>cyan garden gnome</source>
         <extracomment>kinds.txt, kind GnomeCyan: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyanfarbener Gartenzwerg</translation>
     </message>
     <message>
         <source>blue garden gnome</source>
         <extracomment>kinds.txt, kind GnomeBlue: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blauer Gartenzwerg</translation>
     </message>
     <message>
         <source>magenta garden gnome</source>
         <extracomment>kinds.txt, kind GnomeMagenta: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>magentafarbener Gartenzwerg</translation>
     </message>
     <message>
         <source>fridge</source>
         <extracomment>kinds.txt, kind Fridge: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschrank</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <extracomment>kinds.txt, kind Scarecrow: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vogelscheuche</translation>
     </message>
     <message>
         <source>Tinman</source>
         <extracomment>kinds.txt, kind Tinman, TinmanWithoutFunnel: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blechmann</translation>
     </message>
     <message>
         <source>frog</source>
         <extracomment>kinds.txt, kind Frog, FrogFacingAway: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frosch</translation>
     </message>
     <message>
         <source>chanting frog</source>
         <extracomment>kinds.txt, kind ChantingFrog, ChantingFrogFacingAway: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>singender Frosch</translation>
     </message>
     <message>
         <source>monster&apos;s head</source>
         <extracomment>kinds.txt, kind MonsterHead: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopf des Monsters</translation>
     </message>
     <message>
         <source>monster&apos;s tail</source>
         <extracomment>kinds.txt, kind MonsterTail: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwanz des Monsters</translation>
     </message>
     <message>
         <source>World&apos;s Oldest Chicken</source>
         <extracomment>kinds.txt, kind Chicken: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ältestes Huhn der Welt</translation>
     </message>
     <message>
         <source>plain egg</source>
         <extracomment>kinds.txt, kind PlainEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schlichtes Ei</translation>
     </message>
     <message>
         <source>empty basket</source>
         <extracomment>kinds.txt, kind EmptyBasket: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leerer Korb</translation>
     </message>
     <message>
         <source>basket with the speckled egg</source>
         <extracomment>kinds.txt, kind BasketWithEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korb mit dem gesprenkelten Ei</translation>
     </message>
     <message>
         <source>goose</source>
         <extracomment>kinds.txt, kind Goose: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>mirror</source>
         <extracomment>kinds.txt, kind Mirror: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel</translation>
     </message>
     <message>
         <source>brain tank</source>
         <extracomment>kinds.txt, kind BrainTank: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hirntank</translation>
     </message>
     <message>
         <source>brain tank with the scarecrow&apos;s head</source>
         <extracomment>kinds.txt, kind BrainTankWithHead: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hirntank mit dem Kopf der Vogelscheuche</translation>
     </message>
     <message>
         <source>scarecrow in pieces</source>
         <extracomment>kinds.txt, kind ScarecrowInPieces, ScarecrowHeadless: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vogelscheuche in Stücken</translation>
     </message>
     <message>
         <source>extension cord</source>
         <extracomment>kinds.txt, kind ExtensionCord: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlängerungskabel</translation>
     </message>
     <message>
         <source>frogs&apos; idol</source>
         <extracomment>kinds.txt, kind Idol: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Götzenbild der Frösche</translation>
     </message>
     <message>
         <source>empty idol stand</source>
         <extracomment>kinds.txt, kind EmptyStand: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leerer Sockel</translation>
     </message>
     <message>
         <source>sauna oven</source>
         <extracomment>kinds.txt, kind SaunaOven, SaunaOvenWithFunnel: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saunaofen</translation>
     </message>
     <message>
         <source>speckled egg</source>
         <extracomment>kinds.txt, kind SpeckledEgg: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gesprenkeltes Ei</translation>
     </message>
     <message>
         <source>the fridge&apos;s light</source>
         <extracomment>kinds.txt, kind FridgeLight: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschranklicht</translation>
     </message>
     <message>
         <source>beanstalk</source>
         <extracomment>kinds.txt, kind Beanstalk: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bohnenranke</translation>
     </message>
     <message>
         <source>leprechaun</source>
         <extracomment>kinds.txt, kind Leprechaun: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kobold</translation>
     </message>
     <message>
         <source>first-aid box</source>
         <extracomment>kinds.txt, kind FirstAidBox: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbandskasten</translation>
     </message>
     <message>
         <source>toilet with a porthole</source>
         <extracomment>kinds.txt, kind ToiletWithPorthole: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toilette mit Bullauge</translation>
     </message>
     <message>
         <source>monkey on a bike</source>
         <extracomment>kinds.txt, kind MonkeyPedalling, MonkeyWithoutChain: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affe auf dem Fahrrad</translation>
     </message>
     <message>
         <source>hose</source>
         <extracomment>kinds.txt, kind Hose: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlauch</translation>
     </message>
     <message>
         <source>pump</source>
         <extracomment>kinds.txt, kind Pump: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe</translation>
     </message>
 </context>
 <context>
@@ -852,22 +852,22 @@
     <message>
         <source>Pelwin&apos;s Bramblecap</source>
         <extracomment>The game window&apos;s title, and the title of its message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelwins Bramblecap</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>A message box&apos;s button (the quit flow, the save questions). The &amp; marks its key (Alt+Y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>A message box&apos;s button (the quit flow, the save questions). The &amp; marks its key (Alt+N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A message box&apos;s only button, under a notice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -875,42 +875,42 @@
     <message>
         <source>Surely you have a name.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: no name was typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast doch sicher einen Namen.</translation>
     </message>
     <message>
         <source>No Name?</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name?</translation>
     </message>
     <message>
         <source>I&apos;ll never fit all that on your save file, precious.   A shorter name, or none at all.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: the name is too long for a save file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das passt nie im Leben auf deinen Spielstand, Schätzchen.   Einen kürzeren Namen, oder gar keinen.</translation>
     </message>
     <message>
         <source>Too Long!</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang!</translation>
     </message>
     <message>
         <source>What a coincidence,  that&apos;s my name.</source>
         <extracomment>A message box of the New Game dialog: the player typed Pelwin, the narrator&apos;s own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was für ein Zufall,  so heiße ich.</translation>
     </message>
     <message>
         <source>That&apos;s Mine!</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der gehört mir!</translation>
     </message>
     <message>
         <source>Tell me your gender, precious.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: neither male nor female was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sag mir dein Geschlecht, Schätzchen.</translation>
     </message>
     <message>
         <source>Not Pleased</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erfreut</translation>
     </message>
 </context>
 <context>
@@ -918,457 +918,457 @@
     <message>
         <source>Look, Take, Interact, Use</source>
         <extracomment>The help (F1), beside the keys of the four action buttons: their names, as the side bar shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen, Nehmen, Benutzen, Verwenden</translation>
     </message>
     <message>
         <source>the exits: up-left, down-left, up-right, down-right</source>
         <extracomment>The help (F1), beside the keypad&apos;s four keys for the ways out, in their order 7, 1, 9, 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgänge: links oben, links unten, rechts oben, rechts unten</translation>
     </message>
     <message>
         <source>the previous or next object to use</source>
         <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der vorige oder nächste Gegenstand zum Verwenden</translation>
     </message>
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
         <extracomment>The help (F1), beside the four arrow keys. &quot;...&quot; is the talk box&apos;s go-on marker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Fokus zum nächsten Ding in diese Richtung: Gegenstände, Ausgänge, „...“, Seitenleiste, Inventar; sein Name erscheint</translation>
     </message>
     <message>
         <source>move the focus onto the floor&apos;s tiles and from tile to tile; the arrows alone step off them</source>
         <extracomment>The help (F1), beside Shift and the four arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Fokus auf die Bodenfliesen und von Fliese zu Fliese; die Pfeile allein gehen wieder herunter</translation>
     </message>
     <message>
         <source>the log and the hint book, open: a page back or on</source>
         <extracomment>The help (F1), beside the keys that page the conversation log and the hint book.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll und Tippbuch, offen: eine Seite zurück oder weiter</translation>
     </message>
     <message>
         <source>Point</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>move the pointer; let go, it settles on the nearest thing that can be clicked, a floor tile too</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Zeiger bewegen; losgelassen, springt er zum nächsten klickbaren Ding, auch einer Bodenfliese</translation>
     </message>
     <message>
         <source>Step</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Springen</translation>
     </message>
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von Ding zu Ding springen: Gegenstände, Ausgänge, „...“, Seitenleiste, die Knöpfe eines Dialogs, die Spielstände</translation>
     </message>
     <message>
         <source>Step floor</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden springen</translation>
     </message>
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf die Bodenfliesen und von Fliese zu Fliese; das Steuerkreuz geht wieder herunter</translation>
     </message>
     <message>
         <source>Click</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken</translation>
     </message>
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dort klicken; zweimal schnell, ein Doppelklick; auf einem Namen, Tasten auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Go on or back</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter oder zurück</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weiter, wenn das Gespräch wartet; sonst wie Esc: Nein auf eine Frage, weg mit einem Hinweis</translation>
     </message>
     <message>
         <source>Look</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Take</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen</translation>
     </message>
     <message>
         <source>Interact</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzen</translation>
     </message>
     <message>
         <source>Use</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>Exit up left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang links oben</translation>
     </message>
     <message>
         <source>Exit down left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang links unten</translation>
     </message>
     <message>
         <source>Exit up right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang rechts oben</translation>
     </message>
     <message>
         <source>Exit down right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang rechts unten</translation>
     </message>
     <message>
         <source>Focus up</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus hoch</translation>
     </message>
     <message>
         <source>Focus down</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus runter</translation>
     </message>
     <message>
         <source>Focus left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus links</translation>
     </message>
     <message>
         <source>Focus right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus rechts</translation>
     </message>
     <message>
         <source>Floor up</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden hoch</translation>
     </message>
     <message>
         <source>Floor down</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden runter</translation>
     </message>
     <message>
         <source>Floor left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden links</translation>
     </message>
     <message>
         <source>Floor right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden rechts</translation>
     </message>
     <message>
         <source>Click focus</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus klicken</translation>
     </message>
     <message>
         <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weiter, wenn das Gespräch wartet; sonst klicken, was der Fokus umringt (der erste Druck zeigt ihn)</translation>
     </message>
     <message>
         <source>Go on</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>go on when the talk waits (&quot;...&quot;)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weiter, wenn das Gespräch wartet („...“)</translation>
     </message>
     <message>
         <source>Previous object</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Gegenstand</translation>
     </message>
     <message>
         <source>Next object</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Gegenstand</translation>
     </message>
     <message>
         <source>Reveal</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken</translation>
     </message>
     <message>
         <source>name every prop and light every way out</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeden Gegenstand benennen und jeden Ausgang zeigen</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>the conversation so far (the last 200 lines)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Gespräch bisher (die letzten 200 Zeilen)</translation>
     </message>
     <message>
         <source>Hint book</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tippbuch</translation>
     </message>
     <message>
         <source>the hint book: the story so far and what to do next; again, the next hint</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Tippbuch: die Geschichte bisher und was als Nächstes; noch mal, der nächste Tipp</translation>
     </message>
     <message>
         <source>Scroll back</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurückblättern</translation>
     </message>
     <message>
         <source>Scroll on</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiterblättern</translation>
     </message>
     <message>
         <source>Read aloud</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
     <message>
         <source>read the game aloud, each speaker in a voice of their own</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel vorlesen, jede Figur mit eigener Stimme</translation>
     </message>
     <message>
         <source>Mute</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>every sound off, or back on</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Töne aus, oder wieder an</translation>
     </message>
     <message>
         <source>Scale to fit</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>scale the whole game to fit the window or the screen; again, its own size</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das ganze Spiel ins Fenster oder den Bildschirm einpassen; noch mal, die eigene Größe</translation>
     </message>
     <message>
         <source>Full screen</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>full screen, or back</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild, oder zurück</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>the settings: the screen, reading aloud, the text&apos;s size, calm screens, high contrast, the sound, captions and these keys</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen: Bildschirm, Vorlesen, Textgröße, ruhige Bilder, hoher Kontrast, Ton, Untertitel und diese Tasten</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>quit, asked first as the close control asks</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beenden, erst gefragt, wie beim Schließen</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wegschicken</translation>
     </message>
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weg mit Hilfe, Protokoll und Buch, oder raus aus dem Vollbild; eine Karte überspringen, den Traum beschleunigen</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>these keys and buttons, or away with them</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diese Tasten und Knöpfe, oder weg damit</translation>
     </message>
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
         <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändert nur andere Tasten: drück sie mit einer Taste.</translation>
     </message>
     <message>
         <source>%1 already asks for %2.</source>
         <extracomment>The settings window, under the list of keys: a new key refused. %1 is the key&apos;s name (&quot;Keypad 7&quot;), %2 the title of the action that has it (&quot;Exit up left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft schon %2 auf.</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>Keypad %1</source>
         <extracomment>A key of the keypad in the help (F1) and the settings&apos; list of keys. %1 is the key (&quot;7&quot;), or several keys of the keypad (&quot;7, 1, 9, 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock %1</translation>
     </message>
     <message>
         <source>Bottom button</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Knopf</translation>
     </message>
     <message>
         <source>Right button</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Knopf</translation>
     </message>
     <message>
         <source>Left button</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Knopf</translation>
     </message>
     <message>
         <source>Top button</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Knopf</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Left shoulder</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linke Schultertaste</translation>
     </message>
     <message>
         <source>Right shoulder</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Schultertaste</translation>
     </message>
     <message>
         <source>Left trigger</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Trigger</translation>
     </message>
     <message>
         <source>Right trigger</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Trigger</translation>
     </message>
     <message>
         <source>Left stick, pressed</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Stick, gedrückt</translation>
     </message>
     <message>
         <source>Right stick, pressed</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Stick, gedrückt</translation>
     </message>
     <message>
         <source>D-pad</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it. A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz</translation>
     </message>
     <message>
         <source>Right stick</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it. A pad&apos;s control, as the help (F1) names it: the right stick tilted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Stick</translation>
     </message>
     <message>
         <source>Left stick</source>
         <extracomment>A pad&apos;s control, as the help (F1) names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Stick</translation>
     </message>
     <message>
         <source>%1 on the keypad</source>
         <extracomment>A tool tip&apos;s key on the keypad. %1 is the key (&quot;7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf dem Ziffernblock</translation>
     </message>
     <message>
         <source>Key: %1</source>
         <extracomment>The tool tip of a side bar button or a way out. %1 is its keys (&quot;L&quot;, &quot;7 on the keypad&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taste: %1</translation>
     </message>
     <message>
         <source>Left stick, held in</source>
         <extracomment>The help (F1): the pad&apos;s left stick pressed in and held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker Stick, gedrückt gehalten</translation>
     </message>
     <message>
         <source>Right stick, held in</source>
         <extracomment>The help (F1): the pad&apos;s right stick pressed in and held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Stick, gedrückt gehalten</translation>
     </message>
     <message>
         <source>%1, held</source>
         <extracomment>The help (F1): a pad&apos;s control held down. %1 is its name (&quot;Left trigger&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gehalten</translation>
     </message>
     <message>
         <source>Left, right shoulder</source>
         <extracomment>The help (F1): the pad&apos;s two shoulder buttons together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linke, rechte Schultertaste</translation>
     </message>
     <message>
         <source>Left, right trigger</source>
         <extracomment>The help (F1): the pad&apos;s two triggers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linker, rechter Trigger</translation>
     </message>
 </context>
 <context>
@@ -1376,182 +1376,182 @@
     <message>
         <source>It&apos;s a toilet,  what else can I say?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet (kinds.txt: Toilet).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine Toilette,  was soll ich sonst sagen?</translation>
     </message>
     <message>
         <source>It&apos;s the haystack you landed in.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the haystack (kinds.txt: Haystack).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Heuhaufen,  in dem du gelandet bist.</translation>
     </message>
     <message>
         <source>This gnome&apos;s red.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the red garden gnome (kinds.txt: GnomeRed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist rot.</translation>
     </message>
     <message>
         <source>This gnome&apos;s yellow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the yellow garden gnome (kinds.txt: GnomeYellow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist gelb.</translation>
     </message>
     <message>
         <source>This gnome&apos;s green.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the green garden gnome (kinds.txt: GnomeGreen).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist grün.</translation>
     </message>
     <message>
         <source>This gnome&apos;s cyan.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the cyan garden gnome (kinds.txt: GnomeCyan).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist cyan.</translation>
     </message>
     <message>
         <source>This gnome&apos;s blue.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the blue garden gnome (kinds.txt: GnomeBlue).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist blau.</translation>
     </message>
     <message>
         <source>This gnome&apos;s magenta.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the magenta garden gnome (kinds.txt: GnomeMagenta).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zwerg ist magenta.</translation>
     </message>
     <message>
         <source>I think it&apos;s a fridge.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the fridge (kinds.txt: Fridge).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  das ist ein Kühlschrank.</translation>
     </message>
     <message>
         <source>I think it&apos;s a scarecrow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  das ist eine Vogelscheuche.</translation>
     </message>
     <message>
         <source>I think it&apos;s a man of tin.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the Tinman (kinds.txt: Tinman).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  das ist ein Mann aus Blech.</translation>
     </message>
     <message>
         <source>A frog.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frog, the frog (kinds.txt: Frog, FrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Frosch.</translation>
     </message>
     <message>
         <source>A chanting frog.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the chanting frog, the chanting frog (kinds.txt: ChantingFrog, ChantingFrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein singender Frosch.</translation>
     </message>
     <message>
         <source>Strangly I&apos;m not scared.   That&apos;s because I know what it&apos;s going to do to you.   Heh heh heh.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seltsamerweise habe ich keine Angst.   Weil ich weiß,  was er gleich mit dir macht.   Hehehe.</translation>
     </message>
     <message>
         <source>There&apos;s an inscription here saying: &apos;&apos;World&apos;s Oldest Chicken&apos;&apos;</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht eine Inschrift:  „Ältestes Huhn der Welt“</translation>
     </message>
     <message>
         <source>Which came first,  the chicken or the egg?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the plain egg (kinds.txt: PlainEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was war zuerst da,  das Huhn oder das Ei?</translation>
     </message>
     <message>
         <source>It&apos;s empty.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the empty basket (kinds.txt: EmptyBasket).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er ist leer.</translation>
     </message>
     <message>
         <source>I wonder what those golden speckles mean.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the basket with the speckled egg (kinds.txt: BasketWithEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was diese goldenen Sprenkel wohl bedeuten?</translation>
     </message>
     <message>
         <source>A goose.   And no,  you didn&apos;t kill the chicken.   You can&apos;t kill something that was never alive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the goose (kinds.txt: Goose).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gans.   Und nein,  du hast das Huhn nicht umgebracht.   Was nie gelebt hat,  kann man nicht umbringen.</translation>
     </message>
     <message>
         <source>A mirror.   It seems to have an electric socket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the mirror (kinds.txt: Mirror).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiegel.   Er scheint eine Steckdose zu haben.</translation>
     </message>
     <message>
         <source>Brain tank.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the brain tank (kinds.txt: BrainTank).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hirntank.</translation>
     </message>
     <message>
         <source>The scarecrow&apos;s head is in the braintank.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the brain tank with the scarecrow&apos;s head (kinds.txt: BrainTankWithHead).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopf der Vogelscheuche steckt im Hirntank.</translation>
     </message>
     <message>
         <source>The scarecrow is in pieces.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the scarecrow in pieces, the scarecrow in pieces (kinds.txt: ScarecrowInPieces, ScarecrowHeadless).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Vogelscheuche ist in Stücken.</translation>
     </message>
     <message>
         <source>An extension cord.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the extension cord (kinds.txt: ExtensionCord).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verlängerungskabel.</translation>
     </message>
     <message>
         <source>Mmm,  shiny, frog idol.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frogs&apos; idol (kinds.txt: Idol).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mmm,  glänzend,  Froschgötze.</translation>
     </message>
     <message>
         <source>Oh dear,  who stole the idol?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oje,  wer hat das Götzenbild geklaut?</translation>
     </message>
     <message>
         <source>How long has that funnel been on his head?.</source>
         <extracomment>The Tinman says this in the two-line talk box when the player looks at the Tinman (kinds.txt: TinmanWithoutFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange hat er den Trichter wohl schon auf dem Kopf?</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOven).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Saunaofen.</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.   Now with a funnel sticking out of it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the sauna oven (kinds.txt: SaunaOvenWithFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Saunaofen.   Jetzt mit Trichter obendrauf.</translation>
     </message>
     <message>
         <source>It&apos;s an egg with golden speckles.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the speckled egg (kinds.txt: SpeckledEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ei mit goldenen Sprenkeln.</translation>
     </message>
     <message>
         <source>It&apos;s the fridge&apos;s light.   I just can&apos;t be bothered animating it yet.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the the fridge&apos;s light (kinds.txt: FridgeLight).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Kühlschranklicht.   Ich hatte bloß noch keine Lust,  es zu animieren.</translation>
     </message>
     <message>
         <source>It didn&apos;t grow overnight,  but it did grow.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the beanstalk (kinds.txt: Beanstalk).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Nacht ist sie nicht gewachsen,  aber gewachsen ist sie.</translation>
     </message>
     <message>
         <source>It&apos;s a leprechaun.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the leprechaun (kinds.txt: Leprechaun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Kobold.</translation>
     </message>
     <message>
         <source>It looks like a first aid box or something.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the first-aid box (kinds.txt: FirstAidBox).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieht aus wie ein Verbandskasten oder so was.</translation>
     </message>
     <message>
         <source>It&apos;s the toilet,  but with a porthole in it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the toilet with a porthole (kinds.txt: ToiletWithPorthole).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Toilette,  aber mit einem Bullauge drin.</translation>
     </message>
     <message>
         <source>A monkey on a bike,  how original.   That was sarcasm,  by the way.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Affe auf einem Fahrrad,  wie originell.   Das war übrigens Sarkasmus.</translation>
     </message>
 </context>
 <context>
@@ -1559,87 +1559,87 @@
     <message>
         <source>Even if you could pick it up,  it wouldn&apos;t fit in your pocket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the toilet (kinds.txt: Toilet).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selbst wenn du sie hochheben könntest,  in deine Tasche passt sie nicht.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.   And I doubt there are any more needles in there.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the haystack (kinds.txt: Haystack).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den brauchst du nicht.   Und ich bezweifle,  dass da noch Nadeln drin sind.</translation>
     </message>
     <message>
         <source>They&apos;re all too heavy to hold.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the red garden gnome, the yellow garden gnome, the green garden gnome, the cyan garden gnome, the blue garden gnome, the magenta garden gnome (kinds.txt: GnomeRed, GnomeYellow, GnomeGreen, GnomeCyan, GnomeBlue, GnomeMagenta).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die sind alle zu schwer zum Tragen.</translation>
     </message>
     <message>
         <source>I can think of more useful things to do with a fridge than carry it around.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the fridge (kinds.txt: Fridge).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mir fällt Nützlicheres mit einem Kühlschrank ein,  als ihn herumzuschleppen.</translation>
     </message>
     <message>
         <source>I&apos;m not leaving.</source>
         <extracomment>The Scarecrow says this in the two-line talk box when the player tries to take the Scarecrow (kinds.txt: Scarecrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich gehe hier nicht weg.</translation>
     </message>
     <message>
         <source>I want to stay here.</source>
         <extracomment>The Tinman says this in the two-line talk box when the player tries to take the Tinman, the Tinman (kinds.txt: Tinman, TinmanWithoutFunnel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich will hierbleiben.</translation>
     </message>
     <message>
         <source>I don&apos;t think you should bother it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the frog, the chanting frog, the frog, the chanting frog (kinds.txt: Frog, ChantingFrog, FrogFacingAway, ChantingFrogFacingAway).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  du solltest ihn nicht stören.</translation>
     </message>
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der würde sich toll neben deiner Haustür machen,  was?   Wie wär's mit NEIN.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das brauchst du nicht.</translation>
     </message>
     <message>
         <source>That would ruin the game.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty basket (kinds.txt: EmptyBasket).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das würde das Spiel ruinieren.</translation>
     </message>
     <message>
         <source>Put it in,  take it out again,  put it in again...   How productive.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the basket with the speckled egg (kinds.txt: BasketWithEgg).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reinlegen,  wieder rausnehmen,  wieder reinlegen ...   Wie produktiv.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the mirror, the brain tank, the brain tank with the scarecrow&apos;s head, the sauna oven, the sauna oven, the the fridge&apos;s light, the beanstalk (kinds.txt: Mirror, BrainTank, BrainTankWithHead, SaunaOven, SaunaOvenWithFunnel, FridgeLight, Beanstalk).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das kannst du nicht nehmen.</translation>
     </message>
     <message>
         <source>You don&apos;t need it,  it&apos;s right where it&apos;s meant to be.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the extension cord (kinds.txt: ExtensionCord).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das brauchst du nicht,  es ist genau da,  wo es hingehört.</translation>
     </message>
     <message>
         <source>The idol&apos;s gone,  so now you&apos;re after the stand?   How low can you go?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Götzenbild ist weg,  und jetzt willst du den Sockel?   Wie tief kann man sinken?</translation>
     </message>
     <message>
         <source>You&apos;ve got his head.   You don&apos;t need the rest of him.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the scarecrow in pieces (kinds.txt: ScarecrowHeadless).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast seinen Kopf.   Den Rest von ihm brauchst du nicht.</translation>
     </message>
     <message>
         <source>Do you honestly think I&apos;d let you do that?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the toilet with a porthole (kinds.txt: ToiletWithPorthole).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glaubst du ernsthaft,  das lasse ich dich tun?</translation>
     </message>
     <message>
         <source>Monkeys aren&apos;t pets.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monkey on a bike, the hose, the monkey on a bike (kinds.txt: MonkeyPedalling, Hose, MonkeyWithoutChain).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affen sind keine Haustiere.</translation>
     </message>
 </context>
 <context>
@@ -1647,87 +1647,87 @@
     <message>
         <source>The bathroom</source>
         <extracomment>rooms.txt, room Bathroom: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Badezimmer</translation>
     </message>
     <message>
         <source>The haystack meadow</source>
         <extracomment>rooms.txt, room HaystackMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Heuwiese</translation>
     </message>
     <message>
         <source>The gnome garden</source>
         <extracomment>rooms.txt, room GnomeGarden: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zwergengarten</translation>
     </message>
     <message>
         <source>The leprechaun&apos;s meadow</source>
         <extracomment>rooms.txt, room LeprechaunMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiese des Kobolds</translation>
     </message>
     <message>
         <source>The frog meadow</source>
         <extracomment>rooms.txt, room FrogMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Froschwiese</translation>
     </message>
     <message>
         <source>The front of the house</source>
         <extracomment>rooms.txt, room HouseFront: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Haus</translation>
     </message>
     <message>
         <source>The kitchen</source>
         <extracomment>rooms.txt, room Kitchen: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Küche</translation>
     </message>
     <message>
         <source>The mirror room</source>
         <extracomment>rooms.txt, room MirrorRoom: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiegelzimmer</translation>
     </message>
     <message>
         <source>The first-aid meadow</source>
         <extracomment>rooms.txt, room FirstAidMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbandskastenwiese</translation>
     </message>
     <message>
         <source>The nest meadow</source>
         <extracomment>rooms.txt, room NestMeadow: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nestwiese</translation>
     </message>
     <message>
         <source>The sauna hut</source>
         <extracomment>rooms.txt, room SaunaHut: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Saunahütte</translation>
     </message>
     <message>
         <source>The pump swamp</source>
         <extracomment>rooms.txt, room PumpSwamp: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Pumpensumpf</translation>
     </message>
     <message>
         <source>The road swamp</source>
         <extracomment>rooms.txt, room RoadSwamp: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Straßensumpf</translation>
     </message>
     <message>
         <source>The back of the house</source>
         <extracomment>rooms.txt, room HouseBack: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hinter dem Haus</translation>
     </message>
     <message>
         <source>The road&apos;s end</source>
         <extracomment>rooms.txt, room RoadEnd: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende der Straße</translation>
     </message>
     <message>
         <source>Inside the fridge</source>
         <extracomment>rooms.txt, room Fridge: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Kühlschrank</translation>
     </message>
     <message>
         <source>Inside the sauna</source>
         <extracomment>rooms.txt, room Sauna: the room as the player says where they stand: beside a save in the load dialog, and to a screen reader when the room shows and as the name of the way out that leads there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Sauna</translation>
     </message>
 </context>
 <context>
@@ -1735,7 +1735,7 @@
     <message>
         <source>Shouldn&apos;t you try to help Scarecrow?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player takes the way out down and to the right of &quot;The road&apos;s end&quot; while the story holds them back (rooms.txt: RoadEnd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solltest du nicht versuchen,  der Vogelscheuche zu helfen?</translation>
     </message>
 </context>
 <context>
@@ -1743,128 +1743,132 @@
     <message>
         <source>A game without a player&apos;s name has no file to be saved in.</source>
         <extracomment>Why a game was not saved, in a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel ohne den Namen einer Person hat keine Datei,  in die es gespeichert werden kann.</translation>
     </message>
     <message>
         <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
         <extracomment>Why a game was not saved, in a message box. %1 is the most bytes a file name holds (255), %2 the bytes the player&apos;s name needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name ist zu lang für den Namen eines Spielstands: Ein Dateiname fasst %1 Bytes, und deiner braucht %2.</translation>
     </message>
     <message>
         <source>%1 is not a save file.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Spielstand.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 has no player&apos;s name.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Namen einer Person.</translation>
     </message>
     <message>
         <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
         <extracomment>Why a game was not saved. HOME is the name of a setting and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielstände liegen in deinem Home-Ordner, und das Spiel wurde ohne einen gestartet (HOME ist auf keinen Ordner gesetzt).</translation>
     </message>
     <message>
         <source>The folder for saves, %1, cannot be made.</source>
         <extracomment>Why a game was not saved. %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Spielstände, %1, kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1 is in the way of the save: it is not a save file.</source>
         <extracomment>Why a game was not saved. %1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht dem Spielstand im Weg: Es ist kein Spielstand.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>Why a game was not saved. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
         <extracomment>Why a game was not saved. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>%1 is saved, but the disk failed as it recorded the save in its folder: %2.
 The save is there now; a power cut could still lose it.</source>
         <extracomment>Why a save may not last, in a message box. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist gespeichert, aber die Festplatte hat beim Eintragen in ihren Ordner versagt: %2.
+Der Spielstand ist jetzt da; ein Stromausfall könnte ihn noch kosten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a save file.</source>
         <extracomment>Why a save was not loaded. %1 is what was given as a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht der Name eines Spielstands.</translation>
     </message>
     <message>
         <source>%1 is not named as the game names its saves.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht so benannt, wie das Spiel seine Spielstände benennt.</translation>
     </message>
     <message>
         <source>%1 is not named as the game names its saves: %2&apos;s save is called %3.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name, %2 a player&apos;s name, %3 the file name the game gives that player&apos;s save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht so benannt, wie das Spiel seine Spielstände benennt: Der Spielstand von %2 heißt %3.</translation>
     </message>
     <message>
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nur einen Spielstand pro Person.   Dieser überschreibt jeden Spielstand mit demselben Namen.
+</translation>
     </message>
     <message>
         <source>Save?</source>
         <extracomment>The title of that message box.
 ----------
 A message box with Yes and No, after the player said Yes to quit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern?</translation>
     </message>
     <message>
         <source>%1 cannot be loaded.
 %2</source>
         <extracomment>A message box of the load dialog. %1 is a file&apos;s name, %2 why it was not loaded (a sentence of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden.
+%2</translation>
     </message>
     <message>
         <source>Not Loaded</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geladen</translation>
     </message>
     <message>
         <source>Saved, Not Yet Safe</source>
         <extracomment>The title of a message box: the game is saved, but the disk failed as it kept it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert, noch nicht sicher</translation>
     </message>
     <message>
         <source>%1
 Your game has not been saved.</source>
         <extracomment>A message box. %1 is why the game was not saved (a sentence of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dein Spiel wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Not Saved</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Quit?</source>
         <extracomment>A message box with Yes and No, when the player quits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Quitting</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1872,72 +1876,72 @@ Your game has not been saved.</source>
     <message>
         <source>[a cheeky little fanfare]</source>
         <extracomment>sounds.txt, sound solved: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[eine freche kleine Fanfare]</translation>
     </message>
     <message>
         <source>[the door creaks open]</source>
         <extracomment>sounds.txt, sound door-opens: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Tür knarrt auf]</translation>
     </message>
     <message>
         <source>[the toilet flushes with a roar]</source>
         <extracomment>sounds.txt, sound toilet-flush: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Spülung rauscht donnernd]</translation>
     </message>
     <message>
         <source>[whoosh!]</source>
         <extracomment>sounds.txt, sound porthole-whoosh: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[wusch!]</translation>
     </message>
     <message>
         <source>[the garden gnomes chime together]</source>
         <extracomment>sounds.txt, sound gnome-code-solved: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Gartenzwerge läuten zusammen]</translation>
     </message>
     <message>
         <source>[a soft, shimmering hum]</source>
         <extracomment>sounds.txt, sound magic-gift: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ein sanftes, schimmerndes Summen]</translation>
     </message>
     <message>
         <source>[the leprechaun hops about, jingling]</source>
         <extracomment>sounds.txt, sound leprechaun-hop: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[der Kobold hüpft klimpernd herum]</translation>
     </message>
     <message>
         <source>[the fridge door swings open]</source>
         <extracomment>sounds.txt, sound fridge-opens: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Kühlschranktür schwingt auf]</translation>
     </message>
     <message>
         <source>[a wet, monstrous gulp]</source>
         <extracomment>sounds.txt, sound monster-gulp: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ein nasses, monströses Schlucken]</translation>
     </message>
     <message>
         <source>[the oven roars into flame]</source>
         <extracomment>sounds.txt, sound oven-lights: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[der Ofen faucht in Flammen auf]</translation>
     </message>
     <message>
         <source>[the hot stones hiss and the ground rumbles]</source>
         <extracomment>sounds.txt, sound sauna-hiss: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die heißen Steine zischen, und der Boden grollt]</translation>
     </message>
     <message>
         <source>[the beanstalk creaks and shoots upwards]</source>
         <extracomment>sounds.txt, sound beanstalk-grows: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Bohnenranke knarrt und schießt in die Höhe]</translation>
     </message>
     <message>
         <source>[the goose honks]</source>
         <extracomment>sounds.txt, sound goose-honk: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Gans schnattert]</translation>
     </message>
     <message>
         <source>[plop! something golden drops]</source>
         <extracomment>sounds.txt, sound golden-egg: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[plopp! etwas Goldenes fällt]</translation>
     </message>
     <message>
         <source>[the pump gurgles into life]</source>
