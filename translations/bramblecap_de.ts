@@ -1946,17 +1946,17 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>[the pump gurgles into life]</source>
         <extracomment>sounds.txt, sound pump-gurgle: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Pumpe gluckert los]</translation>
     </message>
     <message>
         <source>[the brain tank bubbles]</source>
         <extracomment>sounds.txt, sound tank-bubbles: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[der Hirntank blubbert]</translation>
     </message>
     <message>
         <source>[the frogs croak in chorus]</source>
         <extracomment>sounds.txt, sound frogs-croak: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[die Frösche quaken im Chor]</translation>
     </message>
 </context>
 <context>
@@ -1964,52 +1964,52 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Scarecrow</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vogelscheuche</translation>
     </message>
     <message>
         <source>Tinman</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blechmann</translation>
     </message>
     <message>
         <source>Fridge Monkey</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschrankaffe</translation>
     </message>
     <message>
         <source>Pump Monkey</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenaffe</translation>
     </message>
     <message>
         <source>Leprechaun</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kobold</translation>
     </message>
     <message>
         <source>Frog #1</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frosch Nr. 1</translation>
     </message>
     <message>
         <source>Frog #2</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frosch Nr. 2</translation>
     </message>
     <message>
         <source>Mystical Whisper</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mystisches Flüstern</translation>
     </message>
     <message>
         <source>World&apos;s Oldest Chicken</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ältestes Huhn der Welt</translation>
     </message>
     <message>
         <source>Goose</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gans</translation>
     </message>
 </context>
 <context>
@@ -2017,92 +2017,92 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You fell down your own toilet,  and a haystack found you a needle.</source>
         <extracomment>The story so far, told by Pelwin to the player in the past tense, a line a step, oldest first. The player fell down their toilet into a haystack, and found a needle in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bist durch deine eigene Toilette gefallen,  und ein Heuhaufen hat dir eine Nadel beschert.</translation>
     </message>
     <message>
         <source>A first-aid box gave you matches,  a thermometer and a banana.</source>
         <extracomment>The story so far: what the first-aid box held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verbandskasten gab dir Streichhölzer,  ein Thermometer und eine Banane.</translation>
     </message>
     <message>
         <source>A monkey in a fridge swapped his bike chain for your banana.</source>
         <extracomment>The story so far: the banana given to the fridge monkey.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Affe in einem Kühlschrank tauschte seine Fahrradkette gegen deine Banane.</translation>
     </message>
     <message>
         <source>Your banana became a bike chain,  and the chain a rainbow road.</source>
         <extracomment>The story so far, in place of the line before once the bike chain is on the pump monkey&apos;s bike: his pedalling pumps water into the swamp, and a rainbow road appears across it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus deiner Banane wurde eine Fahrradkette,  und aus der Kette eine Regenbogenstraße.</translation>
     </message>
     <message>
         <source>The Scarecrow got the frogs&apos; idol,  and the frogs got the Scarecrow.</source>
         <extracomment>The story so far: the Scarecrow got the idol, and the frogs tore him to pieces for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Vogelscheuche bekam das Götzenbild der Frösche,  und die Frösche bekamen die Vogelscheuche.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s head,  wired to a mirror,  told you the gnomes&apos; code.</source>
         <extracomment>The story so far, in place of the line before once the head in its tank has spoken through the mirror.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopf der Vogelscheuche,  an einen Spiegel angeschlossen,  verriet dir den Code der Zwerge.</translation>
     </message>
     <message>
         <source>The gnomes&apos; spirit gave you an invisibility cloak,  curse and all.</source>
         <extracomment>The story so far: the garden gnomes&apos; spirit gave the invisibility cloak, with a curse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Geist der Zwerge gab dir einen Tarnumhang,  samt Fluch.</translation>
     </message>
     <message>
         <source>A thermometer made the kitchen monster cough up its heart.</source>
         <extracomment>The story so far: the thermometer used on the kitchen monster.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Thermometer brachte das Küchenmonster dazu,  sein Herz auszuhusten.</translation>
     </message>
     <message>
         <source>The Tinman took the heart and lent you his funnel.</source>
         <extracomment>The story so far: the heart given to the Tinman, who gave his funnel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Blechmann nahm das Herz und lieh dir seinen Trichter.</translation>
     </message>
     <message>
         <source>You fired up the sauna and flooded the nest meadow.</source>
         <extracomment>The story so far: the sauna lit, the nest meadow below it under water. The next three lines take its place as the story goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sauna angeheizt und die Nestwiese geflutet.</translation>
     </message>
     <message>
         <source>You fired up the sauna and flooded the nest meadow,  then let the flood go down again.</source>
         <extracomment>The story so far: the sauna lit, then put out before the egg went in the basket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sauna angeheizt und die Nestwiese geflutet,  dann die Flut wieder sinken lassen.</translation>
     </message>
     <message>
         <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Nestwiese mit Saunadampf geflutet und das Gänseei aus dem Kühlschrank in den leeren Korb gelegt.</translation>
     </message>
     <message>
         <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Nestwiese mit Saunadampf geflutet,  das Gänseei aus dem Kühlschrank in den leeren Korb gelegt und die Flut sinken lassen.</translation>
     </message>
     <message>
         <source>The egg hatched a goose,  and the goose laid you a golden egg.</source>
         <extracomment>The story so far: the goose taken, who laid the golden egg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Ei schlüpfte eine Gans,  und die Gans legte dir ein goldenes Ei.</translation>
     </message>
     <message>
         <source>You caught the leprechaun with the invisibility cloak.</source>
         <extracomment>The story so far: the cloak used on the leprechaun (he was caught, not the player made invisible).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Kobold mit dem Tarnumhang gefangen.</translation>
     </message>
     <message>
         <source>The leprechaun swapped his magic beans for your golden egg.</source>
         <extracomment>The story so far: the golden egg given to the leprechaun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kobold tauschte seine Zauberbohnen gegen dein goldenes Ei.</translation>
     </message>
     <message>
         <source>The beans grew into a beanstalk right out of the haystack.</source>
         <extracomment>The story so far: the beans used on the haystack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Bohnen wuchs eine Bohnenranke,  mitten aus dem Heuhaufen.</translation>
     </message>
     <message>
         <source>You climbed the beanstalk and came home through your own toilet.</source>
         <extracomment>The story so far, the last line, in place of the line before at the ending: up the beanstalk and out through the porthole in the player&apos;s own toilet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bist die Bohnenranke hinaufgeklettert und durch deine eigene Toilette nach Hause gekommen.</translation>
     </message>
 </context>
 <context>
@@ -2110,17 +2110,17 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use those together.</source>
         <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden kannst du nicht zusammen verwenden.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, to Take on the floor or a wall.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das kannst du nicht nehmen.</translation>
     </message>
     <message>
         <source>You can&apos;t interact with that.</source>
         <extracomment>Pelwin, the narrator, to Interact on the floor or a wall.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit kannst du nichts anfangen.</translation>
     </message>
 </context>
 <context>
@@ -2128,102 +2128,102 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Well,  since you&apos;re in here,  you might as well use it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na,  wo du schon mal hier bist,  kannst du sie auch benutzen.</translation>
     </message>
     <message>
         <source>Hang on,  there&apos;s something funny about this toilet.</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moment mal,  mit dieser Toilette stimmt was nicht.</translation>
     </message>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tja, %1,  das scheint ein Bullauge in ein Paralleluniversum zu sein.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In meiner eigenen Toilette?   Das glaub ich nicht.</translation>
     </message>
     <message>
         <source>Apparently.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offenbar.</translation>
     </message>
     <message>
         <source>So what am I meant to do about it?</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Und was soll ich jetzt damit machen?</translation>
     </message>
     <message>
         <source>Jump in!</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spring rein!</translation>
     </message>
     <message>
         <source>Don&apos;t push me,  please don&apos;t pu...   Aaaaaaargh!</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht schubsen,  bitte nicht schub...   Aaaaaaaah!</translation>
     </message>
     <message>
         <source>Mwahahahahaha!</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muahahahahaha!</translation>
     </message>
     <message>
         <source>Lucky you landed in that haystack, %1.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glück gehabt,  dass du in dem Heuhaufen gelandet bist, %1.</translation>
     </message>
     <message>
         <source>Hmm,  your bottom seems to have found a needle.   Here,  let me get it for you.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hm,  dein Hintern scheint eine Nadel gefunden zu haben.   Warte,  ich hol sie dir raus.</translation>
     </message>
     <message>
         <source>Ouch!</source>
         <extracomment>The player. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autsch!</translation>
     </message>
     <message>
         <source>There you go,  one needle.   It might come in handy.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schön,  eine Nadel.   Die könnte noch nützlich sein.</translation>
     </message>
     <message>
         <source>You&apos;ve already got the needle.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToHaystack in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nadel hast du schon.</translation>
     </message>
     <message>
         <source>Good thinking.   Grow a beanstalk,  climb it,  and back up through the porthole you go.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnHaystack in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut mitgedacht.   Lass eine Bohnenranke wachsen,  kletter hinauf,  und zurück durchs Bullauge mit dir.</translation>
     </message>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bevor du „Hundertundein Dinge,  die man einem interdimensionalen Bullauge in der eigenen Toilette nicht antut“ gelesen hast.</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFirstAidBox in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzen geht nicht.   Versuch es mal mit NEHMEN.</translation>
     </message>
     <message>
         <source>You can&apos;t use anything on it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnFirstAidBox in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daran kannst du nichts verwenden.</translation>
     </message>
     <message>
         <source>Well,  I can&apos;t think of anything dramatic to say,  other than...</source>
         <extracomment>Pelwin, the narrator. (scene TalkToBeanstalk in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tja,  mir fällt nichts Dramatisches ein,  außer ...</translation>
     </message>
     <message>
         <source>You completed &quot;Pelwin Maskel&apos;s BRAMBLECAP  -  Episode I: Copperknot&quot; !!!</source>
         <extracomment>Pelwin, the narrator. (scene TalkToBeanstalk in bathroom.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast „Pelwin Maskels BRAMBLECAP  –  Episode I: Copperknot“ geschafft!!!</translation>
     </message>
 </context>
 <context>
@@ -2231,17 +2231,17 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>I don&apos;t think you should bother it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFrog in frogs.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  du solltest ihn nicht stören.</translation>
     </message>
     <message>
         <source>Don&apos;t rush into a new religion just because everyone else is doing it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToIdol in frogs.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stürz dich nicht in eine neue Religion,  bloß weil alle anderen es tun.</translation>
     </message>
     <message>
         <source>What are you going to do?   Sit on it?</source>
         <extracomment>Pelwin, the narrator. (scene TalkToEmptyStand in frogs.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was hast du vor?   Dich draufsetzen?</translation>
     </message>
 </context>
 <context>
@@ -2249,182 +2249,182 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Red</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Yellow</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Green</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Cyan</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Blue</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Magenta</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>I have a strange feeling that did something.</source>
         <extracomment>The player. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich hab so ein seltsames Gefühl,  dass das was bewirkt hat.</translation>
     </message>
     <message>
         <source>It did,  but it isn&apos;t significant yet.</source>
         <extracomment>Pelwin, the narrator. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hat es,  aber es ist noch nicht von Bedeutung.</translation>
     </message>
     <message>
         <source>You hear a mystical whisper in your mind.</source>
         <extracomment>Pelwin, the narrator, on the upper line. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hörst ein mystisches Flüstern in deinem Kopf.</translation>
     </message>
     <message>
         <source>%1,  I am the spirit of the garden gnomes.</source>
         <extracomment>The Mystical Whisper, the spirit of the garden gnomes. %1 is the player&apos;s name. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1,  ich bin der Geist der Gartenzwerge.</translation>
     </message>
     <message>
         <source>Um...   What do you want?</source>
         <extracomment>The player, to the spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Äh ...   Was willst du?</translation>
     </message>
     <message>
         <source>I present a gift to any traveller with a true heart.</source>
         <extracomment>The spirit of the garden gnomes, grand and mysterious, to the player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich überreiche jeder reisenden Seele mit reinem Herzen ein Geschenk.</translation>
     </message>
     <message>
         <source>Does that mean me?</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bin ich damit gemeint?</translation>
     </message>
     <message>
         <source>It does.   I shall give you a gift.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So ist es.   Ich werde dir ein Geschenk machen.</translation>
     </message>
     <message>
         <source>Gee,  thanks!</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh,  danke!</translation>
     </message>
     <message>
         <source>But heed me.   Every gift of mine carries a dormant curse.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doch höre.   Jedes meiner Geschenke trägt einen schlafenden Fluch.</translation>
     </message>
     <message>
         <source>There&apos;s always a catch.</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Irgendeinen Haken gibt's immer.</translation>
     </message>
     <message>
         <source>Stop talking and listen.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hör auf zu reden und hör zu.</translation>
     </message>
     <message>
         <source>Alright,  alright.</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schon gut,  schon gut.</translation>
     </message>
     <message>
         <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
         <extracomment>The spirit of the garden gnomes: the curse. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wer jemals jemandem untreu ist,  soll irgendwo eingesperrt werden.</translation>
     </message>
     <message>
         <source>Where?</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wo?</translation>
     </message>
     <message>
         <source>The enchanted gift shall decide that when the time comes.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das wird das verzauberte Geschenk entscheiden,  wenn die Zeit gekommen ist.</translation>
     </message>
     <message>
         <source>And if I don&apos;t have the gift any more?</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Und wenn ich das Geschenk nicht mehr habe?</translation>
     </message>
     <message>
         <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zauber zeichnet dich dennoch.   Dann wirst du bloß sehr,  sehr viel Pech haben.</translation>
     </message>
     <message>
         <source>Fine,  whatever.   A free gift is a free gift.</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na gut,  egal.   Geschenkt ist geschenkt.</translation>
     </message>
     <message>
         <source>You now have your gift.   An invisibility cloak.</source>
         <extracomment>The spirit of the garden gnomes: the gift is the cloak. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nun hast du dein Geschenk.   Einen Tarnumhang.</translation>
     </message>
     <message>
         <source>Hello Mirror.   Is there anyone in there?</source>
         <extracomment>The player, to the mirror. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hallo,  Spiegel.   Ist da jemand drin?</translation>
     </message>
     <message>
         <source>Oh, hello %1.   Those frogs sure gave me a beating hey?</source>
         <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh, hallo %1.   Die Frösche haben mich ganz schön verdroschen,  was?</translation>
     </message>
     <message>
         <source>So,  are you going to tell me that thing now?</source>
         <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Also,  verrätst du mir jetzt das Ding?</translation>
     </message>
     <message>
         <source>Well,  you did what I asked.   You might want to write this down.</source>
         <extracomment>The Scarecrow. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na,  du hast getan,  worum ich dich gebeten hab.   Schreib dir das besser auf.</translation>
     </message>
     <message>
         <source>Thanks,  Scarecrow.</source>
         <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Danke,  Vogelscheuche.</translation>
     </message>
     <message>
         <source>Oh no,  the pleasure&apos;s all yours.</source>
         <extracomment>The Scarecrow. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh nein,  das Vergnügen ist ganz deinerseits.</translation>
     </message>
     <message>
         <source>You plug the extension cord into the mirror and braintank.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMirror in gnomes.story, scene UseOnBrainTank in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du steckst das Verlängerungskabel in den Spiegel und den Hirntank.</translation>
     </message>
     <message>
         <source>You toss the scarecrow&apos;s brain into the braintank.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnBrainTank in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du wirfst das Hirn der Vogelscheuche in den Hirntank.</translation>
     </message>
     <message>
         <source>What good&apos;s a brain tank without a brain.</source>
         <extracomment>Pelwin, the narrator: the brain tank is empty. (scene TalkToBrainTank in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was nützt ein Hirntank ohne Hirn.</translation>
     </message>
     <message>
         <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
         <extracomment>Pelwin, the narrator: the Scarecrow&apos;s head is in the brain tank. (scene TalkToBrainTankWithHead in gnomes.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er kann nicht mit dir reden.   Er hat keine Lunge.</translation>
     </message>
 </context>
 <context>
@@ -2432,42 +2432,42 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>I can&apos;t be bothered to animate it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFridgeLight in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich hab keine Lust,  es zu animieren.</translation>
     </message>
     <message>
         <source>I&apos;m not touching that thing.</source>
         <extracomment>The player. (scene TalkToMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ding fass ich nicht an.</translation>
     </message>
     <message>
         <source>You might have to.   But with what?</source>
         <extracomment>Pelwin, the narrator. (scene TalkToMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht musst du.   Aber womit?</translation>
     </message>
     <message>
         <source>You&apos;ve already done that.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das hast du schon erledigt.</translation>
     </message>
     <message>
         <source>Am I really meant to use a rectal thermometer on this?</source>
         <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soll ich hier wirklich ein rektales Fieberthermometer verwenden?</translation>
     </message>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um NICHT die Wahrheit zu sagen ... Nein.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
         <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iiih!   Was ist das?</translation>
     </message>
     <message>
         <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus irgendeinem seltsamen Grund ist sein Herz herausgeploppt.   Nimm es besser mit.</translation>
     </message>
 </context>
 <context>
@@ -2475,32 +2475,32 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>He&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator: the Leprechaun hops away. (scene TalkToLeprechaun in leprechaun.story, scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er ist zu schnell für dich.</translation>
     </message>
     <message>
         <source>Don&apos;t hurt me!   I&apos;ve no gold.   I kept it at the end of the rainbow,  and it went away with the water.</source>
         <extracomment>The Leprechaun, caught, sly, on the upper line. (scene TalkToLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu mir nichts!   Ich hab kein Gold.   Ich hatte es am Ende des Regenbogens,  und das Wasser hat es mitgenommen.</translation>
     </message>
     <message>
         <source>Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it.</source>
         <extracomment>The Leprechaun, given the golden egg, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold!   Schönes,  schönes Gold!   Hier,  nimm ein paar von meinen Zauberbohnen dafür.</translation>
     </message>
     <message>
         <source>You&apos;ve already caught me,  silly.</source>
         <extracomment>The Leprechaun, on the upper line, to the player in the invisibility cloak. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast mich doch schon gefangen,  Dummerchen.</translation>
     </message>
     <message>
         <source>Unhand me.   Ooh I&apos;ve been caught.</source>
         <extracomment>The Leprechaun, caught by the player in the invisibility cloak, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lass mich los.   Ooh,  man hat mich erwischt.</translation>
     </message>
     <message>
         <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden kannst du nicht zusammen verwenden,  und außerdem ist er zu schnell für dich.</translation>
     </message>
 </context>
 <context>
@@ -2508,127 +2508,127 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Thanks again for the banana.</source>
         <extracomment>The Fridge Monkey, on the upper line. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal danke für die Banane.</translation>
     </message>
     <message>
         <source>It was no trouble.</source>
         <extracomment>The player, on the lower line. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ursache.</translation>
     </message>
     <message>
         <source>Hello monkey,  I&apos;m %1.</source>
         <extracomment>The player, to either monkey. %1 is the player&apos;s name. (scene FridgeMonkey in monkeys.story, scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hallo,  Affe,  ich bin %1.</translation>
     </message>
     <message>
         <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
         <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Endlich jemand zum Reden!   Seit Dr. Frank'n'George verschwunden ist,  war keiner mehr hier.</translation>
     </message>
     <message>
         <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
         <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frank'n'George?   Komischer Name.</translation>
     </message>
     <message>
         <source>It&apos;s not one name,  it&apos;s two.   One for each head.</source>
         <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht ein Name,  das sind zwei.   Einer für jeden Kopf.</translation>
     </message>
     <message>
         <source>He&apos;s got two heads?   Er...   so what do you do in here?</source>
         <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er hat zwei Köpfe?   Äh ...   und was machst du hier drin?</translation>
     </message>
     <message>
         <source>I pedal the fridge and its light.   But I&apos;m too hungry to pedal right now.</source>
         <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich strample für den Kühlschrank und sein Licht.   Aber gerade hab ich zu viel Hunger zum Strampeln.</translation>
     </message>
     <message>
         <source>Why aren&apos;t you pedalling?</source>
         <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warum strampelst du nicht?</translation>
     </message>
     <message>
         <source>Either Pelwin hasn&apos;t bothered to animate me yet,  or I only have to pedal very,  very slowly.</source>
         <extracomment>The Pump Monkey, not pedalling; Pelwin is the game&apos;s maker and narrator. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entweder hatte Pelwin noch keine Lust,  mich zu animieren,  oder ich muss nur sehr,  sehr langsam strampeln.</translation>
     </message>
     <message>
         <source>Well hello there.</source>
         <extracomment>The Pump Monkey. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na,  hallo auch.</translation>
     </message>
     <message>
         <source>What are you doing?</source>
         <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was machst du da?</translation>
     </message>
     <message>
         <source>My job is pumping fresh water into the stream.   But someone&apos;s stolen my bike chain.</source>
         <extracomment>The Pump Monkey. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Arbeit ist,  frisches Wasser in den Bach zu pumpen.   Aber jemand hat meine Fahrradkette geklaut.</translation>
     </message>
     <message>
         <source>I&apos;ll leave you to it,  then.</source>
         <extracomment>The player. (scene PumpMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dann will ich nicht weiter stören.</translation>
     </message>
     <message>
         <source>???</source>
         <extracomment>The Pump Monkey, puzzled. (scene PumpMonkey in monkeys.story, scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>???</translation>
     </message>
     <message>
         <source>Here you go monkey.</source>
         <extracomment>The player, handing either monkey an item. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schön,  Affe.</translation>
     </message>
     <message>
         <source>Thanks!   But I couldn&apos;t take it without giving you something in return.</source>
         <extracomment>Either monkey, given an item. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Danke!   Aber ich kann das nicht annehmen,  ohne dir was zurückzugeben.</translation>
     </message>
     <message>
         <source>Have my spare bike chain,  and the extension cord that used to join my bike to my brother&apos;s.</source>
         <extracomment>The Fridge Monkey, on the upper line. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimm meine Ersatzkette,  und das Verlängerungskabel,  das früher mein Rad mit dem meines Bruders verbunden hat.</translation>
     </message>
     <message>
         <source>Well,  if you insist.</source>
         <extracomment>The player, on the lower line. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na,  wenn du darauf bestehst.</translation>
     </message>
     <message>
         <source>No,  no,  nothing in return.   It&apos;s...   er...   from your brother.</source>
         <extracomment>The player. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nein,  nein,  nichts zurück.   Das ist ...   äh ...   von deinem Bruder.</translation>
     </message>
     <message>
         <source>My brother?   Say hi to him for me.</source>
         <extracomment>The Pump Monkey. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mein Bruder?   Sag ihm schöne Grüße von mir.</translation>
     </message>
     <message>
         <source>&apos;Hi&apos;</source>
         <extracomment>The player passes on the Fridge Monkey&apos;s greeting, word for word. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Schöne Grüße“</translation>
     </message>
     <message>
         <source>That&apos;s meant to be a pump.</source>
         <extracomment>Pelwin, the narrator, on the upper line. (scene LookAtPump in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das soll eine Pumpe sein.</translation>
     </message>
     <message>
         <source>Pelwin,  your graphics are so lazy.</source>
         <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker. (scene LookAtPump in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelwin,  deine Grafik ist so was von faul.</translation>
     </message>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToPump in monkeys.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst sie nicht benutzen,  nur der Affe da kann das.</translation>
     </message>
 </context>
 <context>
@@ -2636,52 +2636,52 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Hello chicken.</source>
         <extracomment>The player. (scene TalkToChicken in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hallo,  Huhn.</translation>
     </message>
     <message>
         <source>Bacok.</source>
         <extracomment>The World&apos;s Oldest Chicken, clucking. (scene TalkToChicken in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gack.</translation>
     </message>
     <message>
         <source>I think the TAKE option would have a better result.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToPlainEgg in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich glaube,  NEHMEN hätte hier mehr Erfolg.</translation>
     </message>
     <message>
         <source>Nope,  nothing hiding in there.</source>
         <extracomment>Pelwin, the narrator: the basket is empty. (scene TalkToEmptyBasket in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nö,  da versteckt sich nichts.</translation>
     </message>
     <message>
         <source>Only time will tell what&apos;s inside.</source>
         <extracomment>Pelwin, the narrator: the goose egg sits in the basket. (scene TalkToBasketWithEgg in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Zeit wird zeigen,  was drin ist.</translation>
     </message>
     <message>
         <source>You put the goose egg in the basket/box thingy.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du legst das Gänseei in das Korb-Kisten-Dings.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gute Idee.   Aber vielleicht ein andermal.</translation>
     </message>
     <message>
         <source>Hello goose.</source>
         <extracomment>The player. (scene TalkToGoose in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hallo,  Gans.</translation>
     </message>
     <message>
         <source>Honk.</source>
         <extracomment>The Goose, honking. (scene TalkToGoose in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnatter.</translation>
     </message>
     <message>
         <source>Hello?   Is anybody in there?</source>
         <extracomment>The player. (scene TalkToSpeckledEgg in nest.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hallo?   Ist da jemand drin?</translation>
     </message>
 </context>
 <context>
@@ -2689,122 +2689,122 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Hi I&apos;m %1.</source>
         <extracomment>The player, to the Scarecrow or the Tinman. %1 is the player&apos;s name. (scene TalkToScarecrow in road_end.story, scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hi,  ich bin %1.</translation>
     </message>
     <message>
         <source>I&apos;m the Scarecrow.   I&apos;m special,  you know.   I&apos;ve got a brain.</source>
         <extracomment>The Scarecrow, proud of his brain. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin die Vogelscheuche.   Ich bin was Besonderes,  weißt du.   Ich hab ein Hirn.</translation>
     </message>
     <message>
         <source>Well,  that&apos;s nice.</source>
         <extracomment>The player. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na,  wie schön.</translation>
     </message>
     <message>
         <source>I know the Secret Garden Gnome Code.   Want to know it?</source>
         <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich kenne den Geheimen Gartenzwerg-Code.   Willst du ihn wissen?</translation>
     </message>
     <message>
         <source>Sure.</source>
         <extracomment>The player. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klar.</translation>
     </message>
     <message>
         <source>Fetch me something shiny first.   Then I&apos;ll tell you.</source>
         <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bring mir erst was Glänzendes.   Dann sag ich's dir.</translation>
     </message>
     <message>
         <source>Ooh,  shiny!   I couldn&apos;t have found a better one myself.</source>
         <extracomment>The Scarecrow, given the frogs&apos; shiny idol, on the upper line. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ooh,  glänzend!   Ein besseres hätte ich selbst nicht finden können.</translation>
     </message>
     <message>
         <source>You&apos;re welcome.   Now,  about that thing you were going to tell me...</source>
         <extracomment>The player, on the lower line. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gern geschehen.   So,  und jetzt zu dem Ding,  das du mir sagen wolltest ...</translation>
     </message>
     <message>
         <source>Our idol!   Somebody&apos;s stolen our idol!</source>
         <extracomment>Frog #1, on the upper line. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unser Götzenbild!   Jemand hat unser Götzenbild geklaut!</translation>
     </message>
     <message>
         <source>Uh oh.   I think I&apos;m in trouble.</source>
         <extracomment>The Scarecrow. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh oh.   Ich glaube,  ich krieg Ärger.</translation>
     </message>
     <message>
         <source>Quick, %1!   Hide me!  Hide me!</source>
         <extracomment>The Scarecrow, on the upper line. %1 is the player&apos;s name. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnell, %1!   Versteck mich!  Versteck mich!</translation>
     </message>
     <message>
         <source>Over here,  everyone!   The Scarecrow&apos;s got it!</source>
         <extracomment>Frog #2. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier rüber,  alle!   Die Vogelscheuche hat es!</translation>
     </message>
     <message>
         <source>For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was taken out of the game.</source>
         <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Gründen der Gewalt,  bei der Frösche die Vogelscheuche in Stücke reißen,  wurde die folgende Szene aus dem Spiel entfernt.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap</source>
         <extracomment>The title of that message box: the game&apos;s name. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelwin Maskels Bramblecap</translation>
     </message>
     <message>
         <source>He can&apos;t talk,  he&apos;s in pieces.</source>
         <extracomment>Pelwin, the narrator: the Scarecrow torn to pieces by the frogs. (scene TalkToScarecrowInPieces in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er kann nicht reden,  er ist in Stücken.</translation>
     </message>
     <message>
         <source>There&apos;s nothing you can do with that.</source>
         <extracomment>Pelwin, the narrator: the Scarecrow&apos;s pieces, his head taken. (scene TalkToHeadlessScarecrow in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit kannst du nichts anfangen.</translation>
     </message>
     <message>
         <source>I&apos;m the Tinman.   And I&apos;m so sad.   I&apos;ve lost my heart.</source>
         <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin der Blechmann.   Und ich bin so traurig.   Ich habe mein Herz verloren.</translation>
     </message>
     <message>
         <source>Don&apos;t worry,  I&apos;ll find one for you.</source>
         <extracomment>The player. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sorge,  ich finde eins für dich.</translation>
     </message>
     <message>
         <source>Oh,  would you?   Thank you.</source>
         <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oh,  würdest du das?   Danke.</translation>
     </message>
     <message>
         <source>Thanks again for the heart.</source>
         <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithoutFunnel in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal danke für das Herz.</translation>
     </message>
     <message>
         <source>Here&apos;s a heart.   It mightn&apos;t be exactly yours,  though...</source>
         <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist ein Herz.   Vielleicht ist es nicht ganz genau deins ...</translation>
     </message>
     <message>
         <source>It is mine!   I owe you one.   If there&apos;s anything I can do,  just ask.</source>
         <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist meins!   Ich schulde dir was.   Wenn ich etwas tun kann,  frag einfach.</translation>
     </message>
     <message>
         <source>That thing on your head could come in handy.</source>
         <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ding auf deinem Kopf könnte nützlich sein.</translation>
     </message>
     <message>
         <source>I hate to part with my funnel,  but a promise is a promise.   I hope I get it back one day.</source>
         <extracomment>The Tinman, slow and creaky. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich trenne mich ungern von meinem Trichter,  aber versprochen ist versprochen.   Hoffentlich krieg ich ihn eines Tages wieder.</translation>
     </message>
 </context>
 <context>
@@ -2812,27 +2812,27 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>However hard you try,  the water just keeps spilling everywhere.</source>
         <extracomment>Pelwin, the narrator: water poured on the sauna oven without a funnel. (scene TalkToOven in sauna.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sosehr du dich auch bemühst,  das Wasser läuft einfach überallhin.</translation>
     </message>
     <message>
         <source>The water goes onto the coals,  but there&apos;s no heat.</source>
         <extracomment>Pelwin, the narrator: water poured through the funnel in the sauna oven. (scene TalkToOvenWithFunnel in sauna.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Wasser läuft auf die Kohlen,  aber es wird nicht heiß.</translation>
     </message>
     <message>
         <source>You sit the funnel in the hole.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du setzt den Trichter in das Loch.</translation>
     </message>
     <message>
         <source>The coals light up,  but without water there&apos;s no steam.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnOven in sauna.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kohlen glühen auf,  aber ohne Wasser gibt es keinen Dampf.</translation>
     </message>
     <message>
         <source>You light and wet the coals.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnOvenWithFunnel in sauna.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du zündest die Kohlen an und gießt auf.</translation>
     </message>
 </context>
 <context>
@@ -2840,62 +2840,62 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Actually,  this is something good enough to take.</source>
         <extracomment>Pelwin, the narrator. (scene TakePlainEgg in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das hier ist tatsächlich mal gut genug zum Mitnehmen.</translation>
     </message>
     <message>
         <source>You took the egg.   You don&apos;t need the goose.</source>
         <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Ei genommen.   Die Gans brauchst du nicht.</translation>
     </message>
     <message>
         <source>Hang on.   It&apos;s laid a golden egg.</source>
         <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moment mal.   Sie hat ein goldenes Ei gelegt.</translation>
     </message>
     <message>
         <source>You take the scarecrow&apos;s head.</source>
         <extracomment>Pelwin, the narrator. (scene TakeScarecrowsHead in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du nimmst den Kopf der Vogelscheuche.</translation>
     </message>
     <message>
         <source>You took that before.</source>
         <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das hast du schon genommen.</translation>
     </message>
     <message>
         <source>You take the Frogs&apos; idol.</source>
         <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du nimmst das Götzenbild der Frösche.</translation>
     </message>
     <message>
         <source>You take the egg.</source>
         <extracomment>Pelwin, the narrator. (scene TakeSpeckledEgg in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du nimmst das Ei.</translation>
     </message>
     <message>
         <source>He&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator. (scene TakeLeprechaun in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er ist zu schnell für dich.</translation>
     </message>
     <message>
         <source>I&apos;m not living in the pocket of your pants!</source>
         <extracomment>The Leprechaun, caught and picked up, on the upper line. (scene TakeLeprechaun in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich wohne doch nicht in deiner Hosentasche!</translation>
     </message>
     <message>
         <source>There&apos;s nothing else in the kit.</source>
         <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Kasten ist sonst nichts mehr.</translation>
     </message>
     <message>
         <source>You rummage through the kit and come out with a box of matches,  a rectal thermometer and a banana.</source>
         <extracomment>Pelwin, the narrator. (scene TakeFirstAidBox in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du wühlst im Kasten und förderst eine Schachtel Streichhölzer,  ein rektales Fieberthermometer und eine Banane zutage.</translation>
     </message>
     <message>
         <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
         <extracomment>Pelwin, the narrator. (scene TakePump in take.story)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Halt mal und denk nach.   Ginge das im echten Leben?   Ginge das überhaupt in diesem Spiel?</translation>
     </message>
 </context>
 <context>
@@ -2903,7 +2903,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Welcome to Pelwin Maskel&apos;s Bramblecap  -  Episode I: Copperknot.</source>
         <extracomment>Pelwin, the narrator, as the game opens: its full title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Pelwin Maskels Bramblecap  –  Episode I: Copperknot.</translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2911,67 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>The bathroom door.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Badezimmertür.</translation>
     </message>
     <message>
         <source>Tiles.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fliesen.</translation>
     </message>
     <message>
         <source>The bathroom wall.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Badezimmerwand.</translation>
     </message>
     <message>
         <source>Grey brick wall.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graue Backsteinmauer.</translation>
     </message>
     <message>
         <source>That&apos;s meant to be grass.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das soll Gras sein.</translation>
     </message>
     <message>
         <source>Hmmm...   It&apos;s yellow,  it&apos;s brick,  it&apos;s a road...   Nope,  doesn&apos;t ring a bell.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm ...   Sie ist gelb,  aus Ziegeln,  eine Straße ...   Nö,  klingelt nichts.</translation>
     </message>
     <message>
         <source>Red brick wall.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rote Backsteinmauer.</translation>
     </message>
     <message>
         <source>Grass with hay.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gras mit Heu.</translation>
     </message>
     <message>
         <source>That&apos;s meant to be water.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das soll Wasser sein.</translation>
     </message>
     <message>
         <source>I don&apos;t remember what that&apos;s meant to be.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich weiß nicht mehr,  was das sein soll.</translation>
     </message>
     <message>
         <source>It&apos;s a rainbow.   I&apos;m sorry it&apos;s flat.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Regenbogen.   Tut mir leid,  dass er platt ist.</translation>
     </message>
     <message>
         <source>Wooden wall.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holzwand.</translation>
     </message>
     <message>
         <source>Swamp?   Bog?   Deadly Desert?   Call it what you like,  I&apos;m not fussy.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sumpf?   Moor?   Tödliche Wüste?   Nenn es,  wie du willst,  ich bin nicht pingelig.</translation>
     </message>
 </context>
 <context>
@@ -2979,101 +2979,101 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>door</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>tiles</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fliesen</translation>
     </message>
     <message>
         <source>bathroom wall</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Badezimmerwand</translation>
     </message>
     <message>
         <source>grey brick wall</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>graue Backsteinmauer</translation>
     </message>
     <message>
         <source>grass</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>road</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>red brick wall</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rote Backsteinmauer</translation>
     </message>
     <message>
         <source>grass with hay</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gras mit Heu</translation>
     </message>
     <message>
         <source>water</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>roof</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dach</translation>
     </message>
     <message>
         <source>rainbow</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regenbogen</translation>
     </message>
     <message>
         <source>wooden wall</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holzwand</translation>
     </message>
     <message>
         <source>swamp</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sumpf</translation>
     </message>
     <message>
         <source>wood</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <source>ice</source>
         <extracomment>A floor tile&apos;s name, read aloud as &quot;%1, row 2, column 3, left half&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eis</translation>
     </message>
     <message>
         <source>floor</source>
         <extracomment>The floor, as the screen reader names a tile that has no name of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
 </context>
 <context>
     <name>Ways</name>
     <message>
         <source>up-left</source>
-        <translation type="unfinished"></translation>
+        <translation>links oben</translation>
     </message>
     <message>
         <source>down-left</source>
-        <translation type="unfinished"></translation>
+        <translation>links unten</translation>
     </message>
     <message>
         <source>up-right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts oben</translation>
     </message>
     <message>
         <source>down-right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts unten</translation>
     </message>
 </context>
 <context>
@@ -3081,67 +3081,67 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Big thanks go out to...</source>
         <extracomment>The credits&apos; scrolling panel of thanks, its heading. Each of its lines is one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein dickes Dankeschön geht an ...</translation>
     </message>
     <message>
         <source>my best mate, for the maddest ideas</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meinen besten Kumpel, für die irrsten Ideen</translation>
     </message>
     <message>
         <source>my other best mate, for always saying &quot;cool&quot;</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meinen anderen besten Kumpel, fürs „cool“</translation>
     </message>
     <message>
         <source>anyone who ever liked one of my ideas</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle, die je eine meiner Ideen mochten</translation>
     </message>
     <message>
         <source>and, yes, I really mean this... my teachers!</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und, ja, ich mein das ernst ... meine Lehrer!</translation>
     </message>
     <message>
         <source>Mr. Teacher-of-the-Year, who let me draw</source>
         <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herrn Lehrer-des-Jahres, der mich zeichnen ließ</translation>
     </message>
     <message>
         <source>Mrs. Red-Pen, for all the gold stars</source>
         <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frau Rotstift, für all die goldenen Sterne</translation>
     </message>
     <message>
         <source>and all my other teachers, for putting up with me</source>
         <extracomment>The credits&apos; thanks: two lines of about 30 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und alle anderen Lehrer, die mich ertragen haben</translation>
     </message>
     <message>
         <source>Oh, and Mum &amp; Dad, of course,</source>
         <extracomment>The credits&apos; thanks, the last two lines: this is the first, one line of about 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ach, und Mama &amp; Papa natürlich,</translation>
     </message>
     <message>
         <source>for calling me down for tea. Thanks!</source>
         <extracomment>The credits&apos; thanks, the very last line, going on from &quot;Oh, and Mum &amp; Dad, of course,&quot;. About 45 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fürs Rufen zum Abendbrot. Danke!</translation>
     </message>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
         <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: Mach eine Kopie für alle Freunde!</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The credits&apos; window caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>by Pelwin Maskel</source>
         <extracomment>The credits&apos; header, under the game&apos;s title: who made it. The name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von Pelwin Maskel</translation>
     </message>
     <message>
         <source>Summer 2003</source>
