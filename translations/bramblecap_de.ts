@@ -69,7 +69,7 @@
     <message>
         <source>The Wonderful Land Of Aus&apos;</source>
         <extracomment>The second chapter&apos;s name: the strange land, with a Scarecrow and a Tinman on a rainbow road. The apostrophe after Aus is the joke&apos;s own (the land is Aus&apos;, as in a certain wonderful land).</extracomment>
-        <translation>Das wunderbare Land Aus'</translation>
+        <translation>Das wunderbare Land Aus’</translation>
     </message>
     <message>
         <source>Part two</source>
@@ -308,7 +308,7 @@
     <message>
         <source>In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the banana on the monkey.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find someone who&apos;d do anything for a banana.&quot;. Interact and Use are the action buttons.</extracomment>
-        <translation>In der Küche,  fünfmal rechts oben vom Heuhaufen,  Benutze den Kühlschrank,  um hineinzusteigen,  dann Verwende die Banane am Affen.</translation>
+        <translation>In der Küche,  fünfmal rechts oben vom Heuhaufen,  benutze den Kühlschrank,  um hineinzusteigen,  dann wende die Banane beim Affen an.</translation>
     </message>
     <message>
         <source>The fridge monkey has a brother,  and his bike isn&apos;t going anywhere.</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  dann nach links oben,  und Verwende die Fahrradkette am Affen bei der Pumpe.</translation>
+        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  dann nach links oben,  und wende die Fahrradkette beim Affen an der Pumpe an.</translation>
     </message>
     <message>
         <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
@@ -353,7 +353,7 @@
     <message>
         <source>From the frog meadow go up-left twice,  to the road&apos;s end,  and Use the frogs&apos; idol on the Scarecrow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation>Geh von der Froschwiese zweimal nach links oben,  ans Ende der Straße,  und Verwende das Götzenbild an der Vogelscheuche.</translation>
+        <translation>Geh von der Froschwiese zweimal nach links oben,  ans Ende der Straße,  und wende das Götzenbild bei der Vogelscheuche an.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>In the room up-left of the kitchen,  Use the scarecrow&apos;s head on the brain tank,  and the extension cord on the mirror.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation>Im Raum links oben von der Küche: Verwende den Kopf der Vogelscheuche am Hirntank und das Verlängerungskabel am Spiegel.</translation>
+        <translation>Im Raum links oben von der Küche: wende den Kopf der Vogelscheuche beim Hirntank an,  und das Verlängerungskabel beim Spiegel.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s brain has a tank and a power cord now.   Surely it has something to say.</source>
@@ -408,7 +408,7 @@
     <message>
         <source>In the gnome garden,  up-right of the haystack,  Interact with the gnomes in the Scarecrow&apos;s order.   Only the last six you touch count.</source>
         <extracomment>Hint 2 of 3 for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;.</extracomment>
-        <translation>Im Zwergengarten,  rechts oben vom Heuhaufen,  Benutze die Zwerge in der Reihenfolge der Vogelscheuche.   Nur die letzten sechs zählen.</translation>
+        <translation>Im Zwergengarten,  rechts oben vom Heuhaufen,  benutze die Zwerge in der Reihenfolge der Vogelscheuche.   Nur die letzten sechs zählen.</translation>
     </message>
     <message>
         <source>In the gnome garden,  Interact with the gnomes in this order.   %1.</source>
@@ -428,7 +428,7 @@
     <message>
         <source>Use the rectal thermometer on the monster in the kitchen.   Sorry.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a heart for the Tinman.&quot;. Yes, rectal.</extracomment>
-        <translation>Verwende das Fieberthermometer (rektal) am Monster in der Küche.   Tut mir leid.</translation>
+        <translation>Wende das rektale Fieberthermometer beim Monster in der Küche an.   Tut mir leid.</translation>
     </message>
     <message>
         <source>Who do you know that&apos;s lost a heart?</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Use the heart on the Tinman at the road&apos;s end.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation>Verwende das Herz am Blechmann am Ende der Straße.</translation>
+        <translation>Wende das Herz beim Blechmann am Ende der Straße an.</translation>
     </message>
     <message>
         <source>A funnel is for pouring water where it&apos;s wanted,  and a cold oven wants steam.</source>
@@ -458,7 +458,7 @@
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  Verwende den Trichter am Saunaofen,  dann die Streichhölzer.</translation>
+        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  wende den Trichter beim Saunaofen an,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation>Steig noch mal in den Kühlschrank in der Küche und Nimm das gesprenkelte Ei.</translation>
+        <translation>Steig noch mal in den Kühlschrank in der Küche und nimm das gesprenkelte Ei.</translation>
     </message>
     <message>
         <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Use the goose egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Verwende das Gänseei am leeren Korb auf der überfluteten Wiese.</translation>
+        <translation>Wende das Gänseei beim leeren Korb auf der überfluteten Wiese an.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
@@ -518,7 +518,7 @@
     <message>
         <source>Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation>In der Sauna,  zweimal rechts oben von der Nestwiese,  Verwende den Trichter am Saunaofen,  dann die Streichhölzer.</translation>
+        <translation>In der Sauna,  zweimal rechts oben von der Nestwiese,  wende den Trichter beim Saunaofen an,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look for him.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Catch the leprechaun.&quot;. He stands somewhere new each time the meadow is entered.</extracomment>
-        <translation>Verwende den Tarnumhang am Kobold,  zweimal rechts oben vom Heuhaufen.   Er hüpft herum,  also such ihn.</translation>
+        <translation>Wende den Tarnumhang beim Kobold an,  zweimal rechts oben vom Heuhaufen.   Er hüpft herum,  also such ihn.</translation>
     </message>
     <message>
         <source>A leprechaun without his gold is a sad little man.   You have something golden.</source>
@@ -563,7 +563,7 @@
     <message>
         <source>Use the golden egg on the leprechaun.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation>Verwende das goldene Ei am Kobold.</translation>
+        <translation>Wende das goldene Ei beim Kobold an.</translation>
     </message>
     <message>
         <source>Magic beans want planting somewhere soft.   Where did you land when you fell into this place?</source>
@@ -578,7 +578,7 @@
     <message>
         <source>Use the magic beans on the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
-        <translation>Verwende die Zauberbohnen am Heuhaufen.</translation>
+        <translation>Wende die Zauberbohnen beim Heuhaufen an.</translation>
     </message>
     <message>
         <source>What goes up...   Well,  you came down.</source>
@@ -918,7 +918,7 @@
     <message>
         <source>Look, Take, Interact, Use</source>
         <extracomment>The help (F1), beside the keys of the four action buttons: their names, as the side bar shows them.</extracomment>
-        <translation>Ansehen, Nehmen, Benutzen, Verwenden</translation>
+        <translation>Ansehen, Nehmen, Benutzen, Anwenden</translation>
     </message>
     <message>
         <source>the exits: up-left, down-left, up-right, down-right</source>
@@ -928,7 +928,7 @@
     <message>
         <source>the previous or next object to use</source>
         <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
-        <translation>der vorige oder nächste Gegenstand zum Verwenden</translation>
+        <translation>der vorige oder nächste Gegenstand zum Anwenden</translation>
     </message>
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
@@ -1013,7 +1013,7 @@
     <message>
         <source>Use</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Verwenden</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Exit up left</source>
@@ -1594,7 +1594,7 @@
     <message>
         <source>He&apos;d look great by your front door,  wouldn&apos;t he?   How &apos;bout NO.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation>Der würde sich toll neben deiner Haustür machen,  was?   Wie wär's mit NEIN.</translation>
+        <translation>Der würde sich toll neben deiner Haustür machen,  was?   Wie wär’s mit NEIN.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.</source>
@@ -2110,7 +2110,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use those together.</source>
         <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
-        <translation>Die beiden kannst du nicht zusammen verwenden.</translation>
+        <translation>Die beiden kannst du nicht zusammen anwenden.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
@@ -2213,7 +2213,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use anything on it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnFirstAidBox in bathroom.story)</extracomment>
-        <translation>Daran kannst du nichts verwenden.</translation>
+        <translation>Daran kannst du nichts anwenden.</translation>
     </message>
     <message>
         <source>Well,  I can&apos;t think of anything dramatic to say,  other than...</source>
@@ -2329,7 +2329,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>There&apos;s always a catch.</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Irgendeinen Haken gibt's immer.</translation>
+        <translation>Irgendeinen Haken gibt’s immer.</translation>
     </message>
     <message>
         <source>Stop talking and listen.</source>
@@ -2452,7 +2452,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Am I really meant to use a rectal thermometer on this?</source>
         <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Soll ich hier wirklich ein rektales Fieberthermometer verwenden?</translation>
+        <translation>Soll ich das rektale Fieberthermometer hier wirklich anwenden?</translation>
     </message>
     <message>
         <source>To NOT tell the truth... No.</source>
@@ -2500,7 +2500,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>Die beiden kannst du nicht zusammen verwenden,  und außerdem ist er zu schnell für dich.</translation>
+        <translation>Die beiden kannst du nicht zusammen anwenden,  und außerdem ist er zu schnell für dich.</translation>
     </message>
 </context>
 <context>
@@ -2523,12 +2523,12 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
         <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Endlich jemand zum Reden!   Seit Dr. Frank'n'George verschwunden ist,  war keiner mehr hier.</translation>
+        <translation>Endlich jemand zum Reden!   Seit Dr. Frank’n’George verschwunden ist,  war keiner mehr hier.</translation>
     </message>
     <message>
         <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
         <extracomment>The player. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Frank'n'George?   Komischer Name.</translation>
+        <translation>Frank’n’George?   Komischer Name.</translation>
     </message>
     <message>
         <source>It&apos;s not one name,  it&apos;s two.   One for each head.</source>
@@ -2714,7 +2714,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Fetch me something shiny first.   Then I&apos;ll tell you.</source>
         <extracomment>The Scarecrow. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation>Bring mir erst was Glänzendes.   Dann sag ich's dir.</translation>
+        <translation>Bring mir erst was Glänzendes.   Dann sag ich’s dir.</translation>
     </message>
     <message>
         <source>Ooh,  shiny!   I couldn&apos;t have found a better one myself.</source>
@@ -3146,7 +3146,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Summer 2003</source>
         <extracomment>The credits&apos; header, under the byline: when the game was made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommer 2003</translation>
     </message>
 </context>
 <context>
@@ -3154,17 +3154,17 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Conversation</source>
         <extracomment>The conversation log&apos;s title, in its caption (H opens it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch</translation>
     </message>
     <message>
         <source>The talk so far</source>
         <extracomment>A screen reader&apos;s name for the conversation log&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gespräch bisher</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the conversation log. %1 is who speaks (a character, or the player&apos;s own name, in bold), %2 what they say.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3173,13 +3173,15 @@ Dein Spiel wurde nicht gespeichert.</translation>
         <source>Bramblecap needs a graphical display to show its windows, and there is none: DISPLAY is not set.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game is started with no graphical display at all; DISPLAY is the variable&apos;s name. The line break stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bramblecap braucht eine grafische Anzeige für seine Fenster, und es gibt keine: DISPLAY ist nicht gesetzt.
+Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
     </message>
     <message>
         <source>Bramblecap needs a graphical display to show its windows, and the display &quot;%1&quot; cannot be opened.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game&apos;s graphical display cannot be opened; %1 is the display&apos;s name, such as :0. The line break stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bramblecap braucht eine grafische Anzeige für seine Fenster, und die Anzeige „%1“ lässt sich nicht öffnen.
+Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
     </message>
 </context>
 <context>
@@ -3188,7 +3190,8 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
         <source>This would run better in a larger screen resolution.
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer höheren Bildschirmauflösung liefe das hier besser.
+</translation>
     </message>
 </context>
 <context>
@@ -3196,22 +3199,22 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Keys</source>
         <extracomment>The help (F1): the heading over the keys and what each does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Pad</source>
         <extracomment>The help (F1): the heading over the game pad&apos;s controls and what each does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Settings (%1)</source>
         <extracomment>A button under the help (F1) that opens the settings window. %1 is its keys (&quot;F9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen (%1)</translation>
     </message>
     <message>
         <source>Conversation log (%1)</source>
         <extracomment>A button under the help (F1) that opens the conversation log. %1 is its keys (&quot;H&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesprächsprotokoll (%1)</translation>
     </message>
 </context>
 <context>
@@ -3219,42 +3222,42 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Give me a nudge</source>
         <extracomment>The hint book&apos;s button for the first hint of a goal (a nudge). A short button under the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gib mir einen Schubs</translation>
     </message>
     <message>
         <source>Point me somewhere</source>
         <extracomment>The hint book&apos;s button for the second hint of a goal (where to go). A short button under the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeig mir die Richtung</translation>
     </message>
     <message>
         <source>Just tell me</source>
         <extracomment>The hint book&apos;s button for the third and last hint of a goal (the answer). A short button under the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sag’s einfach</translation>
     </message>
     <message>
         <source>Hints</source>
         <extracomment>The hint book&apos;s title, in its caption bar; the screen reader says it as the window&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>The story so far and what to do next</source>
         <extracomment>What the screen reader calls the hint book&apos;s page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschichte bisher und was als Nächstes</translation>
     </message>
     <message>
         <source>The story so far</source>
         <extracomment>The hint book&apos;s first heading, over the lines of what the player has done so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschichte bisher</translation>
     </message>
     <message>
         <source>I&apos;ve lost the plot.   However you got here,  it wasn&apos;t in my story.</source>
         <extracomment>Pelwin in the hint book, under &quot;What now?&quot;, when a damaged save leaves the story in a state no game reaches: he has no goal to give. Keep his three blanks after a sentence, two after a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich hab den Faden verloren.   Wie auch immer du hierhergekommen bist,  in meiner Geschichte war das nicht.</translation>
     </message>
     <message>
         <source>What now?</source>
         <extracomment>The hint book&apos;s heading over the goal and its hints.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Und jetzt?</translation>
     </message>
 </context>
 <context>
@@ -3262,47 +3265,47 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>a short while ago...</source>
         <extracomment>The dream before the game: the first of five captions faded in one after the other; together they tell one story. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vor gar nicht langer Zeit ...</translation>
     </message>
     <message>
         <source>in Pelwin&apos;s imagination...</source>
         <extracomment>The dream&apos;s second caption. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in Pelwins Fantasie ...</translation>
     </message>
     <message>
         <source>lived a dude called %1.</source>
         <extracomment>The dream&apos;s third caption, for a male player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lebte ein Typ namens %1.</translation>
     </message>
     <message>
         <source>lived a lady called %1.</source>
         <extracomment>The dream&apos;s third caption, for a female player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lebte eine Dame namens %1.</translation>
     </message>
     <message>
         <source>One day he was walking around...</source>
         <extracomment>The dream&apos;s fourth caption, of a male player. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eines Tages lief er so herum ...</translation>
     </message>
     <message>
         <source>One day she was walking around...</source>
         <extracomment>The dream&apos;s fourth caption, of a female player. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eines Tages lief sie so herum ...</translation>
     </message>
     <message>
         <source>and got locked in his bathroom.</source>
         <extracomment>The dream&apos;s last caption, of a male player; the game opens in that bathroom. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und sperrte sich im eigenen Bad ein.</translation>
     </message>
     <message>
         <source>and got locked in her bathroom.</source>
         <extracomment>The dream&apos;s last caption, of a female player; the game opens in that bathroom. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und sperrte sich im eigenen Bad ein.</translation>
     </message>
     <message>
         <source>Dream</source>
         <extracomment>The dream&apos;s window caption: never seen, the window has no frame, but a screen reader names the window by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traum</translation>
     </message>
 </context>
 <context>
@@ -3310,47 +3313,47 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Saved %1, %2</source>
         <extracomment>The Load Game dialog&apos;s preview: when a save was made. %1 is the date, %2 the time of day. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert %1, %2</translation>
     </message>
     <message>
         <source>Load Game</source>
         <extracomment>The Load Game dialog&apos;s caption, drawn in its own frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Saved games</source>
         <extracomment>What a screen reader calls the Load Game dialog&apos;s list of players.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielstände</translation>
     </message>
     <message>
         <source>Load</source>
         <extracomment>The Load Game dialog&apos;s button under the list: loads the chosen save. A short word: the button is about a quarter of the list wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Choose a saved game to see where it stands.</source>
         <extracomment>The Load Game dialog, in the middle of the empty preview: the saves are listed, none is chosen yet. One line in a 4:3 picture&apos;s width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wähl einen Spielstand, um zu sehen, wo er steht.</translation>
     </message>
     <message>
         <source>Looking for saved games...</source>
         <extracomment>The Load Game dialog, in the middle of the empty preview, while the save folder is still being read. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Spielständen ...</translation>
     </message>
     <message>
         <source>No game has been saved yet.</source>
         <extracomment>The Load Game dialog, in the middle of the empty preview: there is no save at all. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel gespeichert.</translation>
     </message>
     <message>
         <source>This save cannot be read.</source>
         <extracomment>The Load Game dialog, in the middle of the preview of a damaged save; the reason why shows under it. One line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Spielstand ist nicht lesbar.</translation>
     </message>
     <message>
         <source>Part %1: %2</source>
         <extracomment>The Load Game dialog&apos;s preview, its first line: the chapter a save is in; also the name a screen reader gives the chapter card&apos;s window. %1 is the chapter&apos;s Roman numeral, %2 the chapter card&apos;s name. One line, a little over half the dialog wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3358,11 +3361,11 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Sound off</source>
         <extracomment>Over the talk box and to a screen reader, as the mute key (M) turns every sound off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
 </context>
 <context>
@@ -3370,42 +3373,42 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>New Game</source>
         <extracomment>The New Game dialog&apos;s caption, drawn in its own frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>What is your name,  unfortunate one?</source>
         <extracomment>Over the name box of the New Game dialog: the narrator teases the player. Two lines at most, in a box narrower than the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie heißt du,  unglückliche Seele?</translation>
     </message>
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>... und welches Geschlecht hast du?   An deinem Gesicht seh ich’s nicht.</translation>
     </message>
     <message>
         <source>Male</source>
         <extracomment>The first of the two gender choices, a round button half the dialog wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <source>Female</source>
         <extracomment>The second of the two gender choices, a round button half the dialog wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <source>Are you sure you want to do this?</source>
         <extracomment>Over the New Game dialog&apos;s two buttons. Two short lines at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Willst du das wirklich tun?</translation>
     </message>
     <message>
         <source>Just get on with it,  Freak!</source>
         <extracomment>The New Game dialog&apos;s button that starts the game: one line, the dialog&apos;s width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt mach schon,  du Freak!</translation>
     </message>
     <message>
         <source>It&apos;s too scary mummy.</source>
         <extracomment>The New Game dialog&apos;s button that goes back to the title menu: one line, the dialog&apos;s width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu gruselig,  Mami.</translation>
     </message>
 </context>
 <context>
@@ -3413,33 +3416,33 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Keys</source>
         <extracomment>The on-screen keyboard&apos;s window caption (a pad&apos;s player types a name with it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>The on-screen keyboard&apos;s key that makes the next letter a capital: two letter keys wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>The on-screen keyboard&apos;s space bar: four letter keys wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Rub out</source>
         <extracomment>The on-screen keyboard&apos;s key that rubs out the letter before the cursor: two letter keys wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>The on-screen keyboard&apos;s key that puts it away, the name typed: two letter keys wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>-</source>
         <comment>letters beyond a to z</comment>
         <extracomment>The on-screen keyboard&apos;s row of this language&apos;s own letters, those its names are written with beyond a to z, in lower case, at most ten (&quot;éèêëàâçîïô&quot;); anything but letters, as the English &quot;-&quot;, leaves the row out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>äöüß</translation>
     </message>
 </context>
 <context>
@@ -3447,7 +3450,7 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
     <message>
         <source>Traveller</source>
         <extracomment>A name the New Game dialog&apos;s name box is given when a pad&apos;s player comes to it, so they need not type one: a player&apos;s name, short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wanderer</translation>
     </message>
 </context>
 <context>
@@ -3457,27 +3460,27 @@ Start it from a desktop session, or under Xvfb on a machine without a screen.</s
         <extracomment>Read aloud: a list&apos;s row, column after column. %1 is what came before (&quot;Look&quot;), %2 the next column (&quot;L&quot;).
 ----------
 Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm screens&quot;), %2 its value (&quot;on&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Reading rate %1 %</source>
         <extracomment>Read aloud as the reading rate changes, at the new rate. %1 is the rate in percent (&quot;110&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesetempo %1 %</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>Read aloud: a box that is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>Read aloud: a box that is not ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1, chosen</source>
         <extracomment>Read aloud: a button that stays pressed, pressed. %1 is its words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewählt</translation>
     </message>
 </context>
 <context>
@@ -3485,129 +3488,129 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>(none)</source>
         <extracomment>The settings window&apos;s list of keys: an action with no key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Every key is as it was.</source>
         <extracomment>The settings window, under the list of keys, once &quot;Keys as they were&quot; is pressed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Taste ist wie vorher.</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Scale the game to fit the window or the screen</source>
         <extracomment>A box to tick in the settings window; as F10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ins Fenster oder den Bildschirm einpassen</translation>
     </message>
     <message>
         <source>Full screen</source>
         <extracomment>A box to tick in the settings window; as F11.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Read the game aloud</source>
         <extracomment>A box to tick in the settings window; as F2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel vorlesen</translation>
     </message>
     <message>
         <source>Slower</source>
         <extracomment>A button in the settings window, left of the reading rate: read aloud more slowly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Faster</source>
         <extracomment>A button in the settings window, right of the reading rate: read aloud faster.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>Smaller text</source>
         <extracomment>A button in the settings window, left of the text&apos;s size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleinerer Text</translation>
     </message>
     <message>
         <source>Larger text</source>
         <extracomment>A button in the settings window, right of the text&apos;s size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Größerer Text</translation>
     </message>
     <message>
         <source>Calm screens: no flicker, no tremble, no scrolling</source>
         <extracomment>A box to tick in the settings window: no moving pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruhige Bilder: kein Flackern, kein Zittern, kein Scrollen</translation>
     </message>
     <message>
         <source>High contrast: every word easy to read</source>
         <extracomment>A box to tick in the settings window: every word of the game stands out from what is behind it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kontrast: jedes Wort gut lesbar</translation>
     </message>
     <message>
         <source>Keys: choose an action, then press its new key.</source>
         <extracomment>The settings window, over the list of keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten: Wähl eine Aktion, dann drück ihre neue Taste.</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>A screen reader&apos;s name for the settings window&apos;s list of keys.
 ----------
 The settings window&apos;s list of keys: the head of the column of each action&apos;s keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Action</source>
         <extracomment>The settings window&apos;s list of keys: the head of the column of actions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Keys as they were</source>
         <extracomment>A button in the settings window: every key back as the game came.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten wie vorher</translation>
     </message>
     <message>
         <source>Sound and captions...</source>
         <extracomment>A button in the settings window: opens the settings of the music, the sound effects, speech and captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton und Untertitel ...</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The settings window&apos;s button that puts it away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Reading aloud at %1 %</source>
         <extracomment>The settings window, between Slower and Faster. %1 is the rate in percent (&quot;100&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen mit %1 %</translation>
     </message>
     <message>
         <source>Text at %1 %</source>
         <extracomment>The settings window, between Smaller text and Larger text. %1 is the size in percent (&quot;125&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text mit %1 %</translation>
     </message>
     <message>
         <source>Press a key...</source>
         <extracomment>The settings window&apos;s list of keys, in the keys&apos; column of the action waiting for its new key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drück eine Taste ...</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Settings window: before the row of buttons that choose the game&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>The desktop&apos;s</source>
         <extracomment>Settings window: the button that plays in the desktop&apos;s language (LANGUAGE, LANG), whatever it is at each start. A button: short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <source>Press the new key for %1.</source>
         <extracomment>The settings window, under the list of keys. %1 is the action&apos;s title (&quot;Hint book&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drück die neue Taste für %1.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>The settings window, under the list of keys, once a new key is taken. %1 is the action&apos;s title (&quot;Hint book&quot;), %2 its keys (&quot;F4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -3615,53 +3618,54 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Look</source>
         <extracomment>The side bar&apos;s first action button (at most 10 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Take</source>
         <extracomment>The side bar&apos;s second action button (at most 10 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen</translation>
     </message>
     <message>
         <source>Interact</source>
         <extracomment>The side bar&apos;s third action button: talk to someone or use something in the room (at most 10 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzen</translation>
     </message>
     <message>
         <source>Current Object</source>
         <extracomment>The title of the side bar&apos;s frame round the object chosen from the inventory (at most 16 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Hand</translation>
     </message>
     <message>
         <source>Use</source>
         <extracomment>The button under the current object: use it on something in the room (at most 8 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Inventory</source>
         <extracomment>The title of the side bar&apos;s frame round what the player carries (at most 16 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Scroll the inventory</source>
         <extracomment>A screen reader&apos;s name for the inventory&apos;s scroll bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inventar blättern</translation>
     </message>
     <message>
         <source>Pan the floor</source>
         <extracomment>A screen reader&apos;s name for the scroll bar that moves the floor left and right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boden verschieben</translation>
     </message>
     <message>
         <source>Save Game</source>
         <extracomment>The side bar&apos;s lowest button (at most 12 characters, a small font).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Talk / Use
 %1</source>
         <extracomment>The Interact button&apos;s tool tip: what it does, then a line of its keys. %1 is that line (&quot;Key: I&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reden / Benutzen
+%1</translation>
     </message>
 </context>
 <context>
@@ -3669,67 +3673,67 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Sound</source>
         <extracomment>The title of the settings&apos; window of the sound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Music</source>
         <extracomment>A box to tick in the sound&apos;s settings: the game&apos;s music on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Sound effects</source>
         <extracomment>A box to tick in the sound&apos;s settings: the sounds of what the player and the story do, on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geräusche</translation>
     </message>
     <message>
         <source>Speech</source>
         <extracomment>A box to tick in the sound&apos;s settings: reading aloud (F2) heard or silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Quieter</source>
         <extracomment>A button in the sound&apos;s settings, left of a sound&apos;s volume.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>Louder</source>
         <extracomment>A button in the sound&apos;s settings, right of a sound&apos;s volume.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>%1: quieter</source>
         <extracomment>A screen reader&apos;s name for the button that makes a sound softer. %1 is the sound (&quot;Music&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: leiser</translation>
     </message>
     <message>
         <source>%1: louder</source>
         <extracomment>A screen reader&apos;s name for the button that makes a sound louder. %1 is the sound (&quot;Music&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: lauter</translation>
     </message>
     <message>
         <source>Mono: the same sound in both ears</source>
         <extracomment>A box to tick in the sound&apos;s settings: both ears hear every sound, for a player who hears on one side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono: derselbe Ton auf beiden Ohren</translation>
     </message>
     <message>
         <source>Every sound off</source>
         <extracomment>A box to tick in the sound&apos;s settings; as M.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Töne aus</translation>
     </message>
     <message>
         <source>Captions: what a sound tells, in words</source>
         <extracomment>A box to tick in the sound&apos;s settings: what a sound tells shows in words over the talk box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel: was ein Geräusch erzählt, in Worten</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The sound&apos;s settings&apos; button that puts them away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Volume %1 %</source>
         <extracomment>The sound&apos;s settings, between Quieter and Louder. %1 is the volume in percent (&quot;70&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke %1 %</translation>
     </message>
 </context>
 <context>
@@ -3737,12 +3741,12 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>I&apos;d read this aloud,  but there&apos;s no voice on this machine.</source>
         <extracomment>Pelwin, the narrator, in the talk box: F2 pressed on a machine with no speech engine. Two lines of the talk box at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich würde das ja vorlesen,  aber auf diesem Rechner gibt es keine Stimme.</translation>
     </message>
     <message>
         <source>I&apos;ve lost my voice.   I&apos;ll try again with the next line.</source>
         <extracomment>Pelwin, the narrator, in the talk box: the speech engine broke while reading; reading aloud stays on and tries again with the next line. Said once, until a line is read out again. Two lines of the talk box at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ich hab meine Stimme verloren.   Ich versuch’s mit der nächsten Zeile noch mal.</translation>
     </message>
 </context>
 <context>
@@ -3750,12 +3754,12 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>
         <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Genug gesehen? Doppelklick, oder Esc drücken.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
         <extracomment>The caption of the splash&apos;s window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title. A card&apos;s window is named for its card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelwin Maskels Bramblecap – Episode I: Copperknot</translation>
     </message>
 </context>
 <context>
@@ -3763,7 +3767,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Go on</source>
         <extracomment>The name of the talk box&apos;s &quot;...&quot; marker that goes on with the talk (the focus ring, reading aloud, a screen reader).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -3771,62 +3775,62 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>New Game</source>
         <extracomment>The title menu&apos;s first word, drawn large in the window&apos;s middle. About 14 letters at most: the lit word is 24 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Load Game</source>
         <extracomment>The title menu&apos;s second word. About 14 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The title menu&apos;s third word. About 14 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The letter key that chooses the title menu&apos;s first word (&quot;New Game&quot;) at once: one letter, best that word&apos;s first. The three title menu keys must differ.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>L</source>
         <extracomment>The letter key that chooses the title menu&apos;s second word (&quot;Load Game&quot;) at once: one letter, best that word&apos;s first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Q</source>
         <extracomment>The letter key that chooses the title menu&apos;s third word (&quot;Quit&quot;) at once: one letter, best that word&apos;s first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>%1, %2 or right-click: settings</source>
         <extracomment>At the foot of the title menu, dim, once the player has left it alone a while, with a game pad plugged in: the settings&apos; key (%1, &quot;F9&quot;), the pad&apos;s button (%2, &quot;Back&quot;) or a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 oder Rechtsklick: Einstellungen</translation>
     </message>
     <message>
         <source>Right-click: settings</source>
         <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick: Einstellungen</translation>
     </message>
     <message>
         <source>%1 or right-click: settings</source>
         <extracomment>At the foot of the title menu, dim, once the player has left it alone a while: the settings&apos; key (%1, &quot;F9&quot;) or a right-click opens the settings. One short line, the title window&apos;s width (about 35 letters) at 8 points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder Rechtsklick: Einstellungen</translation>
     </message>
     <message>
         <source>Title menu</source>
         <extracomment>What a screen reader calls the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titelmenü</translation>
     </message>
     <message>
         <source>Quit?</source>
         <extracomment>The question of the box the title menu&apos;s Quit asks; Yes or No answer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden?</translation>
     </message>
     <message>
         <source>Confirm</source>
         <extracomment>The caption of the box the title menu&apos;s Quit asks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 </TS>
