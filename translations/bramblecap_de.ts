@@ -3450,7 +3450,7 @@ Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bild
     <message>
         <source>Traveller</source>
         <extracomment>A name the New Game dialog&apos;s name box is given when a pad&apos;s player comes to it, so they need not type one: a player&apos;s name, short.</extracomment>
-        <translation>Wanderer</translation>
+        <translation>Gast</translation>
     </message>
 </context>
 <context>
