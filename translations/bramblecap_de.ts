@@ -278,7 +278,7 @@
     <message>
         <source>Interact with the toilet,  and keep clicking on until you land somewhere soft.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get out of the bathroom.&quot;. &quot;Interact&quot; is the action button of that name: keep the button&apos;s word recognisable.</extracomment>
-        <translation>Benutze die Toilette,  und klick weiter,  bis du irgendwo weich landest.</translation>
+        <translation>Fass die Toilette an,  und klick weiter,  bis du irgendwo weich landest.</translation>
     </message>
     <message>
         <source>Nobody should wander a strange land without a first-aid box.   Luckily,  somebody left one out.</source>
@@ -293,7 +293,7 @@
     <message>
         <source>Take the first-aid box,  up-right twice from the haystack and then down-right.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find something useful lying about.&quot;. &quot;Take&quot; is the action button.</extracomment>
-        <translation>Nimm den Verbandskasten:  vom Heuhaufen zweimal nach rechts oben,  dann nach rechts unten.</translation>
+        <translation>Nimm den Verbandskasten,  zweimal rechts oben vom Heuhaufen und dann rechts unten.</translation>
     </message>
     <message>
         <source>Who loves bananas?   Somebody hairy,  who likes to keep his food cold.</source>
@@ -308,7 +308,7 @@
     <message>
         <source>In the kitchen,  up-right five times from the haystack,  Interact with the fridge to step in,  then Use the banana on the monkey.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find someone who&apos;d do anything for a banana.&quot;. Interact and Use are the action buttons.</extracomment>
-        <translation>In der Küche,  fünfmal rechts oben vom Heuhaufen,  benutze den Kühlschrank,  um hineinzusteigen,  dann wende die Banane beim Affen an.</translation>
+        <translation>In der Küche,  fünfmal rechts oben vom Heuhaufen,  fass den Kühlschrank an,  um hineinzusteigen,  dann nutze die Banane beim Affen.</translation>
     </message>
     <message>
         <source>The fridge monkey has a brother,  and his bike isn&apos;t going anywhere.</source>
@@ -323,7 +323,7 @@
     <message>
         <source>Go up-right twice from the haystack,  then up-left,  and Use the bike chain on the monkey by the pump.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bike with no chain.&quot;.</extracomment>
-        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  dann nach links oben,  und wende die Fahrradkette beim Affen an der Pumpe an.</translation>
+        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  dann nach links oben,  und nutze die Fahrradkette beim Affen an der Pumpe.</translation>
     </message>
     <message>
         <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
@@ -353,7 +353,7 @@
     <message>
         <source>From the frog meadow go up-left twice,  to the road&apos;s end,  and Use the frogs&apos; idol on the Scarecrow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Take the idol to someone who&apos;d like it.&quot;.</extracomment>
-        <translation>Geh von der Froschwiese zweimal nach links oben,  ans Ende der Straße,  und wende das Götzenbild bei der Vogelscheuche an.</translation>
+        <translation>Geh von der Froschwiese zweimal nach links oben,  ans Ende der Straße,  und nutze das Götzenbild bei der Vogelscheuche.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>In the room up-left of the kitchen,  Use the scarecrow&apos;s head on the brain tank,  and the extension cord on the mirror.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the Scarecrow&apos;s brain somewhere to think.&quot;.</extracomment>
-        <translation>Im Raum links oben von der Küche: wende den Kopf der Vogelscheuche beim Hirntank an,  und das Verlängerungskabel beim Spiegel.</translation>
+        <translation>Im Raum links oben von der Küche: Nutze den Kopf der Vogelscheuche beim Hirntank,  und das Verlängerungskabel beim Spiegel.</translation>
     </message>
     <message>
         <source>The Scarecrow&apos;s brain has a tank and a power cord now.   Surely it has something to say.</source>
@@ -398,7 +398,7 @@
     <message>
         <source>Interact with the mirror,  and write down what the Scarecrow tells you.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation>Benutze den Spiegel,  und schreib auf,  was die Vogelscheuche dir sagt.</translation>
+        <translation>Fass den Spiegel an,  und schreib auf,  was die Vogelscheuche dir sagt.</translation>
     </message>
     <message>
         <source>Six colours.   Now,  where have you seen six little men in pointy hats?</source>
@@ -408,12 +408,12 @@
     <message>
         <source>In the gnome garden,  up-right of the haystack,  Interact with the gnomes in the Scarecrow&apos;s order.   Only the last six you touch count.</source>
         <extracomment>Hint 2 of 3 for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;.</extracomment>
-        <translation>Im Zwergengarten,  rechts oben vom Heuhaufen,  benutze die Zwerge in der Reihenfolge der Vogelscheuche.   Nur die letzten sechs zählen.</translation>
+        <translation>Im Zwergengarten,  rechts oben vom Heuhaufen,  fass die Zwerge in der Reihenfolge der Vogelscheuche an.   Nur die letzten sechs zählen.</translation>
     </message>
     <message>
         <source>In the gnome garden,  Interact with the gnomes in this order.   %1.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Tell the Scarecrow&apos;s colours to the right people.&quot;. %1 is the Scarecrow&apos;s six colours as he said them, joined by commas (&quot;Magenta, Red, Blue, Yellow, Cyan, Green&quot;).</extracomment>
-        <translation>Benutze im Zwergengarten die Zwerge in dieser Reihenfolge.   %1.</translation>
+        <translation>Fass im Zwergengarten die Zwerge in dieser Reihenfolge an.   %1.</translation>
     </message>
     <message>
         <source>Somebody in the house has a heart and never uses it.   Something from the first-aid box will get it out.</source>
@@ -428,7 +428,7 @@
     <message>
         <source>Use the rectal thermometer on the monster in the kitchen.   Sorry.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a heart for the Tinman.&quot;. Yes, rectal.</extracomment>
-        <translation>Wende das rektale Fieberthermometer beim Monster in der Küche an.   Tut mir leid.</translation>
+        <translation>Nutze das rektale Fieberthermometer beim Monster in der Küche.   Tut mir leid.</translation>
     </message>
     <message>
         <source>Who do you know that&apos;s lost a heart?</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Use the heart on the Tinman at the road&apos;s end.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Give the heart to its rightful owner.&quot;.</extracomment>
-        <translation>Wende das Herz beim Blechmann am Ende der Straße an.</translation>
+        <translation>Nutze das Herz beim Blechmann am Ende der Straße.</translation>
     </message>
     <message>
         <source>A funnel is for pouring water where it&apos;s wanted,  and a cold oven wants steam.</source>
@@ -458,7 +458,7 @@
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  wende den Trichter beim Saunaofen an,  dann die Streichhölzer.</translation>
+        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  nutze den Trichter beim Saunaofen,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Use the goose egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Wende das Gänseei beim leeren Korb auf der überfluteten Wiese an.</translation>
+        <translation>Nutze das Gänseei beim leeren Korb auf der überfluteten Wiese.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
@@ -518,7 +518,7 @@
     <message>
         <source>Inside the sauna,  up-right twice from the nest meadow,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation>In der Sauna,  zweimal rechts oben von der Nestwiese,  wende den Trichter beim Saunaofen an,  dann die Streichhölzer.</translation>
+        <translation>In der Sauna,  zweimal rechts oben von der Nestwiese,  nutze den Trichter beim Saunaofen,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Use the invisibility cloak on the leprechaun,  up-right twice from the haystack.   He hops about,  so look for him.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Catch the leprechaun.&quot;. He stands somewhere new each time the meadow is entered.</extracomment>
-        <translation>Wende den Tarnumhang beim Kobold an,  zweimal rechts oben vom Heuhaufen.   Er hüpft herum,  also such ihn.</translation>
+        <translation>Nutze den Tarnumhang beim Kobold,  zweimal rechts oben vom Heuhaufen.   Er hüpft herum,  also such ihn.</translation>
     </message>
     <message>
         <source>A leprechaun without his gold is a sad little man.   You have something golden.</source>
@@ -563,7 +563,7 @@
     <message>
         <source>Use the golden egg on the leprechaun.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Make the leprechaun an offer.&quot;.</extracomment>
-        <translation>Wende das goldene Ei beim Kobold an.</translation>
+        <translation>Nutze das goldene Ei beim Kobold.</translation>
     </message>
     <message>
         <source>Magic beans want planting somewhere soft.   Where did you land when you fell into this place?</source>
@@ -578,7 +578,7 @@
     <message>
         <source>Use the magic beans on the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find a bed for the magic beans.&quot;.</extracomment>
-        <translation>Wende die Zauberbohnen beim Heuhaufen an.</translation>
+        <translation>Nutze die Zauberbohnen beim Heuhaufen.</translation>
     </message>
     <message>
         <source>What goes up...   Well,  you came down.</source>
@@ -593,7 +593,7 @@
     <message>
         <source>Interact with the beanstalk.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Go home.&quot;.</extracomment>
-        <translation>Benutze die Bohnenranke.</translation>
+        <translation>Fass die Bohnenranke an.</translation>
     </message>
 </context>
 <context>
@@ -918,7 +918,7 @@
     <message>
         <source>Look, Take, Interact, Use</source>
         <extracomment>The help (F1), beside the keys of the four action buttons: their names, as the side bar shows them.</extracomment>
-        <translation>Ansehen, Nehmen, Benutzen, Anwenden</translation>
+        <translation>Ansehen, Nehmen, Anfassen, Nutzen</translation>
     </message>
     <message>
         <source>the exits: up-left, down-left, up-right, down-right</source>
@@ -928,7 +928,7 @@
     <message>
         <source>the previous or next object to use</source>
         <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
-        <translation>der vorige oder nächste Gegenstand zum Anwenden</translation>
+        <translation>der vorige oder nächste Gegenstand zum Nutzen</translation>
     </message>
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
@@ -1008,12 +1008,12 @@
     <message>
         <source>Interact</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Benutzen</translation>
+        <translation>Anfassen</translation>
     </message>
     <message>
         <source>Use</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Anwenden</translation>
+        <translation>Nutzen</translation>
     </message>
     <message>
         <source>Exit up left</source>
@@ -1441,12 +1441,12 @@
     <message>
         <source>Strangly I&apos;m not scared.   That&apos;s because I know what it&apos;s going to do to you.   Heh heh heh.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the monster&apos;s head, the monster&apos;s tail (kinds.txt: MonsterHead, MonsterTail).</extracomment>
-        <translation>Seltsamerweise habe ich keine Angst.   Weil ich weiß,  was er gleich mit dir macht.   Hehehe.</translation>
+        <translation>Seltsamerweise habe ich keine Angst.   Weil ich weiß,  was es gleich mit dir anstellt.   Hehehe.</translation>
     </message>
     <message>
         <source>There&apos;s an inscription here saying: &apos;&apos;World&apos;s Oldest Chicken&apos;&apos;</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation>Hier steht eine Inschrift:  „Ältestes Huhn der Welt“</translation>
+        <translation>Hier steht eine Inschrift: „Ältestes Huhn der Welt“</translation>
     </message>
     <message>
         <source>Which came first,  the chicken or the egg?</source>
@@ -1743,7 +1743,7 @@
     <message>
         <source>A game without a player&apos;s name has no file to be saved in.</source>
         <extracomment>Why a game was not saved, in a message box.</extracomment>
-        <translation>Ein Spiel ohne den Namen einer Person hat keine Datei,  in die es gespeichert werden kann.</translation>
+        <translation>Ein Spiel ohne Namen hat keine Datei, in der es gespeichert werden kann.</translation>
     </message>
     <message>
         <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
@@ -1763,7 +1763,7 @@
     <message>
         <source>%1 has no player&apos;s name.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 hat keinen Namen einer Person.</translation>
+        <translation>In %1 steht kein Name.</translation>
     </message>
     <message>
         <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
@@ -1816,7 +1816,7 @@ Der Spielstand ist jetzt da; ein Stromausfall könnte ihn noch kosten.</translat
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation>Es gibt nur einen Spielstand pro Person.   Dieser überschreibt jeden Spielstand mit demselben Namen.
+        <translation>Es gibt nur einen Spielstand pro Name.   Speichern überschreibt jeden Spielstand mit demselben Namen.
 </translation>
     </message>
     <message>
@@ -2110,7 +2110,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use those together.</source>
         <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
-        <translation>Die beiden kannst du nicht zusammen anwenden.</translation>
+        <translation>Die beiden kannst du nicht zusammen nutzen.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
@@ -2120,7 +2120,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t interact with that.</source>
         <extracomment>Pelwin, the narrator, to Interact on the floor or a wall.</extracomment>
-        <translation>Damit kannst du nichts anfangen.</translation>
+        <translation>Das kannst du nicht anfassen.</translation>
     </message>
 </context>
 <context>
@@ -2203,17 +2203,17 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
-        <translation>Nicht bevor du „Hundertundein Dinge,  die man einem interdimensionalen Bullauge in der eigenen Toilette nicht antut“ gelesen hast.</translation>
+        <translation>Nicht ohne „Hundertundein Dinge,  die man einem Dimensionstor im Klo nicht antut“ gelesen zu haben.</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFirstAidBox in bathroom.story)</extracomment>
-        <translation>Benutzen geht nicht.   Versuch es mal mit NEHMEN.</translation>
+        <translation>Geht nicht.   Versuch’s mit NEHMEN.</translation>
     </message>
     <message>
         <source>You can&apos;t use anything on it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnFirstAidBox in bathroom.story)</extracomment>
-        <translation>Daran kannst du nichts anwenden.</translation>
+        <translation>Darauf lässt sich nichts anwenden.</translation>
     </message>
     <message>
         <source>Well,  I can&apos;t think of anything dramatic to say,  other than...</source>
@@ -2452,7 +2452,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Am I really meant to use a rectal thermometer on this?</source>
         <extracomment>The player. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Soll ich das rektale Fieberthermometer hier wirklich anwenden?</translation>
+        <translation>Soll ich das rektale Fieberthermometer hier wirklich nutzen?</translation>
     </message>
     <message>
         <source>To NOT tell the truth... No.</source>
@@ -2500,7 +2500,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>Die beiden kannst du nicht zusammen anwenden,  und außerdem ist er zu schnell für dich.</translation>
+        <translation>Die beiden kannst du nicht zusammen nutzen,  und außerdem ist er zu schnell für dich.</translation>
     </message>
 </context>
 <context>
@@ -2628,7 +2628,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToPump in monkeys.story)</extracomment>
-        <translation>Du kannst sie nicht benutzen,  nur der Affe da kann das.</translation>
+        <translation>Du kannst sie nicht bedienen,  nur der Affe da kann das.</translation>
     </message>
 </context>
 <context>
@@ -3091,7 +3091,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>my other best mate, for always saying &quot;cool&quot;</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation>meinen anderen besten Kumpel, fürs „cool“</translation>
+        <translation>meinen anderen besten Kumpel, fürs ewige „cool“</translation>
     </message>
     <message>
         <source>anyone who ever liked one of my ideas</source>
@@ -3126,7 +3126,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>for calling me down for tea. Thanks!</source>
         <extracomment>The credits&apos; thanks, the very last line, going on from &quot;Oh, and Mum &amp; Dad, of course,&quot;. About 45 letters at most.</extracomment>
-        <translation>fürs Rufen zum Abendbrot. Danke!</translation>
+        <translation>die mich zum Abendbrot riefen. Danke!</translation>
     </message>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
@@ -3383,7 +3383,7 @@ Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bild
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>... und welches Geschlecht hast du?   An deinem Gesicht seh ich’s nicht.</translation>
+        <translation>... und dein Geschlecht?   Am Gesicht seh ich’s nicht.</translation>
     </message>
     <message>
         <source>Male</source>
@@ -3628,7 +3628,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Interact</source>
         <extracomment>The side bar&apos;s third action button: talk to someone or use something in the room (at most 10 characters).</extracomment>
-        <translation>Benutzen</translation>
+        <translation>Anfassen</translation>
     </message>
     <message>
         <source>Current Object</source>
@@ -3638,7 +3638,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Use</source>
         <extracomment>The button under the current object: use it on something in the room (at most 8 characters).</extracomment>
-        <translation>Anwenden</translation>
+        <translation>Nutzen</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -3664,7 +3664,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
         <source>Talk / Use
 %1</source>
         <extracomment>The Interact button&apos;s tool tip: what it does, then a line of its keys. %1 is that line (&quot;Key: I&quot;).</extracomment>
-        <translation>Reden / Benutzen
+        <translation>Reden / Anfassen
 %1</translation>
     </message>
 </context>
