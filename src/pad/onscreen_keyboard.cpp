@@ -39,6 +39,16 @@ int keyCode(QChar c)
     }
 }
 
+// A key's letter in the case Shift gives it, letter by letter: a whole
+// word's mapping turns German's ß into "SS", and back down into "ss", so
+// the key would type two letters, and the wrong ones, after one Shift.
+QString cased(QString text, bool upper)
+{
+    for (QChar& c : text)
+        c = upper ? c.toUpper() : c.toLower();
+    return text;
+}
+
 }  // namespace
 
 OnscreenKeyboard::OnscreenKeyboard(QLineEdit* into)
@@ -153,7 +163,7 @@ void OnscreenKeyboard::retranslate()
     for (int column = 0; column < kColumns; ++column) {
         QPushButton* key = ownLetters_[column];
         const QString letter = column < letters.size() ? letters.mid(column, 1) : QString();
-        key->setText(shifted_ ? letter.toUpper() : letter);
+        key->setText(cased(letter, shifted_));
         key->setVisible(!letter.isEmpty());
     }
     fitText();
@@ -188,7 +198,7 @@ void OnscreenKeyboard::setShifted(bool on)
 {
     shifted_ = on;
     for (QPushButton* key : letters_ + ownLetters_)
-        key->setText(on ? key->text().toUpper() : key->text().toLower());
+        key->setText(cased(key->text(), on));
 }
 
 void OnscreenKeyboard::place()

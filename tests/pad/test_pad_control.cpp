@@ -663,7 +663,8 @@ private slots:
         QTest::newRow("French letters")
             << "fr" << QStringList{"é", "l", "o", "ï", "s", "e", "espace", "maj", "ç", "a", "fini"}
             << QStringLiteral("Éloïse Ça");
-        // A German one needs its umlauts and ß, which has no capital key of its own.
+        // A German one needs its umlauts and ß, which stays one letter
+        // through every Shift ("SS" up, "ss" down, were the key's word cased).
         QTest::newRow("German letters")
             << "de" << QStringList{"j", "ö", "r", "g", "leertaste", "umschalt", "s", "ü", "ß", "fertig"}
             << QStringLiteral("Jörg Süß");
