@@ -333,7 +333,7 @@
     <message>
         <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
         <extracomment>Hint 2 of 3 for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>Die Vogelscheuche am Ende der Straße will was Glänzendes.   Die Frösche,  rechts oben von der Wiese des Kobolds,  haben was Glänzendes,  und sie tun nichts als es ansingen.</translation>
+        <translation>Die Vogelscheuche am Ende der Straße will was Glänzendes.   Die Frösche,  rechts oben von der Wiese des Kobolds,  haben was Glänzendes,  und sie tun nichts anderes,  als es anzusingen.</translation>
     </message>
     <message>
         <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
@@ -458,7 +458,7 @@
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>In der Sauna,  rechts unten vom Vorplatz des Hauses und wieder rechts oben,  nutze den Trichter beim Saunaofen,  dann die Streichhölzer.</translation>
+        <translation>In der Sauna,  rechts unten vom Platz vor dem Haus und wieder rechts oben,  nutze den Trichter beim Saunaofen,  dann die Streichhölzer.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
@@ -483,7 +483,7 @@
     <message>
         <source>There&apos;s a speckled egg somewhere cold.   Inside the kitchen&apos;s fridge,  say.</source>
         <extracomment>Hint 2 of 3 for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation>Irgendwo Kaltes liegt ein gesprenkeltes Ei.   Im Kühlschrank der Küche,  zum Beispiel.</translation>
+        <translation>An einem kalten Ort liegt ein gesprenkeltes Ei.   Im Kühlschrank der Küche,  zum Beispiel.</translation>
     </message>
     <message>
         <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
