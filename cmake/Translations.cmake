@@ -11,7 +11,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
 # The languages the game has, besides English: add a code here and its
 # catalogue beside the others.
-set(BRAMBLE_LANGUAGES fr de)
+set(BRAMBLE_LANGUAGES fr de es)
 set(BRAMBLE_TS_FILES)
 foreach(lang ${BRAMBLE_LANGUAGES})
   list(APPEND BRAMBLE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/bramblecap_${lang}.ts)
