@@ -3480,7 +3480,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>%1, chosen</source>
         <extracomment>Read aloud: a button that stays pressed, pressed. %1 is its words.</extracomment>
-        <translation>%1, elegido</translation>
+        <translation>%1, activado</translation>
     </message>
 </context>
 <context>
