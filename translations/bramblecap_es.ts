@@ -498,12 +498,12 @@
     <message>
         <source>Not the plain egg.   The goose egg.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
-        <translation>El huevo normal no.   El de oca.</translation>
+        <translation>El huevo normal no.   El moteado.</translation>
     </message>
     <message>
         <source>Use the goose egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Usa el huevo de oca con la cesta vacía del prado inundado.</translation>
+        <translation>Usa el huevo moteado con la cesta vacía del prado inundado.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
@@ -2072,12 +2072,12 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
-        <translation>Inundaste el prado del nido con el vapor de la sauna,  y pusiste el huevo de oca de la nevera en la cesta vacía.</translation>
+        <translation>Inundaste el prado del nido con el vapor de la sauna,  y pusiste el huevo moteado de la nevera en la cesta vacía.</translation>
     </message>
     <message>
         <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
-        <translation>Inundaste el prado del nido con el vapor de la sauna,  pusiste el huevo de oca de la nevera en la cesta vacía,  y dejaste que bajara el agua.</translation>
+        <translation>Inundaste el prado del nido con el vapor de la sauna,  pusiste el huevo moteado de la nevera en la cesta vacía,  y dejaste que bajara el agua.</translation>
     </message>
     <message>
         <source>The egg hatched a goose,  and the goose laid you a golden egg.</source>
@@ -2138,7 +2138,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Pues %1,  parece ser un ojo de buey a un universo paralelo.</translation>
+        <translation>Pues,  %1,  parece ser un ojo de buey a un universo paralelo.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
@@ -2661,7 +2661,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You put the goose egg in the basket/box thingy.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation>Pones el huevo de oca en la cosa esa de cesta o caja.</translation>
+        <translation>Pones el huevo moteado en la cosa esa de cesta o caja.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>
