@@ -6,12 +6,12 @@
     <message>
         <source>No current object</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object when none is chosen.</extracomment>
-        <translation>Ningún objeto elegido</translation>
+        <translation>Ningún objeto actual</translation>
     </message>
     <message>
         <source>Current object: %1</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object. %1 is the item (&quot;bike chain&quot;).</extracomment>
-        <translation>Objeto elegido: %1</translation>
+        <translation>Objeto actual: %1</translation>
     </message>
     <message>
         <source>No way out %1</source>
@@ -3398,12 +3398,12 @@ Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantal
     <message>
         <source>Are you sure you want to do this?</source>
         <extracomment>Over the New Game dialog&apos;s two buttons. Two short lines at most.</extracomment>
-        <translation>¿Seguro que quieres hacer esto?</translation>
+        <translation>¿Seguro que quieres hacerlo?</translation>
     </message>
     <message>
         <source>Just get on with it,  Freak!</source>
         <extracomment>The New Game dialog&apos;s button that starts the game: one line, the dialog&apos;s width.</extracomment>
-        <translation>¡Venga,  al lío,  bicho raro!</translation>
+        <translation>¡Al lío,  bicho raro!</translation>
     </message>
     <message>
         <source>It&apos;s too scary mummy.</source>
@@ -3633,7 +3633,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Current Object</source>
         <extracomment>The title of the side bar&apos;s frame round the object chosen from the inventory (at most 16 characters).</extracomment>
-        <translation>Objeto elegido</translation>
+        <translation>Objeto actual</translation>
     </message>
     <message>
         <source>Use</source>
