@@ -1228,7 +1228,7 @@
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
         <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
-        <translation>%1 solo cambia otras teclas: púlsala con una tecla.</translation>
+        <translation>%1 solo cambia otras teclas: púlsala junto con otra tecla.</translation>
     </message>
     <message>
         <source>%1 already asks for %2.</source>
@@ -2138,7 +2138,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Pues,  %1,  parece ser un ojo de buey a un universo paralelo.</translation>
+        <translation>Pues,  %1,  parece un ojo de buey a un universo paralelo.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
@@ -2344,7 +2344,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
         <extracomment>The spirit of the garden gnomes: the curse. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Quien alguna vez falte a la verdad con alguien será encerrado en algún lugar.</translation>
+        <translation>Quien alguna vez falte a la verdad con alguien acabará en una prisión,  en algún lugar.</translation>
     </message>
     <message>
         <source>Where?</source>
@@ -2457,7 +2457,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Para NO decir la verdad... No.</translation>
+        <translation>Si tuviera que MENTIRTE... No.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
