@@ -201,6 +201,10 @@ private slots:
         QTest::newRow("French: C, Charger") << "C" << 1 << 1 << "fr";
         QTest::newRow("French: L, nothing") << "L" << 0 << -1 << "fr";
         QTest::newRow("French: Q, Quitter") << "Q" << 2 << 2 << "fr";
+        // In Spanish Quit is "Salir": S quits, and Q, the English's, is nothing.
+        QTest::newRow("Spanish: C, Cargar partida") << "C" << 1 << 1 << "es";
+        QTest::newRow("Spanish: S, Salir") << "S" << 2 << 2 << "es";
+        QTest::newRow("Spanish: Q, nothing") << "Q" << 0 << -1 << "es";
     }
     void keysLightAndChooseWords()
     {

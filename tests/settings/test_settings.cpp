@@ -268,7 +268,12 @@ private slots:
             const QPoint was = button->mapToGlobal(button->rect().center());
             QTest::mouseClick(button, Qt::LeftButton);
             QCoreApplication::processEvents();
-            if (!screen.contains(s.frameGeometry()))
+            // Grown against the screen's edge, the window is moved to stay
+            // whole, and the button with it: a longer row of languages
+            // reaches the edge a size sooner.
+            const QRect frame = s.frameGeometry();
+            if (!screen.contains(frame) || frame.left() == screen.left() || frame.top() == screen.top()
+                || frame.right() == screen.right() || frame.bottom() == screen.bottom())
                 break;
             QVERIFY2(button->rect().contains(button->mapFromGlobal(was)), "the pointer is off the button");
             QVERIFY((button->mapToGlobal(button->rect().center()) - was).manhattanLength() <= 2);
