@@ -668,6 +668,9 @@ private slots:
         QTest::newRow("German letters")
             << "de" << QStringList{"j", "ö", "r", "g", "leertaste", "umschalt", "s", "ü", "ß", "fertig"}
             << QStringLiteral("Jörg Süß");
+        QTest::newRow("Spanish letters")
+            << "es" << QStringList{"í", "ñ", "i", "g", "o", "espacio", "mayús", "g", "ü", "e", "m", "e", "s", "listo"}
+            << QStringLiteral("Íñigo Güemes");
     }
     void keysOnTheScreen()
     {
