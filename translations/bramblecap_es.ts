@@ -933,7 +933,7 @@
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
         <extracomment>The help (F1), beside the four arrow keys. &quot;...&quot; is the talk box&apos;s go-on marker.</extracomment>
-        <translation>lleva el foco a lo más cercano en esa dirección: objetos, salidas, «...», la barra lateral, el inventario; su nombre aparece</translation>
+        <translation>lleva el foco a lo más cercano en esa dirección: objetos, salidas, «...», la barra lateral, el inventario, y muestra su nombre</translation>
     </message>
     <message>
         <source>move the focus onto the floor&apos;s tiles and from tile to tile; the arrows alone step off them</source>
