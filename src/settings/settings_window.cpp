@@ -114,9 +114,12 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
 
     // The language: a button for each, so Tab and the pad reach them all.
     // Each language is named in its own words, whatever the game plays in.
-    auto* languages = new QHBoxLayout;
+    // Three to a row: with every language on one line the window grew
+    // wider than the title menu it stands beside.
+    constexpr int kLanguagesInARow = 3;
+    auto* languages = new QGridLayout;
     languageLabel_ = new QLabel(this);
-    languages->addWidget(languageLabel_);
+    languages->addWidget(languageLabel_, 0, 0);
     for (const QString& code : QStringList{QString()} + Languages()) {
         auto* button = new QPushButton(code.isEmpty() ? QString() : LanguageName(code), this);
         // One of the row is chosen: a reader hears radio buttons.
@@ -130,10 +133,11 @@ SettingsWindow::SettingsWindow(Preferences& preferences, QWidget* parent)
             choices->setLanguage(code);
             showChoices();
         });
-        languages->addWidget(button);
+        const int at = static_cast<int>(languages_.size());
+        languages->addWidget(button, at / kLanguagesInARow, 1 + at % kLanguagesInARow);
         languages_.push_back(button);
     }
-    languages->addStretch(1);
+    languages->setColumnStretch(1 + kLanguagesInARow, 1);
     layout->addLayout(languages);
 
     keysLabel_ = new QLabel(this);
