@@ -75,7 +75,13 @@ QString LanguageName(const QString& code)
 {
     if (code == kEnglish)
         return QStringLiteral("English");  // not "American English": the game's English is everyone's
-    QString name = QLocale(code).nativeLanguageName();
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
+    // Some languages are named for the country of their locale ("español
+    // de España"): the game's is the language of everyone who speaks it.
+    const QString country = locale.nativeTerritoryName();
+    if (!country.isEmpty() && name.endsWith(country) && name.size() > country.size())
+        name = name.section(QLatin1Char(' '), 0, 0);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();  // "français" at the start of a line
     return name;

@@ -173,6 +173,9 @@ private slots:
         QVERIFY(Languages().contains(QStringLiteral("fr")));
         QCOMPARE(LanguageName(QStringLiteral("en")), QStringLiteral("English"));
         QCOMPARE(LanguageName(QStringLiteral("fr")), QStringLiteral("Français"));
+        // Not "Español de España": the language, not the country.
+        QCOMPARE(LanguageName(QStringLiteral("es")), QStringLiteral("Español"));
+        QCOMPARE(LanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
         QVERIFY(UseLanguage(QStringLiteral("fr")));
         QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
         QCOMPARE(QLocale().language(), QLocale::French);
