@@ -26,9 +26,6 @@ namespace bramble {
 
 namespace {
 
-// The game's dialogs set their words at this size before the text size.
-constexpr double kPoints = 8;
-
 QString KeysOf(const ActionBindings& bindings, PlayerAction action)
 {
     QStringList names;
@@ -340,7 +337,7 @@ void SettingsWindow::sizeText()
         pressed = larger_;
     const QPoint was = isVisible() ? pressed->mapToGlobal(pressed->rect().center()) : QPoint();
     // The whole window grows with the text: its layout makes the room.
-    setFont(WindowScale(this).font(kPoints * preferences_.textScale()));
+    setFont(WindowScale(this).font(kSettingsPoints * preferences_.textScale()));
     layout()->activate();
     keys_->setMinimumHeight(keys_->sizeHintForRow(0) * 8 + keys_->header()->sizeHint().height());
     adjustSize();

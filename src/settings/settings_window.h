@@ -19,6 +19,10 @@ namespace bramble {
 
 class Preferences;
 
+// The size of the settings' words, and of the sound window's beside
+// them, before the player's text size.
+inline constexpr double kSettingsPoints = 8;
+
 // Every choice the player can make, in one window: the screen, reading
 // aloud and its rate, the text's size, calm screens, high contrast, the
 // language and the keys; the sound and its captions in a window of their

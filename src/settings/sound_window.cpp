@@ -14,13 +14,9 @@
 #include "keys/player_actions.h"
 #include "panels/caption_bar.h"
 #include "panels/held_inside.h"
+#include "settings/settings_window.h"
 
 namespace bramble {
-
-namespace {
-// As the settings window's words.
-constexpr double kPoints = 8;
-}  // namespace
 
 SoundWindow::SoundWindow(Preferences& preferences, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), preferences_(preferences)
@@ -141,7 +137,7 @@ void SoundWindow::showChoices()
 
 void SoundWindow::sizeText()
 {
-    setFont(WindowScale(this).font(kPoints * preferences_.textScale()));
+    setFont(WindowScale(this).font(kSettingsPoints * preferences_.textScale()));
     layout()->activate();
     adjustSize();
 }
