@@ -496,14 +496,14 @@
         <translation>Ein leerer Korb auf einer warmen,  dampfigen Wiese.   Was für ein Ort,  um als Ei groß zu werden.</translation>
     </message>
     <message>
-        <source>Not the plain egg.   The goose egg.</source>
+        <source>Not the plain egg.   The speckled one.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
-        <translation>Nicht das schlichte Ei.   Das Gänseei.</translation>
+        <translation>Nicht das schlichte Ei.   Das gesprenkelte.</translation>
     </message>
     <message>
-        <source>Use the goose egg on the empty basket in the flooded meadow.</source>
+        <source>Use the speckled egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Nutze das Gänseei beim leeren Korb auf der überfluteten Wiese.</translation>
+        <translation>Nutze das gesprenkelte Ei beim leeren Korb auf der überfluteten Wiese.</translation>
     </message>
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
@@ -2070,14 +2070,14 @@ Dein Spiel wurde nicht gespeichert.</translation>
         <translation>Du hast die Sauna angeheizt und die Nestwiese geflutet,  dann die Flut wieder sinken lassen.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
+        <source>You flooded the nest meadow with sauna steam,  and put the speckled egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
-        <translation>Du hast die Nestwiese mit Saunadampf geflutet und das Gänseei aus dem Kühlschrank in den leeren Korb gelegt.</translation>
+        <translation>Du hast die Nestwiese mit Saunadampf geflutet und das gesprenkelte Ei aus dem Kühlschrank in den leeren Korb gelegt.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
+        <source>You flooded the nest meadow with sauna steam,  put the speckled egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
-        <translation>Du hast die Nestwiese mit Saunadampf geflutet,  das Gänseei aus dem Kühlschrank in den leeren Korb gelegt und die Flut sinken lassen.</translation>
+        <translation>Du hast die Nestwiese mit Saunadampf geflutet,  das gesprenkelte Ei aus dem Kühlschrank in den leeren Korb gelegt und die Flut sinken lassen.</translation>
     </message>
     <message>
         <source>The egg hatched a goose,  and the goose laid you a golden egg.</source>
@@ -2661,7 +2661,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You put the goose egg in the basket/box thingy.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation>Du legst das Gänseei in das Korb-Kisten-Dings.</translation>
+        <translation>Du legst das gesprenkelte Ei in das Korb-Kisten-Dings.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>

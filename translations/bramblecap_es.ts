@@ -496,12 +496,12 @@
         <translation>Una cesta vacía en un prado cálido y lleno de vapor.   Qué sitio para que crezca un huevo.</translation>
     </message>
     <message>
-        <source>Not the plain egg.   The goose egg.</source>
+        <source>Not the plain egg.   The speckled one.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
         <translation>El huevo normal no.   El moteado.</translation>
     </message>
     <message>
-        <source>Use the goose egg on the empty basket in the flooded meadow.</source>
+        <source>Use the speckled egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
         <translation>Usa el huevo moteado con la cesta vacía del prado inundado.</translation>
     </message>
@@ -2070,12 +2070,12 @@ Tu partida no se ha guardado.</translation>
         <translation>Encendiste la sauna e inundaste el prado del nido,  y luego dejaste que bajara el agua.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
+        <source>You flooded the nest meadow with sauna steam,  and put the speckled egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
         <translation>Inundaste el prado del nido con el vapor de la sauna,  y pusiste el huevo moteado de la nevera en la cesta vacía.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
+        <source>You flooded the nest meadow with sauna steam,  put the speckled egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
         <translation>Inundaste el prado del nido con el vapor de la sauna,  pusiste el huevo moteado de la nevera en la cesta vacía,  y dejaste que bajara el agua.</translation>
     </message>

@@ -496,12 +496,12 @@
         <translation>Un panier vide dans un pré tiède,  tout embué.   L’endroit rêvé pour un œuf qui veut grandir.</translation>
     </message>
     <message>
-        <source>Not the plain egg.   The goose egg.</source>
+        <source>Not the plain egg.   The speckled one.</source>
         <extracomment>Hint 2 of 3 for &quot;Fill the empty basket.&quot;. The speckled egg is a goose egg.</extracomment>
         <translation>Pas l’œuf ordinaire.   L’œuf moucheté.</translation>
     </message>
     <message>
-        <source>Use the goose egg on the empty basket in the flooded meadow.</source>
+        <source>Use the speckled egg on the empty basket in the flooded meadow.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Fill the empty basket.&quot;.</extracomment>
         <translation>Utilise l’œuf moucheté sur le panier vide du pré inondé.</translation>
     </message>
@@ -2070,12 +2070,12 @@ Ta partie n’a pas été sauvegardée.</translation>
         <translation>Tu as allumé le sauna et inondé le pré du nid,  puis laissé la crue redescendre.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  and put the goose egg from the fridge in the empty basket.</source>
+        <source>You flooded the nest meadow with sauna steam,  and put the speckled egg from the fridge in the empty basket.</source>
         <extracomment>The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.</extracomment>
         <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  et mis l’œuf moucheté du frigo dans le panier vide.</translation>
     </message>
     <message>
-        <source>You flooded the nest meadow with sauna steam,  put the goose egg from the fridge in the empty basket,  and let the flood go down.</source>
+        <source>You flooded the nest meadow with sauna steam,  put the speckled egg from the fridge in the empty basket,  and let the flood go down.</source>
         <extracomment>The story so far: as the line before, and the sauna put out since.</extracomment>
         <translation>Tu as noyé le pré du nid sous la vapeur du sauna,  mis l’œuf moucheté du frigo dans le panier vide,  et laissé la crue redescendre.</translation>
     </message>

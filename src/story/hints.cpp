@@ -240,9 +240,9 @@ const GoalRow kGoals[] = {
       QT_TRANSLATE_NOOP("HintBookHint", "An empty basket in a warm,  steamy meadow.   What a place for an egg to "
                                         "grow up in."),
       //: Hint 2 of 3 for "Fill the empty basket.". The speckled egg is a goose egg.
-      QT_TRANSLATE_NOOP("HintBookHint", "Not the plain egg.   The goose egg."),
+      QT_TRANSLATE_NOOP("HintBookHint", "Not the plain egg.   The speckled one."),
       //: Hint 3 of 3 (the answer) for "Fill the empty basket.".
-      QT_TRANSLATE_NOOP("HintBookHint", "Use the goose egg on the empty basket in the flooded meadow.")},
+      QT_TRANSLATE_NOOP("HintBookHint", "Use the speckled egg on the empty basket in the flooded meadow.")},
      true},
     {"cool-the-sauna",
      [](const StoryState& s) { return s.SaunaLit && found(s, Item::PlainEgg) && !s.carries(Item::GooseEgg); },
@@ -370,11 +370,11 @@ const RecapLine kRecap[] = {
                                        "down again.")},
       {[](const StoryState& s) { return gone(s, Item::GooseEgg); },
        //: The story so far: the sauna lit, and the speckled egg (a goose egg) from the fridge put in the basket.
-       QT_TRANSLATE_NOOP("StorySoFar", "You flooded the nest meadow with sauna steam,  and put the goose egg from "
+       QT_TRANSLATE_NOOP("StorySoFar", "You flooded the nest meadow with sauna steam,  and put the speckled egg from "
                                        "the fridge in the empty basket.")},
       {[](const StoryState& s) { return gone(s, Item::GooseEgg) && !s.SaunaLit; },
        //: The story so far: as the line before, and the sauna put out since.
-       QT_TRANSLATE_NOOP("StorySoFar", "You flooded the nest meadow with sauna steam,  put the goose egg from the "
+       QT_TRANSLATE_NOOP("StorySoFar", "You flooded the nest meadow with sauna steam,  put the speckled egg from the "
                                        "fridge in the empty basket,  and let the flood go down.")}}},
     // Part IV
     {{{[](const StoryState& s) { return found(s, Item::GoldenEgg); },

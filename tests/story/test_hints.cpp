@@ -238,8 +238,8 @@ private slots:
             << road + " P5=1" << "give-away-the-idol" << 3 << "From the frog meadow" << "From the frogs";
         QTest::newRow("the speckled egg, where it is")
             << partThree + "P11=1" << "take-the-speckled-egg" << 2 << "kitchen's fridge" << "";
-        QTest::newRow("the goose egg by its name")
-            << partThree + "P11=1 P10=1 sauna=1" << "fill-the-basket" << 3 << "goose egg" << "speckled";
+        QTest::newRow("the egg by the inventory's name for it")
+            << partThree + "P11=1 P10=1 sauna=1" << "fill-the-basket" << 3 << "speckled egg" << "goose";
         QTest::newRow("the flood leaves one way out open")
             << partThree + "P11=1 sauna=1" << "cool-the-sauna" << 1 << "under water" << "ways out";
         QTest::newRow("the funnel before the match")
@@ -300,9 +300,9 @@ private slots:
                 << QStringLiteral("You fired up the sauna and flooded the nest meadow,  then let the flood go down again."));
         QTest::newRow("the egg in the basket, the meadow still flooded")
             << partThree + "P10=2 P11=1 sauna=1"
-            << (QStringList(partTwo) << QStringLiteral("You flooded the nest meadow with sauna steam,  and put the goose egg "
+            << (QStringList(partTwo) << QStringLiteral("You flooded the nest meadow with sauna steam,  and put the speckled egg "
                                                        "from the fridge in the empty basket."));
-        const QString dried = QStringLiteral("You flooded the nest meadow with sauna steam,  put the goose egg from the "
+        const QString dried = QStringLiteral("You flooded the nest meadow with sauna steam,  put the speckled egg from the "
                                              "fridge in the empty basket,  and let the flood go down.");
         QTest::newRow("the leprechaun caught after the golden egg")
             << partThree + "P10=2 P11=1 P12=1 leprechaun=1" << (QStringList(partTwo) << dried << golden << caught);
