@@ -170,7 +170,7 @@
     <message>
         <source>Take the idol to someone who&apos;d like it.</source>
         <extracomment>Goal: give the frogs&apos; idol to the Scarecrow.</extracomment>
-        <translation>Bring das Götzenbild jemandem, der es mag.</translation>
+        <translation>Bring das Götzenbild jemandem, der sich darüber freut.</translation>
     </message>
     <message>
         <source>Pick up the pieces.</source>
@@ -288,7 +288,7 @@
     <message>
         <source>Go up-right twice from the haystack,  to where a little green fellow hops about,  then try down-right.</source>
         <extracomment>Hint 2 of 3 for &quot;Find something useful lying about.&quot;. The little green fellow is the leprechaun; up-right and down-right are the room&apos;s ways out, named as the exits&apos; arrows are.</extracomment>
-        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  wo ein kleiner Grüner herumhüpft,  dann nach rechts unten.</translation>
+        <translation>Geh vom Heuhaufen zweimal nach rechts oben,  wo ein kleiner grüner Kerl herumhüpft,  dann nach rechts unten.</translation>
     </message>
     <message>
         <source>Take the first-aid box,  up-right twice from the haystack and then down-right.</source>
@@ -328,7 +328,7 @@
     <message>
         <source>With the water back,  a road runs across the swamp,  up-right of the pump swamp.   Walk it to the end and ask.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>Mit dem Wasser ist eine Straße über den Sumpf da,  rechts oben vom Pumpensumpf.   Geh sie bis zum Ende und frag.</translation>
+        <translation>Seit das Wasser zurück ist,  führt eine Straße über den Sumpf,  rechts oben vom Pumpensumpf.   Geh sie bis zum Ende und frag.</translation>
     </message>
     <message>
         <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
@@ -368,7 +368,7 @@
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation>Nimm die Vogelscheuche in Stücken am Ende der Straße,  und du kommst mit ihrem Kopf davon.</translation>
+        <translation>Nimm die Vogelscheuche in Stücken am Ende der Straße,  dann hast du ihren Kopf in der Hand.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
@@ -393,7 +393,7 @@
     <message>
         <source>The mirror is wired to the tank.   Try talking to it.</source>
         <extracomment>Hint 2 of 3 for &quot;Find out who&apos;s at home in the mirror.&quot;.</extracomment>
-        <translation>Der Spiegel hängt am Tank.   Versuch,  mit ihm zu reden.</translation>
+        <translation>Der Spiegel ist mit dem Tank verkabelt.   Versuch,  mit ihm zu reden.</translation>
     </message>
     <message>
         <source>Interact with the mirror,  and write down what the Scarecrow tells you.</source>
@@ -508,7 +508,7 @@
     <message>
         <source>While the sauna burns,  the meadows stay under water,  and some things won&apos;t happen in the steam.   Time to let it out.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Let the meadows dry out.&quot;.</extracomment>
-        <translation>Solange die Sauna brennt,  bleiben die Wiesen unter Wasser,  und manches passiert nicht im Dampf.   Zeit,  sie ausgehen zu lassen.</translation>
+        <translation>Solange der Saunaofen brennt,  bleiben die Wiesen unter Wasser,  und im Dampf passiert manches nicht.   Zeit,  ihn ausgehen zu lassen.</translation>
     </message>
     <message>
         <source>Put the funnel back in the sauna oven and light it again,  and out it goes.   Don&apos;t ask me how.</source>
@@ -1203,7 +1203,7 @@
     <message>
         <source>quit, asked first as the close control asks</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>beenden, erst gefragt, wie beim Schließen</translation>
+        <translation>beenden, mit Rückfrage wie beim Schließen des Fensters</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -1228,12 +1228,12 @@
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
         <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
-        <translation>%1 ändert nur andere Tasten: drück sie mit einer Taste.</translation>
+        <translation>%1 verändert nur andere Tasten: Drück eine Taste dazu.</translation>
     </message>
     <message>
         <source>%1 already asks for %2.</source>
         <extracomment>The settings window, under the list of keys: a new key refused. %1 is the key&apos;s name (&quot;Keypad 7&quot;), %2 the title of the action that has it (&quot;Exit up left&quot;).</extracomment>
-        <translation>%1 ruft schon %2 auf.</translation>
+        <translation>%1 ist schon mit %2 belegt.</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1794,8 +1794,8 @@
         <source>%1 is saved, but the disk failed as it recorded the save in its folder: %2.
 The save is there now; a power cut could still lose it.</source>
         <extracomment>Why a save may not last, in a message box. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 ist gespeichert, aber die Festplatte hat beim Eintragen in ihren Ordner versagt: %2.
-Der Spielstand ist jetzt da; ein Stromausfall könnte ihn noch kosten.</translation>
+        <translation>%1 ist gespeichert, aber beim Eintragen in seinen Ordner hat die Festplatte versagt: %2.
+Der Spielstand ist jetzt da; bei einem Stromausfall könnte er noch verloren gehen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a save file.</source>
@@ -1816,8 +1816,8 @@ Der Spielstand ist jetzt da; ein Stromausfall könnte ihn noch kosten.</translat
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation>Es gibt nur einen Spielstand pro Name.   Speichern überschreibt jeden Spielstand mit demselben Namen.
-</translation>
+        <translation>Jeder Name hat nur einen Spielstand.   Speichern überschreibt den bisherigen Spielstand unter diesem Namen.
+<byte value="xd"/>Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Save?</source>
@@ -2120,7 +2120,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You can&apos;t interact with that.</source>
         <extracomment>Pelwin, the narrator, to Interact on the floor or a wall.</extracomment>
-        <translation>Das kannst du nicht anfassen.</translation>
+        <translation>Da gibt’s nichts anzufassen.</translation>
     </message>
 </context>
 <context>
@@ -2364,7 +2364,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Der Zauber zeichnet dich dennoch.   Dann wirst du bloß sehr,  sehr viel Pech haben.</translation>
+        <translation>Der Zauber haftet trotzdem an dir.   Dann wirst du bloß sehr,  sehr viel Pech haben.</translation>
     </message>
     <message>
         <source>Fine,  whatever.   A free gift is a free gift.</source>
@@ -2389,7 +2389,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>So,  are you going to tell me that thing now?</source>
         <extracomment>The player. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Also,  verrätst du mir jetzt das Ding?</translation>
+        <translation>Also,  verrätst du mir jetzt das Geheimnis?</translation>
     </message>
     <message>
         <source>Well,  you did what I asked.   You might want to write this down.</source>
@@ -2457,7 +2457,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Um NICHT die Wahrheit zu sagen ... Nein.</translation>
+        <translation>UNehrlich gesagt ... Nein.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
@@ -2603,7 +2603,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>No,  no,  nothing in return.   It&apos;s...   er...   from your brother.</source>
         <extracomment>The player. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation>Nein,  nein,  nichts zurück.   Das ist ...   äh ...   von deinem Bruder.</translation>
+        <translation>Nein,  nein,  ich will nichts dafür.   Das ist ...   äh ...   von deinem Bruder.</translation>
     </message>
     <message>
         <source>My brother?   Say hi to him for me.</source>
@@ -2623,7 +2623,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Pelwin,  your graphics are so lazy.</source>
         <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker. (scene LookAtPump in monkeys.story)</extracomment>
-        <translation>Pelwin,  deine Grafik ist so was von faul.</translation>
+        <translation>Pelwin,  bei der Grafik warst du echt faul.</translation>
     </message>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
@@ -2724,7 +2724,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>You&apos;re welcome.   Now,  about that thing you were going to tell me...</source>
         <extracomment>The player, on the lower line. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Gern geschehen.   So,  und jetzt zu dem Ding,  das du mir sagen wolltest ...</translation>
+        <translation>Gern geschehen.   So,  und jetzt zu dem,  was du mir sagen wolltest ...</translation>
     </message>
     <message>
         <source>Our idol!   Somebody&apos;s stolen our idol!</source>
@@ -3191,7 +3191,7 @@ Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bild
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
         <translation>Mit einer höheren Bildschirmauflösung liefe das hier besser.
-</translation>
+<byte value="xd"/>Gemacht ist es für 800&#xa0;×&#xa0;600 oder mehr.</translation>
     </message>
 </context>
 <context>
@@ -3688,7 +3688,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Speech</source>
         <extracomment>A box to tick in the sound&apos;s settings: reading aloud (F2) heard or silent.</extracomment>
-        <translation>Sprache</translation>
+        <translation>Sprachausgabe</translation>
     </message>
     <message>
         <source>Quieter</source>
