@@ -368,7 +368,7 @@
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation>Nimm die Vogelscheuche in Stücken am Ende der Straße,  dann hast du ihren Kopf in der Hand.</translation>
+        <translation>Nimm die zerfetzte Vogelscheuche am Ende der Straße,  dann hast du ihren Kopf in der Hand.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
@@ -779,7 +779,7 @@
     <message>
         <source>scarecrow in pieces</source>
         <extracomment>kinds.txt, kind ScarecrowInPieces, ScarecrowHeadless: written under its picture when the things to click are shown, and its name to the keyboard&apos;s focus and a screen reader. A word or two.</extracomment>
-        <translation>Vogelscheuche in Stücken</translation>
+        <translation>zerfetzte Vogelscheuche</translation>
     </message>
     <message>
         <source>extension cord</source>
@@ -1208,7 +1208,7 @@
     <message>
         <source>Dismiss</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Wegschicken</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
@@ -1486,7 +1486,7 @@
     <message>
         <source>The scarecrow is in pieces.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the scarecrow in pieces, the scarecrow in pieces (kinds.txt: ScarecrowInPieces, ScarecrowHeadless).</extracomment>
-        <translation>Die Vogelscheuche ist in Stücken.</translation>
+        <translation>Die Vogelscheuche liegt in Einzelteilen.</translation>
     </message>
     <message>
         <source>An extension cord.</source>
@@ -1989,12 +1989,12 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Frog #1</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation>Frosch Nr. 1</translation>
+        <translation>Frosch Nr.&#xa0;1</translation>
     </message>
     <message>
         <source>Frog #2</source>
         <extracomment>A speaker&apos;s name, shown beside their lines in the talk box and the conversation log.</extracomment>
-        <translation>Frosch Nr. 2</translation>
+        <translation>Frosch Nr.&#xa0;2</translation>
     </message>
     <message>
         <source>Mystical Whisper</source>
@@ -2203,7 +2203,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
-        <translation>Nicht ohne „Hundertundein Dinge,  die man einem Dimensionstor im Klo nicht antut“ gelesen zu haben.</translation>
+        <translation>Nicht,  bevor du „Hundertundein Dinge,  die man einem Dimensionsbullauge im Klo nicht antut“ gelesen hast.</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
@@ -2523,7 +2523,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Someone to talk to at last!   Nobody&apos;s been by since Dr Frank&apos;n&apos;George disappeared.</source>
         <extracomment>The Fridge Monkey. Dr Frank&apos;n&apos;George is a two-headed doctor, the house&apos;s owner. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Endlich jemand zum Reden!   Seit Dr. Frank’n’George verschwunden ist,  war keiner mehr hier.</translation>
+        <translation>Endlich jemand zum Reden!   Seit Dr.&#xa0;Frank’n’George verschwunden ist,  war keiner mehr hier.</translation>
     </message>
     <message>
         <source>Frank&apos;n&apos;George?   That&apos;s an odd name.</source>
@@ -2759,7 +2759,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>He can&apos;t talk,  he&apos;s in pieces.</source>
         <extracomment>Pelwin, the narrator: the Scarecrow torn to pieces by the frogs. (scene TalkToScarecrowInPieces in road_end.story)</extracomment>
-        <translation>Er kann nicht reden,  er ist in Stücken.</translation>
+        <translation>Er kann nicht reden,  er liegt in Einzelteilen.</translation>
     </message>
     <message>
         <source>There&apos;s nothing you can do with that.</source>
@@ -3242,7 +3242,7 @@ Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bild
     <message>
         <source>The story so far and what to do next</source>
         <extracomment>What the screen reader calls the hint book&apos;s page.</extracomment>
-        <translation>Die Geschichte bisher und was als Nächstes</translation>
+        <translation>Die Geschichte bisher und was als Nächstes kommt</translation>
     </message>
     <message>
         <source>The story so far</source>
@@ -3313,7 +3313,7 @@ Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bild
     <message>
         <source>Saved %1, %2</source>
         <extracomment>The Load Game dialog&apos;s preview: when a save was made. %1 is the date, %2 the time of day. One line.</extracomment>
-        <translation>Gespeichert %1, %2</translation>
+        <translation>Gespeichert am %1, %2</translation>
     </message>
     <message>
         <source>Load Game</source>
@@ -3465,7 +3465,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Reading rate %1 %</source>
         <extracomment>Read aloud as the reading rate changes, at the new rate. %1 is the rate in percent (&quot;110&quot;).</extracomment>
-        <translation>Lesetempo %1 %</translation>
+        <translation>Lesetempo %1&#xa0;%</translation>
     </message>
     <message>
         <source>on</source>
@@ -3493,7 +3493,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Every key is as it was.</source>
         <extracomment>The settings window, under the list of keys, once &quot;Keys as they were&quot; is pressed.</extracomment>
-        <translation>Jede Taste ist wie vorher.</translation>
+        <translation>Alle Tasten sind wieder auf Standard.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3565,7 +3565,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Keys as they were</source>
         <extracomment>A button in the settings window: every key back as the game came.</extracomment>
-        <translation>Tasten wie vorher</translation>
+        <translation>Standardtasten</translation>
     </message>
     <message>
         <source>Sound and captions...</source>
@@ -3580,12 +3580,12 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Reading aloud at %1 %</source>
         <extracomment>The settings window, between Slower and Faster. %1 is the rate in percent (&quot;100&quot;).</extracomment>
-        <translation>Vorlesen mit %1 %</translation>
+        <translation>Lesetempo %1&#xa0;%</translation>
     </message>
     <message>
         <source>Text at %1 %</source>
         <extracomment>The settings window, between Smaller text and Larger text. %1 is the size in percent (&quot;125&quot;).</extracomment>
-        <translation>Text mit %1 %</translation>
+        <translation>Textgröße %1&#xa0;%</translation>
     </message>
     <message>
         <source>Press a key...</source>
@@ -3723,7 +3723,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Captions: what a sound tells, in words</source>
         <extracomment>A box to tick in the sound&apos;s settings: what a sound tells shows in words over the talk box.</extracomment>
-        <translation>Untertitel: was ein Geräusch erzählt, in Worten</translation>
+        <translation>Untertitel: Geräusche in Worten</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3733,7 +3733,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Volume %1 %</source>
         <extracomment>The sound&apos;s settings, between Quieter and Louder. %1 is the volume in percent (&quot;70&quot;).</extracomment>
-        <translation>Lautstärke %1 %</translation>
+        <translation>Lautstärke %1&#xa0;%</translation>
     </message>
 </context>
 <context>
