@@ -910,7 +910,7 @@
     <message>
         <source>Not Pleased</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>Nicht erfreut</translation>
+        <translation>Nicht amüsiert</translation>
     </message>
 </context>
 <context>
@@ -928,22 +928,22 @@
     <message>
         <source>the previous or next object to use</source>
         <extracomment>The help (F1), beside Page Up and Page Down (and the pad&apos;s shoulders).</extracomment>
-        <translation>der vorige oder nächste Gegenstand zum Nutzen</translation>
+        <translation>den vorigen oder nächsten Gegenstand zum Nutzen wählen</translation>
     </message>
     <message>
         <source>move the focus to the nearest thing that way: props, exits, &quot;...&quot;, the side bar, the inventory; its name shows</source>
         <extracomment>The help (F1), beside the four arrow keys. &quot;...&quot; is the talk box&apos;s go-on marker.</extracomment>
-        <translation>den Fokus zum nächsten Ding in diese Richtung: Gegenstände, Ausgänge, „...“, Seitenleiste, Inventar; sein Name erscheint</translation>
+        <translation>den Fokus zum nächsten Ding in dieser Richtung bewegen: Gegenstände, Ausgänge, „...“, Seitenleiste, Inventar; sein Name erscheint</translation>
     </message>
     <message>
         <source>move the focus onto the floor&apos;s tiles and from tile to tile; the arrows alone step off them</source>
         <extracomment>The help (F1), beside Shift and the four arrow keys.</extracomment>
-        <translation>den Fokus auf die Bodenfliesen und von Fliese zu Fliese; die Pfeile allein gehen wieder herunter</translation>
+        <translation>den Fokus auf die Bodenfliesen und von Fliese zu Fliese bewegen; die Pfeile allein führen wieder herunter</translation>
     </message>
     <message>
         <source>the log and the hint book, open: a page back or on</source>
         <extracomment>The help (F1), beside the keys that page the conversation log and the hint book.</extracomment>
-        <translation>Protokoll und Tippbuch, offen: eine Seite zurück oder weiter</translation>
+        <translation>im offenen Protokoll oder Tippbuch: eine Seite zurück oder weiter</translation>
     </message>
     <message>
         <source>Point</source>
@@ -953,7 +953,7 @@
     <message>
         <source>move the pointer; let go, it settles on the nearest thing that can be clicked, a floor tile too</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>den Zeiger bewegen; losgelassen, springt er zum nächsten klickbaren Ding, auch einer Bodenfliese</translation>
+        <translation>den Zeiger bewegen; losgelassen springt er zum nächsten klickbaren Ding, auch zu einer Bodenfliese</translation>
     </message>
     <message>
         <source>Step</source>
@@ -973,7 +973,7 @@
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>auf die Bodenfliesen und von Fliese zu Fliese; das Steuerkreuz geht wieder herunter</translation>
+        <translation>auf die Bodenfliesen und von Fliese zu Fliese springen; das Steuerkreuz springt wieder herunter</translation>
     </message>
     <message>
         <source>Click</source>
@@ -983,7 +983,7 @@
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>dort klicken; zweimal schnell, ein Doppelklick; auf einem Namen, Tasten auf dem Bildschirm</translation>
+        <translation>dort klicken; zweimal schnell: Doppelklick; auf einem Namen: Tasten auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Go on or back</source>
@@ -993,7 +993,7 @@
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>weiter, wenn das Gespräch wartet; sonst wie Esc: Nein auf eine Frage, weg mit einem Hinweis</translation>
+        <translation>weiter, wenn das Gespräch wartet; sonst wie Esc: Nein auf eine Frage, einen Hinweis schließen</translation>
     </message>
     <message>
         <source>Look</source>
@@ -1133,7 +1133,7 @@
     <message>
         <source>the hint book: the story so far and what to do next; again, the next hint</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>das Tippbuch: die Geschichte bisher und was als Nächstes; noch mal, der nächste Tipp</translation>
+        <translation>das Tippbuch: die Geschichte bisher und was als Nächstes kommt; noch mal: der nächste Tipp</translation>
     </message>
     <message>
         <source>Scroll back</source>
@@ -1163,7 +1163,7 @@
     <message>
         <source>every sound off, or back on</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>alle Töne aus, oder wieder an</translation>
+        <translation>alle Töne aus oder wieder an</translation>
     </message>
     <message>
         <source>Scale to fit</source>
@@ -1173,7 +1173,7 @@
     <message>
         <source>scale the whole game to fit the window or the screen; again, its own size</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>das ganze Spiel ins Fenster oder den Bildschirm einpassen; noch mal, die eigene Größe</translation>
+        <translation>das ganze Spiel ins Fenster oder den Bildschirm einpassen; noch mal: Originalgröße</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -1183,7 +1183,7 @@
     <message>
         <source>full screen, or back</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>Vollbild, oder zurück</translation>
+        <translation>Vollbild ein oder aus</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1213,7 +1213,7 @@
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>weg mit Hilfe, Protokoll und Buch, oder raus aus dem Vollbild; eine Karte überspringen, den Traum beschleunigen</translation>
+        <translation>Hilfe, Protokoll und Buch schließen oder das Vollbild verlassen; eine Karte überspringen, den Traum beschleunigen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>these keys and buttons, or away with them</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>diese Tasten und Knöpfe, oder weg damit</translation>
+        <translation>diese Tasten und Knöpfe zeigen oder ausblenden</translation>
     </message>
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
@@ -2734,7 +2734,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Uh oh.   I think I&apos;m in trouble.</source>
         <extracomment>The Scarecrow. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Oh oh.   Ich glaube,  ich krieg Ärger.</translation>
+        <translation>Oh-oh.   Ich glaube,  ich krieg Ärger.</translation>
     </message>
     <message>
         <source>Quick, %1!   Hide me!  Hide me!</source>
@@ -2744,12 +2744,12 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Over here,  everyone!   The Scarecrow&apos;s got it!</source>
         <extracomment>Frog #2. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Hier rüber,  alle!   Die Vogelscheuche hat es!</translation>
+        <translation>Alle hierher!   Die Vogelscheuche hat es!</translation>
     </message>
     <message>
         <source>For reasons of violence involving frogs ripping Scarecrow to pieces,  the following sequence was taken out of the game.</source>
         <extracomment>A message box with an OK button, in place of the scene where the frogs tear the Scarecrow apart. (scene UseOnScarecrow in road_end.story)</extracomment>
-        <translation>Aus Gründen der Gewalt,  bei der Frösche die Vogelscheuche in Stücke reißen,  wurde die folgende Szene aus dem Spiel entfernt.</translation>
+        <translation>Wegen Gewaltdarstellung (Frösche reißen Vogelscheuche in Stücke) wurde die folgende Szene aus dem Spiel entfernt.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap</source>
@@ -2895,7 +2895,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
         <extracomment>Pelwin, the narrator. (scene TakePump in take.story)</extracomment>
-        <translation>Halt mal und denk nach.   Ginge das im echten Leben?   Ginge das überhaupt in diesem Spiel?</translation>
+        <translation>Denk mal kurz nach.   Ginge das im echten Leben?   Ginge das überhaupt in diesem Spiel?</translation>
     </message>
 </context>
 <context>
@@ -2936,7 +2936,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Hmmm...   It&apos;s yellow,  it&apos;s brick,  it&apos;s a road...   Nope,  doesn&apos;t ring a bell.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>Hmmm ...   Sie ist gelb,  aus Ziegeln,  eine Straße ...   Nö,  klingelt nichts.</translation>
+        <translation>Hmmm ...   Sie ist gelb,  aus Ziegeln,  eine Straße ...   Nö,  da klingelt nichts.</translation>
     </message>
     <message>
         <source>Red brick wall.</source>
