@@ -885,7 +885,7 @@
     <message>
         <source>I&apos;ll never fit all that on your save file, precious.   A shorter name, or none at all.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: the name is too long for a save file&apos;s name.</extracomment>
-        <translation>Das passt nie im Leben auf deinen Spielstand, Schätzchen.   Einen kürzeren Namen, oder gar keinen.</translation>
+        <translation>Das passt nie im Leben auf deinen Spielstand, Schätzchen.   Einen kürzeren Namen oder gar keinen.</translation>
     </message>
     <message>
         <source>Too Long!</source>
@@ -2384,7 +2384,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Oh, hello %1.   Those frogs sure gave me a beating hey?</source>
         <extracomment>The Scarecrow, speaking through the mirror. %1 is the player&apos;s name. (scene TalkToMirror in gnomes.story)</extracomment>
-        <translation>Oh, hallo %1.   Die Frösche haben mich ganz schön verdroschen,  was?</translation>
+        <translation>Oh, hallo, %1.   Die Frösche haben mich ganz schön verdroschen,  was?</translation>
     </message>
     <message>
         <source>So,  are you going to tell me that thing now?</source>
@@ -2419,7 +2419,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>What good&apos;s a brain tank without a brain.</source>
         <extracomment>Pelwin, the narrator: the brain tank is empty. (scene TalkToBrainTank in gnomes.story)</extracomment>
-        <translation>Was nützt ein Hirntank ohne Hirn.</translation>
+        <translation>Was nützt ein Hirntank ohne Hirn?</translation>
     </message>
     <message>
         <source>He can&apos;t talk to you.   He&apos;s got no lungs.</source>
@@ -2593,7 +2593,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Have my spare bike chain,  and the extension cord that used to join my bike to my brother&apos;s.</source>
         <extracomment>The Fridge Monkey, on the upper line. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation>Nimm meine Ersatzkette,  und das Verlängerungskabel,  das früher mein Rad mit dem meines Bruders verbunden hat.</translation>
+        <translation>Nimm meine Ersatzkette und das Verlängerungskabel,  das früher mein Rad mit dem meines Bruders verbunden hat.</translation>
     </message>
     <message>
         <source>Well,  if you insist.</source>
@@ -3116,7 +3116,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>and all my other teachers, for putting up with me</source>
         <extracomment>The credits&apos; thanks: two lines of about 30 letters at most.</extracomment>
-        <translation>und alle anderen Lehrer, die mich ertragen haben</translation>
+        <translation>und alle, die mich im Unterricht ertragen haben</translation>
     </message>
     <message>
         <source>Oh, and Mum &amp; Dad, of course,</source>
@@ -3131,7 +3131,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
         <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
-        <translation>Freeware: Mach eine Kopie für alle Freunde!</translation>
+        <translation>Freeware: Kopier es für alle, die du kennst!</translation>
     </message>
     <message>
         <source>About</source>
@@ -3174,14 +3174,14 @@ Dein Spiel wurde nicht gespeichert.</translation>
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game is started with no graphical display at all; DISPLAY is the variable&apos;s name. The line break stays.</extracomment>
         <translation>Bramblecap braucht eine grafische Anzeige für seine Fenster, und es gibt keine: DISPLAY ist nicht gesetzt.
-Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
+Starte es aus einer Desktop-Sitzung oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
     </message>
     <message>
         <source>Bramblecap needs a graphical display to show its windows, and the display &quot;%1&quot; cannot be opened.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game&apos;s graphical display cannot be opened; %1 is the display&apos;s name, such as :0. The line break stays.</extracomment>
         <translation>Bramblecap braucht eine grafische Anzeige für seine Fenster, und die Anzeige „%1“ lässt sich nicht öffnen.
-Starte es aus einer Desktop-Sitzung, oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
+Starte es aus einer Desktop-Sitzung oder unter Xvfb auf einem Rechner ohne Bildschirm.</translation>
     </message>
 </context>
 <context>
@@ -3754,7 +3754,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>
         <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
-        <translation>Genug gesehen? Doppelklick, oder Esc drücken.</translation>
+        <translation>Genug gesehen? Doppelklick oder Esc drücken.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
