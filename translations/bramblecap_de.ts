@@ -6,12 +6,12 @@
     <message>
         <source>No current object</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object when none is chosen.</extracomment>
-        <translation>Kein Gegenstand gewählt</translation>
+        <translation>Nichts in der Hand</translation>
     </message>
     <message>
         <source>Current object: %1</source>
         <extracomment>A screen reader&apos;s name for the side bar&apos;s current object. %1 is the item (&quot;bike chain&quot;).</extracomment>
-        <translation>Gewählter Gegenstand: %1</translation>
+        <translation>In der Hand: %1</translation>
     </message>
     <message>
         <source>No way out %1</source>
@@ -137,7 +137,7 @@
     <message>
         <source>Way out %1, to %2</source>
         <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;), %2 the room it leads to, as the room&apos;s name with its first letter in lower case (&quot;the kitchen&quot;).</extracomment>
-        <translation>Ausgang %1, nach %2</translation>
+        <translation>Ausgang %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1233,7 +1233,7 @@
     <message>
         <source>%1 already asks for %2.</source>
         <extracomment>The settings window, under the list of keys: a new key refused. %1 is the key&apos;s name (&quot;Keypad 7&quot;), %2 the title of the action that has it (&quot;Exit up left&quot;).</extracomment>
-        <translation>%1 ist schon mit %2 belegt.</translation>
+        <translation>%1 ist schon mit „%2“ belegt.</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -3154,7 +3154,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Conversation</source>
         <extracomment>The conversation log&apos;s title, in its caption (H opens it).</extracomment>
-        <translation>Gespräch</translation>
+        <translation>Gesprächsprotokoll</translation>
     </message>
     <message>
         <source>The talk so far</source>
@@ -3605,7 +3605,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Press the new key for %1.</source>
         <extracomment>The settings window, under the list of keys. %1 is the action&apos;s title (&quot;Hint book&quot;).</extracomment>
-        <translation>Drück die neue Taste für %1.</translation>
+        <translation>Drück die neue Taste für „%1“.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
