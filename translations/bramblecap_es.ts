@@ -165,7 +165,7 @@
     <message>
         <source>Somebody at the end of the new road wants something.   Get it for him.</source>
         <extracomment>Goal: the Scarecrow at the end of the rainbow road wants the frogs&apos; idol. &quot;him&quot; is the Scarecrow.</extracomment>
-        <translation>Alguien al final del camino nuevo quiere algo.   Consíguelo.</translation>
+        <translation>Alguien al final del camino nuevo quiere algo.   Consígueselo.</translation>
     </message>
     <message>
         <source>Take the idol to someone who&apos;d like it.</source>
@@ -523,7 +523,7 @@
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>El agua ha bajado,  y algo en el prado del nido no ha parado quieto.</translation>
+        <translation>El agua ha bajado,  y en el prado del nido alguien no ha perdido el tiempo.</translation>
     </message>
     <message>
         <source>That&apos;s a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.</source>
@@ -1233,7 +1233,7 @@
     <message>
         <source>%1 already asks for %2.</source>
         <extracomment>The settings window, under the list of keys: a new key refused. %1 is the key&apos;s name (&quot;Keypad 7&quot;), %2 the title of the action that has it (&quot;Exit up left&quot;).</extracomment>
-        <translation>%1 ya pide %2.</translation>
+        <translation>%1 ya se usa para %2.</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1743,7 +1743,7 @@
     <message>
         <source>A game without a player&apos;s name has no file to be saved in.</source>
         <extracomment>Why a game was not saved, in a message box.</extracomment>
-        <translation>Una partida sin nombre de jugador no tiene archivo donde guardarse.</translation>
+        <translation>Una partida sin nombre no tiene archivo donde guardarse.</translation>
     </message>
     <message>
         <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
@@ -1763,7 +1763,7 @@
     <message>
         <source>%1 has no player&apos;s name.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 no tiene nombre de jugador.</translation>
+        <translation>%1 no tiene ningún nombre.</translation>
     </message>
     <message>
         <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
@@ -1816,8 +1816,8 @@ La partida ya está ahí; un apagón aún podría perderla.</translation>
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation>Solo hay un archivo de partida por jugador.   Esto sobrescribirá cualquier partida con el mismo nombre de jugador.
-</translation>
+        <translation>Solo hay un archivo de partida por persona.   Esto sobrescribirá cualquier partida guardada con el mismo nombre.
+<byte value="xd"/>¿Guardar igualmente?</translation>
     </message>
     <message>
         <source>Save?</source>
@@ -1921,7 +1921,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>[the oven roars into flame]</source>
         <extracomment>sounds.txt, sound oven-lights: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation>[el horno estalla en llamas]</translation>
+        <translation>[el horno se enciende con un rugido]</translation>
     </message>
     <message>
         <source>[the hot stones hiss and the ground rumbles]</source>
@@ -2128,7 +2128,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Well,  since you&apos;re in here,  you might as well use it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Bueno,  ya que estás aquí,  podrías aprovechar.</translation>
+        <translation>Bueno,  ya que estás aquí,  aprovecha y úsalo.</translation>
     </message>
     <message>
         <source>Hang on,  there&apos;s something funny about this toilet.</source>
@@ -2344,7 +2344,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Whoever is ever untrue to someone shall be imprisoned somewhere.</source>
         <extracomment>The spirit of the garden gnomes: the curse. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Quien alguna vez falte a la verdad con alguien acabará en una prisión,  en algún lugar.</translation>
+        <translation>Quien alguna vez traicione a alguien acabará entre rejas,  en algún lugar.</translation>
     </message>
     <message>
         <source>Where?</source>
@@ -2457,7 +2457,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Si tuviera que MENTIRTE... No.</translation>
+        <translation>Para NO serte sincero... No.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
@@ -2543,7 +2543,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>I pedal the fridge and its light.   But I&apos;m too hungry to pedal right now.</source>
         <extracomment>The Fridge Monkey. (scene FridgeMonkey in monkeys.story)</extracomment>
-        <translation>Pedaleo para la nevera y su luz.   Pero ahora tengo demasiada hambre para pedalear.</translation>
+        <translation>Pedaleo para dar corriente a la nevera y a su luz.   Pero ahora tengo demasiada hambre para pedalear.</translation>
     </message>
     <message>
         <source>Why aren&apos;t you pedalling?</source>
@@ -3191,7 +3191,7 @@ Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantal
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
         <translation>Esto iría mejor con una resolución de pantalla mayor.
-</translation>
+<byte value="xd"/>Está hecho para 800x600 o más.</translation>
     </message>
 </context>
 <context>
@@ -3252,7 +3252,7 @@ Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantal
     <message>
         <source>I&apos;ve lost the plot.   However you got here,  it wasn&apos;t in my story.</source>
         <extracomment>Pelwin in the hint book, under &quot;What now?&quot;, when a damaged save leaves the story in a state no game reaches: he has no goal to give. Keep his three blanks after a sentence, two after a comma.</extracomment>
-        <translation>Me he perdido.   Llegaras como llegaras,  no fue por mi historia.</translation>
+        <translation>He perdido el hilo.   Llegaras como llegaras,  eso no estaba en mi guion.</translation>
     </message>
     <message>
         <source>What now?</source>
