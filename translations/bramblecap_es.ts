@@ -293,7 +293,7 @@
     <message>
         <source>Take the first-aid box,  up-right twice from the haystack and then down-right.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find something useful lying about.&quot;. &quot;Take&quot; is the action button.</extracomment>
-        <translation>Coge el botiquín,  dos veces arriba a la derecha desde el pajar y luego abajo a la derecha.</translation>
+        <translation>Recoge el botiquín,  dos veces arriba a la derecha desde el pajar y luego abajo a la derecha.</translation>
     </message>
     <message>
         <source>Who loves bananas?   Somebody hairy,  who likes to keep his food cold.</source>
@@ -338,7 +338,7 @@
     <message>
         <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>Coge el ídolo de las ranas,  tres veces arriba a la derecha desde el pajar.</translation>
+        <translation>Recoge el ídolo de las ranas,  tres veces arriba a la derecha desde el pajar.</translation>
     </message>
     <message>
         <source>Somebody at the end of the new road likes shiny things.</source>
@@ -368,7 +368,7 @@
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation>Coge el espantapájaros despedazado al final del camino,  y te llevarás su cabeza.</translation>
+        <translation>Recoge el espantapájaros despedazado al final del camino,  y te llevarás su cabeza.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
@@ -473,7 +473,7 @@
     <message>
         <source>Take the plain egg in the flooded meadow,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation>Coge el huevo normal en el prado inundado,  arriba a la izquierda y luego abajo a la izquierda desde la sauna.</translation>
+        <translation>Recoge el huevo normal en el prado inundado,  arriba a la izquierda y luego abajo a la izquierda desde la sauna.</translation>
     </message>
     <message>
         <source>That basket looks lonely.   You&apos;ve seen an egg lying about that nobody&apos;s sitting on.</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Step into the fridge in the kitchen again,  and Take the speckled egg.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Find an egg for the empty basket.&quot;.</extracomment>
-        <translation>Vuelve a meterte en la nevera de la cocina,  y coge el huevo moteado.</translation>
+        <translation>Vuelve a meterte en la nevera de la cocina,  y recoge el huevo moteado.</translation>
     </message>
     <message>
         <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
@@ -533,7 +533,7 @@
     <message>
         <source>Take the goose where the chicken used to be,  up-left and then down-left from the sauna.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>Coge la oca donde antes estaba la gallina,  arriba a la izquierda y luego abajo a la izquierda desde la sauna.</translation>
+        <translation>Recoge la oca donde antes estaba la gallina,  arriba a la izquierda y luego abajo a la izquierda desde la sauna.</translation>
     </message>
     <message>
         <source>He&apos;s far too quick for you while he can see you coming.</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>scarecrow&apos;s head</source>
-        <translation>cabeza de espantapájaros</translation>
+        <translation>cabeza del espantapájaros</translation>
     </message>
     <message>
         <source>funnel</source>
@@ -918,7 +918,7 @@
     <message>
         <source>Look, Take, Interact, Use</source>
         <extracomment>The help (F1), beside the keys of the four action buttons: their names, as the side bar shows them.</extracomment>
-        <translation>Mirar, Coger, Tocar, Usar</translation>
+        <translation>Mirar, Recoger, Tocar, Usar</translation>
     </message>
     <message>
         <source>the exits: up-left, down-left, up-right, down-right</source>
@@ -1003,7 +1003,7 @@
     <message>
         <source>Take</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Coger</translation>
+        <translation>Recoger</translation>
     </message>
     <message>
         <source>Interact</source>
@@ -1559,7 +1559,7 @@
     <message>
         <source>Even if you could pick it up,  it wouldn&apos;t fit in your pocket.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the toilet (kinds.txt: Toilet).</extracomment>
-        <translation>Aunque pudieras cogerlo,  no te cabría en el bolsillo.</translation>
+        <translation>Aunque pudieras levantarlo,  no te cabría en el bolsillo.</translation>
     </message>
     <message>
         <source>You don&apos;t need it.   And I doubt there are any more needles in there.</source>
@@ -1569,7 +1569,7 @@
     <message>
         <source>They&apos;re all too heavy to hold.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the red garden gnome, the yellow garden gnome, the green garden gnome, the cyan garden gnome, the blue garden gnome, the magenta garden gnome (kinds.txt: GnomeRed, GnomeYellow, GnomeGreen, GnomeCyan, GnomeBlue, GnomeMagenta).</extracomment>
-        <translation>Pesan demasiado para cogerlos.</translation>
+        <translation>Todos pesan demasiado para llevarlos encima.</translation>
     </message>
     <message>
         <source>I can think of more useful things to do with a fridge than carry it around.</source>
@@ -1614,7 +1614,7 @@
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the mirror, the brain tank, the brain tank with the scarecrow&apos;s head, the sauna oven, the sauna oven, the the fridge&apos;s light, the beanstalk (kinds.txt: Mirror, BrainTank, BrainTankWithHead, SaunaOven, SaunaOvenWithFunnel, FridgeLight, Beanstalk).</extracomment>
-        <translation>Eso no se puede coger.</translation>
+        <translation>Eso no se puede recoger.</translation>
     </message>
     <message>
         <source>You don&apos;t need it,  it&apos;s right where it&apos;s meant to be.</source>
@@ -2115,7 +2115,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You can&apos;t take that.</source>
         <extracomment>Pelwin, the narrator, to Take on the floor or a wall.</extracomment>
-        <translation>Eso no se puede coger.</translation>
+        <translation>Eso no se puede recoger.</translation>
     </message>
     <message>
         <source>You can&apos;t interact with that.</source>
@@ -2208,7 +2208,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFirstAidBox in bathroom.story)</extracomment>
-        <translation>No lo puedes usar.   Prueba con COGER.</translation>
+        <translation>No lo puedes usar.   Prueba con RECOGER.</translation>
     </message>
     <message>
         <source>You can&apos;t use anything on it.</source>
@@ -2467,7 +2467,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Por algún motivo raro se le ha salido el corazón.   Mejor cógelo.</translation>
+        <translation>Por algún motivo raro se le ha salido el corazón.   Mejor recógelo.</translation>
     </message>
 </context>
 <context>
@@ -2646,7 +2646,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>I think the TAKE option would have a better result.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToPlainEgg in nest.story)</extracomment>
-        <translation>Creo que la opción COGER daría mejor resultado.</translation>
+        <translation>Creo que la opción RECOGER daría mejor resultado.</translation>
     </message>
     <message>
         <source>Nope,  nothing hiding in there.</source>
@@ -2840,12 +2840,12 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Actually,  this is something good enough to take.</source>
         <extracomment>Pelwin, the narrator. (scene TakePlainEgg in take.story)</extracomment>
-        <translation>Vaya,  esto sí que merece la pena cogerlo.</translation>
+        <translation>Vaya,  esto sí que merece la pena recogerlo.</translation>
     </message>
     <message>
         <source>You took the egg.   You don&apos;t need the goose.</source>
         <extracomment>Pelwin, the narrator. (scene TakeGoose in take.story)</extracomment>
-        <translation>Cogiste el huevo.   La oca no te hace falta.</translation>
+        <translation>Ya tienes el huevo.   La oca no te hace falta.</translation>
     </message>
     <message>
         <source>Hang on.   It&apos;s laid a golden egg.</source>
@@ -2855,22 +2855,22 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You take the scarecrow&apos;s head.</source>
         <extracomment>Pelwin, the narrator. (scene TakeScarecrowsHead in take.story)</extracomment>
-        <translation>Coges la cabeza del espantapájaros.</translation>
+        <translation>Te llevas la cabeza del espantapájaros.</translation>
     </message>
     <message>
         <source>You took that before.</source>
         <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
-        <translation>Eso ya lo cogiste.</translation>
+        <translation>Eso ya lo recogiste.</translation>
     </message>
     <message>
         <source>You take the Frogs&apos; idol.</source>
         <extracomment>Pelwin, the narrator. (scene TakeIdol in take.story)</extracomment>
-        <translation>Coges el ídolo de las ranas.</translation>
+        <translation>Te llevas el ídolo de las ranas.</translation>
     </message>
     <message>
         <source>You take the egg.</source>
         <extracomment>Pelwin, the narrator. (scene TakeSpeckledEgg in take.story)</extracomment>
-        <translation>Coges el huevo.</translation>
+        <translation>Te llevas el huevo.</translation>
     </message>
     <message>
         <source>He&apos;s too quick for you.</source>
@@ -3275,12 +3275,12 @@ Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantal
     <message>
         <source>lived a dude called %1.</source>
         <extracomment>The dream&apos;s third caption, for a male player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
-        <translation>vivía un tío llamado %1.</translation>
+        <translation>vivía un chico llamado %1.</translation>
     </message>
     <message>
         <source>lived a lady called %1.</source>
         <extracomment>The dream&apos;s third caption, for a female player; %1 is the player&apos;s name as typed. One line, the name in it.</extracomment>
-        <translation>vivía una tía llamada %1.</translation>
+        <translation>vivía una chica llamada %1.</translation>
     </message>
     <message>
         <source>One day he was walking around...</source>
@@ -3623,7 +3623,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Take</source>
         <extracomment>The side bar&apos;s second action button (at most 10 characters).</extracomment>
-        <translation>Coger</translation>
+        <translation>Recoger</translation>
     </message>
     <message>
         <source>Interact</source>
