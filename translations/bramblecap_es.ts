@@ -190,7 +190,7 @@
     <message>
         <source>Tell the Scarecrow&apos;s colours to the right people.</source>
         <extracomment>Goal: press the six garden gnomes in the order of the colours the Scarecrow told.</extracomment>
-        <translation>Di los colores del Espantapájaros a quien corresponde.</translation>
+        <translation>Di los colores del Espantapájaros a quien corresponda.</translation>
     </message>
     <message>
         <source>Find a heart for the Tinman.</source>
@@ -958,7 +958,7 @@
     <message>
         <source>Step</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Paso</translation>
+        <translation>Recorrer</translation>
     </message>
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
@@ -968,7 +968,7 @@
     <message>
         <source>Step floor</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Paso suelo</translation>
+        <translation>Recorrer el suelo</translation>
     </message>
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
@@ -983,7 +983,7 @@
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>haz clic ahí; dos veces rápido, doble clic; en un nombre, teclas en pantalla</translation>
+        <translation>hace clic ahí; dos veces rápido, doble clic; en un nombre, abre el teclado en pantalla</translation>
     </message>
     <message>
         <source>Go on or back</source>
@@ -993,7 +993,7 @@
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>sigue cuando la charla espera; si no, lo que hace Esc: No a una pregunta, fuera un aviso</translation>
+        <translation>sigue cuando la charla espera; si no, hace lo que Esc: responde No a una pregunta, cierra un aviso</translation>
     </message>
     <message>
         <source>Look</source>
@@ -1083,7 +1083,7 @@
     <message>
         <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>sigue cuando la charla espera; si no, haz clic en lo que rodea el foco (la primera pulsación lo muestra)</translation>
+        <translation>sigue cuando la charla espera; si no, hace clic en lo que rodea el foco (la primera pulsación lo muestra)</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -1163,7 +1163,7 @@
     <message>
         <source>every sound off, or back on</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>todo el sonido fuera, o de vuelta</translation>
+        <translation>silencia todo el sonido, o lo vuelve a activar</translation>
     </message>
     <message>
         <source>Scale to fit</source>
@@ -1183,7 +1183,7 @@
     <message>
         <source>full screen, or back</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>pantalla completa, o de vuelta</translation>
+        <translation>pantalla completa, o vuelta a la ventana</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1203,17 +1203,17 @@
     <message>
         <source>quit, asked first as the close control asks</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>sale, preguntando antes como hace el botón de cerrar</translation>
+        <translation>sale del juego, preguntando antes, como el botón de cerrar</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Quitar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>fuera la ayuda, el registro y el libro, o sal de pantalla completa; salta una tarjeta, acelera el sueño</translation>
+        <translation>cierra la ayuda, el registro y el libro, o sale de pantalla completa; salta una tarjeta, acelera el sueño</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>these keys and buttons, or away with them</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>estas teclas y botones, o fuera con ellos</translation>
+        <translation>muestra estas teclas y botones, o los oculta</translation>
     </message>
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
@@ -1778,7 +1778,7 @@
     <message>
         <source>%1 is in the way of the save: it is not a save file.</source>
         <extracomment>Why a game was not saved. %1 is a file.</extracomment>
-        <translation>%1 estorba a la partida: no es un archivo de partida.</translation>
+        <translation>%1 ocupa el sitio de la partida: no es un archivo de partida.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -1836,7 +1836,7 @@ A message box with Yes and No, after the player said Yes to quit.</extracomment>
     <message>
         <source>Not Loaded</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>No cargada</translation>
+        <translation>No se ha cargado</translation>
     </message>
     <message>
         <source>Saved, Not Yet Safe</source>
@@ -1853,7 +1853,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Not Saved</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>No guardada</translation>
+        <translation>No se ha guardado</translation>
     </message>
     <message>
         <source>Quit?</source>
@@ -1876,7 +1876,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>[a cheeky little fanfare]</source>
         <extracomment>sounds.txt, sound solved: a sound told in words, for a player who cannot hear it. Shown in the talk box&apos;s style while captions are on, said to a screen reader, and kept in the conversation log. In square brackets, short, like a film&apos;s subtitle for a sound.</extracomment>
-        <translation>[una fanfarria pequeña y pícara]</translation>
+        <translation>[una pequeña fanfarria pícara]</translation>
     </message>
     <message>
         <source>[the door creaks open]</source>
@@ -2110,7 +2110,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You can&apos;t use those together.</source>
         <extracomment>Pelwin, the narrator, to an item used on something it does nothing for.</extracomment>
-        <translation>Eso no se puede usar junto.</translation>
+        <translation>Esas dos cosas no se pueden usar juntas.</translation>
     </message>
     <message>
         <source>You can&apos;t take that.</source>
@@ -2236,7 +2236,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Don&apos;t rush into a new religion just because everyone else is doing it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToIdol in frogs.story)</extracomment>
-        <translation>No te metas en una religión nueva solo porque todo el mundo lo hace.</translation>
+        <translation>No te apuntes a una religión nueva solo porque se apunte todo el mundo.</translation>
     </message>
     <message>
         <source>What are you going to do?   Sit on it?</source>
@@ -2500,7 +2500,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You can&apos;t use those together,  and besides,  he&apos;s too quick for you.</source>
         <extracomment>Pelwin, the narrator: the player used an item on the Leprechaun, who hops away. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>Eso no se puede usar junto,  y además,  es demasiado rápido para ti.</translation>
+        <translation>Esas dos cosas no se pueden usar juntas,  y además,  es demasiado rápido para ti.</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2895,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Stop and think about it.   Would that be possible in real life?   Would it even be possible in this game?</source>
         <extracomment>Pelwin, the narrator. (scene TakePump in take.story)</extracomment>
-        <translation>Detente a pensarlo.   ¿Sería posible en la vida real?   ¿Sería posible siquiera en este juego?</translation>
+        <translation>Párate a pensarlo.   ¿Sería posible en la vida real?   ¿Sería posible siquiera en este juego?</translation>
     </message>
 </context>
 <context>
@@ -3131,7 +3131,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
         <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
-        <translation>Freeware: ¡haz una copia para todo tu grupo de amigos!</translation>
+        <translation>Freeware: ¡cópialo para toda tu pandilla!</translation>
     </message>
     <message>
         <source>About</source>
@@ -3493,7 +3493,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Every key is as it was.</source>
         <extracomment>The settings window, under the list of keys, once &quot;Keys as they were&quot; is pressed.</extracomment>
-        <translation>Todas las teclas están como estaban.</translation>
+        <translation>Se han restablecido todas las teclas.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3565,7 +3565,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Keys as they were</source>
         <extracomment>A button in the settings window: every key back as the game came.</extracomment>
-        <translation>Teclas como estaban</translation>
+        <translation>Restablecer teclas</translation>
     </message>
     <message>
         <source>Sound and captions...</source>
@@ -3718,7 +3718,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Every sound off</source>
         <extracomment>A box to tick in the sound&apos;s settings; as M.</extracomment>
-        <translation>Todo el sonido apagado</translation>
+        <translation>Silenciar todo</translation>
     </message>
     <message>
         <source>Captions: what a sound tells, in words</source>
