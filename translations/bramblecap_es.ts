@@ -1599,7 +1599,7 @@
     <message>
         <source>You don&apos;t need it.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the World&apos;s Oldest Chicken (kinds.txt: Chicken).</extracomment>
-        <translation>No lo necesitas.</translation>
+        <translation>No la necesitas.</translation>
     </message>
     <message>
         <source>That would ruin the game.</source>
@@ -2203,7 +2203,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Not until you&apos;ve read &apos;&apos;One Hundred And One Things Not To Do To An Interdimensional Porthole In Your Toilet&apos;&apos;.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnPortholeToilet in bathroom.story)</extracomment>
-        <translation>No hasta que hayas leído «Ciento Una Cosas Que No Hay Que Hacerle A Un Ojo De Buey Interdimensional En Tu Váter».</translation>
+        <translation>No hasta que hayas leído «Ciento una cosas que no hay que hacerle a un ojo de buey interdimensional en tu váter».</translation>
     </message>
     <message>
         <source>You can&apos;t use it.   Try using TAKE on it.</source>
@@ -2432,7 +2432,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>I can&apos;t be bothered to animate it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToFridgeLight in kitchen.story)</extracomment>
-        <translation>No me apetece animarlo.</translation>
+        <translation>No me apetece animarla.</translation>
     </message>
     <message>
         <source>I&apos;m not touching that thing.</source>
@@ -3106,12 +3106,12 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Mr. Teacher-of-the-Year, who let me draw</source>
         <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
-        <translation>el Sr. Profe-del-Año, que me dejaba dibujar</translation>
+        <translation>el Sr. Profe del Año, que me dejaba dibujar</translation>
     </message>
     <message>
         <source>Mrs. Red-Pen, for all the gold stars</source>
         <extracomment>The credits&apos; thanks: a teacher&apos;s nickname, and why. One line of about 45 letters at most.</extracomment>
-        <translation>la Sra. Boli-Rojo, por todas las estrellas doradas</translation>
+        <translation>la Sra. Boli Rojo, por todas las estrellas doradas</translation>
     </message>
     <message>
         <source>and all my other teachers, for putting up with me</source>
@@ -3754,7 +3754,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>
         <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
-        <translation>¿Ya has visto bastante? Doble clic, o pulsa Esc.</translation>
+        <translation>¿Ya has visto bastante? Doble clic o pulsa Esc.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
