@@ -973,7 +973,7 @@
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>pasa a las baldosas del suelo y de baldosa en baldosa; la cruceta vuelve a sacarte de ellas</translation>
+        <translation>pasa a las baldosas del suelo y de baldosa en baldosa; la cruceta vuelve a salir de ellas</translation>
     </message>
     <message>
         <source>Click</source>
@@ -1018,22 +1018,22 @@
     <message>
         <source>Exit up left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Salida arriba izquierda</translation>
+        <translation>Salida arriba a la izquierda</translation>
     </message>
     <message>
         <source>Exit down left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Salida abajo izquierda</translation>
+        <translation>Salida abajo a la izquierda</translation>
     </message>
     <message>
         <source>Exit up right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Salida arriba derecha</translation>
+        <translation>Salida arriba a la derecha</translation>
     </message>
     <message>
         <source>Exit down right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Salida abajo derecha</translation>
+        <translation>Salida abajo a la derecha</translation>
     </message>
     <message>
         <source>Focus up</source>
@@ -1048,12 +1048,12 @@
     <message>
         <source>Focus left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Foco izquierda</translation>
+        <translation>Foco a la izquierda</translation>
     </message>
     <message>
         <source>Focus right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Foco derecha</translation>
+        <translation>Foco a la derecha</translation>
     </message>
     <message>
         <source>Floor up</source>
@@ -1068,12 +1068,12 @@
     <message>
         <source>Floor left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Suelo izquierda</translation>
+        <translation>Suelo a la izquierda</translation>
     </message>
     <message>
         <source>Floor right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Suelo derecha</translation>
+        <translation>Suelo a la derecha</translation>
     </message>
     <message>
         <source>Click focus</source>
@@ -1624,7 +1624,7 @@
     <message>
         <source>The idol&apos;s gone,  so now you&apos;re after the stand?   How low can you go?</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player tries to take the empty idol stand (kinds.txt: EmptyStand).</extracomment>
-        <translation>El ídolo ya no está,  ¿y ahora vas a por el pedestal?   ¿Hasta dónde vas a caer?</translation>
+        <translation>El ídolo ya no está,  ¿y ahora vas a por el pedestal?   ¿Se puede caer más bajo?</translation>
     </message>
     <message>
         <source>You&apos;ve got his head.   You don&apos;t need the rest of him.</source>
@@ -2799,7 +2799,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>That thing on your head could come in handy.</source>
         <extracomment>The player. (scene UseOnTinman in road_end.story)</extracomment>
-        <translation>Eso que llevas en la cabeza podría venir bien.</translation>
+        <translation>Eso que llevas en la cabeza me vendría bien.</translation>
     </message>
     <message>
         <source>I hate to part with my funnel,  but a promise is a promise.   I hope I get it back one day.</source>
