@@ -458,7 +458,7 @@
     <message>
         <source>In the sauna,  down-right from the front of the house and up-right again,  Use the funnel on the sauna oven,  then the matches.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Get the sauna going.&quot;.</extracomment>
-        <translation>En la sauna,  abajo a la derecha desde la fachada de la casa y otra vez arriba a la derecha,  usa el embudo con el horno de la sauna,  y luego las cerillas.</translation>
+        <translation>En la sauna,  abajo a la derecha desde la fachada de la casa y después arriba a la derecha,  usa el embudo con el horno de la sauna,  y luego las cerillas.</translation>
     </message>
     <message>
         <source>All that steam had to go somewhere.   Have a look at the meadow below the sauna.</source>
@@ -2097,7 +2097,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>The beans grew into a beanstalk right out of the haystack.</source>
         <extracomment>The story so far: the beans used on the haystack.</extracomment>
-        <translation>Las judías brotaron en una planta gigante en mitad del pajar.</translation>
+        <translation>De las judías brotó una planta gigante en mitad del pajar.</translation>
     </message>
     <message>
         <source>You climbed the beanstalk and came home through your own toilet.</source>
