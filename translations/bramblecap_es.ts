@@ -2641,7 +2641,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Bacok.</source>
         <extracomment>The World&apos;s Oldest Chicken, clucking. (scene TalkToChicken in nest.story)</extracomment>
-        <translation>Cocorocó.</translation>
+        <translation>Coc, coc.</translation>
     </message>
     <message>
         <source>I think the TAKE option would have a better result.</source>
