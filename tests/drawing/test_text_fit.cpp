@@ -753,6 +753,31 @@ private slots:
         QVERIFY2(wrong.isEmpty(), "placeholders lost or added, each named above");
     }
 
+    void keepsEveryLine_data() { fitsItsBox_data(); }
+    // A line break parts what a box shows one under the other, the save's
+    // question under its warning: a translation that keeps the break and
+    // drops the line after it leaves Yes and No under no question.
+    void keepsEveryLine()
+    {
+        QFETCH(int, language);
+        const Language& lang = languages_[language];
+        static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
+        const auto lines = [](const QString& text) {
+            return text.split(breaks, Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("\\S"))).size();
+        };
+        QStringList wrong;
+        for (const CatalogueMessage& m : lang.catalogue.messages)
+            for (const QString& text : lang.shown(m))
+                if (lines(text) != lines(m.source))
+                    wrong << QStringLiteral("%1 has %2 lines, its source %3")
+                                 .arg(Named(lang, m))
+                                 .arg(lines(text))
+                                 .arg(lines(m.source));
+        for (const QString& line : wrong)
+            qWarning().noquote() << line;
+        QVERIFY2(wrong.isEmpty(), "lines lost or added, each named above");
+    }
+
     void pseudoText_data()
     {
         QTest::addColumn<QString>("source");
