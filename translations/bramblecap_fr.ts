@@ -1133,7 +1133,7 @@
     <message>
         <source>the hint book: the story so far and what to do next; again, the next hint</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>le carnet d’indices&#xa0;: l’histoire jusqu’ici et la suite&#xa0;; une seconde fois, l’indice suivant</translation>
+        <translation>le carnet d’indices&#xa0;: l’histoire jusqu’ici et quoi faire ensuite&#xa0;; une seconde fois, l’indice suivant</translation>
     </message>
     <message>
         <source>Scroll back</source>
@@ -1228,7 +1228,7 @@
     <message>
         <source>%1 only changes other keys: press it with a key.</source>
         <extracomment>The settings window, under the list of keys: a modifier pressed alone as an action&apos;s new key. %1 is the key&apos;s name (&quot;Shift&quot;).</extracomment>
-        <translation>%1 modifie d’autres touches&#xa0;: appuie dessus avec une autre touche.</translation>
+        <translation>%1 ne sert qu’avec une autre touche&#xa0;: appuie sur les deux ensemble.</translation>
     </message>
     <message>
         <source>%1 already asks for %2.</source>
@@ -1794,7 +1794,7 @@
         <source>%1 is saved, but the disk failed as it recorded the save in its folder: %2.
 The save is there now; a power cut could still lose it.</source>
         <extracomment>Why a save may not last, in a message box. %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 est sauvegardé, mais le disque a failli en l’inscrivant dans son dossier&#xa0;: %2.
+        <translation>%1 est sauvegardé, mais le disque a flanché en l’inscrivant dans son dossier&#xa0;: %2.
 La sauvegarde est là pour l’instant&#xa0;; une coupure de courant pourrait encore la perdre.</translation>
     </message>
     <message>
@@ -2236,7 +2236,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>Don&apos;t rush into a new religion just because everyone else is doing it.</source>
         <extracomment>Pelwin, the narrator. (scene TalkToIdol in frogs.story)</extracomment>
-        <translation>Ne change pas de religion juste parce que tout le monde le fait.</translation>
+        <translation>Ne te jette pas dans une nouvelle religion juste parce que tout le monde s’y met.</translation>
     </message>
     <message>
         <source>What are you going to do?   Sit on it?</source>
@@ -2324,12 +2324,12 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>But heed me.   Every gift of mine carries a dormant curse.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Mais écoute bien.   Chacun de mes présents cache une malédiction.</translation>
+        <translation>Mais écoute bien.   Chacun de mes présents porte une malédiction qui sommeille.</translation>
     </message>
     <message>
         <source>There&apos;s always a catch.</source>
         <extracomment>The player. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>Il y a toujours un piège.</translation>
+        <translation>Il y a toujours un hic.</translation>
     </message>
     <message>
         <source>Stop talking and listen.</source>
@@ -2457,7 +2457,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>To NOT tell the truth... No.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Pour NE PAS dire la vérité... Non.</translation>
+        <translation>Pour être tout à fait MALhonnête... Non.</translation>
     </message>
     <message>
         <source>Eeeew!   What&apos;s that?</source>
@@ -2936,7 +2936,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>Hmmm...   It&apos;s yellow,  it&apos;s brick,  it&apos;s a road...   Nope,  doesn&apos;t ring a bell.</source>
         <extracomment>Pelwin, the narrator, to Look at that floor tile.</extracomment>
-        <translation>Hmmm...   C’est jaune,  c’est en brique,  c’est une route...   Non,  ça ne me dit rien.</translation>
+        <translation>Hmmm...   C’est jaune,  c’est en brique,  c’est une route...   Non,  ça ne me rappelle rien.</translation>
     </message>
     <message>
         <source>Red brick wall.</source>
@@ -3190,8 +3190,8 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
         <source>This would run better in a larger screen resolution.
 <byte value="xd"/>It was made for 800x600 or greater.</source>
         <extracomment>A box at the start, before the splash, on a screen smaller than 800 x 600 pixels. The line break stays.</extracomment>
-        <translation>Ce serait mieux avec une plus grande résolution d’écran.
-<byte value="xd"/>Le jeu est prévu pour 800&#xa0;×&#xa0;600 ou plus.</translation>
+        <translation>Ce jeu tournerait mieux avec une plus grande résolution d’écran.
+<byte value="xd"/>Il est prévu pour 800&#xa0;×&#xa0;600 ou plus.</translation>
     </message>
 </context>
 <context>
@@ -3242,7 +3242,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>The story so far and what to do next</source>
         <extracomment>What the screen reader calls the hint book&apos;s page.</extracomment>
-        <translation>L’histoire jusqu’ici et la suite à faire</translation>
+        <translation>L’histoire jusqu’ici et quoi faire ensuite</translation>
     </message>
     <message>
         <source>The story so far</source>
