@@ -1743,7 +1743,7 @@
     <message>
         <source>A game without a player&apos;s name has no file to be saved in.</source>
         <extracomment>Why a game was not saved, in a message box.</extracomment>
-        <translation>Une partie sans nom de joueur n’a aucun fichier où être sauvegardée.</translation>
+        <translation>Une partie sans nom n’a aucun fichier où être sauvegardée.</translation>
     </message>
     <message>
         <source>Your name is too long to be the name of a save file: a file name holds %1 bytes, and yours needs %2.</source>
@@ -1763,7 +1763,7 @@
     <message>
         <source>%1 has no player&apos;s name.</source>
         <extracomment>Why a save was not loaded. %1 is a file&apos;s name.</extracomment>
-        <translation>%1 n’a pas de nom de joueur.</translation>
+        <translation>Aucun nom n’est inscrit dans %1.</translation>
     </message>
     <message>
         <source>Saves are kept in your home folder, and the game was started without one (HOME is not set to a folder).</source>
@@ -1816,8 +1816,8 @@ La sauvegarde est là pour l’instant&#xa0;; une coupure de courant pourrait en
         <source>There is only one Save Game File for each player.   This will overwrite any Save File with the same player name.
 <byte value="xd"/>Continue with save?</source>
         <extracomment>The Save Game button&apos;s question, in a message box with Yes and No; the line break stays.</extracomment>
-        <translation>Il n’y a qu’une sauvegarde par joueur.   Celle-ci remplacera toute sauvegarde au même nom de joueur.
-<byte value="xd"/>Continuer la sauvegarde&#xa0;?</translation>
+        <translation>Il n’y a qu’une sauvegarde par nom.   Celle-ci remplacera toute sauvegarde portant le même nom.
+<byte value="xd"/>Sauvegarder quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Save?</source>
@@ -3480,7 +3480,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>%1, chosen</source>
         <extracomment>Read aloud: a button that stays pressed, pressed. %1 is its words.</extracomment>
-        <translation>%1, choisi</translation>
+        <translation>%1, choix actuel</translation>
     </message>
 </context>
 <context>
