@@ -333,7 +333,7 @@
     <message>
         <source>The Scarecrow at the road&apos;s end wants something shiny.   The frogs,  up-right of the leprechaun&apos;s meadow,  have something shiny,  and all they ever do is sing at it.</source>
         <extracomment>Hint 2 of 3 for &quot;Somebody at the end of the new road wants something.&quot;.</extracomment>
-        <translation>L’Épouvantail au bout de la route veut quelque chose qui brille.   Les grenouilles,  en haut à droite du pré du farfadet,  ont un truc qui brille,  et elles passent leur vie à lui chanter dessus.</translation>
+        <translation>L’Épouvantail au bout de la route veut quelque chose qui brille.   Les grenouilles,  en haut à droite du pré du farfadet,  ont un truc qui brille,  et elles passent leur vie à lui chanter la sérénade.</translation>
     </message>
     <message>
         <source>Take the frogs&apos; idol,  up-right three times from the haystack.</source>
@@ -523,7 +523,7 @@
     <message>
         <source>The water&apos;s gone down,  and something in the nest meadow has been busy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;See what&apos;s hatched.&quot;.</extracomment>
-        <translation>L’eau a baissé,  et quelque chose s’est activé dans le pré du nid.</translation>
+        <translation>L’eau a baissé,  et quelque chose n’a pas chômé dans le pré du nid.</translation>
     </message>
     <message>
         <source>That&apos;s a goose in the basket now,  and geese lay eggs.   Some lay better eggs than others.</source>
@@ -943,7 +943,7 @@
     <message>
         <source>the log and the hint book, open: a page back or on</source>
         <extracomment>The help (F1), beside the keys that page the conversation log and the hint book.</extracomment>
-        <translation>le journal et le carnet d’indices, ouverts&#xa0;: une page en arrière ou en avant</translation>
+        <translation>dans le journal ou le carnet d’indices ouvert&#xa0;: page précédente ou suivante</translation>
     </message>
     <message>
         <source>Point</source>
@@ -963,7 +963,7 @@
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d’une boîte, parties sauvegardées</translation>
+        <translation>aller de chose en chose&#xa0;: décor, sorties, «&#xa0;...&#xa0;», barre latérale, boutons d’une fenêtre, parties sauvegardées</translation>
     </message>
     <message>
         <source>Step floor</source>
@@ -983,7 +983,7 @@
     <message>
         <source>click there; twice quickly, a double-click; on a name, keys on the screen</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>cliquer là&#xa0;; deux fois vite, double-clic&#xa0;; sur un nom, ouvre un clavier à l’écran</translation>
+        <translation>cliquer là&#xa0;; deux fois vite, double-cliquer&#xa0;; sur un nom, ouvrir un clavier à l’écran</translation>
     </message>
     <message>
         <source>Go on or back</source>
@@ -1058,22 +1058,22 @@
     <message>
         <source>Floor up</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol vers le haut</translation>
+        <translation>Dalle vers le haut</translation>
     </message>
     <message>
         <source>Floor down</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol vers le bas</translation>
+        <translation>Dalle vers le bas</translation>
     </message>
     <message>
         <source>Floor left</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol vers la gauche</translation>
+        <translation>Dalle vers la gauche</translation>
     </message>
     <message>
         <source>Floor right</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Sol vers la droite</translation>
+        <translation>Dalle vers la droite</translation>
     </message>
     <message>
         <source>Click focus</source>
@@ -1083,7 +1083,7 @@
     <message>
         <source>go on when the talk waits; otherwise click what the focus rings (the first press shows it)</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>continuer quand la conversation attend&#xa0;; sinon cliquer ce qu’entoure le focus (le premier appui le montre)</translation>
+        <translation>continuer quand la conversation attend&#xa0;; sinon cliquer sur ce qu’entoure le focus (le premier appui le montre)</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -1138,12 +1138,12 @@
     <message>
         <source>Scroll back</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Page en arrière</translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Scroll on</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Page en avant</translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Read aloud</source>
@@ -2279,12 +2279,12 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>I have a strange feeling that did something.</source>
         <extracomment>The player. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation>J’ai l’étrange impression que ça a fait un truc.</translation>
+        <translation>J’ai l’étrange impression que ça a déclenché quelque chose.</translation>
     </message>
     <message>
         <source>It did,  but it isn&apos;t significant yet.</source>
         <extracomment>Pelwin, the narrator. (scene StrangeFeeling in gnomes.story)</extracomment>
-        <translation>Oui,  mais ça ne se voit pas encore.</translation>
+        <translation>Oui,  mais ça ne veut encore rien dire.</translation>
     </message>
     <message>
         <source>You hear a mystical whisper in your mind.</source>
@@ -2485,7 +2485,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>Gold!   Lovely,  lovely gold!   Here,  have some of my magic beans for it.</source>
         <extracomment>The Leprechaun, given the golden egg, on the upper line. (scene UseOnLeprechaun in leprechaun.story)</extracomment>
-        <translation>De l’or&#xa0;!   Joli,  joli or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
+        <translation>De l’or&#xa0;!   Du bel or,  du bon or&#xa0;!   Tiens,  prends mes haricots magiques en échange.</translation>
     </message>
     <message>
         <source>You&apos;ve already caught me,  silly.</source>
@@ -3436,7 +3436,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>Done</source>
         <extracomment>The on-screen keyboard&apos;s key that puts it away, the name typed: two letter keys wide.</extracomment>
-        <translation>Fini</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>-</source>
