@@ -137,7 +137,7 @@
     <message>
         <source>Way out %1, to %2</source>
         <extracomment>The name of a way out&apos;s arrow (the focus ring, reading aloud, a screen reader). %1 is its direction (&quot;up-left&quot;), %2 the room it leads to, as the room&apos;s name with its first letter in lower case (&quot;the kitchen&quot;).</extracomment>
-        <translation>Sortie %1, vers %2</translation>
+        <translation>Sortie %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
