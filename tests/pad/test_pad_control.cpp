@@ -661,7 +661,7 @@ private slots:
         QTest::newRow("east puts the keys away") << "en" << QStringList{"z", "east"} << QStringLiteral("Z");
         // A French name needs letters beyond a to z, capitals included.
         QTest::newRow("French letters")
-            << "fr" << QStringList{"é", "l", "o", "ï", "s", "e", "espace", "maj", "ç", "a", "fini"}
+            << "fr" << QStringList{"é", "l", "o", "ï", "s", "e", "espace", "maj", "ç", "a", "terminé"}
             << QStringLiteral("Éloïse Ça");
         // A German one needs its umlauts and ß, which stays one letter
         // through every Shift ("SS" up, "ss" down, were the key's word cased).
