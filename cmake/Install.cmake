@@ -81,23 +81,35 @@ foreach(size ${BRAMBLECAP_ICON_SIZES})
     RENAME ${BRAMBLECAP_APP_ID}.png)
 endforeach()
 
-# The terms, the history and the manual page, where Debian looks for them:
-# the folder is named after the package, not the project. Compressed as
-# Debian does (-n: no name or time inside, so a rebuild gives the same file).
+# The terms, the history, the README and the manual pages, where Debian
+# looks for them: the folder is named after the package, not the project.
+# Compressed as Debian does (-n: no name or time inside, so a rebuild gives
+# the same file); the terms stay plain, as Debian keeps them. The page in
+# each of the game's languages (packaging/bramblecap.<code>.6) goes where
+# man finds it for a reader of that language, man/<code>/man6.
 set(bramblecap_doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
 set(bramblecap_docs_gz)
-foreach(doc changelog bramblecap.6)
-  add_custom_command(OUTPUT ${bramblecap_doc_dir}/${doc}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${doc} ${bramblecap_doc_dir}/${doc}
-    COMMAND gzip -9nf ${bramblecap_doc_dir}/${doc}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
+function(bramblecap_gzip source name)
+  add_custom_command(OUTPUT ${bramblecap_doc_dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${bramblecap_doc_dir}/${name}
+    COMMAND gzip -9nf ${bramblecap_doc_dir}/${name}
+    DEPENDS ${source}
     VERBATIM)
-  list(APPEND bramblecap_docs_gz ${bramblecap_doc_dir}/${doc}.gz)
+  set(bramblecap_docs_gz ${bramblecap_docs_gz} ${bramblecap_doc_dir}/${name}.gz PARENT_SCOPE)
+endfunction()
+bramblecap_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+bramblecap_gzip(${PROJECT_SOURCE_DIR}/README.md README.md)
+bramblecap_gzip(${PROJECT_SOURCE_DIR}/packaging/bramblecap.6 bramblecap.6)
+install(FILES ${bramblecap_doc_dir}/bramblecap.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The languages are src/'s (cmake/Translations.cmake), out of sight here.
+get_directory_property(bramblecap_languages DIRECTORY ${PROJECT_SOURCE_DIR}/src DEFINITION BRAMBLE_LANGUAGES)
+foreach(code ${bramblecap_languages})
+  bramblecap_gzip(${PROJECT_SOURCE_DIR}/packaging/bramblecap.${code}.6 ${code}/bramblecap.6)
+  install(FILES ${bramblecap_doc_dir}/${code}/bramblecap.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${code}/man6)
 endforeach()
 add_custom_target(bramblecap_docs ALL DEPENDS ${bramblecap_docs_gz})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${bramblecap_doc_dir}/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${bramblecap_doc_dir}/changelog.gz ${bramblecap_doc_dir}/README.md.gz
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/bramblecap)
-install(FILES ${bramblecap_doc_dir}/bramblecap.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the binary links;
 # what is loaded by name at run time (Qt's display plugins, SDL and its

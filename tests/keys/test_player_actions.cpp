@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/language.h"
 #include "keys/player_actions.h"
 
 using namespace bramble;
@@ -37,12 +38,14 @@ std::vector<HelpLine> markdownTable(const QStringList& lines, const QString& hea
 }
 
 // A line of the manual page as it reads: its font changes and its macro
-// gone, a .BR's words run together as troff sets them.
+// gone, a .BR's words run together as troff sets them, its unbreakable
+// spaces (French puts one before a colon) the catalogue's no-break spaces.
 QString troffText(const QString& line)
 {
     static const QRegularExpression fonts(QStringLiteral(R"(\\f[BIRP])"));
     QString text = line;
     text.remove(fonts);
+    text.replace(QLatin1String("\\~"), QString(QChar(0x00A0)));
     if (text.startsWith(QLatin1String(".BR ")) || text.startsWith(QLatin1String(".B "))) {
         const bool alternate = text.startsWith(QLatin1String(".BR "));
         text = text.section(QLatin1Char(' '), 1);
@@ -55,21 +58,40 @@ QString troffText(const QString& line)
     return text;
 }
 
+// The lines of a manual page's section: the English page's section of that
+// heading, or the section in the same place of a translated page, whose
+// headings are its language's.
+QStringList manualSection(const QStringList& lines, const QString& heading)
+{
+    qsizetype place = 0;
+    for (const QString& line : linesOf(QStringLiteral(BRAMBLE_SOURCE_DIR "/packaging/bramblecap.6"))) {
+        if (line == heading)
+            break;
+        if (line.startsWith(QLatin1String(".SH ")))
+            ++place;
+    }
+    QStringList section;
+    qsizetype seen = -1;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String(".SH ")))
+            ++seen;
+        else if (seen == place)
+            section << line;
+    }
+    return section;
+}
+
 // The tagged paragraphs of a manual page's section, up to its first plain one.
-std::vector<HelpLine> manualSection(const QStringList& lines, const QString& section)
+std::vector<HelpLine> manualEntries(const QStringList& section)
 {
     std::vector<HelpLine> rows;
-    qsizetype i = lines.indexOf(section);
-    if (i < 0)
-        return rows;
-    for (++i; i < lines.size() && !lines[i].startsWith(QLatin1String(".SH")) && !lines[i].startsWith(QLatin1String(".PP"));
-         ++i) {
-        if (lines[i] != QLatin1String(".TP") || i + 1 >= lines.size())
+    for (qsizetype i = 0; i < section.size() && !section[i].startsWith(QLatin1String(".PP")); ++i) {
+        if (section[i] != QLatin1String(".TP") || i + 1 >= section.size())
             continue;
-        HelpLine row{troffText(lines[++i]), {}};
+        HelpLine row{troffText(section[++i]), {}};
         QStringList said;
-        while (i + 1 < lines.size() && !lines[i + 1].startsWith(QLatin1Char('.')))
-            said << troffText(lines[++i]);
+        while (i + 1 < section.size() && !section[i + 1].startsWith(QLatin1Char('.')))
+            said << troffText(section[++i]);
         row.help = said.join(QLatin1Char(' '));
         rows.push_back(row);
     }
@@ -84,6 +106,38 @@ std::vector<HelpLine> asSentences(std::vector<HelpLine> lines)
         line.help += QLatin1Char('.');
     }
     return lines;
+}
+
+// The manual page in that language, as packaging/ keeps it: bramblecap.6
+// in English, bramblecap.<code>.6 in another.
+QString manualPage(const QString& language)
+{
+    return language == QLatin1String("en") ? QStringLiteral(BRAMBLE_SOURCE_DIR "/packaging/bramblecap.6")
+                                           : QStringLiteral(BRAMBLE_SOURCE_DIR "/packaging/bramblecap.%1.6").arg(language);
+}
+
+// How many tagged paragraphs each section of a manual page has, in order:
+// the sections' names are translated, their number and order are not.
+QList<int> entriesBySection(const QStringList& lines)
+{
+    QList<int> counts;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String(".SH ")))
+            counts << 0;
+        else if (line == QLatin1String(".TP") && !counts.isEmpty())
+            ++counts.last();
+    }
+    return counts;
+}
+
+// The tags of a section's tagged paragraphs, as written.
+QStringList tagsOf(const QStringList& section)
+{
+    QStringList tags;
+    for (qsizetype i = 0; i + 1 < section.size(); ++i)
+        if (section[i] == QLatin1String(".TP"))
+            tags << section[i + 1];
+    return tags;
 }
 
 constexpr auto kPad = Qt::KeypadModifier;
@@ -112,33 +166,63 @@ QStringList differences(const std::vector<HelpLine>& written, const std::vector<
 class TestPlayerActions : public QObject {
     Q_OBJECT
 private slots:
-    // The README and the manual page list the keys and the pad's buttons
-    // as the table binds them, in its order and its words.
+    // The README and the manual pages list the keys and the pad's buttons
+    // as the table binds them, in its order and its words: each translated
+    // page in the words the help (F1) says in its language, Qt's names of
+    // the keys included.
     void documented_data()
     {
         QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("pad");
         const QString readme = QStringLiteral(BRAMBLE_SOURCE_DIR "/README.md");
-        const QString manual = QStringLiteral(BRAMBLE_SOURCE_DIR "/packaging/bramblecap.6");
-        QTest::newRow("README, keys") << readme << false;
-        QTest::newRow("README, pad") << readme << true;
-        QTest::newRow("manual page, keys") << manual << false;
-        QTest::newRow("manual page, pad") << manual << true;
+        QTest::newRow("README, keys") << readme << QStringLiteral("en") << false;
+        QTest::newRow("README, pad") << readme << QStringLiteral("en") << true;
+        for (const QString& language : Languages()) {
+            const QString manual = manualPage(language);
+            QTest::addRow("manual page %s, keys", qPrintable(language)) << manual << language << false;
+            QTest::addRow("manual page %s, pad", qPrintable(language)) << manual << language << true;
+        }
     }
     void documented()
     {
         QFETCH(QString, where);
+        QFETCH(QString, language);
         QFETCH(bool, pad);
         const QStringList lines = linesOf(where);
         QVERIFY2(!lines.isEmpty(), qPrintable(where));
+        QVERIFY(UseLanguage(language));
         const ActionBindings defaults;
         const std::vector<HelpLine> table = pad ? PadHelp(defaults) : KeyHelp(defaults);
+        UseLanguage(QStringLiteral("en"));
         const bool manual = where.endsWith(QLatin1String(".6"));
         const std::vector<HelpLine> written =
-            manual ? manualSection(lines, pad ? QStringLiteral(".SH PAD") : QStringLiteral(".SH KEYS"))
+            manual ? manualEntries(manualSection(lines, pad ? QStringLiteral(".SH PAD") : QStringLiteral(".SH KEYS")))
                    : markdownTable(lines, pad ? QStringLiteral("### With a pad") : QStringLiteral("## Keys and comforts"));
         const QStringList wrong = differences(written, manual ? asSentences(table) : table);
         QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(":\n  ") + wrong.join(QStringLiteral("\n  "))));
+    }
+
+    // Each translated manual page has the English page's sections in its
+    // order, each with as many entries: a key, a file or a variable added
+    // to the English page and not to a translation fails here, whichever
+    // section it is in. The variables keep their names in every language.
+    void manualPagesKeepTheirForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages())
+            if (language != QLatin1String("en"))
+                QTest::newRow(qPrintable(language)) << language;
+    }
+    void manualPagesKeepTheirForm()
+    {
+        QFETCH(QString, language);
+        const QStringList english = linesOf(manualPage(QStringLiteral("en")));
+        const QStringList translated = linesOf(manualPage(language));
+        QVERIFY2(!translated.isEmpty(), qPrintable(manualPage(language)));
+        QCOMPARE(entriesBySection(translated), entriesBySection(english));
+        const QString environment = QStringLiteral(".SH ENVIRONMENT");
+        QCOMPARE(tagsOf(manualSection(translated, environment)), tagsOf(manualSection(english, environment)));
     }
 
     // Every key and button of the table asks for its own row's action: two
