@@ -8,10 +8,10 @@ set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
 id=io.github.bramblecap.bramblecap
-# The validators, dpkg-shlibdeps and lintian: asked for here rather than by
+# The validators, man, dpkg-shlibdeps and lintian: asked for here rather than by
 # every build, since neither playing nor testing needs them. Without them (not
 # root, nothing installed) the check says so and does what it can.
-"$top/scripts/setup.sh" desktop-file-utils appstream dpkg-dev lintian || "$top/scripts/setup.sh"
+"$top/scripts/setup.sh" desktop-file-utils appstream man-db dpkg-dev lintian || "$top/scripts/setup.sh"
 
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$dir" --target bramblecap bramblecap_icons bramblecap_docs
@@ -31,6 +31,8 @@ check() {  # check WHAT COMMAND...
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
+# The languages besides English, one catalogue each.
+languages=$(ls "$top"/translations/bramblecap_*.ts | sed 's|.*/bramblecap_\(.*\)\.ts$|\1|')
 # The icon theme's sizes, as cmake/Install.cmake draws them.
 icon_sizes="16 22 24 32 48 64 128 256"
 # Every file a player's system needs, relative to the prefix.
@@ -41,7 +43,14 @@ share/bramblecap/bramblecap.rcc
 share/icons/hicolor/scalable/apps/$id.svg
 share/doc/bramblecap/copyright
 share/doc/bramblecap/changelog.gz
+share/doc/bramblecap/README.md.gz
 share/man/man6/bramblecap.6.gz"
+manuals=share/man/man6/bramblecap.6.gz
+for code in $languages; do
+    manuals="$manuals share/man/$code/man6/bramblecap.6.gz"
+    expected="$expected
+share/man/$code/man6/bramblecap.6.gz"
+done
 for n in $icon_sizes; do
     expected="$expected
 share/icons/hicolor/${n}x${n}/apps/$id.png"
@@ -67,9 +76,34 @@ check "menu entry's Exec ($exec_name) is the installed game, found on the games 
 project_license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$top/packaging/$id.metainfo.xml")
 check "metainfo's licence ($project_license) is the copyright file's" \
     test "$(sed -n '/^Files: \*$/,/^$/s/^License: //p' "$prefix/share/doc/bramblecap/copyright")" = "$project_license"
-for gz in share/doc/bramblecap/changelog.gz share/man/man6/bramblecap.6.gz; do
+for gz in share/doc/bramblecap/changelog.gz share/doc/bramblecap/README.md.gz $manuals; do
     check "$gz is whole gzip" gzip -t "$prefix/$gz"
 done
+# Each manual page as man shows it at a terminal's width, with groff's
+# warnings asked for: there are none.
+if command -v man >/dev/null; then
+    for page in $manuals; do
+        check "man shows $page without a warning" \
+            sh -c 'test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" 2>&1 >/dev/null)"' - "$prefix/$page"
+    done
+else
+    echo "skipped: the manual pages as man shows them (man-db is not installed)"
+fi
+# The menu entry and the software centre name and describe the game in each
+# of its languages, and the software centre lists exactly those.
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+for code in $languages; do
+    for key in Name GenericName Comment Keywords; do
+        check "menu entry has $key[$code]" grep -q "^$key\[$code\]=" "$desktop"
+    done
+    for tag in name summary; do
+        check "metainfo has its $tag in $code" grep -q "<$tag xml:lang=\"$code\">" "$metainfo"
+    done
+done
+check "metainfo's languages are the game's: en $(echo $languages)" \
+    test "$(sed -n 's|.*<lang>\(.*\)</lang>.*|\1|p' "$metainfo" | sort | tr '\n' ' ')" = \
+        "$(printf '%s\n' en $languages | sort | tr '\n' ' ')"
 for n in $icon_sizes; do
     png="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
     [ -f "$png" ] && check "icon ${n}x${n} is $n pixels square" test "$(png_size "$png")" = "$n $n"
@@ -106,7 +140,7 @@ else
     echo "skipped: desktop-file-validate (desktop-file-utils is not installed)"
 fi
 if command -v appstreamcli >/dev/null; then
-    check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+    check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 else
     echo "skipped: appstreamcli validate (appstream is not installed)"
 fi
