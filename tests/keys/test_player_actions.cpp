@@ -39,13 +39,15 @@ std::vector<HelpLine> markdownTable(const QStringList& lines, const QString& hea
 
 // A line of the manual page as it reads: its font changes and its macro
 // gone, a .BR's words run together as troff sets them, its unbreakable
-// spaces (French puts one before a colon) the catalogue's no-break spaces.
+// spaces (French sets one before a colon, a fixed one) the catalogue's
+// no-break spaces.
 QString troffText(const QString& line)
 {
     static const QRegularExpression fonts(QStringLiteral(R"(\\f[BIRP])"));
     QString text = line;
     text.remove(fonts);
-    text.replace(QLatin1String("\\~"), QString(QChar(0x00A0)));
+    static const QRegularExpression unbreakable(QStringLiteral(R"(\\[~ ])"));
+    text.replace(unbreakable, QString(QChar(0x00A0)));
     if (text.startsWith(QLatin1String(".BR ")) || text.startsWith(QLatin1String(".B "))) {
         const bool alternate = text.startsWith(QLatin1String(".BR "));
         text = text.section(QLatin1Char(' '), 1);
