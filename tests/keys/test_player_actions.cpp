@@ -202,7 +202,11 @@ private slots:
             manual ? manualEntries(manualSection(lines, pad ? QStringLiteral(".SH PAD") : QStringLiteral(".SH KEYS")))
                    : markdownTable(lines, pad ? QStringLiteral("### With a pad") : QStringLiteral("## Keys and comforts"));
         const QStringList wrong = differences(written, manual ? asSentences(table) : table);
-        QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(":\n  ") + wrong.join(QStringLiteral("\n  "))));
+        // Each row said in full: a catalogue's edit can stray from a page in
+        // many rows at once, more than one message holds.
+        for (const QString& row : wrong)
+            qWarning().noquote() << row;
+        QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(" strays from the help in the rows above")));
     }
 
     // Each translated manual page has the English page's sections in its
