@@ -993,7 +993,7 @@
     <message>
         <source>go on when the talk waits; otherwise what Esc does: No to a question, away with a notice</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>sigue cuando la charla espera; si no, hace lo que Esc: responde No a una pregunta, cierra un aviso</translation>
+        <translation>sigue cuando la charla espera; si no, hace lo que Escape: responde No a una pregunta, cierra un aviso</translation>
     </message>
     <message>
         <source>Look</source>
@@ -1243,7 +1243,7 @@
     <message>
         <source>Tab</source>
         <extracomment>A key&apos;s name in the help (F1), the tool tips and the settings&apos; list of keys.</extracomment>
-        <translation>Tab</translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Page Up</source>
@@ -3754,7 +3754,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>
         <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
-        <translation>¿Ya has visto bastante? Doble clic o pulsa Esc.</translation>
+        <translation>¿Ya has visto bastante? Doble clic o pulsa Escape.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
