@@ -268,7 +268,7 @@
     <message>
         <source>The door&apos;s locked,  and you&apos;re no good at windows.   A bathroom has one other way out,  if you&apos;re not fussy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get out of the bathroom.&quot;: the only way out is down the toilet. Each hint gives away a little more than the one before; the third is the answer.</extracomment>
-        <translation>Die Tür ist zu,  und Fenster sind nicht dein Ding.   Ein Bad hat noch einen Ausgang,  wenn du nicht pingelig bist.</translation>
+        <translation>Die Tür ist abgeschlossen,  und Fenster sind nicht dein Ding.   Ein Bad hat noch einen Ausgang,  wenn du nicht pingelig bist.</translation>
     </message>
     <message>
         <source>Have a good look at the toilet.   Then have a closer one.</source>
@@ -468,7 +468,7 @@
     <message>
         <source>The chicken&apos;s nest is under water,  and she&apos;s left her egg behind.</source>
         <extracomment>Hint 2 of 3 for &quot;See what the flood has left behind.&quot;.</extracomment>
-        <translation>Das Nest des Huhns steht unter Wasser,  und es hat sein Ei zurückgelassen.</translation>
+        <translation>Das Nest steht unter Wasser,  und das Huhn hat sein Ei zurückgelassen.</translation>
     </message>
     <message>
         <source>Take the plain egg in the flooded meadow,  up-left and then down-left from the sauna.</source>
@@ -3101,7 +3101,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>and, yes, I really mean this... my teachers!</source>
         <extracomment>The credits&apos; thanks, one line of about 45 letters at most.</extracomment>
-        <translation>und, ja, ich mein das ernst ... meine Lehrer!</translation>
+        <translation>und, ja, im Ernst ... meine Lehrkräfte!</translation>
     </message>
     <message>
         <source>Mr. Teacher-of-the-Year, who let me draw</source>
@@ -3116,7 +3116,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>and all my other teachers, for putting up with me</source>
         <extracomment>The credits&apos; thanks: two lines of about 30 letters at most.</extracomment>
-        <translation>und alle, die mich im Unterricht ertragen haben</translation>
+        <translation>und alle anderen Lehrkräfte, die mich ertragen haben</translation>
     </message>
     <message>
         <source>Oh, and Mum &amp; Dad, of course,</source>
