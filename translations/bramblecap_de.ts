@@ -358,17 +358,17 @@
     <message>
         <source>The Scarecrow&apos;s in no state to tell you anything.   Not all of him,  anyway.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation>Die Vogelscheuche ist nicht in der Verfassung,  dir etwas zu erzählen.   Jedenfalls nicht die ganze.</translation>
+        <translation>Die Vogelscheuche ist nicht in der Verfassung,  dir etwas zu erzählen.   Jedenfalls nicht am Stück.</translation>
     </message>
     <message>
         <source>The best bit of a scarecrow is his head.   That&apos;s where he keeps his brain.</source>
         <extracomment>Hint 2 of 3 for &quot;Pick up the pieces.&quot;.</extracomment>
-        <translation>Das Beste an einer Vogelscheuche ist ihr Kopf.   Da bewahrt sie ihr Hirn auf.</translation>
+        <translation>Das Beste an einer Vogelscheuche ist der Kopf.   Da steckt das Hirn drin.</translation>
     </message>
     <message>
         <source>Take the scarecrow in pieces at the road&apos;s end,  and you&apos;ll come away with his head.</source>
         <extracomment>Hint 3 of 3 (the answer) for &quot;Pick up the pieces.&quot;. &quot;the scarecrow in pieces&quot; is the prop&apos;s label.</extracomment>
-        <translation>Nimm die zerfetzte Vogelscheuche am Ende der Straße,  dann hast du ihren Kopf in der Hand.</translation>
+        <translation>Nimm die zerfetzte Vogelscheuche am Ende der Straße,  dann hast du den Kopf in der Hand.</translation>
     </message>
     <message>
         <source>A brain needs a tank,  and a tank needs power.   The house has both,  if you look past the kitchen.</source>
