@@ -3131,7 +3131,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <message>
         <source>Freeware: make a copy for all your friends!</source>
         <extracomment>The credits&apos; foot, one line of about 45 letters at most: the game&apos;s terms, free to copy.</extracomment>
-        <translation>Freeware: Kopier es für alle, die du kennst!</translation>
+        <translation>Freeware: Kopier’s für deinen Freundeskreis!</translation>
     </message>
     <message>
         <source>About</source>
