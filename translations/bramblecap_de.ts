@@ -958,7 +958,7 @@
     <message>
         <source>Step</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Springen</translation>
+        <translation>Von Ding zu Ding</translation>
     </message>
     <message>
         <source>step from thing to thing: props, exits, &quot;...&quot;, the side bar, a dialog&apos;s buttons, the saved games</source>
@@ -968,7 +968,7 @@
     <message>
         <source>Step floor</source>
         <extracomment>The settings&apos; list of keys: an action</extracomment>
-        <translation>Boden springen</translation>
+        <translation>Von Fliese zu Fliese</translation>
     </message>
     <message>
         <source>step onto the floor&apos;s tiles and from tile to tile; the d-pad steps off them again</source>
