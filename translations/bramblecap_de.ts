@@ -1213,7 +1213,7 @@
     <message>
         <source>away with the help, the log and the book, or out of full screen; skip a card, hurry the dream</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>Hilfe, Protokoll und Buch schließen oder das Vollbild verlassen; eine Karte überspringen, den Traum beschleunigen</translation>
+        <translation>Hilfe, Protokoll und Tippbuch schließen oder das Vollbild verlassen; eine Karte überspringen, den Traum beschleunigen</translation>
     </message>
     <message>
         <source>Help</source>
