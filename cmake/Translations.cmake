@@ -71,5 +71,6 @@ qt_add_lrelease(bramble_logic
   OPTIONS -silent)
 
 # For the tests' check that every catalogue is as update_translations would
-# leave it (tests/CMakeLists.txt).
+# leave it (tests/CMakeLists.txt), and for the tests run once a language.
 set(BRAMBLE_TR_UPDATE ${BRAMBLE_TR_UPDATE} PARENT_SCOPE)
+set(BRAMBLE_LANGUAGES ${BRAMBLE_LANGUAGES} PARENT_SCOPE)
