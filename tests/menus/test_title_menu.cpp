@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "menus/title_menu.h"
@@ -205,6 +206,12 @@ private slots:
         QTest::newRow("Spanish: C, Cargar partida") << "C" << 1 << 1 << "es";
         QTest::newRow("Spanish: S, Salir") << "S" << 2 << 2 << "es";
         QTest::newRow("Spanish: Q, nothing") << "Q" << 0 << -1 << "es";
+        // In German "Spiel laden" loads by L, its verb's letter, and
+        // "Beenden" quits by B: Q, the English's, is nothing.
+        QTest::newRow("German: N, Neues Spiel") << "N" << 0 << 0 << "de";
+        QTest::newRow("German: L, Spiel laden") << "L" << 1 << 1 << "de";
+        QTest::newRow("German: B, Beenden") << "B" << 2 << 2 << "de";
+        QTest::newRow("German: Q, nothing") << "Q" << 0 << -1 << "de";
     }
     void keysLightAndChooseWords()
     {
@@ -249,6 +256,31 @@ private slots:
         QVERIFY(menu.isVisible());
         delete dialogs;
         delete boxes;
+    }
+
+    // In every language the three words' keys differ and each is a letter
+    // of its own word, so the key the player reads is the key that works: a
+    // catalogue whose keys clash, or that keeps the English letters beside
+    // translated words, fails here.
+    void everyLanguagesKeysAreLettersOfItsWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyLanguagesKeysAreLettersOfItsWords()
+    {
+        QFETCH(QString, language);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        ActiveMenu m;
+        QSet<QString> keys;
+        for (int k = 0; k < 3; ++k) {
+            const QString key = m.menu.partKey(k), word = m.menu.word(k).text;
+            QVERIFY2(key.size() == 1 && word.toUpper().contains(key), qPrintable(key + QStringLiteral(" for ") + word));
+            keys << key;
+        }
+        QCOMPARE(keys.size(), 3);
     }
 
     // A click chooses a word: the left button pressed and let go on it. A
@@ -366,19 +398,32 @@ private slots:
         QVERIFY(!menu.timer()->isActive());
     }
 
-    // A language chosen over the menu shows at once; a French word is
-    // longer than its English, lit larger still, and must stand in the
-    // window where it is drawn, be lit from end to end of its glyphs and be
-    // chosen by a click on them. Back in English, the words are today's.
-    void frenchWordsShowWhereTheyAreChosen()
+    // A language chosen over the menu shows at once; a translated word is
+    // often longer than its English, lit larger still, and must stand in
+    // the window where it is drawn, be lit from end to end of its glyphs and
+    // be chosen by a click on them. Back in English, the words are today's.
+    void translatedWordsShowWhereTheyAreChosen_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("quit");  // the question Quit asks
+        QTest::newRow("French") << "fr" << QStringList{"Nouvelle partie", "Charger", "Quitter"}
+                                << QStringLiteral("Quitter\u00a0?");
+        QTest::newRow("German") << "de" << QStringList{"Neues Spiel", "Spiel laden", "Beenden"}
+                                << QStringLiteral("Beenden?");
+        QTest::newRow("Spanish") << "es" << QStringList{"Nueva partida", "Cargar partida", "Salir"}
+                                 << QStringLiteral("¿Salir?");
+    }
+    void translatedWordsShowWhereTheyAreChosen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        QFETCH(QString, quit);
         ActiveMenu m;
         QVERIFY(m.shown());
         TitleMenu& menu = m.menu;
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&french));
-        const QStringList words{QStringLiteral("Nouvelle partie"), QStringLiteral("Charger"), QStringLiteral("Quitter")};
+        QTranslator translator;
+        QVERIFY(Speak(language, translator));
         WAIT_COMPARE(menu.word(0).text, words[0]);
         QSignalSpy loads(&menu, &TitleMenu::loadGameRequested);
         // New Game's dialog and Quit's box, each put away as it comes.
@@ -419,8 +464,8 @@ private slots:
             delete boxes;
         }
         QCOMPARE(loads.count(), 1);
-        QCOMPARE(asked, (QStringList{QStringLiteral("Nouvelle partie"), QStringLiteral("Quitter\u00a0?")}));
-        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(asked, (QStringList{words[0], quit}));
+        QCoreApplication::removeTranslator(&translator);
         WAIT_COMPARE(menu.word(0).text, QStringLiteral("New Game"));
         QCOMPARE(menu.word(1).text, QStringLiteral("Load Game"));
         QCOMPARE(menu.word(2).text, QStringLiteral("Quit"));
@@ -441,6 +486,10 @@ private slots:
         QTest::newRow("left alone") << QString() << 0 << QString() << false << false << "F9 or right-click: settings";
         QTest::newRow("in French") << "fr" << 0 << QString() << false << false
                                    << QStringLiteral("F9 ou clic droit\u00a0: réglages");
+        QTest::newRow("in German") << "de" << 0 << QString() << false << false
+                                   << QStringLiteral("F9 oder Rechtsklick: Einstellungen");
+        QTest::newRow("in Spanish") << "es" << 0 << QString() << false << false
+                                    << QStringLiteral("F9 o clic derecho: ajustes");
         // A key no action of the table has, whatever actions are added.
         const ActionBindings table;
         Qt::Key own = Qt::Key_F5;

@@ -510,8 +510,32 @@ private slots:
     // the help and its buttons (still inside it, grown for longer words),
     // the settings window, its list of keys and what it last said under
     // them. English comes back word for word.
+    void aLanguageChosenShowsAtOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        // The shoulder buttons' words in the help, the side bar's first
+        // action and its tip, Save Game, the help's settings button, the
+        // settings' title and Close, the hint book's row and what choosing
+        // its key says.
+        QTest::addColumn<QString>("shoulders");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("French") << "fr" << QStringLiteral("Gâchettes hautes gauche, droite")
+                                << QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)",
+                                               "Réglages", "Fermer", "Carnet d’indices",
+                                               u"Appuie sur la nouvelle touche de «\u00a0Carnet d’indices\u00a0»."_s};
+        QTest::newRow("German") << "de" << QStringLiteral("Linke, rechte Schultertaste")
+                                << QStringList{"Ansehen", "Taste: L", "Speichern", "Einstellungen (F9)",
+                                               "Einstellungen", "Schließen", "Tippbuch",
+                                               "Drück die neue Taste für Tippbuch."};
+        QTest::newRow("Spanish") << "es" << QStringLiteral("Gatillo superior izquierdo, derecho")
+                                 << QStringList{"Mirar", "Tecla: L", "Guardar", "Ajustes (F9)", "Ajustes", "Cerrar",
+                                                "Libro de pistas", "Pulsa la nueva tecla para Libro de pistas."};
+    }
     void aLanguageChosenShowsAtOnce()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, shoulders);
+        QFETCH(QStringList, words);
         Preferences choices{QString()};
         Run run(choices);
         run.press(Qt::Key_F1);
@@ -521,22 +545,21 @@ private slots:
         const int book = RowOf(s, PlayerAction::HintBook);
         s->chooseKey(book);
         SideBar* bar = run.window.sideBar();
-        const auto words = [&] {
+        const auto shown = [&] {
             return QStringList{bar->actionButton(0)->text(), bar->actionButton(0)->toolTip(),
                                bar->saveButton()->text(), help->settingsButton()->text(),
-                               help->text().contains(QStringLiteral("Gâchettes hautes gauche, droite")) ? "fr" : "en",
                                s->windowTitle(), s->closeButton()->text(),
                                s->keys()->topLevelItem(book)->text(0),
                                s->keyMessage()->text()};
         };
-        const QStringList english = words();
-        QCOMPARE(english, (QStringList{"Look", "Key: L", "Save Game", "Settings (F9)", "en", "Settings", "Close",
+        const QStringList english = shown();
+        QCOMPARE(english, (QStringList{"Look", "Key: L", "Save Game", "Settings (F9)", "Settings", "Close",
                                        "Hint book", "Press the new key for Hint book."}));
+        QVERIFY(help->text().contains(QStringLiteral("Left, right shoulder")));
 
-        QVERIFY(UseLanguage(QStringLiteral("fr")));
-        WAIT_COMPARE(words(), (QStringList{"Regarder", u"Touche\u00a0: L"_s, "Sauvegarder", "Réglages (F9)", "fr",
-                                           "Réglages", "Fermer", "Carnet d’indices",
-                                           u"Appuie sur la nouvelle touche de «\u00a0Carnet d’indices\u00a0»."_s}));
+        QVERIFY(UseLanguage(language));
+        WAIT_COMPARE(shown(), words);
+        QVERIFY2(help->text().contains(shoulders), qPrintable(help->text()));
         QVERIFY(help->rect().contains(help->settingsButton()->geometry()));
         QVERIFY(help->rect().contains(help->logButton()->geometry()));
         // Longer lines wrap: the help stays over the floor, clear of the
@@ -546,7 +569,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())));
 
         QVERIFY(UseLanguage(QStringLiteral("en")));
-        WAIT_COMPARE(words(), english);
+        WAIT_COMPARE(shown(), english);
+        QVERIFY(help->text().contains(QStringLiteral("Left, right shoulder")));
     }
 
     void cleanup() { UseLanguage(QStringLiteral("en")); }
