@@ -55,9 +55,8 @@ QString withCountry(const QString& code, char between = '-')
     return QLocale(code).name().replace(QLatin1Char('_'), QLatin1Char(between));
 }
 
-// The words of the settings' language row, by language.
+// The words of the settings' language row in English.
 const QString kEnglishLabel = QStringLiteral("Language:");
-const QString kFrenchLabel = QStringLiteral("Langue\u00a0:");
 
 }  // namespace
 
@@ -84,6 +83,13 @@ private slots:
         QTest::newRow("English kept on a French desktop") << "en" << QStringList{"fr-FR"} << "en";
         QTest::newRow("French kept on an English one") << "fr" << QStringList{"en-US"} << "fr";
         QTest::newRow("a language the game lacks kept") << other << QStringList{"fr-FR"} << "fr";
+        // Every language the game has, from a desktop of the country it is
+        // most spoken in, and from one where it is spoken apart.
+        for (const QString& code : Languages())
+            QTest::addRow("nothing kept, the desktop %s", qPrintable(withCountry(code)))
+                << QString() << QStringList{withCountry(code), "en"} << code;
+        QTest::newRow("nothing kept, Swiss German") << QString() << QStringList{"de-CH"} << "de";
+        QTest::newRow("nothing kept, Latin American Spanish") << QString() << QStringList{"es-419", "es"} << "es";
     }
     void chosen()
     {
@@ -108,6 +114,9 @@ private slots:
             << QStringList{"LANGUAGE=" + lacking(0), "LANG=" + withCountry(lacking(0), '_') + ".UTF-8"} << "en";
         QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"} << "fr";
         QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "en";
+        for (const QString& code : Languages())
+            QTest::addRow("LANG=%s", qPrintable(withCountry(code, '_')))
+                << QStringList{"LANG=" + withCountry(code, '_') + ".UTF-8"} << code;
     }
     void desktop()
     {
@@ -165,8 +174,9 @@ private slots:
         QCOMPARE(KindLabel(1), label);
     }
 
-    // The languages offered, each by its own name; French is built in, and
-    // a language the game lacks is refused and changes nothing.
+    // The languages offered, each by its own name and each played with its
+    // own dates and numbers; a language the game lacks is refused and
+    // changes nothing.
     void languages()
     {
         QCOMPARE(Languages().first(), QStringLiteral("en"));
@@ -176,9 +186,14 @@ private slots:
         // Not "Español de España": the language, not the country.
         QCOMPARE(LanguageName(QStringLiteral("es")), QStringLiteral("Español"));
         QCOMPARE(LanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+        // Each is used, with its own dates and numbers.
+        for (const QString& code : Languages()) {
+            QVERIFY2(UseLanguage(code), qPrintable(code));
+            QCOMPARE(CurrentLanguage(), code);
+            QCOMPARE(QLocale().language(), code == QLatin1String("en") ? QLocale::system().language()
+                                                                        : QLocale::codeToLanguage(code));
+        }
         QVERIFY(UseLanguage(QStringLiteral("fr")));
-        QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
-        QCOMPARE(QLocale().language(), QLocale::French);
         QVERIFY(!UseLanguage(lacking(0)));
         QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
         QVERIFY(UseLanguage(QStringLiteral("en")));
@@ -190,8 +205,18 @@ private slots:
     // shows it too, and is kept: the next start plays in it. "The
     // desktop's" keeps nothing, and the next start follows the desktop
     // (English here: every test runs in English).
+    void chosenInTheSettings_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("label");  // the language row's words in it
+        QTest::newRow("French") << "fr" << QStringLiteral("Langue\u00a0:");
+        QTest::newRow("German") << "de" << QStringLiteral("Sprache:");
+        QTest::newRow("Spanish") << "es" << QStringLiteral("Idioma:");
+    }
     void chosenInTheSettings()
     {
+        QFETCH(QString, code);
+        QFETCH(QString, label);
         QTemporaryDir home;
         const QString file = home.filePath(QStringLiteral("bramblecap.conf"));
         FakeClock clock;
@@ -202,23 +227,23 @@ private slots:
             QCOMPARE(settings.languages().size(), std::size_t(Languages().size() + 1));
             QVERIFY(settings.languages().front()->isChecked());  // the desktop's, until chosen
             QCOMPARE(settings.languageLabel()->text(), kEnglishLabel);
-            QPushButton* french = settings.languages().at(static_cast<std::size_t>(Languages().indexOf("fr")) + 1);
-            QCOMPARE(french->text(), QStringLiteral("Français"));
-            french->click();
-            QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
-            WAIT_COMPARE(settings.languageLabel()->text(), kFrenchLabel);
-            QVERIFY(french->isChecked());
+            QPushButton* button = settings.languages().at(static_cast<std::size_t>(Languages().indexOf(code)) + 1);
+            QCOMPARE(button->text(), LanguageName(code));
+            button->click();
+            QCOMPARE(CurrentLanguage(), code);
+            WAIT_COMPARE(settings.languageLabel()->text(), label);
+            QVERIFY(button->isChecked());
             QVERIFY(!settings.languages().front()->isChecked());
-            french->click();  // chosen again: still chosen
-            QVERIFY(french->isChecked());
+            button->click();  // chosen again: still chosen
+            QVERIFY(button->isChecked());
         }
         UseLanguage(QStringLiteral("en"));
         {
             GameApp again(clock, home.path(), file);
-            QCOMPARE(again.preferences().language(), QStringLiteral("fr"));
-            QCOMPARE(CurrentLanguage(), QStringLiteral("fr"));
+            QCOMPARE(again.preferences().language(), code);
+            QCOMPARE(CurrentLanguage(), code);
             SettingsWindow settings(again.preferences(), nullptr);
-            QCOMPARE(settings.languageLabel()->text(), kFrenchLabel);
+            QCOMPARE(settings.languageLabel()->text(), label);
             settings.languages().front()->click();
             QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
             WAIT_COMPARE(settings.languageLabel()->text(), kEnglishLabel);
@@ -246,6 +271,14 @@ private slots:
         QTest::newRow("French of France, elsewhere") << "fr" << QLocale::Germany << many << france;
         QTest::newRow("French, any there is") << "fr" << QLocale::Canada << QList<QLocale>{german, swiss} << swiss;
         QTest::newRow("an engine without French") << "fr" << QLocale::France << QList<QLocale>{german, british} << QLocale::c();
+        const QLocale austrian(QLocale::German, QLocale::Austria), spain(QLocale::Spanish, QLocale::Spain),
+            mexico(QLocale::Spanish, QLocale::Mexico);
+        QTest::newRow("German of Germany, elsewhere") << "de" << QLocale::France << QList<QLocale>{austrian, german, france}
+                                                      << german;
+        QTest::newRow("Spanish of the desktop's country") << "es" << QLocale::Mexico
+                                                          << QList<QLocale>{spain, mexico, american} << mexico;
+        QTest::newRow("Spanish of Spain, elsewhere") << "es" << QLocale::UnitedStates
+                                                     << QList<QLocale>{mexico, spain, american} << spain;
     }
     void voice()
     {
@@ -301,8 +334,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("language");
-        QTest::newRow("French") << QByteArray("[text]\nlanguage=fr\n") << "fr";
-        QTest::newRow("English") << QByteArray("[text]\nlanguage=en\n") << "en";
+        for (const QString& code : Languages())
+            QTest::newRow(qPrintable(code)) << "[text]\nlanguage=" + code.toLatin1() + '\n' << code;
         QTest::newRow("the desktop's") << QByteArray("[text]\nlanguage=\n") << QString();
         QTest::newRow("none the game has") << ("[text]\nlanguage=" + lacking(0).toLatin1() + '\n') << QString();
         QTest::newRow("a desktop's name for it") << QByteArray("[text]\nlanguage=fr_FR\n") << QString();

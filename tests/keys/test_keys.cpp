@@ -235,13 +235,28 @@ private slots:
         QCOMPARE(w.window.sideBar()->inventory().current, 2);
     }
 
+    // F1's help names the keys in the language played: the game's own names
+    // of keys (Page Up) from its catalogue, the rest (Ctrl) from Qt's.
+    void panelKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("English") << "en" << QStringList{"Page Up", "F3", "F10", "F11", "Ctrl+Q"};
+        QTest::newRow("French") << "fr" << QStringList{"Page préc.", "F3", "F10", "F11", "Ctrl+Q"};
+        QTest::newRow("German") << "de" << QStringList{"Bild auf", "F3", "F10", "F11", "Strg+Q"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Re Pág", "F3", "F10", "F11", "Control+Q"};
+    }
     void panelKeys()
     {
+        QFETCH(QString, language);
+        QFETCH(QStringList, keys);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         Window w;
         w.press(Qt::Key_F1);
         QVERIFY(w.window.help()->isVisible());
-        for (const char* key : {"Page Up", "F3", "F10", "F11", "Ctrl+Q"})
-            QVERIFY2(w.window.help()->text().contains(QLatin1String(key)), key);
+        for (const QString& key : keys)
+            QVERIFY2(w.window.help()->text().contains(key), qPrintable(key + QStringLiteral(" in ") + w.window.help()->text()));
         w.press(Qt::Key_Escape);
         QVERIFY(!w.window.help()->isVisible());
         w.press(Qt::Key_F11);
