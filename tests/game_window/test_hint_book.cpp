@@ -144,12 +144,18 @@ private slots:
     // Back in English, the page is word for word what it was.
     void aLanguageChosenShowsAtOnce_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("open");
-        QTest::newRow("open") << true;
-        QTest::newRow("closed") << false;
+        for (const QString& language : Languages()) {
+            if (language == QLatin1String("en"))
+                continue;
+            QTest::addRow("%s, open", qPrintable(language)) << language << true;
+            QTest::addRow("%s, closed", qPrintable(language)) << language << false;
+        }
     }
     void aLanguageChosenShowsAtOnce()
     {
+        QFETCH(QString, language);
         QFETCH(bool, open);
         AtTheBox w;
         QVERIFY(w.window.isVisible());
@@ -166,18 +172,18 @@ private slots:
 
         // Qt tells the windows of a language change by a posted event; the
         // book's page turns as it takes it, not at some later redraw.
-        QVERIFY(UseLanguage(QStringLiteral("fr")));
+        QVERIFY(UseLanguage(language));
         WAIT_VERIFY(w.book()->windowTitle() != beforeTitle);
         if (!open)
             w.press(Qt::Key_F3);
         const Goal goal = *CurrentGoal(w.state);
-        const QStringList french = w.book()->lines();
-        QVERIFY2(french.contains(GoalLine(goal)), qPrintable(french.join(u'\n')));
-        QVERIFY2(french.contains(StorySoFar(w.state).last()), qPrintable(french.join(u'\n')));
+        const QStringList translated = w.book()->lines();
+        QVERIFY2(translated.contains(GoalLine(goal)), qPrintable(translated.join(u'\n')));
+        QVERIFY2(translated.contains(StorySoFar(w.state).last()), qPrintable(translated.join(u'\n')));
         QVERIFY(!before.contains(GoalLine(goal)));
         QCOMPARE(w.book()->revealed(), 1);
-        QCOMPARE(french.last(), goal.hints[0]);
-        QCOMPARE(french.size(), before.size());
+        QCOMPARE(translated.last(), goal.hints[0]);
+        QCOMPARE(translated.size(), before.size());
         QVERIFY(w.book()->moreButton()->text() != beforeAsk);
 
         QVERIFY(UseLanguage(QStringLiteral("en")));

@@ -325,10 +325,10 @@ private slots:
         QTest::addColumn<int>("room");
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("things");
-        QTest::newRow("kitchen, English") << 6 << "en" << 3;
-        QTest::newRow("kitchen, French") << 6 << "fr" << 3;
-        QTest::newRow("frog meadow, English") << 4 << "en" << 5;
-        QTest::newRow("frog meadow, French") << 4 << "fr" << 5;
+        for (const QString& language : Languages()) {
+            QTest::addRow("kitchen, %s", qPrintable(language)) << 6 << language << 3;
+            QTest::addRow("frog meadow, %s", qPrintable(language)) << 4 << language << 5;
+        }
     }
     void aRoomsThingsHaveNamesOfTheirOwn()
     {
