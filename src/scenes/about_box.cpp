@@ -203,56 +203,47 @@ private:
 
 AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      scale_(ScreenScale(this))
+      screen_(ScreenScale(this)),
+      scale_(screen_)
 {
     setWindowIcon(PictureStore::instance().windowIcon(QStringLiteral("creature")));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    // The words at the screen's scale; the box and all in it as much larger
-    // as a language's longer words need.
-    const QFont font = scale_.font(8);
-    scale_ = Scale(scale_.factor() * RoomForThanks(scale_, font));
-    const Scale s = scale_;
+    // The words at the screen's scale, whatever the language; the places
+    // (layOut) as much larger as its words need.
+    const QFont font = screen_.font(8);
     setFont(font);
 
-    QWidget* header = BlackBox(this, "header", s.rect(480, 120, 3015, 615));
-    Caption(header, QStringLiteral("byline"), s.rect(0, 0, 3255, 255), kTitleColour, font);
-    Caption(header, QStringLiteral("season"), s.rect(0, 240, 3255, 255), kTitleColour, font);
+    QWidget* header = BlackBox(this, "header", QRect());
+    Caption(header, QStringLiteral("byline"), QRect(), kTitleColour, font);
+    Caption(header, QStringLiteral("season"), QRect(), kTitleColour, font);
     image_ = new QLabel(header);
     image_->setObjectName(QStringLiteral("creature"));
-    image_->setGeometry(s.rect(480, 0, 480, 480));
     auto* rule = new QWidget(header);
     rule->setObjectName(QStringLiteral("rule"));
     rule->setAutoFillBackground(true);
     QPalette rulePal = rule->palette();
     rulePal.setColor(QPalette::Window, FromBgr(kTitleColour));
     rule->setPalette(rulePal);
-    rule->setGeometry(QRect(QPoint(s.px(960), s.px(480)), QPoint(s.px(2280), s.px(480))));
 
     viewport_ = new Viewport(this);
-    BlackBox(this, "viewport", s.rect(120, 960, 3735, kViewportHeight), viewport_);
+    BlackBox(this, "viewport", QRect(), viewport_);
     // It paints every pixel itself, a step at a time: no background first.
     viewport_->setAttribute(Qt::WA_OpaquePaintEvent);
     // The panel and its lines are laid out, never shown themselves: the
     // viewport shows their picture.
-    panel_ = BlackBox(viewport_, "thanksPanel", s.rect(kPanelLeft, kPanelStartTop, kPanelWidth, kPanelHeight));
+    panel_ = BlackBox(viewport_, "thanksPanel", QRect());
     for (int k = 0; k < int(std::size(kThanks)); ++k) {
-        const ThanksLine& line = kThanks[k];
-        QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), s.rect(120, line.top, line.width, line.height),
-                                kThanksColour, font);
-        label->setWordWrap(line.height > 255);
+        QLabel* label = Caption(panel_, QStringLiteral("thanks%1").arg(k), QRect(), kThanksColour, font);
+        label->setWordWrap(kThanks[k].height > 255);
     }
     panel_->hide();
 
-    Caption(this, QStringLiteral("notice"), s.rect(kNotice.x(), kNotice.y(), kNotice.width(), kNotice.height()),
-            kNoticeColour, font);
+    Caption(this, QStringLiteral("notice"), QRect(), kNoticeColour, font);
 
     retranslate();
-    // The box's own inside is the size the layout was made for, so the
-    // notice line at its foot shows under any window frame.
-    setFixedSize(s.size(kWidth, kHeight));
     CentreOnScreen(this);
     // The credits end the game; with no window manager this is their close.
     QuitKeyCloses(this);
@@ -262,6 +253,33 @@ AboutBox::AboutBox(QWidget* parent)
         for (int k = 0; k < kScrollTicksPerPaint; ++k)
             tick();
     });
+}
+
+void AboutBox::layOut()
+{
+    scale_ = Scale(screen_.factor() * RoomForThanks(screen_, font()));
+    const Scale s = scale_;
+    auto* header = findChild<QWidget*>(QStringLiteral("header"));
+    header->setGeometry(s.rect(480, 120, 3015, 615));
+    header->findChild<QLabel*>(QStringLiteral("byline"))->setGeometry(s.rect(0, 0, 3255, 255));
+    header->findChild<QLabel*>(QStringLiteral("season"))->setGeometry(s.rect(0, 240, 3255, 255));
+    image_->setGeometry(s.rect(480, 0, 480, 480));
+    header->findChild<QWidget*>(QStringLiteral("rule"))
+        ->setGeometry(QRect(QPoint(s.px(960), s.px(480)), QPoint(s.px(2280), s.px(480))));
+    viewport_->setGeometry(s.rect(120, 960, 3735, kViewportHeight));
+    panel_->setGeometry(s.rect(kPanelLeft, panelTop_, kPanelWidth, kPanelHeight));
+    for (int k = 0; k < int(std::size(kThanks)); ++k) {
+        const ThanksLine& line = kThanks[k];
+        panel_->findChild<QLabel*>(QStringLiteral("thanks%1").arg(k))->setGeometry(s.rect(120, line.top, line.width, line.height));
+    }
+    findChild<QLabel*>(QStringLiteral("notice"))->setGeometry(s.rect(kNotice.x(), kNotice.y(), kNotice.width(), kNotice.height()));
+    // The box's own inside is the size the layout was made for, so the
+    // notice line at its foot shows under any window frame; grown while it
+    // shows, it stays centred where it was.
+    const QPoint centre = geometry().center();
+    setFixedSize(s.size(kWidth, kHeight));
+    if (isVisible())
+        move(pos() + centre - geometry().center());
 }
 
 void AboutBox::retranslate()
@@ -276,8 +294,12 @@ void AboutBox::retranslate()
     for (int k = 0; k < int(std::size(kThanks)); ++k)
         findChild<QLabel*>(QStringLiteral("thanks%1").arg(k))->setText(tr(kThanks[k].text));
     findChild<QLabel*>(QStringLiteral("notice"))->setText(Notice());
-    // The viewport shows a picture of the panel: taken again in the new words.
+    // A language's longer words take more room: laid out again for them, and
+    // the viewport's picture of the panel taken again in the new words.
+    layOut();
     drawPictures();
+    if (isVisible() && Comforts().calm)
+        turnPage(0);  // the page's band, measured in the new scale
 }
 
 void AboutBox::changeEvent(QEvent* event)

@@ -39,6 +39,8 @@ public:
     // The panel's top in the viewport, in twips.
     int panelTop() const { return panelTop_; }
     QTimer* timer() { return &timer_; }
+    // The layout's scale: the screen's, grown for a language's longer words.
+    Scale scale() const { return scale_; }
 
     // Calm: the page shown (from 0), how many there are, and a turn of
     // `by` pages, round from the last to the first.
@@ -75,9 +77,13 @@ protected:
 private:
     // Its words in the language chosen now, and the panel's picture of them.
     void retranslate();
+    // Every place in the box, at the screen's scale times the room the
+    // language's words need.
+    void layOut();
     void drawPictures();
     QStringList credits() const;
 
+    Scale screen_;  // the screen's, before any room for longer words
     Scale scale_;
     QWidget* panel_ = nullptr;
     class Viewport;

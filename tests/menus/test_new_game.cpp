@@ -112,31 +112,41 @@ private slots:
     // A language chosen while the dialog shows takes it over at once: its
     // caption, its questions (each grown to hold its words), its choices and
     // buttons; and English comes back as it was.
+    void aLanguageChosenShowsAtOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words");  // the caption, Male and the scared button
+        QTest::newRow("French") << "fr" << QStringList{"Nouvelle partie", "Homme", "J’ai trop peur, maman."};
+        QTest::newRow("German") << "de" << QStringList{"Neues Spiel", "Männlich", "Zu gruselig,  Mami."};
+        QTest::newRow("Spanish") << "es" << QStringList{"Nueva partida", "Masculino", "Me da mucho miedo,  mami."};
+    }
     void aLanguageChosenShowsAtOnce()
     {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
         NewGameDialog dialog;
         dialog.show();
         QVERIFY(Exposed(&dialog));
-        const auto words = [&dialog] {
+        const auto shown = [&dialog] {
             QStringList texts{dialog.windowTitle(), dialog.male()->text(), dialog.female()->text(),
                               dialog.goButton()->text(), dialog.scaredButton()->text()};
             for (QLabel* label : dialog.findChildren<QLabel*>())
                 texts << label->text();
             return texts;
         };
-        const QStringList english = words();
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&french));
-        WAIT_COMPARE(dialog.windowTitle(), QStringLiteral("Nouvelle partie"));
-        QCOMPARE(dialog.male()->text(), QStringLiteral("Homme"));
-        QCOMPARE(dialog.scaredButton()->text(), QStringLiteral("J’ai trop peur, maman."));
+        const QStringList english = shown();
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        WAIT_COMPARE(dialog.windowTitle(), words[0]);
+        QCOMPARE(dialog.male()->text(), words[1]);
+        QCOMPARE(dialog.scaredButton()->text(), words[2]);
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
-            QVERIFY(!english.contains(label->text()));
+            QVERIFY2(!english.contains(label->text()), qPrintable(label->text()));
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
         }
-        QCoreApplication::removeTranslator(&french);
-        WAIT_COMPARE(words(), english);
+        QCoreApplication::removeTranslator(&translator);
+        WAIT_COMPARE(shown(), english);
     }
 
     void dialogLooksAsDesigned()

@@ -112,29 +112,39 @@ private slots:
         QCOMPARE(IntroCaption(step, name, gender), text);
     }
 
-    // In French each caption agrees with the player's gender, the name
-    // still put in whole.
-    void frenchCaptions_data()
+    // In each language each caption agrees with the player's gender, the
+    // name still put in whole.
+    void translatedCaptions_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("gender");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2 male") << 2 << 1 << "vivait un gars nommé %2 %1.";
-        QTest::newRow("2 female") << 2 << 0 << "vivait une nana nommée %2 %1.";
-        QTest::newRow("3 female") << 3 << 0 << "Un jour, elle se baladait...";
-        QTest::newRow("4 male") << 4 << 1 << "et finit bouclé dans sa salle de bain.";
-        QTest::newRow("4 female") << 4 << 0 << "et finit bouclée dans sa salle de bain.";
+        QTest::newRow("French, 2 male") << "fr" << 2 << 1 << "vivait un gars nommé %2 %1.";
+        QTest::newRow("French, 2 female") << "fr" << 2 << 0 << "vivait une nana nommée %2 %1.";
+        QTest::newRow("French, 3 female") << "fr" << 3 << 0 << "Un jour, elle se baladait...";
+        QTest::newRow("French, 4 male") << "fr" << 4 << 1 << "et finit bouclé dans sa salle de bain.";
+        QTest::newRow("French, 4 female") << "fr" << 4 << 0 << "et finit bouclée dans sa salle de bain.";
+        QTest::newRow("German, 2 male") << "de" << 2 << 1 << "lebte ein Typ namens %2 %1.";
+        QTest::newRow("German, 2 female") << "de" << 2 << 0 << "lebte eine Dame namens %2 %1.";
+        QTest::newRow("German, 3 female") << "de" << 3 << 0 << "Eines Tages lief sie so herum ...";
+        QTest::newRow("Spanish, 2 male") << "es" << 2 << 1 << "vivía un tío llamado %2 %1.";
+        QTest::newRow("Spanish, 2 female") << "es" << 2 << 0 << "vivía una tía llamada %2 %1.";
+        QTest::newRow("Spanish, 3 female") << "es" << 3 << 0 << "Un día iba ella paseando...";
+        QTest::newRow("Spanish, 4 male") << "es" << 4 << 1 << "y se quedó encerrado en su baño.";
+        QTest::newRow("Spanish, 4 female") << "es" << 4 << 0 << "y se quedó encerrada en su baño.";
     }
-    void frenchCaptions()
+    void translatedCaptions()
     {
+        QFETCH(QString, language);
         QFETCH(int, step);
         QFETCH(int, gender);
         QFETCH(QString, text);
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
-        QCoreApplication::installTranslator(&french);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
         const QString caption = IntroCaption(step, QStringLiteral("%2 %1"), gender);
-        QCoreApplication::removeTranslator(&french);
+        QCoreApplication::removeTranslator(&translator);
         QCOMPARE(caption, text);
     }
 
@@ -475,21 +485,27 @@ private slots:
 
     // The thanks stack down the panel, one box under the other, each in the
     // panel's colour; every text of the box fits its label whole, and the
-    // two header lines keep clear of the creature. In French too, chosen
-    // while the box shows: its words change at once, and so does the
+    // two header lines keep clear of the creature. In every language too,
+    // chosen while the box shows: its words change at once, and so does the
     // picture of the panel that scrolls.
     void aboutTextsFit_data()
     {
-        QTest::addColumn<bool>("french");
-        QTest::newRow("English") << false;
-        QTest::newRow("French") << true;
+        QTest::addColumn<QString>("language");  // "": English
+        QTest::addColumn<QString>("byline");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << QString() << QString() << QString();
+        QTest::newRow("French") << "fr" << "de Pelwin Maskel" << QStringLiteral("\u00c0 propos");
+        QTest::newRow("German") << "de" << "von Pelwin Maskel" << QStringLiteral("Über");
+        QTest::newRow("Spanish") << "es" << "de Pelwin Maskel" << QStringLiteral("Acerca de");
     }
     void aboutTextsFit()
     {
-        QFETCH(bool, french);
+        QFETCH(QString, language);
+        QFETCH(QString, byline);
+        QFETCH(QString, title);
         AboutBox box;
         QTranslator translator;
-        if (french) {
+        if (!language.isEmpty()) {
             box.show();
             QVERIFY(Exposed(&box));
             box.timer()->stop();
@@ -497,10 +513,10 @@ private slots:
                 box.tick();  // the first lines in sight
             auto* viewport = box.findChild<QWidget*>(QStringLiteral("viewport"));
             const QImage english = viewport->grab().toImage();
-            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_fr.qm")));
+            QVERIFY(translator.load(QStringLiteral(":/i18n/bramblecap_%1.qm").arg(language)));
             QCoreApplication::installTranslator(&translator);
-            WAIT_COMPARE(box.findChild<QLabel*>(QStringLiteral("byline"))->text(), QStringLiteral("de Pelwin Maskel"));
-            QCOMPARE(box.windowTitle(), QStringLiteral("\u00c0 propos"));
+            WAIT_COMPARE(box.findChild<QLabel*>(QStringLiteral("byline"))->text(), byline);
+            QCOMPARE(box.windowTitle(), title);
             QVERIFY(viewport->grab().toImage() != english);
         }
         const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
@@ -514,20 +530,35 @@ private slots:
             thanks << label;
         }
         QVERIFY(thanks.size() >= 9);
-        QCOMPARE(thanks.front()->geometry().top(), ToPixels(120));
-        QCOMPARE(thanks.back()->geometry().top(), ToPixels(3960));
+        // English at the screen's scale; a language chosen while the box
+        // shows lays it out again, every place grown alike, where its longer
+        // words need it.
+        const Scale s = box.scale();
+        QVERIFY(language.isEmpty() ? s == ScreenScale(&box) : s.factor() >= ScreenScale(&box).factor());
+        QCOMPARE(box.size(), s.size(AboutBox::kWidth, AboutBox::kHeight));
+        QCOMPARE(thanks.front()->geometry().top(), s.px(120));
+        QCOMPARE(thanks.back()->geometry().top(), s.px(3960));
         int twoLine = 0;
         for (int k = 0; k < thanks.size(); ++k) {
             QLabel* label = thanks[k];
-            QCOMPARE(label->x(), ToPixels(120));
+            QCOMPARE(label->x(), s.px(120));
             if (label->wordWrap()) {
                 ++twoLine;
-                QCOMPARE(label->size(), QSize(ToPixels(2055), ToPixels(495)));
+                QCOMPARE(label->size(), s.size(2055, 495));
             } else {
-                QCOMPARE(label->size(), QSize(ToPixels(3255), ToPixels(255)));
+                QCOMPARE(label->size(), s.size(3255, 255));
             }
-            if (k > 0)
-                QVERIFY(label->y() >= thanks[k - 1]->geometry().bottom());
+            if (k > 0) {
+                // Under the line before: below its words and, at the layout's
+                // own scale, below its box (the boxes overlap by 15 twips, a
+                // pixel more once grown; the words never do).
+                const QLabel* above = thanks[k - 1];
+                const int flags = int(above->alignment()) | (above->wordWrap() ? int(Qt::TextWordWrap) : 0);
+                const QRect words = QFontMetrics(above->font()).boundingRect(QRect(0, 0, above->width(), 1000), flags,
+                                                                             above->text());
+                QVERIFY2(label->y() >= above->y() + words.height(), qPrintable(above->text()));
+                QVERIFY(!language.isEmpty() || label->y() >= above->geometry().bottom());
+            }
             QVERIFY(panel->rect().contains(label->geometry()));
             QCOMPARE(TextColour(label), FromBgr(0x00FFC0C0));
         }
