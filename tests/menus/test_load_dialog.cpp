@@ -228,9 +228,10 @@ private slots:
     // The date and time in the language played, in the order and with the
     // clock of the player's country, weekday left out: English as the
     // country writes it (else as the British do), whatever the desktop's
-    // language; French as the desktop's French country writes it, else as
-    // France does. The locale is the default one the language leaves
-    // (UseLanguage): the desktop's, or French where the desktop is.
+    // language; another language as the desktop's country of that language
+    // writes it, else as where it is most spoken (French in France). The
+    // locale is the default one the language leaves (UseLanguage): the
+    // desktop's, or the language where the desktop is.
     void savedTime_data()
     {
         QTest::addColumn<QString>("language");
@@ -250,6 +251,10 @@ private slots:
                                                  << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14 h 05";
         QTest::newRow("French played on a German desktop") << "fr" << QLocale(QLocale::French)
                                                            << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14:05";
+        QTest::newRow("German played in Germany") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                                                  << "Gespeichert 13. Dezember 2026, 14:05";
+        QTest::newRow("Spanish played in Spain") << "es" << QLocale(QLocale::Spanish, QLocale::Spain)
+                                                 << "Guardada el 13 de diciembre de 2026, 14:05";
     }
     void savedTime()
     {

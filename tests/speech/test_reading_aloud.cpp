@@ -486,6 +486,8 @@ private slots:
         QTest::newRow("English, Part IV") << "en" << 4 << "Part four. There's No Toilet Like Your Own";
         QTest::newRow("French, Partie I") << "fr" << 1 << "Partie un. Pas vraiment au fond du siphon";
         QTest::newRow("French, Partie III") << "fr" << 3 << "Partie trois. Le premier accroc dans la trame";
+        QTest::newRow("German, Teil II") << "de" << 2 << QStringLiteral("Teil zwei. Das wunderbare Land Aus\u2019");
+        QTest::newRow("Spanish, Parte IV") << "es" << 4 << QStringLiteral("Cuarta parte. Como el v\u00e1ter de casa, ninguno");
     }
     void cardReadsItsCaptions()
     {

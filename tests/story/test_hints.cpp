@@ -321,21 +321,31 @@ private slots:
 
     // Pelwin's spacing in every word of the book, in every state a game can
     // reach, in every language: two blanks after a comma, three after a
-    // sentence; in French, a no-break space before ? ! : and ;. The
+    // sentence; in German and Spanish a comma their grammar adds where the
+    // English has none (before a relative clause) takes one blank, as their
+    // glossaries say, but never none or three. Each language's own marks:
+    // in French a no-break space before ? ! : and ;, and in the three the
+    // typographic apostrophe and quotes, never a straight one. The
     // Scarecrow's colours are his own list, written as he says them.
     void pelwinsSpacing_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("badMark");  // a mark so written is wrong; empty: none is
-        QTest::newRow("en") << "en" << QString();
-        QTest::newRow("fr") << "fr" << QStringLiteral("[^\\x{a0}][?!:;]");
+        QTest::addColumn<QString>("badComma");  // a comma so followed is wrong
+        QTest::addColumn<QString>("badMark");   // a mark so written is wrong; empty: none is
+        const QString pauseOnly = QStringLiteral(",( | {3,})?\\S"), grammatical = QStringLiteral(",( {3,})?\\S");
+        const QString straight = QStringLiteral("['\"]");
+        QTest::newRow("en") << "en" << pauseOnly << QString();
+        QTest::newRow("fr") << "fr" << pauseOnly << QStringLiteral("[^\\x{a0}][?!:;]|") + straight;
+        QTest::newRow("de") << "de" << grammatical << straight;
+        QTest::newRow("es") << "es" << grammatical << straight;
     }
     void pelwinsSpacing()
     {
         QFETCH(QString, language);
+        QFETCH(QString, badComma);
         QFETCH(QString, badMark);
         static const QRegularExpression sentence(QStringLiteral("[.?!]( {1,2}| {4,})\\S"));
-        static const QRegularExpression comma(QStringLiteral(",( | {3,})?\\S"));
+        const QRegularExpression comma(badComma);
         const QRegularExpression mark(badMark);
         for (const QString& text : std::as_const(explored(language).texts)) {
             QVERIFY2(!text.contains(sentence), qPrintable(text));

@@ -10,8 +10,8 @@ using namespace bramble;
 namespace {
 
 QString player(const QString& text) { return QStringLiteral("say 0 [Robin] ") + text; }
-QString lower(const char* who, const QString& text) { return QStringLiteral("say 1 [%1] ").arg(QLatin1String(who)) + text; }
-QString upper(const char* who, const QString& text) { return QStringLiteral("say 0 [%1] ").arg(QLatin1String(who)) + text; }
+QString lower(const char* who, const QString& text) { return QStringLiteral("say 1 [%1] ").arg(QString::fromUtf8(who)) + text; }
+QString upper(const char* who, const QString& text) { return QStringLiteral("say 0 [%1] ").arg(QString::fromUtf8(who)) + text; }
 const QString kRefusal = QStringLiteral("say 1 [Pelwin] You can't use those together.");
 const QString kLowerCleared = QStringLiteral("say 1 [] ");
 
@@ -233,8 +233,8 @@ private slots:
     }
 
     // Every line that names the player is one whole sentence with the name
-    // put in once, in English and in French: a name that looks like a
-    // placeholder stays as typed.
+    // put in once, in every language: a name that looks like a placeholder
+    // stays as typed.
     void theNameGoesInWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -267,6 +267,16 @@ private slots:
         rows("fr", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Salut,  moi c’est NAME."));
         rows("fr", "spirit", 0, false, "P13=1 code=123456 entry=123456",
              lower("Murmure mystique", QStringLiteral("NAME,  je suis l’esprit des nains de jardin.")));
+        rows("de", "porthole", 1, false, "P15=1",
+             narrator("Tja, NAME,  das scheint ein Bullauge in ein Paralleluniversum zu sein."));
+        rows("de", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Hi,  ich bin NAME."));
+        rows("de", "spirit", 0, false, "P13=1 code=123456 entry=123456",
+             lower("Mystisches Flüstern", QStringLiteral("NAME,  ich bin der Geist der Gartenzwerge.")));
+        rows("es", "porthole", 1, false, "P15=1",
+             narrator("Pues,  NAME,  parece un ojo de buey a un universo paralelo."));
+        rows("es", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Hola,  soy NAME."));
+        rows("es", "spirit", 0, false, "P13=1 code=123456 entry=123456",
+             lower("Susurro místico", QStringLiteral("NAME,  soy el espíritu de los gnomos de jardín.")));
     }
     void theNameGoesInWhole()
     {
