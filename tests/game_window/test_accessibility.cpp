@@ -473,10 +473,13 @@ private slots:
     }
 
     // Every window, box and panel names itself and everything in it that
-    // can be pressed, chosen, typed in or moved.
+    // can be pressed, chosen, typed in or moved, in every language.
     void everyWindowIsNamed()
     {
+        QFETCH(QString, language);
         QFETCH(QString, window);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         QTemporaryDir saves;
         QStringList missing;
         auto check = [&](QWidget* w) {
@@ -540,16 +543,35 @@ private slots:
     }
     void everyWindowIsNamed_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the settings", "the dream", "the about box",
-                                   "the main window, its help shown", "the log", "the hint book"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        for (const QString& language : Languages())
+            for (const char* window : {"title menu", "New Game", "Load Game", "a message box", "the settings", "the dream",
+                                       "the about box", "the main window, its help shown", "the log", "the hint book"})
+                QTest::addRow("%s, %s", qPrintable(language), window) << language << QString::fromLatin1(window);
     }
 
     // The title's words are three buttons: a press chooses one, and the word
-    // the keys light is the one a reader hears as focused.
+    // the keys light is the one a reader hears as focused. Each is heard
+    // with the key that chooses it in the language played.
+    void titleWordsAreButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("English") << "en" << QStringList{"New Game", "Load Game", "Quit"} << QStringList{"N", "L", "Q"};
+        QTest::newRow("French") << "fr" << QStringList{"Nouvelle partie", "Charger", "Quitter"} << QStringList{"N", "C", "Q"};
+        QTest::newRow("German") << "de" << QStringList{"Neues Spiel", "Spiel laden", "Beenden"} << QStringList{"N", "L", "B"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Nueva partida", "Cargar partida", "Salir"}
+                                 << QStringList{"N", "C", "S"};
+    }
     void titleWordsAreButtons()
     {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, keys);
+        QVERIFY(UseLanguage(language));
+        const auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
         GameState state;
         FakeClock clock;
         Random random(1);
@@ -558,21 +580,21 @@ private slots:
         QVERIFY(Exposed(&menu));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
         QCOMPARE(face->childCount(), 3);
-        QStringList words, keys;
+        QStringList heard, told;
         for (int i = 0; i < 3; ++i) {
-            words << face->child(i)->text(QAccessible::Name);
+            heard << face->child(i)->text(QAccessible::Name);
             // The key that chooses it, told beside its name.
-            keys << face->child(i)->text(QAccessible::Accelerator);
+            told << face->child(i)->text(QAccessible::Accelerator);
             QCOMPARE(face->child(i)->actionInterface()->keyBindingsForAction(
                          QAccessibleActionInterface::pressAction()),
-                     QStringList{keys.last()});
+                     QStringList{told.last()});
             QCOMPARE(face->child(i)->role(), QAccessible::Button);
             QVERIFY(canPress(face->child(i)));
             QVERIFY(QRect(menu.mapToGlobal(menu.word(i).place.topLeft()), menu.word(i).place.size())
                         .contains(face->child(i)->rect().center()));
         }
-        QCOMPARE(words, QStringList({"New Game", "Load Game", "Quit"}));
-        QCOMPARE(keys, QStringList({"N", "L", "Q"}));
+        QCOMPARE(heard, words);
+        QCOMPARE(told, keys);
         QVERIFY(face->child(0)->state().focused);
         QTest::keyClick(&menu, Qt::Key_Down);
         QVERIFY(!face->child(0)->state().focused);
