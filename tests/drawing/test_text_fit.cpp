@@ -837,15 +837,17 @@ private slots:
         }
     }
 
-    // The chapter face lacks some of French's letters and marks; each is
-    // drawn, as the card draws its caption, by a face that has it, never as
-    // an empty box.
+    // The chapter face lacks some of the letters and marks of the game's
+    // languages; each is drawn, as the card draws its caption, by a face
+    // that has it, never as an empty box.
     void cardCaptionDrawsEveryGlyph_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::newRow("cedilla, quotes, ellipsis") << QStringLiteral("Leçon « … »");
         QTest::newRow("ligatures, capitals") << QStringLiteral("Œuvre ÇA œuf");
         QTest::newRow("dashes") << QStringLiteral("Partie I – Fin — là");
+        QTest::newRow("German: umlauts, sharp s, quotes") << QStringLiteral("„Größe“ ÄÖÜ äöü ß ’");
+        QTest::newRow("Spanish: inverted marks, tilde, accents") << QStringLiteral("¿Año? ¡Ñandú! Él, así, ó, ü");
     }
     void cardCaptionDrawsEveryGlyph()
     {
