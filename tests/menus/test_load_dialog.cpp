@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("French played on a German desktop") << "fr" << QLocale(QLocale::French)
                                                            << "Sauvegarde du 13 d\u00e9cembre 2026 \u00e0 14:05";
         QTest::newRow("German played in Germany") << "de" << QLocale(QLocale::German, QLocale::Germany)
-                                                  << "Gespeichert 13. Dezember 2026, 14:05";
+                                                  << "Gespeichert am 13. Dezember 2026, 14:05";
         QTest::newRow("Spanish played in Spain") << "es" << QLocale(QLocale::Spanish, QLocale::Spain)
                                                  << "Guardada el 13 de diciembre de 2026, 14:05";
     }

@@ -128,8 +128,8 @@ private slots:
         QTest::newRow("German, 2 male") << "de" << 2 << 1 << "lebte ein Typ namens %2 %1.";
         QTest::newRow("German, 2 female") << "de" << 2 << 0 << "lebte eine Dame namens %2 %1.";
         QTest::newRow("German, 3 female") << "de" << 3 << 0 << "Eines Tages lief sie so herum ...";
-        QTest::newRow("Spanish, 2 male") << "es" << 2 << 1 << "vivía un tío llamado %2 %1.";
-        QTest::newRow("Spanish, 2 female") << "es" << 2 << 0 << "vivía una tía llamada %2 %1.";
+        QTest::newRow("Spanish, 2 male") << "es" << 2 << 1 << "vivía un chico llamado %2 %1.";
+        QTest::newRow("Spanish, 2 female") << "es" << 2 << 0 << "vivía una chica llamada %2 %1.";
         QTest::newRow("Spanish, 3 female") << "es" << 3 << 0 << "Un día iba ella paseando...";
         QTest::newRow("Spanish, 4 male") << "es" << 4 << 1 << "y se quedó encerrado en su baño.";
         QTest::newRow("Spanish, 4 female") << "es" << 4 << 0 << "y se quedó encerrada en su baño.";

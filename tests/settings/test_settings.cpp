@@ -526,7 +526,7 @@ private slots:
         QTest::newRow("German") << "de" << QStringLiteral("Linke, rechte Schultertaste")
                                 << QStringList{"Ansehen", "Taste: L", "Speichern", "Einstellungen (F9)",
                                                "Einstellungen", "Schließen", "Tippbuch",
-                                               "Drück die neue Taste für Tippbuch."};
+                                               u"Drück die neue Taste für „Tippbuch“."_s};
         QTest::newRow("Spanish") << "es" << QStringLiteral("Gatillo superior izquierdo, derecho")
                                  << QStringList{"Mirar", "Tecla: L", "Guardar", "Ajustes (F9)", "Ajustes", "Cerrar",
                                                 "Libro de pistas", "Pulsa la nueva tecla para Libro de pistas."};
