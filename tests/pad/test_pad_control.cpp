@@ -655,6 +655,11 @@ private slots:
         QTest::addColumn<QStringList>("keys");  // none: the keys never open
         QTest::addColumn<QString>("name");
         QTest::newRow("the name offered, kept") << "en" << QStringList{} << PadControl::offeredName();
+        // Offered in the language played, a name that fits a player of
+        // either gender.
+        QTest::newRow("the name offered in French") << "fr" << QStringList{} << QStringLiteral("Touriste");
+        QTest::newRow("the name offered in German") << "de" << QStringList{} << QStringLiteral("Gast");
+        QTest::newRow("the name offered in Spanish") << "es" << QStringList{} << QStringLiteral("Trotamundos");
         QTest::newRow("typed over") << "en" << QStringList{"b", "o", "done"} << QStringLiteral("Bo");
         QTest::newRow("rubbed out, spaced and shifted")
             << "en" << QStringList{"b", "o", "rub out", "e", "space", "shift", "j", "4", "done"} << QStringLiteral("Be J4");
