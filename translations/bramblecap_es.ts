@@ -493,7 +493,7 @@
     <message>
         <source>An empty basket in a warm,  steamy meadow.   What a place for an egg to grow up in.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Fill the empty basket.&quot;.</extracomment>
-        <translation>Una cesta vacía en un prado cálido y lleno de vapor.   Qué sitio para que crezca un huevo.</translation>
+        <translation>Una cesta vacía en un prado cálido y lleno de vapor.   Qué buen sitio para que crezca un huevo.</translation>
     </message>
     <message>
         <source>Not the plain egg.   The speckled one.</source>
@@ -1496,7 +1496,7 @@
     <message>
         <source>Mmm,  shiny, frog idol.</source>
         <extracomment>Pelwin, the narrator, says this in the two-line talk box when the player looks at the frogs&apos; idol (kinds.txt: Idol).</extracomment>
-        <translation>Mmm,  brillante, ídolo de rana.</translation>
+        <translation>Mmm,  ídolo de rana brillante...</translation>
     </message>
     <message>
         <source>Oh dear,  who stole the idol?</source>
@@ -1506,7 +1506,7 @@
     <message>
         <source>How long has that funnel been on his head?.</source>
         <extracomment>The Tinman says this in the two-line talk box when the player looks at the Tinman (kinds.txt: TinmanWithoutFunnel).</extracomment>
-        <translation>¿Cuánto tiempo lleva ese embudo en su cabeza?</translation>
+        <translation>¿Cuánto tiempo lleva ese embudo en la cabeza?</translation>
     </message>
     <message>
         <source>It&apos;s a sauna oven.</source>
@@ -2138,7 +2138,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Well %1,  it seems to be a porthole to a parallel universe.</source>
         <extracomment>Pelwin, the narrator. %1 is the player&apos;s name. (scene TalkToToilet in bathroom.story)</extracomment>
-        <translation>Pues,  %1,  parece un ojo de buey a un universo paralelo.</translation>
+        <translation>Pues,  %1,  parece un ojo de buey que da a un universo paralelo.</translation>
     </message>
     <message>
         <source>In my own toilet?   I don&apos;t believe it.</source>
@@ -2608,7 +2608,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>My brother?   Say hi to him for me.</source>
         <extracomment>The Pump Monkey. (scene UseOnMonkey in monkeys.story)</extracomment>
-        <translation>¿Mi hermano?   Salúdalo de mi parte.</translation>
+        <translation>¿Mi hermano?   Dile hola de mi parte.</translation>
     </message>
     <message>
         <source>&apos;Hi&apos;</source>
@@ -2661,7 +2661,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>You put the goose egg in the basket/box thingy.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnEmptyBasket in nest.story)</extracomment>
-        <translation>Pones el huevo moteado en la cosa esa de cesta o caja.</translation>
+        <translation>Pones el huevo moteado en esa cesta,  caja o lo que sea.</translation>
     </message>
     <message>
         <source>That&apos;s a good idea.   But maybe some other time.</source>
@@ -2769,7 +2769,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>I&apos;m the Tinman.   And I&apos;m so sad.   I&apos;ve lost my heart.</source>
         <extracomment>The Tinman, slow and creaky. (scene TalkToTinmanWithFunnel in road_end.story)</extracomment>
-        <translation>Soy el Hombre de Hojalata.   Y estoy muy triste.   He perdido mi corazón.</translation>
+        <translation>Soy el Hombre de Hojalata.   Y estoy muy triste.   He perdido el corazón.</translation>
     </message>
     <message>
         <source>Don&apos;t worry,  I&apos;ll find one for you.</source>
@@ -3313,7 +3313,7 @@ Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantal
     <message>
         <source>Saved %1, %2</source>
         <extracomment>The Load Game dialog&apos;s preview: when a save was made. %1 is the date, %2 the time of day. One line.</extracomment>
-        <translation>Guardada el %1, %2</translation>
+        <translation>Guardada el %1 a las %2</translation>
     </message>
     <message>
         <source>Load Game</source>
@@ -3754,7 +3754,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     <message>
         <source>Seen enough? Double-click, or press Esc.</source>
         <extracomment>At the foot of the opening splash and of a chapter card, once the player has done nothing that works for a while: how to go on. One line, in the cards&apos; tall, thin face.</extracomment>
-        <translation>¿Ya has visto bastante? Doble clic o pulsa Escape.</translation>
+        <translation>¿Ya has visto bastante? Haz doble clic o pulsa Escape.</translation>
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>

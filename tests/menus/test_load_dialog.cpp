@@ -254,7 +254,7 @@ private slots:
         QTest::newRow("German played in Germany") << "de" << QLocale(QLocale::German, QLocale::Germany)
                                                   << "Gespeichert am 13. Dezember 2026, 14:05";
         QTest::newRow("Spanish played in Spain") << "es" << QLocale(QLocale::Spanish, QLocale::Spain)
-                                                 << "Guardada el 13 de diciembre de 2026, 14:05";
+                                                 << "Guardada el 13 de diciembre de 2026 a las 14:05";
     }
     void savedTime()
     {

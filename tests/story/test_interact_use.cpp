@@ -273,7 +273,7 @@ private slots:
         rows("de", "spirit", 0, false, "P13=1 code=123456 entry=123456",
              lower("Mystisches Flüstern", QStringLiteral("NAME,  ich bin der Geist der Gartenzwerge.")));
         rows("es", "porthole", 1, false, "P15=1",
-             narrator("Pues,  NAME,  parece un ojo de buey a un universo paralelo."));
+             narrator("Pues,  NAME,  parece un ojo de buey que da a un universo paralelo."));
         rows("es", "scarecrow", 10, false, "", QStringLiteral("say 0 [NAME] Hola,  soy NAME."));
         rows("es", "spirit", 0, false, "P13=1 code=123456 entry=123456",
              lower("Susurro místico", QStringLiteral("NAME,  soy el espíritu de los gnomos de jardín.")));
