@@ -885,7 +885,7 @@
     <message>
         <source>I&apos;ll never fit all that on your save file, precious.   A shorter name, or none at all.</source>
         <extracomment>A message box of the New Game dialog, Pelwin teasing: the name is too long for a save file&apos;s name.</extracomment>
-        <translation>Nunca me cabrá todo eso en tu partida guardada, tesoro.   Un nombre más corto, o ninguno.</translation>
+        <translation>Nunca me cabrá todo eso en tu partida guardada, tesoro.   Un nombre más corto o ninguno.</translation>
     </message>
     <message>
         <source>Too Long!</source>
@@ -1163,7 +1163,7 @@
     <message>
         <source>every sound off, or back on</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>silencia todo el sonido, o lo vuelve a activar</translation>
+        <translation>silencia todo el sonido o lo vuelve a activar</translation>
     </message>
     <message>
         <source>Scale to fit</source>
@@ -1183,7 +1183,7 @@
     <message>
         <source>full screen, or back</source>
         <extracomment>The help (F1): what its controls do</extracomment>
-        <translation>pantalla completa, o vuelta a la ventana</translation>
+        <translation>pantalla completa o vuelta a la ventana</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3174,14 +3174,14 @@ Tu partida no se ha guardado.</translation>
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game is started with no graphical display at all; DISPLAY is the variable&apos;s name. The line break stays.</extracomment>
         <translation>Bramblecap necesita una pantalla gráfica para mostrar sus ventanas, y no hay ninguna: DISPLAY no está definida.
-Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantalla.</translation>
+Inícialo desde una sesión de escritorio o con Xvfb en una máquina sin pantalla.</translation>
     </message>
     <message>
         <source>Bramblecap needs a graphical display to show its windows, and the display &quot;%1&quot; cannot be opened.
 Start it from a desktop session, or under Xvfb on a machine without a screen.</source>
         <extracomment>Printed on the terminal when the game&apos;s graphical display cannot be opened; %1 is the display&apos;s name, such as :0. The line break stays.</extracomment>
         <translation>Bramblecap necesita una pantalla gráfica para mostrar sus ventanas, y no se puede abrir la pantalla «%1».
-Inícialo desde una sesión de escritorio, o con Xvfb en una máquina sin pantalla.</translation>
+Inícialo desde una sesión de escritorio o con Xvfb en una máquina sin pantalla.</translation>
     </message>
 </context>
 <context>
