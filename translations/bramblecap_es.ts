@@ -26,7 +26,7 @@
     <message>
         <source>Talk</source>
         <extracomment>A screen reader&apos;s name for the talk box.</extracomment>
-        <translation>Conversación</translation>
+        <translation>Charla</translation>
     </message>
     <message>
         <source>Actions and inventory</source>
@@ -2623,7 +2623,7 @@ Tu partida no se ha guardado.</translation>
     <message>
         <source>Pelwin,  your graphics are so lazy.</source>
         <extracomment>The player, on the lower line, to Pelwin, the game&apos;s maker. (scene LookAtPump in monkeys.story)</extracomment>
-        <translation>Pelwin,  qué gráficos más vagos.</translation>
+        <translation>Pelwin,  qué poco esfuerzo en estos gráficos.</translation>
     </message>
     <message>
         <source>You can&apos;t use it,  only that monkey can.</source>
@@ -3480,7 +3480,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>%1, chosen</source>
         <extracomment>Read aloud: a button that stays pressed, pressed. %1 is its words.</extracomment>
-        <translation>%1, activado</translation>
+        <translation>%1, seleccionado</translation>
     </message>
 </context>
 <context>
