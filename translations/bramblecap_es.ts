@@ -3416,7 +3416,7 @@ Inícialo desde una sesión de escritorio o con Xvfb en una máquina sin pantall
     <message>
         <source>Keys</source>
         <extracomment>The on-screen keyboard&apos;s window caption (a pad&apos;s player types a name with it).</extracomment>
-        <translation>Teclas</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Shift</source>
