@@ -268,7 +268,7 @@
     <message>
         <source>The door&apos;s locked,  and you&apos;re no good at windows.   A bathroom has one other way out,  if you&apos;re not fussy.</source>
         <extracomment>Hint 1 of 3 (a nudge) for &quot;Get out of the bathroom.&quot;: the only way out is down the toilet. Each hint gives away a little more than the one before; the third is the answer.</extracomment>
-        <translation>La porte est fermée à clé,  et les fenêtres,  très peu pour toi.   Une salle de bain a une autre sortie,  si tu n’es pas difficile.</translation>
+        <translation>La porte est fermée à clé,  et les fenêtres,  ce n’est pas ton fort.   Une salle de bain a une autre sortie,  si tu n’es pas difficile.</translation>
     </message>
     <message>
         <source>Have a good look at the toilet.   Then have a closer one.</source>
@@ -2364,7 +2364,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>The magic still marks you.   Then you will merely have very,  very bad luck.</source>
         <extracomment>The spirit of the garden gnomes. (scene CheckGnomeCode in gnomes.story)</extracomment>
-        <translation>La magie te marque quand même.   Tu auras juste une très,  très grosse poisse.</translation>
+        <translation>La magie te marque quand même.   Tu connaîtras simplement une très,  très grande malchance.</translation>
     </message>
     <message>
         <source>Fine,  whatever.   A free gift is a free gift.</source>
@@ -2699,7 +2699,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>Well,  that&apos;s nice.</source>
         <extracomment>The player. (scene TalkToScarecrow in road_end.story)</extracomment>
-        <translation>Eh bien,  tant mieux.</translation>
+        <translation>Eh bien,  tant mieux pour toi.</translation>
     </message>
     <message>
         <source>I know the Secret Garden Gnome Code.   Want to know it?</source>
@@ -3383,7 +3383,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>...and what is your gender?   I can&apos;t tell by your face.</source>
         <extracomment>Over the two gender choices of the New Game dialog. Two lines at most.</extracomment>
-        <translation>...et homme ou femme&#xa0;?   Ta tête ne le dit pas.</translation>
+        <translation>...et homme ou femme&#xa0;?   Vu ta tête,  dur à dire.</translation>
     </message>
     <message>
         <source>Male</source>
