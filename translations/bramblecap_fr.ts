@@ -1863,7 +1863,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>Confirm</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>Confirmer</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Quitting</source>
@@ -2467,7 +2467,7 @@ Ta partie n’a pas été sauvegardée.</translation>
     <message>
         <source>For some weird reason its heart popped out.   You&apos;d better take it.</source>
         <extracomment>Pelwin, the narrator. (scene UseOnMonster in kitchen.story)</extracomment>
-        <translation>Allez savoir pourquoi,  son cœur a jailli.   Tu ferais bien de le prendre.</translation>
+        <translation>Va savoir pourquoi,  son cœur a jailli.   Tu ferais bien de le prendre.</translation>
     </message>
 </context>
 <context>
@@ -3518,7 +3518,7 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>Slower</source>
         <extracomment>A button in the settings window, left of the reading rate: read aloud more slowly.</extracomment>
-        <translation>Plus lent</translation>
+        <translation>Moins vite</translation>
     </message>
     <message>
         <source>Faster</source>
