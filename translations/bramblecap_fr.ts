@@ -3416,7 +3416,7 @@ Lance-le depuis une session de bureau, ou sous Xvfb sur une machine sans écran.
     <message>
         <source>Keys</source>
         <extracomment>The on-screen keyboard&apos;s window caption (a pad&apos;s player types a name with it).</extracomment>
-        <translation>Touches</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -3470,12 +3470,12 @@ Read aloud: a choice of a dialog and its value. %1 is its name (&quot;Calm scree
     <message>
         <source>on</source>
         <extracomment>Read aloud: a box that is ticked.</extracomment>
-        <translation>oui</translation>
+        <translation>coché</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>Read aloud: a box that is not ticked.</extracomment>
-        <translation>non</translation>
+        <translation>non coché</translation>
     </message>
     <message>
         <source>%1, chosen</source>
