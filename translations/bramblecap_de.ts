@@ -2248,7 +2248,7 @@ Dein Spiel wurde nicht gespeichert.</translation>
     <name>TalkGnomes</name>
     <message>
         <source>Red</source>
-        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).</extracomment>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book) as six colours joined by commas; the first of the six is given its capital by the game, so write the word as it stands in the middle of a sentence (&quot;rouge&quot;, but German &quot;Rot&quot;).</extracomment>
         <translation>Rot</translation>
     </message>
     <message>
@@ -3295,12 +3295,12 @@ Starte es aus einer Desktop-Sitzung oder unter Xvfb auf einem Rechner ohne Bilds
     <message>
         <source>and got locked in his bathroom.</source>
         <extracomment>The dream&apos;s last caption, of a male player; the game opens in that bathroom. One line.</extracomment>
-        <translation>und sperrte sich im eigenen Bad ein.</translation>
+        <translation>und saß plötzlich im eigenen Bad fest.</translation>
     </message>
     <message>
         <source>and got locked in her bathroom.</source>
         <extracomment>The dream&apos;s last caption, of a female player; the game opens in that bathroom. One line.</extracomment>
-        <translation>und sperrte sich im eigenen Bad ein.</translation>
+        <translation>und saß plötzlich im eigenen Bad fest.</translation>
     </message>
     <message>
         <source>Dream</source>

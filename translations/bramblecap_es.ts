@@ -1363,7 +1363,7 @@
     <message>
         <source>Left, right shoulder</source>
         <extracomment>The help (F1): the pad&apos;s two shoulder buttons together.</extracomment>
-        <translation>Gatillo superior izquierdo, derecho</translation>
+        <translation>Gatillos superiores izquierdo, derecho</translation>
     </message>
     <message>
         <source>Left, right trigger</source>
@@ -2248,33 +2248,33 @@ Tu partida no se ha guardado.</translation>
     <name>TalkGnomes</name>
     <message>
         <source>Red</source>
-        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).</extracomment>
-        <translation>Rojo</translation>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book) as six colours joined by commas; the first of the six is given its capital by the game, so write the word as it stands in the middle of a sentence (&quot;rouge&quot;, but German &quot;Rot&quot;).</extracomment>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>Yellow</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Amarillo</translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>Green</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Verde</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>Cyan</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Cian</translation>
+        <translation>cian</translation>
     </message>
     <message>
         <source>Blue</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Azul</translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>Magenta</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>I have a strange feeling that did something.</source>

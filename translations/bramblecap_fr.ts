@@ -2248,33 +2248,33 @@ Ta partie n’a pas été sauvegardée.</translation>
     <name>TalkGnomes</name>
     <message>
         <source>Red</source>
-        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).</extracomment>
-        <translation>Rouge</translation>
+        <extracomment>A garden gnome&apos;s colour, a word of the secret code told by the Scarecrow (and quoted in the hint book) as six colours joined by commas; the first of the six is given its capital by the game, so write the word as it stands in the middle of a sentence (&quot;rouge&quot;, but German &quot;Rot&quot;).</extracomment>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>Yellow</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>Green</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Vert</translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>Cyan</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Cyan</translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>Blue</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Bleu</translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>Magenta</source>
         <extracomment>A garden gnome&apos;s colour, a word of the secret code.</extracomment>
-        <translation>Magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>I have a strange feeling that did something.</source>

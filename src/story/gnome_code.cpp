@@ -25,7 +25,9 @@ QString GnomeColour(int digit)
     // The Scarecrow tells the code as six of these in a row, joined by
     // commas, on one line; the hint book quotes it the same way.
     static const char* const names[] = {
-        //: A garden gnome's colour, a word of the secret code told by the Scarecrow (and quoted in the hint book).
+        //: A garden gnome's colour, a word of the secret code told by the Scarecrow (and quoted in the hint book)
+        //: as six colours joined by commas; the first of the six is given its capital by the game, so write the
+        //: word as it stands in the middle of a sentence ("rouge", but German "Rot").
         QT_TRANSLATE_NOOP("TalkGnomes", "Red"),
         //: A garden gnome's colour, a word of the secret code.
         QT_TRANSLATE_NOOP("TalkGnomes", "Yellow"),
@@ -53,7 +55,13 @@ QString GnomeCodeColours(const QString& code)
     QStringList colours;
     for (int position = 1; position <= 6; ++position)
         colours << GnomeCodeColour(code, position);
-    return colours.join(QStringLiteral(", "));
+    // The list is a sentence of its own, in the Scarecrow's mouth and in
+    // the hint after a full stop: a capital to start it, and the rest as
+    // the language writes colours in running text.
+    QString said = colours.join(QStringLiteral(", "));
+    if (!said.isEmpty())
+        said[0] = said[0].toUpper();
+    return said;
 }
 
 QString DrawGnomeCode(Random& random, Clock& clock)

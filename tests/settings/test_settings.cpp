@@ -527,7 +527,7 @@ private slots:
                                 << QStringList{"Ansehen", "Taste: L", "Speichern", "Einstellungen (F9)",
                                                "Einstellungen", "Schließen", "Tippbuch",
                                                u"Drück die neue Taste für „Tippbuch“."_s};
-        QTest::newRow("Spanish") << "es" << QStringLiteral("Gatillo superior izquierdo, derecho")
+        QTest::newRow("Spanish") << "es" << QStringLiteral("Gatillos superiores izquierdo, derecho")
                                  << QStringList{"Mirar", "Tecla: L", "Guardar", "Ajustes (F9)", "Ajustes", "Cerrar",
                                                 "Libro de pistas", "Pulsa la nueva tecla para Libro de pistas."};
     }
