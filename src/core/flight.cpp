@@ -9,13 +9,52 @@ namespace bramble {
 
 namespace {
 
-// Left, top, width, height in twips.
-constexpr double kSplashLayout[kSplashPictures][4] = {
-    {720, 2160, 1380, 870},  {2160, 2160, 510, 855}, {2880, 1920, 450, 1275}, {3480, 2160, 555, 855},
-    {4200, 1920, 645, 1170}, {5160, 2040, 1140, 1245}, {6360, 2040, 690, 1065}, {7080, 2160, 1260, 855},
-    {8400, 2160, 510, 885},  {2520, 600, 2130, 975},  {4680, 600, 1665, 825},  {6360, 645, 555, 735},
-    {1560, 3810, 4875, 675}, {6960, 3840, 975, 600},  {1680, 4680, 4545, 750}, {3960, 5400, 3885, 735},
+// Left, top, width, height in twips, per language: the English, and each
+// language whose title is lettered otherwise (tools/art/splash.py --table
+// prints them from the pictures' own layout).
+using SplashPlaces = double[kSplashPictures][4];
+struct SplashLettering {
+    const char* language;
+    SplashPlaces places;
 };
+constexpr SplashLettering kSplashLayouts[] = {
+    {"en",
+     {
+         {720, 2160, 1380, 870}, {2160, 2160, 510, 855}, {2880, 1920, 450, 1275}, {3480, 2160, 555, 855},
+         {4200, 1920, 645, 1170}, {5160, 2040, 1140, 1245}, {6360, 2040, 690, 1065}, {7080, 2160, 1260, 855},
+         {8400, 2160, 510, 885}, {2520, 600, 2130, 975}, {4680, 600, 1665, 825}, {6360, 645, 555, 735},
+         {1560, 3810, 4875, 675}, {6960, 3840, 975, 600}, {1680, 4680, 4545, 750}, {3960, 5400, 3885, 735},
+     }},
+    {"de",
+     {
+         {720, 2160, 1380, 870}, {2160, 2160, 510, 855}, {2880, 1920, 450, 1275}, {3480, 2160, 555, 855},
+         {4200, 1920, 645, 1170}, {5160, 2040, 1140, 1245}, {6360, 2040, 690, 1065}, {7080, 2160, 1260, 855},
+         {8400, 2160, 510, 885}, {2520, 600, 2130, 975}, {4680, 600, 1665, 825}, {6345, 810, 300, 600},
+         {1560, 3810, 4875, 675}, {6960, 3840, 975, 600}, {1680, 4680, 4545, 750}, {3960, 5400, 3885, 735},
+     }},
+    {"es",
+     {
+         {720, 840, 1380, 870}, {2160, 840, 510, 855}, {2880, 600, 450, 1275}, {3480, 840, 555, 855},
+         {4200, 600, 645, 1170}, {5160, 720, 1140, 1245}, {6360, 720, 690, 1065}, {7080, 840, 1260, 855},
+         {8400, 840, 510, 885}, {3330, 2070, 2130, 975}, {5490, 2070, 1665, 825}, {2415, 2085, 750, 795},
+         {1245, 3780, 5505, 690}, {7425, 3810, 660, 540}, {1680, 4680, 4545, 750}, {3960, 5400, 3885, 735},
+     }},
+    {"fr",
+     {
+         {720, 840, 1380, 870}, {2160, 840, 510, 855}, {2880, 600, 450, 1275}, {3480, 840, 555, 855},
+         {4200, 600, 645, 1170}, {5160, 720, 1140, 1245}, {6360, 720, 690, 1065}, {7080, 840, 1260, 855},
+         {8400, 840, 510, 885}, {3330, 2070, 2130, 975}, {5490, 2070, 1665, 825}, {2415, 2085, 750, 795},
+         {1410, 3630, 4905, 840}, {6990, 3810, 915, 540}, {1680, 4680, 4545, 750}, {3960, 5400, 3885, 735},
+     }},
+};
+
+const SplashPlaces& SplashLayout(const QString& language)
+{
+    for (const SplashLettering& l : kSplashLayouts)
+        if (language == QLatin1String(l.language))
+            return l.places;
+    return kSplashLayouts[0].places;
+}
 
 // A title letter is pulled six times as hard as a credit line; both step at
 // six times the bare pull.
@@ -56,11 +95,11 @@ FlightPoint RandomStart(Random& random, Clock& clock, double screenW, double scr
     return StartFromDraws(leftDraw, topDraw, screenW, screenH);
 }
 
-QRectF SplashHome(int i)
+QRectF SplashHome(int i, const QString& language)
 {
     if (i < 0 || i >= kSplashPictures)
         return {};
-    const double* r = kSplashLayout[i];
+    const double* r = SplashLayout(language)[i];
     return QRectF(r[0], r[1], r[2], r[3]);
 }
 

@@ -37,9 +37,11 @@ constexpr double kDesignHeight = 7200;
 constexpr int kSplashPictures = 16;
 constexpr int kTitleLetters = 9;
 
-// Picture i's home and size on the design area; an empty rectangle for an
-// index out of range.
-QRectF SplashHome(int i);
+// Picture i's home and size on the design area, as the title is lettered in
+// a language of the game (its code); a language lettered as the English is,
+// or one without its own lettering, has the English places. An empty
+// rectangle for an index out of range.
+QRectF SplashHome(int i, const QString& language = QString());
 
 // One step of picture i from `at` towards `home`, both axes at once. Far off
 // it covers 2 % of the way (12 % for a title letter); within 300 twips it

@@ -11,6 +11,7 @@
 #include "core/flight.h"
 #include "core/names.h"
 #include "world/catalogue.h"
+#include "world/floor.h"
 
 namespace bramble {
 
@@ -175,23 +176,23 @@ QImage PictureStore::continueMarker(qreal dpr, QSize size)
     return render(QStringLiteral(":/assets/ui/continue.svg"), size, dpr);
 }
 
-QSize PictureStore::splashSize(int index)
+QSize PictureStore::splashSize(int index, const QString& language)
 {
-    // Twips of the title layout at 15 twips a pixel.
-    static constexpr int sizes[kSplashPictures][2] = {
-        {92, 58}, {34, 57}, {30, 85}, {37, 57}, {43, 78}, {76, 83}, {46, 71}, {84, 57},
-        {34, 59}, {142, 65}, {111, 55}, {37, 49}, {325, 45}, {65, 40}, {303, 50}, {259, 49},
-    };
     if (index < 0 || index >= kSplashPictures)
         return {};
-    return QSize(sizes[index][0], sizes[index][1]);
+    // Each picture was drawn at exactly its place's size.
+    const QRectF home = SplashHome(index, language);
+    return QSize(ToPixels(home.width()), ToPixels(home.height()));
 }
 
-QImage PictureStore::splash(int index, qreal dpr, QSize size)
+QImage PictureStore::splash(int index, qreal dpr, QSize size, const QString& language)
 {
     if (index < 0 || index >= kSplashPictures)
         return {};
-    return render(numbered("splash", "vibe", index, 2), size.isValid() ? size : splashSize(index), dpr);
+    QString resource = QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(language).arg(index, 2, 10, QLatin1Char('0'));
+    if (language.isEmpty() || !QFile::exists(resource))
+        resource = numbered("splash", "vibe", index, 2);
+    return render(resource, size.isValid() ? size : splashSize(index, language), dpr);
 }
 
 QImage PictureStore::icon(const QString& name, qreal dpr, QSize size)

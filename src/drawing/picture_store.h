@@ -38,7 +38,9 @@ public:
     QImage arrow(int index, qreal dpr = 1, QSize size = QSize(32, 32));
     QImage blocked(int index, qreal dpr = 1, QSize size = QSize(32, 32));
     QImage continueMarker(qreal dpr = 1, QSize size = QSize(16, 16));
-    QImage splash(int index, qreal dpr = 1, QSize size = QSize());
+    // Picture `index` of the splash's title as lettered in a language (its
+    // code): its own picture, or the English one where it has none.
+    QImage splash(int index, qreal dpr = 1, QSize size = QSize(), const QString& language = QString());
     QImage icon(const QString& name, qreal dpr = 1, QSize size = QSize(32, 32));
 
     // Cursors with their hot spots: 0..3, or an item picture.
@@ -53,7 +55,7 @@ public:
     QImage render(const QString& resource, QSize logical, qreal dpr, Cut cut = Cut::None);
 
     // Pixel size of every store picture, by resource name.
-    static QSize splashSize(int index);
+    static QSize splashSize(int index, const QString& language = QString());
 
 private:
     PictureStore() = default;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "core/random.h"
 #include "drawing/comfort.h"
 #include "drawing/desktop.h"
@@ -237,10 +238,13 @@ void StartupScene::setUpSplash(qreal dpr, double screenW, double screenH)
 {
     // The design area sits in the middle of whatever screen there is.
     const double shiftX = (screenW - kDesignWidth) / 2, shiftY = (screenH - kDesignHeight) / 2;
+    // The title is lettered in the language the game plays in, which the
+    // player chose before the splash.
+    lettering_ = CurrentLanguage();
     flyers_.resize(kSplashPictures);
     for (int i = 0; i < kSplashPictures; ++i) {
         Flyer& f = flyers_[static_cast<std::size_t>(i)];
-        const QRectF home = SplashHome(i);
+        const QRectF home = SplashHome(i, lettering_);
         f.home = {home.x() + shiftX, home.y() + shiftY};
         f.width = home.width();
         f.height = home.height();
@@ -258,7 +262,7 @@ void StartupScene::drawPictures()
     for (int i = 0; i < int(flyers_.size()); ++i) {
         Flyer& f = flyers_[static_cast<std::size_t>(i)];
         // Drawn at the size the layout gives it on the screen.
-        const QImage image = store.splash(i, pictureDpr_, f.shown.size());
+        const QImage image = store.splash(i, pictureDpr_, f.shown.size(), lettering_);
         f.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 }

@@ -155,6 +155,7 @@ private:
     Random& random_;
     std::vector<Flyer> flyers_;
     qreal pictureDpr_ = 1;  // the splash pictures are drawn at this ratio
+    QString lettering_;     // the language the splash's title is lettered in
     Scale scale_;           // the scene's, on the screen it plays on
     bool card_ = false;
     int part_ = 0;

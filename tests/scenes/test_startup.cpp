@@ -1,3 +1,4 @@
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <functional>
@@ -6,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/flight.h"
+#include "core/language.h"
 #include "core/random.h"
 #include "drawing/picture_store.h"
 #include "scenes/startup_scene.h"
@@ -95,23 +97,44 @@ bool PlayScripted(StartupScene& scene, int part, std::vector<Cue> cues)
     return result;
 }
 
-FlightPoint HomeOnScreen(int i, QSize screen)
+FlightPoint HomeOnScreen(int i, QSize screen, const QString& language = QString())
 {
-    const QRectF home = SplashHome(i);
+    const QRectF home = SplashHome(i, language);
     return {home.x() + (ToTwips(screen.width()) - kDesignWidth) / 2,
             home.y() + (ToTwips(screen.height()) - kDesignHeight) / 2};
 }
 
-// Every splash picture is within a few pixels of its home.
-bool PicturesHome(const StartupScene& scene)
+// Every splash picture is within a few pixels of its home, as the title is
+// lettered in `language`.
+bool PicturesHome(const StartupScene& scene, const QString& language = QString())
 {
     for (int i = 0; i < kSplashPictures; ++i) {
-        const FlightPoint home = HomeOnScreen(i, scene.size());
+        const FlightPoint home = HomeOnScreen(i, scene.size(), language);
         const QPoint at = scene.flyerRect(i).topLeft();
         if (std::abs(at.x() - ToPixels(home.x)) > 3 || std::abs(at.y() - ToPixels(home.y)) > 3)
             return false;
     }
     return true;
+}
+
+// The splash at rest, on calm screens, as a player of `language` sees it:
+// every picture checked at that language's home first.
+QImage SplashAtRest(const QString& language)
+{
+    if (!UseLanguage(language))
+        return {};
+    Comforted calm(Calm());
+    RunningClock clock;
+    Random random(6);
+    StartupScene scene(clock, random);
+    QImage shot;
+    PlayScripted(scene, 0,
+                 {{Always(), [&] {
+                       if (PicturesHome(scene, language))
+                           shot = scene.grab().toImage();
+                       QTest::mouseDClick(&scene, Qt::LeftButton, {}, scene.rect().center());
+                   }}});
+    return shot;
 }
 
 // Both captions have come to rest within the arrival margin (4 pixels).
@@ -245,19 +268,81 @@ private slots:
         QCOMPARE(ChapterName(part), name);
     }
 
-    // The layout and the pictures were drawn for each other: every picture
-    // is exactly its place's size, so none is stretched.
+    // The layout and the pictures were drawn for each other, in every
+    // language: every picture, the language's own or the English one it
+    // borrows, is exactly its place's size, so none is stretched, and the
+    // title stays on the design area. A language lettered nowhere is
+    // lettered as the English.
+    void splashLayoutFitsThePictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lettered");
+        for (const QString& code : Languages())
+            QTest::addRow("%s", qPrintable(code)) << code << code;
+        QTest::newRow("a language lettered nowhere") << "xx" << "en";
+    }
     void splashLayoutFitsThePictures()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, lettered);
         QRectF all;
         for (int i = 0; i < kSplashPictures; ++i) {
-            const QRectF home = SplashHome(i);
-            QCOMPARE(QSize(ToPixels(home.width()), ToPixels(home.height())), PictureStore::splashSize(i));
+            const QRectF home = SplashHome(i, language);
+            QCOMPARE(home, SplashHome(i, lettered));
+            QString file = QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(language).arg(i, 2, 10, QLatin1Char('0'));
+            if (!QFile::exists(file))
+                file = QStringLiteral(":/assets/splash/vibe_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+            QCOMPARE(QSize(ToPixels(home.width()), ToPixels(home.height())), QSvgRenderer(file).defaultSize());
+            QCOMPARE(PictureStore::instance().splash(i, 1, QSize(), language).size(),
+                     QSvgRenderer(file).defaultSize());
             all |= home;
         }
         QVERIFY(QRectF(0, 0, kDesignWidth, kDesignHeight).contains(all));
-        QVERIFY(SplashHome(-1).isEmpty());
-        QVERIFY(SplashHome(kSplashPictures).isEmpty());
+        QVERIFY(SplashHome(-1, language).isEmpty());
+        QVERIFY(SplashHome(kSplashPictures, language).isEmpty());
+    }
+
+    // A player sees the title lettered in the language they play in: each
+    // piece flies to that language's place, and the assembled title differs
+    // from the English just where its words do. `same` and `changed` are
+    // English pieces, whose places on the screen show the same pixels as the
+    // English title, or other ones.
+    void splashIsLetteredInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<int>>("same");
+        QTest::addColumn<QList<int>>("changed");
+        QList<int> all;
+        for (int i = 0; i < kSplashPictures; ++i)
+            all << i;
+        QList<int> allButTheApostrophe = all;
+        allButTheApostrophe.removeOne(11);
+        QTest::newRow("en") << "en" << all << QList<int>();
+        QTest::newRow("de: Maskels, no apostrophe") << "de" << allButTheApostrophe << QList<int>{11};
+        // The big word goes to the top, the byline under it; the subtitle
+        // stays where it was.
+        QTest::newRow("es: de Pelwin Maskel, Episodio") << "es" << QList<int>{14, 15} << QList<int>{0, 5, 9, 10, 12};
+        QTest::newRow("fr: de Pelwin Maskel, Épisode I :") << "fr" << QList<int>{14, 15} << QList<int>{0, 5, 9, 10, 12, 13};
+    }
+    void splashIsLetteredInThePlayersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<int>, same);
+        QFETCH(QList<int>, changed);
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        const QImage inEnglish = SplashAtRest(QStringLiteral("en"));
+        const QImage inLanguage = SplashAtRest(language);
+        QVERIFY(!inEnglish.isNull() && !inLanguage.isNull());
+        QCOMPARE(inLanguage.size(), inEnglish.size());
+        const auto onScreen = [&](int i) {
+            const FlightPoint at = HomeOnScreen(i, inEnglish.size());
+            const QRectF home = SplashHome(i);
+            return QRect(ToPixels(at.x), ToPixels(at.y), ToPixels(home.width()), ToPixels(home.height()));
+        };
+        for (int i : same)
+            QVERIFY2(inLanguage.copy(onScreen(i)) == inEnglish.copy(onScreen(i)), qPrintable(QString::number(i)));
+        for (int i : changed)
+            QVERIFY2(inLanguage.copy(onScreen(i)) != inEnglish.copy(onScreen(i)), qPrintable(QString::number(i)));
     }
 
     void splashStep_data()

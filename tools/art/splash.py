@@ -1,4 +1,5 @@
-"""Title lettering: assets/splash/vibe_00.svg .. vibe_15.svg.
+"""Title lettering: assets/splash/vibe_00.svg .. vibe_15.svg, and for each
+other language of the game assets/splash/<code>/vibe_NN.svg.
 
 The opening splash flies sixteen pieces of lettering together into
 
@@ -14,6 +15,16 @@ The letters come from a small stroke font of our own: every glyph is a few
 centre-line strokes, laid out in screen pixels for the whole title and then
 cut into the pieces, so neighbouring pieces share one baseline and one letter
 height and the assembled title reads as a single line of hand lettering.
+
+Another language's title is laid out as its readers would letter it
+(LETTERINGS below): the French and the Spanish put the big word first and
+"de Pelwin Maskel" under it, the German writes "Maskels" with no apostrophe,
+and "Episode" is spelled in each language. A language draws only the pieces
+whose words are its own; every other piece is the English picture, moved to
+where that language's layout wants it, and the game falls back to the English
+picture wherever a language has none. Each language's places are printed in
+twips by `--table` for the game's table (src/core/flight.cpp), so the two
+stay one layout.
 """
 
 import math
@@ -61,6 +72,9 @@ GLYPHS = {
           "M-0.2,-7 L2.4,-7 C3.9,-7 4.6,-6.1 4.6,-5.1 C4.6,-4 3.9,-3.2 2.4,-3.2 L0,-3.2"],
     "M": ["M0,0 L0.3,-7 L2.5,-2.6 L4.7,-7 L5,0"],
     "E": ["M4,-7 L0,-7 L0,0 L4.1,0", "M0,-3.6 L3,-3.6"],
+    # The accent stands clear of the capital by more than the pen and its
+    # rim, or the two run together at the small sizes.
+    "É": ["M4,-7 L0,-7 L0,0 L4.1,0", "M0,-3.6 L3,-3.6", "M1.5,-8.9 L2.9,-10.6"],
     "I": ["M1,-7 L1,0", "M0,-7 L2,-7", "M0,0 L2,0"],
     "C": ["M4.9,-6 C4.3,-6.8 3.5,-7.1 2.7,-7.1 C1,-7.1 0,-5.5 0,-3.5 "
           "C0,-1.4 1.1,0.1 2.8,0.1 C3.7,0.1 4.4,-0.3 5,-1"],
@@ -230,8 +244,125 @@ def layout():
     return L
 
 
-def draw(n, glyphs, pen):
-    x0, y0, w, h = PIECES[n]
+def boxed(glyphs, pen):
+    """The whole-pixel piece around a new word: its letters, their pen and
+    their glow."""
+    m = pen / 2 + 3
+    left = math.floor(min(g.bounds()[0] for g in glyphs) - m)
+    top = math.floor(min(g.bounds()[1] for g in glyphs) - m)
+    right = math.ceil(max(g.bounds()[2] for g in glyphs) + m)
+    bottom = math.ceil(max(g.bounds()[3] for g in glyphs) + m)
+    return (left, top, right - left, bottom - top)
+
+
+def moved(box, dx, dy):
+    x, y, w, h = box
+    return (x + dx, y + dy, w, h)
+
+
+def ink_span(glyphs):
+    return min(g.bounds()[0] for g in glyphs), max(g.bounds()[2] for g in glyphs)
+
+
+def along(glyphs, dx):
+    for g in glyphs:
+        g.left += dx
+
+
+def english():
+    return dict(PIECES), layout()
+
+
+def german():
+    """Pelwin Maskels: the s follows the l as Maskel's own letters follow
+    each other, where the English has its apostrophe."""
+    places, drawn = dict(PIECES), {}
+    maskel, pen = layout()[10]
+    x, y, w, h = PIECES[10]
+    _, gap = spread("Maskel", x + 6, x + w - 2, maskel[0].base - 1, 2.3, maskel[0].sy, pen)
+    last = maskel[-1]
+    s = Placed("s", last.left + last.width + pen + gap + 1, maskel[0].base - 1 + 1, 2.3, maskel[0].sy, 2)
+    drawn[11] = ([s], pen)
+    # Its glow may reach under Maskel's piece; the s's own piece starts
+    # where that one ends, so neither blacks out the other's letter.
+    left, top, width, height = boxed([s], pen)
+    end = x + w
+    places[11] = (max(left, end), top, width - max(0, end - left), height)
+    return places, drawn
+
+
+def byline_under(episode, colon_gap):
+    """The French and Spanish title: the big word on top, "de Pelwin Maskel"
+    under it as a byline, then the episode and the subtitle where the English
+    has them. Only "de" and the episode line are drawn anew; the big word and
+    "Pelwin", "Maskel" are the English pictures, moved."""
+    en = layout()
+    places, drawn = dict(PIECES), {}
+    for n in range(9):
+        places[n] = moved(PIECES[n], 0, -88)
+    pelwin, pen = en[9]
+    maskel, _ = en[10]
+    word_gap = maskel[0].left - (pelwin[-1].left + pelwin[-1].width)
+    base, sy = 87, 5.45
+    de, _ = spread("de", 0, 0, base, 2.9, sy, pen, [-2, 3], [1, -1])
+    de_gap = 4.5
+    de[1].left = de[0].left + de[0].width + pen + de_gap
+    # The whole byline is centred under the big word, which is centred on
+    # the screen; the English pictures move by whole pixels so they stay
+    # exactly what they are.
+    de_width = de[1].left + de[1].width - de[0].left
+    names_left, names_right = ink_span(pelwin)[0], ink_span(maskel)[1]
+    line = de_width + word_gap + (names_right - names_left)
+    dx = round(320 - line / 2 + de_width + word_gap - names_left)
+    dy = 98
+    for n in (9, 10):
+        places[n] = moved(PIECES[n], dx, dy)
+    shift = names_left + dx - word_gap - de_width - de[0].left
+    along(de, shift)
+    for g in de:
+        g.base += dy
+    drawn[11] = (de, pen)
+    places[11] = boxed(de, pen)
+
+    # The episode line, letter-spaced as the English and centred as it is.
+    base, sy, pen, sx = 284, 3.45, 4.6, 2.7
+    x, y, w, h = PIECES[12]
+    _, gap = spread("Episode", x + 3, x + w - 3, base, sx, sy, pen)
+    word = centred(episode, (0, 0, 0, 0), base, sx, sy, pen, gap, [-2, 3, 0, -3, 2, -2, 3])
+    number = centred("I:", (0, 0, 0, 0), base, sx, sy, pen, colon_gap, [2, 0])
+    en_line = ink_span(en[12][0])[0], ink_span(en[13][0])[1]
+    number_gap = ink_span(en[13][0])[0] - ink_span(en[12][0])[1]
+    width = (ink_span(word)[1] - ink_span(word)[0]) + number_gap + (ink_span(number)[1] - ink_span(number)[0])
+    left = (en_line[0] + en_line[1]) / 2 - width / 2
+    along(word, left - ink_span(word)[0])
+    along(number, ink_span(word)[1] + number_gap - ink_span(number)[0])
+    drawn[12] = (word, pen)
+    drawn[13] = (number, pen)
+    places[12] = boxed(word, pen)
+    places[13] = boxed(number, pen)
+    return places, drawn
+
+
+def french():
+    # French print sets a space before the colon.
+    return byline_under("Épisode", episode_gap() + 4)
+
+
+def spanish():
+    return byline_under("Episodio", min(episode_gap(), 22))
+
+
+def episode_gap():
+    x, y, w, h = PIECES[12]
+    return spread("Episode", x + 3, x + w - 3, 284, 2.7, 3.45, 4.6)[1]
+
+
+# Each language's places (all sixteen) and the pieces it draws itself.
+LETTERINGS = {"en": english, "de": german, "es": spanish, "fr": french}
+
+
+def draw(box, glyphs, pen):
+    x0, y0, w, h = box
     s = Svg(w, h)
     s.add('<rect x="0" y="0" width="%g" height="%g" fill="#000"/>' % (w, h))
     d = " ".join(p for g in glyphs for p in g.paths(x0, y0))
@@ -253,20 +384,53 @@ def draw(n, glyphs, pen):
     return s
 
 
-def check(n, glyphs, pen):
+def check(name, box, glyphs, pen):
     """Warn when a letter (with its pen and glow) spills out of its piece."""
-    x0, y0, w, h = PIECES[n]
+    x0, y0, w, h = box
     m = pen / 2 + 1
     for g in glyphs:
         a, b, c, d = g.bounds()
         if a - m < x0 or b - m < y0 or c + m > x0 + w or d + m > y0 + h:
-            print("vibe_%02d: %r spills: %.1f %.1f %.1f %.1f in %s" % (n, g.ch, a - m, b - m, c + m, d + m, PIECES[n]))
+            print("%s: %r spills: %.1f %.1f %.1f %.1f in %s" % (name, g.ch, a - m, b - m, c + m, d + m, box))
+
+
+def overlap(places, a, b):
+    ax, ay, aw, ah = places[a]
+    bx, by, bw, bh = places[b]
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def overlaps(code, places):
+    """Warn when two pieces cover each other where the English ones do not:
+    each is painted black around its letters."""
+    for a in range(16):
+        for b in range(a + 1, 16):
+            if overlap(places, a, b) and not overlap(PIECES, a, b):
+                print("%s: pieces %d and %d overlap" % (code, a, b))
+
+
+def table():
+    """Every language's places in twips (15 a pixel), as the game's table
+    has them."""
+    for code, lettering in LETTERINGS.items():
+        places, _ = lettering()
+        print("// %s" % code)
+        print(",\n".join("{%d, %d, %d, %d}" % tuple(15 * v for v in places[n]) for n in range(16)))
 
 
 def main():
-    for n, (glyphs, pen) in sorted(layout().items()):
-        check(n, glyphs, pen)
-        draw(n, glyphs, pen).save("splash/vibe_%02d.svg" % n)
+    if "--table" in sys.argv:
+        table()
+        return
+    for code, lettering in LETTERINGS.items():
+        places, drawn = lettering()
+        folder = "splash" if code == "en" else os.path.join("splash", code)
+        if code != "en":
+            overlaps(code, places)
+        for n, (glyphs, pen) in sorted(drawn.items()):
+            name = os.path.join(folder, "vibe_%02d.svg" % n)
+            check(name, places[n], glyphs, pen)
+            draw(places[n], glyphs, pen).save(name)
 
 
 if __name__ == "__main__":
