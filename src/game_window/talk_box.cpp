@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "drawing/comfort.h"
 #include "drawing/fonts.h"
 #include "drawing/picture_store.h"
+#include "scenes/startup_scene.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -23,7 +25,39 @@ constexpr int kBoxHeight = 1335;
 constexpr int kMarkerTop = 840;
 constexpr int kLineGap = kLineTop[1] - kLineTop[0] - kSpeechHeight;
 constexpr int kMarkerBelowLine = kMarkerTop - kLineTop[1];
+
+// A dash with a space on either side: in the talk, as in the game's full
+// title, it stands only between the title and its subtitle ("Bramblecap  -
+// Episode I: Copperknot").
+const QRegularExpression& TitleDash()
+{
+    static const QRegularExpression dash(QStringLiteral(" +[-\\x{2013}] +"));
+    return dash;
+}
 }  // namespace
+
+QString BrokenAtTheTitle(const QString& text, const QString& title, const QFont& font, int width)
+{
+    // A line that fits its row keeps its dash. One that wraps breaks at the
+    // dash, as a title page sets a title over its subtitle: left to the
+    // wrapping, the dash would end a row ("Maskel -") and read as a word cut
+    // in two.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString broken = text;
+    broken.replace(TitleDash(), QStringLiteral("\n"));
+    // Nor does the title's name break where a row can hold it whole: not
+    // "Pelwin" on one row and "Maskel" on the next. The line may have it in
+    // capitals.
+    const QString name = title.section(TitleDash(), 0, 0);
+    const qsizetype at = broken.indexOf(name, 0, Qt::CaseInsensitive);
+    if (at >= 0 && name.contains(u' ') && metrics.horizontalAdvance(name) <= width) {
+        QString whole = broken.mid(at, name.size());
+        broken.replace(at, name.size(), whole.replace(u' ', QChar::Nbsp));
+    }
+    return broken;
+}
 
 TalkBox::TalkBox(QWidget* parent) : QWidget(parent)
 {
@@ -96,12 +130,13 @@ void TalkBox::placeLine(int slot, const QString& text, const QString& name, Bgr 
     nameLabel->adjustSize();
     if (name.isEmpty())
         nameLabel->resize(0, nameLabel->height());
-    speech->setText(text);
+    said_[slot] = text;
     const int left = scale_.twips(nameLabel->x()) + scale_.twips(nameLabel->width()) + kGap;
     int w = scale_.twips(width()) - kRightMargin - left - kMarkerSize;
     if (w < 0)
         w = 0;  // a name too long leaves no room: the text shows nothing
     speech->setGeometry(scale_.rect(left, kLineTop[slot], w, kSpeechHeight));
+    speech->setText(BrokenAtTheTitle(text, StartupScene::fullTitle(), speech->font(), speech->contentsRect().width()));
     QPalette pal = speech->palette();
     pal.setColor(QPalette::WindowText, SpokenColour(colour));
     speech->setPalette(pal);
@@ -180,7 +215,7 @@ void TalkBox::resizeEvent(QResizeEvent* event)
 void TalkBox::relayLines()
 {
     for (int slot = 0; slot < 2; ++slot)
-        placeLine(slot, speech_[slot]->text(), names_[slot]->text(), colours_[slot]);
+        placeLine(slot, said_[slot], names_[slot]->text(), colours_[slot]);
     marker_->move(scale_.px(scale_.twips(width()) - kMarkerSize - kGap), marker_->y());
 }
 

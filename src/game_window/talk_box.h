@@ -15,6 +15,12 @@ namespace bramble {
 // in its colour, then what is said, wrapped and cut to the line's height.
 // With the text made larger the lines grow to hold what they say, and the
 // box with them; with high contrast each colour is shown readable.
+// `text` as a talk line `width` pixels wide shows it in `font`: a line with
+// the game's title in it (`title`, the full title with its subtitle) that
+// wraps has its subtitle on a row of its own, the dash between them gone
+// with the break, and the title's name whole on one row where it fits.
+QString BrokenAtTheTitle(const QString& text, const QString& title, const QFont& font, int width);
+
 class TalkBox : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +67,7 @@ private:
 
     std::array<QLabel*, 2> names_{};
     std::array<QLabel*, 2> speech_{};
+    std::array<QString, 2> said_{};  // each line as said, before it is broken
     std::array<Bgr, 2> colours_{};
     PictureButton* marker_ = nullptr;
     Scale scale_;

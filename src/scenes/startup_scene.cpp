@@ -107,13 +107,15 @@ QString StartupScene::hintText()
     return tr("Seen enough? Double-click, or press Esc.");
 }
 
-void StartupScene::retranslate()
+QString StartupScene::fullTitle()
 {
     //: The caption of the splash's window: never seen, the window has no
     //: frame, but a screen reader names the window by it. The game's full
     //: title. A card's window is named for its card.
-    setWindowTitle(card_ ? ChapterTitle(part_) : tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot"));
+    return tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot");
 }
+
+void StartupScene::retranslate() { setWindowTitle(card_ ? ChapterTitle(part_) : fullTitle()); }
 
 QStringList StartupScene::toldLines() const
 {

@@ -13,11 +13,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "core/contrast.h"
+#include "core/language.h"
 #include "core/speakers.h"
 #include "drawing/comfort.h"
 #include "drawing/fonts.h"
@@ -31,6 +33,7 @@
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "pad/onscreen_keyboard.h"
+#include "scenes/startup_scene.h"
 #include "panels/conversation_log.h"
 #include "panels/message_box.h"
 #include "support/says.h"
@@ -51,6 +54,26 @@ Comfort HighContrast() { return {1, false, true}; }
 double OnBlack(QColor c) { return ContrastRatio(static_cast<Bgr>(c.red() | c.green() << 8 | c.blue() << 16), 0); }
 
 QColor ShownIn(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+// The rows a wrapped label shows, each without the blanks it wraps at, read
+// as a player reads them: a no-break space as any other.
+QStringList RowsOf(const QLabel* label)
+{
+    QStringList rows;
+    for (const QString& paragraph : label->text().split(u'\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            rows << paragraph.mid(line.textStart(), line.textLength()).trimmed().replace(QChar::Nbsp, u' ');
+        }
+        layout.endLayout();
+    }
+    return rows;
+}
 
 // Every text inside `top` that is cut: a label whose text, wrapped or not,
 // needs more room than it has; a button whose caption does; a part that
@@ -212,6 +235,48 @@ private slots:
         Says(game.window.session(), Speaker::Narrator, QStringLiteral("Hm."));
         Says(game.window.session(), Speaker::Player, QStringLiteral("Hm."));
         QCOMPARE(talk->height(), grown);
+    }
+
+    // Twice the made size wraps the lines that name the game, in every
+    // language, where a reader breaks a title: the title's name whole on
+    // one row, the episode on the next, and the dash between them gone with
+    // the break, never left at a row's end to read as a word cut in two.
+    void aTitleBreaksBetweenItsNameAndTheEpisode_data()
+    {
+        const char* welcome = "Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot.";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("en") << "en" << "TalkWelcome" << welcome
+                            << QStringList{"Welcome to Pelwin Maskel's Bramblecap", "Episode I: Copperknot."};
+        QTest::newRow("de") << "de" << "TalkWelcome" << welcome
+                            << QStringList{"Willkommen bei Pelwin Maskels Bramblecap", "Episode I: Copperknot."};
+        QTest::newRow("es") << "es" << "TalkWelcome" << welcome
+                            << QStringList{"Te doy la bienvenida a", "Bramblecap de Pelwin Maskel", "Episodio I: Copperknot."};
+        QTest::newRow("fr") << "fr" << "TalkWelcome" << welcome
+                            << QStringList{"Bienvenue dans", "Bramblecap de Pelwin Maskel", "Épisode I : Copperknot."};
+        QTest::newRow("fr, the last line, its name in capitals")
+            << "fr" << "TalkBathroom" << "You completed \"Pelwin Maskel's BRAMBLECAP  -  Episode I: Copperknot\" !!!"
+            << QStringList{"Tu as fini « BRAMBLECAP de Pelwin Maskel", "Épisode I : Copperknot » !!!"};
+    }
+    void aTitleBreaksBetweenItsNameAndTheEpisode()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, line);
+        QFETCH(QStringList, rows);
+        QVERIFY(UseLanguage(language));
+        auto english = qScopeGuard([] { UseLanguage(QStringLiteral("en")); });
+        Comforted large(TextAt(2));
+        ShownGame game(QSize(800, 600), [](GameState&) {});
+        const QString said = QCoreApplication::translate(qPrintable(context), qPrintable(line));
+        Says(game.window.session(), Speaker::Narrator, said);
+        QCOMPARE(RowsOf(game.window.talkBox()->speechLabel(1)), rows);
+        // Where it fits one row, the line keeps its dash.
+        const QFont font = game.window.talkBox()->speechLabel(1)->font();
+        QCOMPARE(BrokenAtTheTitle(said, StartupScene::fullTitle(), font, QFontMetrics(font).horizontalAdvance(said)),
+                 said);
     }
 
     // At the made size a line that needs more than its two rows (a language
