@@ -602,20 +602,31 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<Place>("window");
         QTest::addColumn<double>("textSize");
-        const std::tuple<const char*, Place, double> windows[] = {
-            {"side bar", Place::SideBar, 1},
-            {"side bar at 200 %", Place::SideBar, 2},
-            {"new game", Place::NewGameDialog, 1},
-            {"load game", Place::LoadDialog, 1},
-            {"about", Place::AboutBox, 1},
-            {"keys on the screen", Place::OnscreenKeyboard, 1},
-            {"keys on the screen at 200 %", Place::OnscreenKeyboard, 2},
-            {"help", Place::Help, 1},
-            {"settings", Place::Grows, 1},
+        QTest::addColumn<QSize>("windowSize");  // empty: over the screen
+        const std::tuple<QString, Place, double, QSize> windows[] = {
+            {"side bar", Place::SideBar, 1, QSize()},
+            {"side bar at 200 %", Place::SideBar, 2, QSize()},
+            {"new game", Place::NewGameDialog, 1, QSize()},
+            {"load game", Place::LoadDialog, 1, QSize()},
+            {"about", Place::AboutBox, 1, QSize()},
+            {"keys on the screen", Place::OnscreenKeyboard, 1, QSize()},
+            {"keys on the screen at 200 %", Place::OnscreenKeyboard, 2, QSize()},
+            {"help", Place::Help, 1, QSize()},
+            {"settings", Place::Grows, 1, QSize()},
         };
-        for (int i = 0; i < languages_.size(); ++i)
-            for (const auto& [name, window, size] : windows)
-                QTest::addRow("%s, %s", qPrintable(languages_[i].code), name) << i << window << size;
+        for (int i = 0; i < languages_.size(); ++i) {
+            for (const auto& [name, window, size, windowSize] : windows)
+                QTest::addRow("%s, %s", qPrintable(languages_[i].code), qPrintable(name))
+                    << i << window << size << windowSize;
+            // The smallest windows the game plays in, at every text size the
+            // settings offer: the longest help, in French, once ran over the
+            // window's top at 800 x 600.
+            for (const QSize windowSize : {QSize(800, 600), QSize(1024, 768)})
+                for (int percent = 100; percent <= 200; percent += 25)
+                    QTest::addRow("%s, help in %dx%d at %d %%", qPrintable(languages_[i].code), windowSize.width(),
+                                  windowSize.height(), percent)
+                        << i << Place::Help << percent / 100.0 << windowSize;
+        }
     }
     // The windows laid out by hand, opened in each language: each of their
     // texts whole in its own widget, each widget inside the one that holds it;
@@ -625,6 +636,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(Place, window);
         QFETCH(double, textSize);
+        QFETCH(QSize, windowSize);
         Comforted sized({textSize, false, false});
         const Language& lang = languages_[language];
         QTranslator translator;
@@ -665,14 +677,20 @@ private slots:
         case Place::Help: {
             // Its words shrink where they must, to 6 points at the least,
             // and then wrap: past that a language is too long for it.
-            ShownGame game(QSize(), [](GameState&) {});
+            // Over the floor where it fits there; in a small window, over
+            // the whole window, and never past its edges.
+            ShownGame game(windowSize, [](GameState&) {});
             QTest::keyClick(&game.window, Qt::Key_F1);
             HelpPanel* help = game.window.help();
             WAIT_VERIFY(help->isVisible());
             const QRect floor(game.window.sideBar()->width(), 0, game.window.width() - game.window.sideBar()->width(),
                               game.window.talkBox()->y());
-            if (!floor.contains(help->geometry()))
+            if (windowSize.isEmpty() && !floor.contains(help->geometry()))
                 cut << QStringLiteral("the help reaches off the floor");
+            if (!game.window.rect().contains(help->geometry()))
+                cut << QStringLiteral("the help at %1,%2 %3x%4 reaches out of its %5x%6 window")
+                           .arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height())
+                           .arg(game.window.width()).arg(game.window.height());
             const QSize needs = help->wordWrap() ? QSize(help->width(), help->heightForWidth(help->width()))
                                                  : help->sizeHint();
             if (needs.width() > help->width() || needs.height() > help->height())
