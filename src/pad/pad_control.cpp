@@ -323,12 +323,17 @@ void PadControl::clickDown()
             pressedBox_ = box;
     // Twice quickly on the same spot is a double-click, as a mouse's would
     // be: the splash and a card go, and "..." or a prop still answer once.
+    // As the window system has it, the second press comes first and the
+    // double-click after it: a key of the keys on the screen, pressed in
+    // place of its press, typed nothing, and "Anna" came out "Ana".
     const bool twice = lastClick_.isValid() && lastClick_.elapsed() < QApplication::doubleClickInterval() &&
                        (pointer_ - lastClickAt_).manhattanLength() < QApplication::startDragDistance();
     lastClick_.start();
     lastClickAt_ = pointer_;
     clickDown_ = true;
-    mouse(twice ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonPress);
+    if (twice)
+        mouse(QEvent::MouseButtonDblClick);
 }
 
 void PadControl::clickUp(bool unplugged)

@@ -676,6 +676,13 @@ private slots:
         QTest::newRow("Spanish letters")
             << "es" << QStringList{"í", "ñ", "i", "g", "o", "espacio", "mayús", "g", "ü", "e", "m", "e", "s", "listo"}
             << QStringLiteral("Íñigo Güemes");
+        // The same key twice running types its letter twice.
+        QTest::newRow("a double letter") << "en" << QStringList{"a", "n", "n", "a", "done"} << QStringLiteral("Anna");
+        QTest::newRow("French double letter") << "fr" << QStringList{"n", "o", "ë", "l", "l", "e", "terminé"}
+                                              << QStringLiteral("Noëlle");
+        QTest::newRow("German double letter") << "de" << QStringList{"b", "ö", "l", "l", "fertig"} << QStringLiteral("Böll");
+        QTest::newRow("Spanish double letter") << "es" << QStringList{"c", "a", "r", "r", "i", "ó", "n", "listo"}
+                                               << QStringLiteral("Carrión");
     }
     void keysOnTheScreen()
     {
