@@ -189,9 +189,14 @@ QImage PictureStore::splash(int index, qreal dpr, QSize size, const QString& lan
 {
     if (index < 0 || index >= kSplashPictures)
         return {};
-    QString resource = QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(language).arg(index, 2, 10, QLatin1Char('0'));
-    if (language.isEmpty() || !QFile::exists(resource))
-        resource = numbered("splash", "vibe", index, 2);
+    // A language draws only the pieces whose words are its own; the others
+    // are the English pictures.
+    QString resource = numbered("splash", "vibe", index, 2);
+    if (!language.isEmpty()) {
+        const QString own = QString(resource).replace(QLatin1String("/splash/"), QStringLiteral("/splash/%1/").arg(language));
+        if (QFile::exists(own))
+            resource = own;
+    }
     return render(resource, size.isValid() ? size : splashSize(index, language), dpr);
 }
 

@@ -289,12 +289,16 @@ private slots:
         for (int i = 0; i < kSplashPictures; ++i) {
             const QRectF home = SplashHome(i, language);
             QCOMPARE(home, SplashHome(i, lettered));
-            QString file = QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(language).arg(i, 2, 10, QLatin1Char('0'));
-            if (!QFile::exists(file))
-                file = QStringLiteral(":/assets/splash/vibe_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
-            QCOMPARE(QSize(ToPixels(home.width()), ToPixels(home.height())), QSvgRenderer(file).defaultSize());
-            QCOMPARE(PictureStore::instance().splash(i, 1, QSize(), language).size(),
-                     QSvgRenderer(file).defaultSize());
+            const QSize size(ToPixels(home.width()), ToPixels(home.height()));
+            const QString own =
+                QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(language).arg(i, 2, 10, QLatin1Char('0'));
+            const QString english = QStringLiteral(":/assets/splash/vibe_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+            const bool drawsItsOwn = QFile::exists(own);
+            QCOMPARE(QSvgRenderer(drawsItsOwn ? own : english).defaultSize(), size);
+            // The store gives the language's own picture where it has one.
+            PictureStore& store = PictureStore::instance();
+            QCOMPARE(store.splash(i, 1, QSize(), language).size(), size);
+            QCOMPARE(store.splash(i, 1, size, language) != store.splash(i, 1, size), drawsItsOwn);
             all |= home;
         }
         QVERIFY(QRectF(0, 0, kDesignWidth, kDesignHeight).contains(all));

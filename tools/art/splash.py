@@ -201,11 +201,15 @@ def centred(text, box, base, sx, sy, pen, gap, tilts=None, bounce=None):
     return spread(text, left, left + inner, base, sx, sy, pen, tilts, bounce)[0]
 
 
+# The top line's baseline, letter height and pen.
+TOP_BASE, TOP_SY, TOP_PEN = 87, 5.45, 5.6
+
+
 def layout():
     """Every piece's glyphs and pen width, in screen pixels."""
     L = {}
     # Top line: "Pelwin Maskel's", one baseline, one letter height.
-    base, sy, pen = 87, 5.45, 5.6
+    base, sy, pen = TOP_BASE, TOP_SY, TOP_PEN
     x, y, w, h = PIECES[9]
     L[9] = (spread("Pelwin", x + 4, x + w - 10, base, 3.5, sy, pen, [-3, 2, -1, 3, -2, 1], [0, 1, -1, 0, 1, 0])[0], pen)
     x, y, w, h = PIECES[10]
@@ -279,9 +283,11 @@ def german():
     places, drawn = dict(PIECES), {}
     maskel, pen = layout()[10]
     x, y, w, h = PIECES[10]
-    _, gap = spread("Maskel", x + 6, x + w - 2, maskel[0].base - 1, 2.3, maskel[0].sy, pen)
+    _, gap = spread("Maskel", x + 6, x + w - 2, TOP_BASE, 2.3, TOP_SY, pen)
     last = maskel[-1]
-    s = Placed("s", last.left + last.width + pen + gap + 1, maskel[0].base - 1 + 1, 2.3, maskel[0].sy, 2)
+    # A pixel past Maskel's own gap, so the s's glow starts clear of
+    # Maskel's piece; its tilt and bounce go on with the word's.
+    s = Placed("s", last.left + last.width + pen + gap + 1, TOP_BASE + 1, 2.3, TOP_SY, 2)
     drawn[11] = ([s], pen)
     # Its glow may reach under Maskel's piece; the s's own piece starts
     # where that one ends, so neither blacks out the other's letter.
@@ -303,8 +309,7 @@ def byline_under(episode, colon_gap):
     pelwin, pen = en[9]
     maskel, _ = en[10]
     word_gap = maskel[0].left - (pelwin[-1].left + pelwin[-1].width)
-    base, sy = 87, 5.45
-    de, _ = spread("de", 0, 0, base, 2.9, sy, pen, [-2, 3], [1, -1])
+    de, _ = spread("de", 0, 0, TOP_BASE, 2.9, TOP_SY, pen, [-2, 3], [1, -1])
     de_gap = 4.5
     de[1].left = de[0].left + de[0].width + pen + de_gap
     # The whole byline is centred under the big word, which is centred on
