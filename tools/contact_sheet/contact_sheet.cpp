@@ -2,6 +2,7 @@
 // black, labelled with its store, index and name, in one picture for review.
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/flight.h"
+#include "core/language.h"
 #include "core/names.h"
 #include "drawing/picture_store.h"
 #include "world/catalogue.h"
@@ -75,6 +77,13 @@ int main(int argc, char* argv[])
     std::vector<Entry> splash;
     for (int k = 0; k < kSplashPictures; ++k)
         splash.push_back({QStringLiteral("splash %1").arg(k), [&s, k](qreal d) { return s.splash(k, d); }});
+    // And the pieces another language letters in its own words.
+    for (const QString& code : Languages())
+        for (int k = 0; k < kSplashPictures; ++k)
+            if (code != QLatin1String("en") &&
+                QFile::exists(QStringLiteral(":/assets/splash/%1/vibe_%2.svg").arg(code).arg(k, 2, 10, QLatin1Char('0'))))
+                splash.push_back({QStringLiteral("splash %1 %2").arg(code).arg(k),
+                                  [&s, k, code](qreal d) { return s.splash(k, d, QSize(), code); }});
     sections.push_back(splash);
 
     const int sheetWidth = 1800;
