@@ -42,8 +42,10 @@ QString BrokenAtTheTitle(const QString& text, const QString& title, const QFont&
     // dash, as a title page sets a title over its subtitle: left to the
     // wrapping, the dash would end a row ("Maskel -") and read as a word cut
     // in two.
+    // A pixel to spare, lest the label and the metrics round a line that
+    // only just fits differently.
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= width)
+    if (metrics.horizontalAdvance(text) < width)
         return text;
     QString broken = text;
     broken.replace(TitleDash(), QStringLiteral("\n"));

@@ -33,7 +33,6 @@
 #include "menus/load_dialog.h"
 #include "menus/new_game_dialog.h"
 #include "pad/onscreen_keyboard.h"
-#include "scenes/startup_scene.h"
 #include "panels/conversation_log.h"
 #include "panels/message_box.h"
 #include "support/says.h"
@@ -273,10 +272,10 @@ private slots:
         const QString said = QCoreApplication::translate(qPrintable(context), qPrintable(line));
         Says(game.window.session(), Speaker::Narrator, said);
         QCOMPARE(RowsOf(game.window.talkBox()->speechLabel(1)), rows);
-        // Where it fits one row, the line keeps its dash.
-        const QFont font = game.window.talkBox()->speechLabel(1)->font();
-        QCOMPARE(BrokenAtTheTitle(said, StartupScene::fullTitle(), font, QFontMetrics(font).horizontalAdvance(said)),
-                 said);
+        // Back at the made size it fits one row, and has its dash again.
+        SetComforts(TextAt(1));
+        QCOMPARE(game.window.talkBox()->speechLabel(1)->text(), said);
+        QCOMPARE(RowsOf(game.window.talkBox()->speechLabel(1)).size(), 1);
     }
 
     // At the made size a line that needs more than its two rows (a language
