@@ -39,22 +39,28 @@ const QRegularExpression& TitleDash()
 QString BrokenAtTheTitle(const QString& text, const QString& title, const QFont& font, int width)
 {
     // A line that fits its row keeps its dash. One that wraps breaks at the
-    // dash, as a title page sets a title over its subtitle: left to the
-    // wrapping, the dash would end a row ("Maskel -") and read as a word cut
-    // in two.
+    // title's dash, as a title page sets a title over its subtitle: left to
+    // the wrapping, the dash would end a row ("Maskel -") and read as a word
+    // cut in two. Only the dash that follows the title's name: a player
+    // called "Jean - Luc" keeps theirs.
     // A pixel to spare, lest the label and the metrics round a line that
     // only just fits differently.
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(text) < width)
         return text;
-    QString broken = text;
-    broken.replace(TitleDash(), QStringLiteral("\n"));
-    // Nor does the title's name break where a row can hold it whole: not
-    // "Pelwin" on one row and "Maskel" on the next. The line may have it in
-    // capitals.
+    // The line may have the name in capitals.
     const QString name = title.section(TitleDash(), 0, 0);
-    const qsizetype at = broken.indexOf(name, 0, Qt::CaseInsensitive);
-    if (at >= 0 && name.contains(u' ') && metrics.horizontalAdvance(name) <= width) {
+    const qsizetype at = name.isEmpty() ? -1 : text.indexOf(name, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
+    QString broken = text;
+    const QRegularExpressionMatch dash = TitleDash().match(text, at + name.size(), QRegularExpression::NormalMatch,
+                                                           QRegularExpression::AnchorAtOffsetMatchOption);
+    if (dash.hasMatch())
+        broken.replace(dash.capturedStart(), dash.capturedLength(), QStringLiteral("\n"));
+    // Nor does the title's name break where a row can hold it whole: not
+    // "Pelwin" on one row and "Maskel" on the next.
+    if (name.contains(u' ') && metrics.horizontalAdvance(name) <= width) {
         QString whole = broken.mid(at, name.size());
         broken.replace(at, name.size(), whole.replace(u' ', QChar::Nbsp));
     }

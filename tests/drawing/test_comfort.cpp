@@ -22,6 +22,7 @@
 #include "core/language.h"
 #include "core/speakers.h"
 #include "drawing/comfort.h"
+#include "game_window/talk_box.h"
 #include "drawing/fonts.h"
 #include "floor/arrow_box.h"
 #include "floor/floor_view.h"
@@ -276,6 +277,29 @@ private slots:
         SetComforts(TextAt(1));
         QCOMPARE(game.window.talkBox()->speechLabel(1)->text(), said);
         QCOMPARE(RowsOf(game.window.talkBox()->speechLabel(1)).size(), 1);
+    }
+
+    // Only the dash after the title's name breaks a wrapping line: a
+    // player's own name may hold a spaced dash, and keeps it.
+    void onlyTheTitlesDashBreaks_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the title") << "Welcome to Pelwin Maskel's Bramblecap  -  Episode I: Copperknot."
+                                   << "Welcome to Pelwin Maskel's Bramblecap\nEpisode I: Copperknot.";
+        QTest::newRow("a name with a dash before the title")
+            << "Jean - Luc,  welcome to Pelwin Maskel's Bramblecap - Episode I: Copperknot."
+            << "Jean - Luc,  welcome to Pelwin Maskel's Bramblecap\nEpisode I: Copperknot.";
+        QTest::newRow("a name with a dash, no title")
+            << "Well,  Jean - Luc,  that's the long way round." << "Well,  Jean - Luc,  that's the long way round.";
+    }
+    void onlyTheTitlesDashBreaks()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        const QString title = QStringLiteral("Pelwin Maskel's Bramblecap - Episode I: Copperknot");
+        // One pixel wide: every line wraps, and no name fits a row whole.
+        QCOMPARE(BrokenAtTheTitle(line, title, GameFont(10), 1), shown);
     }
 
     // At the made size a line that needs more than its two rows (a language
