@@ -3758,7 +3758,7 @@ The settings window&apos;s list of keys: the head of the column of each action&a
     </message>
     <message>
         <source>Pelwin Maskel&apos;s Bramblecap - Episode I: Copperknot</source>
-        <extracomment>The caption of the splash&apos;s window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title. A card&apos;s window is named for its card.</extracomment>
+        <extracomment>The caption of the splash&apos;s window: never seen, the window has no frame, but a screen reader names the window by it. The game&apos;s full title, also where a talk line that names the game breaks when it wraps.</extracomment>
         <translation>Bramblecap de Pelwin Maskel - Épisode I&#xa0;: Copperknot</translation>
     </message>
 </context>

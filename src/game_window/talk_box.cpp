@@ -9,7 +9,7 @@
 #include "drawing/comfort.h"
 #include "drawing/fonts.h"
 #include "drawing/picture_store.h"
-#include "scenes/startup_scene.h"
+#include "story/chapters.h"
 #include "world/floor.h"
 
 namespace bramble {
@@ -144,7 +144,7 @@ void TalkBox::placeLine(int slot, const QString& text, const QString& name, Bgr 
     if (w < 0)
         w = 0;  // a name too long leaves no room: the text shows nothing
     speech->setGeometry(scale_.rect(left, kLineTop[slot], w, kSpeechHeight));
-    speech->setText(BrokenAtTheTitle(text, StartupScene::fullTitle(), speech->font(), speech->contentsRect().width()));
+    speech->setText(BrokenAtTheTitle(text, GameTitle(), speech->font(), speech->contentsRect().width()));
     QPalette pal = speech->palette();
     pal.setColor(QPalette::WindowText, SpokenColour(colour));
     speech->setPalette(pal);

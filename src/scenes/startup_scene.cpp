@@ -107,13 +107,7 @@ QString StartupScene::hintText()
     return tr("Seen enough? Double-click, or press Esc.");
 }
 
-QString StartupScene::fullTitle()
-{
-    //: The caption of the splash's window: never seen, the window has no
-    //: frame, but a screen reader names the window by it. The game's full
-    //: title. A card's window is named for its card.
-    return tr("Pelwin Maskel's Bramblecap - Episode I: Copperknot");
-}
+QString StartupScene::fullTitle() { return GameTitle(); }
 
 void StartupScene::retranslate() { setWindowTitle(card_ ? ChapterTitle(part_) : fullTitle()); }
 

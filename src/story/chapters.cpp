@@ -86,4 +86,12 @@ QString ChapterTitle(int number)
     return QCoreApplication::translate("bramble::LoadDialog", "Part %1: %2").arg(numeral, ChapterName(shown));
 }
 
+QString GameTitle()
+{
+    //: The caption of the splash's window: never seen, the window has no
+    //: frame, but a screen reader names the window by it. The game's full
+    //: title, also where a talk line that names the game breaks when it wraps.
+    return QCoreApplication::translate("bramble::StartupScene", "Pelwin Maskel's Bramblecap - Episode I: Copperknot");
+}
+
 }  // namespace bramble

@@ -32,4 +32,7 @@ QString ChapterSaid(int number);
 // saved before its first card is still in the first chapter.
 QString ChapterTitle(int number);
 
+// The game's full title in the language shown, name and episode.
+QString GameTitle();
+
 }  // namespace bramble
