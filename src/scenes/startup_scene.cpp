@@ -107,9 +107,7 @@ QString StartupScene::hintText()
     return tr("Seen enough? Double-click, or press Esc.");
 }
 
-QString StartupScene::fullTitle() { return GameTitle(); }
-
-void StartupScene::retranslate() { setWindowTitle(card_ ? ChapterTitle(part_) : fullTitle()); }
+void StartupScene::retranslate() { setWindowTitle(card_ ? ChapterTitle(part_) : GameTitle()); }
 
 QStringList StartupScene::toldLines() const
 {

@@ -78,9 +78,6 @@ public:
     QString hint() const { return hintShown_ ? hintText() : QString(); }
     QRect hintRect() const { return hintShown_ ? hintRect_ : QRect(); }
     static QString hintText();
-    // The game's full title, its subtitle after a dash, as the splash's
-    // window is named.
-    static QString fullTitle();
 
     QStringList toldLines() const override;
     QString wayOn() const override { return hintText(); }
