@@ -549,7 +549,8 @@ public:
     {
         if (t != QAccessible::Name || !box())
             return {};
-        const QString said = box()->speechLabel(slot_)->text();
+        // As said: a reader has no use for where the box broke it.
+        const QString said = box()->said(slot_);
         const QString who = box()->nameLabel(slot_)->text();
         //: A talk line as a screen reader hears it. %1 is who speaks (a character, or the player's own name),
         //: %2 what they say.

@@ -26,9 +26,8 @@ constexpr int kMarkerTop = 840;
 constexpr int kLineGap = kLineTop[1] - kLineTop[0] - kSpeechHeight;
 constexpr int kMarkerBelowLine = kMarkerTop - kLineTop[1];
 
-// A dash with a space on either side: in the talk, as in the game's full
-// title, it stands only between the title and its subtitle ("Bramblecap  -
-// Episode I: Copperknot").
+// A dash with a space on either side, as the game's full title has between
+// its name and its episode ("Bramblecap  -  Episode I: Copperknot").
 const QRegularExpression& TitleDash()
 {
     static const QRegularExpression dash(QStringLiteral(" +[-\\x{2013}] +"));

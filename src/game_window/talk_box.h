@@ -38,6 +38,8 @@ public:
 
     QLabel* nameLabel(int slot) const { return names_[slot & 1]; }
     QLabel* speechLabel(int slot) const { return speech_[slot & 1]; }
+    // A line as it was said, before a wrap broke it at the title.
+    QString said(int slot) const { return said_[slot & 1]; }
     PictureButton* marker() const { return marker_; }
     Bgr colour(int slot) const { return colours_[slot & 1]; }
 
